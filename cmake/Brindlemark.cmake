@@ -1,0 +1,59 @@
+# Common settings of every target, written once.
+
+if(BM_SANITIZE)
+    set(BM_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+endif()
+
+function(bm_settings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-multichar)
+    if(BM_SANITIZE)
+        target_compile_options(${target} PRIVATE ${BM_SANITIZER_FLAGS})
+        target_link_options(${target} PRIVATE ${BM_SANITIZER_FLAGS})
+    endif()
+endfunction()
+
+# bm_library(Name SOURCES a.cpp ... [LINKS dep ...])
+# A static library whose includes are rooted at src/.
+function(bm_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    bm_settings(${name})
+    if(BM_SANITIZE)
+        target_link_options(${name} INTERFACE ${BM_SANITIZER_FLAGS})
+    endif()
+endfunction()
+
+# bm_header_library(Name [LINKS dep ...]): a folder of headers only.
+function(bm_header_library name)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+endfunction()
+
+# bm_test(Name SOURCES a.cpp ... [LINKS dep ...] [DISPLAY])
+# One GoogleTest executable; DISPLAY runs it under a virtual X server.
+function(bm_test name)
+    cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LINKS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${name} PRIVATE BM_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+    bm_settings(${name})
+    if(ARG_DISPLAY)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
+
+# Adds each listed folder that has a CMakeLists.txt, so folders can grow one by one.
+function(bm_subdirectories)
+    foreach(dir ${ARGN})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            add_subdirectory(${dir})
+        endif()
+    endforeach()
+endfunction()

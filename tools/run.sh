@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the application and starts it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/setup.sh"
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --parallel "$(nproc)"
+if [[ -x "$build/src/brindlemark" ]]; then
+  exec "$build/src/brindlemark" "$@"
+fi
+echo "Brindlemark's application shell is not built yet: the libraries and their tests are all there is so far."
