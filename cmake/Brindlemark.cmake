@@ -5,7 +5,9 @@ if(BM_SANITIZE)
 endif()
 
 function(bm_settings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-multichar)
+    # __FILE__ names sources from src/, as the error log reports them.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-multichar
+                           -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/src/=)
     if(BM_SANITIZE)
         target_compile_options(${target} PRIVATE ${BM_SANITIZER_FLAGS})
         target_link_options(${target} PRIVATE ${BM_SANITIZER_FLAGS})

@@ -31,6 +31,12 @@ enum : OSErr {
     permErr = -54,
     wrPermErr = -61,
     dirNFErr = -120,
+    badMovErr = -122,
+    fidNotFound = -1300,
+    notAFileErr = -1302,
+    diffVolErr = -1303,
+    errFSBadFSRef = -1401,
+    pathTooLongErr = -2110,
     afpAccessDenied = -5000,
     // Memory Manager
     memFullErr = -108,

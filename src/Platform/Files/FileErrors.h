@@ -1,0 +1,16 @@
+#pragma once
+// The one place where the layer turns errno into the File Manager's result codes, and the
+// description of the last damaged sidecar.
+
+#include "Platform/Core/MacTypes.h"
+
+#include <string>
+
+namespace FileErrors {
+
+OSErr FromErrno(int error);
+
+// Keeps the description for Files::LastErrorMessage and returns ioErr.
+OSErr Damaged(std::string message);
+
+}  // namespace FileErrors

@@ -1,0 +1,51 @@
+#pragma once
+// The mounted volumes that matter: the root file system and removable media, read from the
+// kernel's mount table. Each keeps its reference number for the life of the process: -1 for
+// the root file system, then -2, -3, ... in the order they are first seen.
+
+#include "Platform/Core/MacTypes.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct Volume {
+    SInt16 vRefNum = 0;
+    std::string name;        // Mac Roman
+    std::string mountPoint;  // POSIX path
+    bool readOnly = false;
+};
+
+class VolumeTable {
+public:
+    // The name of the root file system's volume.
+    static constexpr const char* kRootName = "Computer";
+
+    struct MountEntry {
+        std::string mountPoint;
+        bool readOnly = false;
+    };
+    // The entries of a mount table in the /proc/self/mountinfo form that count as volumes:
+    // "/" and mounts under /media, /run/media and /mnt.
+    static std::vector<MountEntry> ParseMountInfo(const std::string& text);
+
+    static VolumeTable& Get();
+
+    // The volumes mounted now, the root file system first; reads the mount table again.
+    std::vector<Volume> Mounted();
+    bool ByRefNum(SInt16 vRefNum, Volume& volume);
+    bool ByName(const std::string& macName, Volume& volume);
+    // The volume whose mount point holds the path (a canonical absolute path).
+    Volume Containing(const std::string& path);
+
+private:
+    VolumeTable() = default;
+    void Refresh();
+    Volume Make(const MountEntry& entry);
+
+    std::recursive_mutex mLock;
+    bool mRead = false;
+    std::vector<Volume> mVolumes;
+    std::vector<std::pair<std::string, SInt16>> mRefNums;  // every mount point ever seen
+    SInt16 mNextRefNum = -2;
+};

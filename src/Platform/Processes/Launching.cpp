@@ -1,0 +1,91 @@
+#include "Platform/Processes/Launching.h"
+
+#include "Platform/Core/MacErrors.h"
+
+#include <gio/gio.h>
+#include <glib.h>
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+struct GErrorFree {
+    void operator()(GError* e) const { g_error_free(e); }
+};
+struct GFree {
+    void operator()(gchar* p) const { g_free(p); }
+};
+struct GObjectUnref {
+    void operator()(gpointer p) const { g_object_unref(p); }
+};
+using ErrorPtr = std::unique_ptr<GError, GErrorFree>;
+using StringPtrG = std::unique_ptr<gchar, GFree>;
+using FilePtr = std::unique_ptr<GFile, GObjectUnref>;
+
+// The one place where GLib's failures become the platform's result codes.
+OSErr ResultOf(const GError* error) {
+    if (error == nullptr) return noErr;
+    if (error->domain == G_SPAWN_ERROR) {
+        switch (error->code) {
+        case G_SPAWN_ERROR_NOENT:
+        case G_SPAWN_ERROR_NOTDIR:
+            return fnfErr;
+        case G_SPAWN_ERROR_ACCES:
+        case G_SPAWN_ERROR_PERM:
+        case G_SPAWN_ERROR_ISDIR:
+            return permErr;
+        case G_SPAWN_ERROR_NOMEM:
+            return memFullErr;
+        default:
+            return ioErr;
+        }
+    }
+    if (error->domain == G_IO_ERROR) {
+        switch (error->code) {
+        case G_IO_ERROR_NOT_FOUND:
+            return fnfErr;
+        case G_IO_ERROR_PERMISSION_DENIED:
+            return permErr;
+        case G_IO_ERROR_NOT_SUPPORTED:
+        case G_IO_ERROR_FAILED:
+            return kLSApplicationNotFoundErr;
+        default:
+            return ioErr;
+        }
+    }
+    return ioErr;
+}
+
+} // namespace
+
+OSErr LaunchProgram(const std::string& path, const std::vector<std::string>& arguments,
+                    ProcessSerialNumber* launched) {
+    if (path.empty() || launched == nullptr) return paramErr;
+    std::vector<gchar*> argv;
+    argv.push_back(const_cast<gchar*>(path.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<gchar*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    // Without G_SPAWN_DO_NOT_REAP_CHILD the program is started through an intermediate
+    // process that GLib reaps, so it never lingers as a zombie of ours.
+    GPid pid = 0;
+    GError* raw = nullptr;
+    g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, &pid, &raw);
+    ErrorPtr error(raw);
+    if (OSErr err = ResultOf(error.get())) return err;
+    *launched = {1, UInt32(pid)}; // a real process: high half 1, low half its id
+    return noErr;
+}
+
+OSErr OpenWithDefaultApplication(const std::string& path) {
+    struct stat info;
+    if (path.empty() || stat(path.c_str(), &info) != 0) return fnfErr;
+    FilePtr file(g_file_new_for_path(path.c_str()));
+    StringPtrG uri(g_file_get_uri(file.get()));
+    GError* raw = nullptr;
+    g_app_info_launch_default_for_uri(uri.get(), nullptr, &raw);
+    ErrorPtr error(raw);
+    return ResultOf(error.get());
+}

@@ -1,0 +1,51 @@
+#include "GUI/Document/SQuilloryDoc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ConversionCase {
+    const char* name;
+    MRect r;
+    Rect portBounds;
+    CGRect expected;
+};
+
+const ConversionCase kConversions[] = {
+    {"top of the port", MRect(0, 0, 10, 20), {0, 0, 100, 200}, CGRectMake(0, 90, 20, 10)},
+    {"inside", MRect(30, 40, 50, 90), {0, 0, 100, 200}, CGRectMake(40, 50, 50, 20)},
+    {"port not at the origin",
+     MRect(30, 40, 50, 90),
+     {-20, 0, 80, 200},
+     CGRectMake(40, 50, 50, 20)},
+    {"upside-down rectangle", MRect(50, 40, 30, 90), {0, 0, 100, 200}, CGRectMake(40, 50, 50, 20)},
+    {"outside the port", MRect(-10, -5, 0, 5), {0, 0, 100, 200}, CGRectMake(-5, 100, 10, 10)},
+    {"empty", MRect(), {0, 0, 100, 200}, CGRectMake(0, 100, 0, 0)},
+    // Heights beyond the 16-bit range come out whole.
+    {"very tall port",
+     MRect(-30000, 0, 30000, 10),
+     {-30000, 0, 30000, 10},
+     CGRectMake(0, 30000, 10, 60000)},
+};
+
+class MRectToCGRectCases : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(MRectToCGRectCases, FlipsTheVerticalAxisAgainstThePortHeight) {
+    const auto& c = GetParam();
+    CGRect out = CGRectMake(-1, -1, -1, -1);
+    SQuilloryDoc::MRectToCGRect(c.r, out, c.portBounds);
+    EXPECT_FLOAT_EQ(out.origin.x, c.expected.origin.x);
+    EXPECT_FLOAT_EQ(out.origin.y, c.expected.origin.y);
+    EXPECT_FLOAT_EQ(out.size.width, c.expected.size.width);
+    EXPECT_FLOAT_EQ(out.size.height, c.expected.size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MRectToCGRectCases, testing::ValuesIn(kConversions),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "Platform/Processes/Launching.h"
+
+#include "Platform/Core/MacErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary folder with a script that writes each of its arguments on a line of its own.
+class LaunchingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/bm-launch-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mFolder = pattern;
+        // A name a shell would take apart: blanks, quotes and a command substitution.
+        mScript = mFolder / "echo args 'quoted' \"$(touch shell-ran)\".sh";
+        mOutput = mFolder / "output.txt";
+        std::ofstream script(mScript);
+        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
+               << mOutput.string() << ".part\"\nmv \"" << mOutput.string() << ".part\" \""
+               << mOutput.string() << "\"\n";
+        script.close();
+        fs::permissions(mScript, fs::perms::owner_all);
+    }
+    void TearDown() override { fs::remove_all(mFolder); }
+
+    // The script's output, once it has finished writing it.
+    std::string Output() {
+        for (int i = 0; i < 500 && !fs::exists(mOutput); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(mOutput);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path mFolder, mScript, mOutput;
+};
+
+TEST_F(LaunchingTest, ArgumentsReachTheProgramUntouchedWithoutAShell) {
+    ProcessSerialNumber launched{0, 0};
+    std::vector<std::string> arguments = {"two words", "it's \"quoted\"", "$(touch shell-ran)",
+                                          "; touch shell-ran", ""};
+    ASSERT_EQ(LaunchProgram(mScript.string(), arguments, &launched), noErr);
+    EXPECT_EQ(launched.highLongOfPSN, 1u);
+    EXPECT_NE(launched.lowLongOfPSN, 0u);
+    EXPECT_EQ(Output(), "two words\nit's \"quoted\"\n$(touch shell-ran)\n; touch shell-ran\n\n");
+    EXPECT_FALSE(fs::exists(mFolder / "shell-ran"));
+    EXPECT_FALSE(fs::exists("shell-ran"));
+}
+
+TEST_F(LaunchingTest, FailuresToStartAreReported) {
+    ProcessSerialNumber launched;
+    EXPECT_EQ(LaunchProgram("/bin/true", {}, &launched), noErr);
+    EXPECT_EQ(LaunchProgram((mFolder / "missing").string(), {}, &launched), fnfErr);
+    fs::permissions(mScript, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(LaunchProgram(mScript.string(), {}, &launched), permErr);
+    EXPECT_EQ(LaunchProgram("", {}, &launched), paramErr);
+}
+
+TEST_F(LaunchingTest, OpeningAMissingDocumentFails) {
+    EXPECT_EQ(OpenWithDefaultApplication((mFolder / "no such file.txt").string()), fnfErr);
+    EXPECT_EQ(OpenWithDefaultApplication(""), fnfErr);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "Platform/Text/TextTruncation.h"
+
+#include "PascalText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Truncation {
+    const char* text;
+    SInt16 width;
+    TruncCode where;
+    SInt16 result;
+    const char* expected;
+};
+
+const Truncation kTruncations[] = {
+    {"Hello World", 77, truncEnd, notTruncated, "Hello World"},
+    {"Hello World", 76, truncEnd, truncated, "Hello Wor\xC9"},
+    {"Hello World", 76, truncMiddle, truncated, "Hello\xC9orld"},
+    {"Hello World", 50, truncMiddle, truncated, "Hel\xC9rld"},
+    {"Hello World", 14, truncEnd, truncated, "H\xC9"},
+    {"Hello World", 7, truncMiddle, truncated, "\xC9"},
+    {"Hello World", 6, truncEnd, truncated, ""}, // not even the ellipsis fits
+    {"Hello World", -5, truncEnd, truncated, ""},
+    {"", 0, truncEnd, notTruncated, ""},
+    {"Hello World", 10, 5, truncErr, "Hello World"},
+};
+
+TEST(TruncString, CutsAtTheEndOrInTheMiddle) {
+    for (const auto& c : kTruncations) {
+        PText s(c.text);
+        EXPECT_EQ(TruncString(c.width, s.s, c.where), c.result) << c.width;
+        EXPECT_EQ(s.Text(), c.expected) << c.width;
+    }
+}
+
+// Wide capitals, narrow everything else.
+SInt32 Proportional(const unsigned char* text, SInt32 count) {
+    SInt32 width = 0;
+    for (SInt32 i = 0; i < count; ++i)
+        width += text[i] >= 'A' && text[i] <= 'Z' ? 20 : 5;
+    return width;
+}
+
+TEST(TruncString, MeasuresWithTheInstalledMeasurer) {
+    TextWidthMeasurer previous = SetTextWidthMeasurer(Proportional);
+    PText s("WWWabc");
+    EXPECT_EQ(TruncString(50, s.s, truncEnd), truncated);
+    EXPECT_EQ(s.Text(), "WW\xC9");
+    PText fits("abcdefghij");
+    EXPECT_EQ(TruncString(50, fits.s, truncEnd), notTruncated);
+
+    EXPECT_EQ(SetTextWidthMeasurer(nullptr), Proportional);
+    EXPECT_EQ(MeasureTextWidth(fits.s + 1, 10), 10 * kDefaultCharWidth);
+    SetTextWidthMeasurer(previous);
+}
+
+} // namespace

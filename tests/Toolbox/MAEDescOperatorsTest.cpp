@@ -1,0 +1,161 @@
+#include "Toolbox/MAEDescOperators.h"
+
+#include "Platform/Core/MacErrors.h"
+#include "Toolbox/ThrowsCode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class MAEDescOperatorsTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(AEDescriptorsInUse(), mInUse); }
+
+    template <class T> static MAEDesc Of(DescType type, T value) {
+        return MAEDesc(type, &value, sizeof value);
+    }
+
+    SInt32 mInUse = AEDescriptorsInUse();
+};
+
+TEST_F(MAEDescOperatorsTest, WritingUsesTheTypesOwnDescriptorTypeAndSize) {
+    MAEDesc desc;
+    struct Row {
+        DescType type;
+        SInt32 size;
+    };
+    auto check = [&](Row expected) {
+        EXPECT_EQ(desc.GetType(), expected.type);
+        EXPECT_EQ(desc.GetDataSize(), expected.size);
+    };
+    desc << Boolean(1);
+    check({typeBoolean, 1});
+    desc << SInt16(-2);
+    check({typeSInt16, 2});
+    desc << UInt32(3000000000u);
+    check({typeUInt32, 4});
+    desc << SQuilloryDoc::AECardFold('HFld');
+    check({typeEnumerated, 4});
+    desc << SPreferencesModelObject::AEDocUnits('Kmet');
+    check({typeEnumerated, 4});
+    desc << SSiteModelObject::AESiteType('Ctxt');
+    check({typeEnumerated, 4});
+    desc << SSiteModelObject::AEGraphicReferenceType('Gfil');
+    check({typeEnumerated, 4});
+    UInt32 code = 0;
+    desc.CopyData(&code, 4);
+    EXPECT_EQ(code, UInt32('Gfil'));
+}
+
+TEST_F(MAEDescOperatorsTest, WritingReplacesTheOldDataOnly) {
+    MAEDesc desc(typeChar, "a long text that is replaced", 28);
+    SInt32 before = AEDescriptorsInUse();
+    desc << SInt16(7);
+    EXPECT_EQ(AEDescriptorsInUse(), before);
+    EXPECT_EQ(desc.GetType(), typeSInt16);
+    EXPECT_EQ(desc.GetDataSize(), 2);
+}
+
+TEST_F(MAEDescOperatorsTest, AStringTravelsAsItsBytesNotItsAddress) {
+    MAEDesc desc;
+    {
+        unsigned char text[] = "\x05Hello";
+        unsigned char* string = text;
+        desc << string;
+        std::memset(text, 0, sizeof text); // the string goes away
+    }
+    EXPECT_EQ(desc.GetType(), typeWildCard);
+    unsigned char bytes[6] = {};
+    ASSERT_EQ(desc.GetDataSize(), 6);
+    desc.CopyData(bytes, sizeof bytes);
+    EXPECT_EQ(std::memcmp(bytes, "\x05Hello", 6), 0);
+    unsigned char* none = nullptr;
+    EXPECT_THROWS_CODE(desc << none, err_NilPointer);
+    EXPECT_EQ(desc.GetDataSize(), 6); // left as it was
+}
+
+TEST_F(MAEDescOperatorsTest, ReadingCoercesToTheValuesType) {
+    SInt32 number = 0;
+    Of<SInt16>(typeSInt16, -9) >> number;
+    EXPECT_EQ(number, -9);
+    SInt16 small = 0;
+    Of<SInt32>(typeSInt32, 300) >> small;
+    EXPECT_EQ(small, 300);
+    UInt32 magnitude = 0;
+    Of<SInt16>(typeSInt16, 12) >> magnitude;
+    EXPECT_EQ(magnitude, 12u);
+    Boolean flag = 0;
+    Of<SInt32>(typeSInt32, 1) >> flag;
+    EXPECT_EQ(flag, 1);
+    SQuilloryModel::Month month = SQuilloryModel::January;
+    Of<SInt32>(typeSInt32, 5) >> month;
+    EXPECT_EQ(month, SQuilloryModel::June);
+    SQuilloryDoc::AECardFold fold{};
+    Of<UInt32>(typeType, 'QFld') >> fold;
+    EXPECT_EQ(UInt32(fold), UInt32('QFld'));
+    SPreferencesModelObject::AEDocUnits units{};
+    Of<UInt32>(typeEnumerated, 'Keng') >> units;
+    EXPECT_EQ(UInt32(units), UInt32('Keng'));
+}
+
+TEST_F(MAEDescOperatorsTest, ReadingFailuresThrowTheManagersCode) {
+    SInt16 small = 0;
+    EXPECT_THROWS_CODE(Of<SInt32>(typeSInt32, 70000) >> small, errAECoercionFail);
+    EXPECT_THROWS_CODE(MAEDesc(typeChar, "many", 4) >> small, errAECoercionFail);
+    // The right type with the wrong size is not read.
+    SInt32 number = 0;
+    EXPECT_THROWS_CODE(Of<SInt16>(typeSInt32, 1) >> number, errAECoercionFail);
+    // Not a month.
+    SQuilloryModel::Month month = SQuilloryModel::March;
+    EXPECT_THROWS_CODE(Of<SInt16>(typeSInt16, 12) >> month, errAECoercionFail);
+    EXPECT_THROWS_CODE(Of<SInt16>(typeSInt16, -1) >> month, errAECoercionFail);
+    EXPECT_EQ(month, SQuilloryModel::March);
+}
+
+TEST_F(MAEDescOperatorsTest, ExtractingCoercesToTheCallersType) {
+    UInt32 magnitude = 0;
+    ExtractFromAEDesc(Of<SInt16>(typeSInt16, 40), typeUInt32, magnitude);
+    EXPECT_EQ(magnitude, 40u);
+    UInt16 unsignedSmall = 0;
+    ExtractFromAEDesc(Of<SInt32>(typeSInt32, 65), typeSInt16, unsignedSmall);
+    EXPECT_EQ(unsignedSmall, 65);
+    Point point{};
+    ExtractFromAEDesc(Of<Point>(typeQDPoint, Point{3, 4}), typeQDPoint, point);
+    EXPECT_EQ(point.v, 3);
+    EXPECT_EQ(point.h, 4);
+}
+
+TEST_F(MAEDescOperatorsTest, ExtractingAFlagReadsItsByte) {
+    struct {
+        UInt8 byte;
+        bool expected;
+    } const cases[] = {{1, true}, {0, false}, {2, true}};
+    for (const auto& c : cases) {
+        bool flag = !c.expected;
+        ExtractFromAEDesc(Of<UInt8>(typeBoolean, c.byte), typeBoolean, flag);
+        EXPECT_EQ(flag, c.expected) << int(c.byte);
+    }
+    bool flag = false;
+    ExtractFromAEDesc(Of<SInt16>(typeSInt16, 1), typeBoolean, flag);
+    EXPECT_TRUE(flag);
+}
+
+TEST_F(MAEDescOperatorsTest, ExtractingFailuresAreTypeErrorsAndLeaveNoTemporary) {
+    UInt32 magnitude = 0;
+    MAEDesc text(typeChar, "not a number", 12);
+    MAEDesc wrongSize = Of<SInt16>(typeUInt32, 1);
+    SInt32 before = AEDescriptorsInUse();
+    EXPECT_THROWS_CODE(ExtractFromAEDesc(text, typeUInt32, magnitude), errAETypeError);
+    EXPECT_THROWS_CODE(ExtractFromAEDesc(Of<SInt32>(typeSInt32, -1), typeUInt32, magnitude),
+                       errAETypeError);
+    EXPECT_THROWS_CODE(ExtractFromAEDesc(wrongSize, typeUInt32, magnitude), errAETypeError);
+    Point point{};
+    EXPECT_THROWS_CODE(ExtractFromAEDesc(Of<SInt16>(typeQDPoint, 1), typeQDPoint, point),
+                       errAETypeError);
+    EXPECT_EQ(AEDescriptorsInUse(), before);
+    EXPECT_EQ(magnitude, 0u);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "Toolbox/MPSN.h"
+
+#include "Toolbox/MProcessInfo.h"
+#include "Toolbox/MProcessIterator.h"
+#include "Toolbox/ThrowsCode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(MPSN, OnlyTheProcessManagersConstantsAreAccepted) {
+    for (UInt32 low : {kNoProcess, kSystemProcess, kCurrentProcess}) {
+        MPSN psn(low);
+        EXPECT_EQ(static_cast<const ProcessSerialNumber&>(psn).lowLongOfPSN, low);
+    }
+    EXPECT_THROWS_CODE(MPSN(3), procNotFound);
+}
+
+TEST(MPSN, TheFrontProcessIsTheCurrentOneExactlyWhenTheApplicationIsInFront) {
+    EXPECT_TRUE(MPSN(kCurrentProcess) == MPSN(kCurrentProcess));
+    EXPECT_FALSE(MPSN(kCurrentProcess) != MPSN(kCurrentProcess));
+    EXPECT_TRUE(MPSN(kCurrentProcess) != MPSN(kSystemProcess));
+    for (Boolean inFront : {Boolean(true), Boolean(false)}) {
+        SetCurrentProcessIsFront(inFront);
+        MPSN front(kCurrentProcess);
+        front.SetFront();
+        EXPECT_EQ(front == MPSN(kCurrentProcess), bool(inFront));
+    }
+    SetCurrentProcessIsFront(true);
+}
+
+TEST(MProcessInfo, NamesTheApplicationAndItsSignature) {
+    SetCurrentProcessSignature('HLBM');
+    MProcessInfo info{MPSN(kCurrentProcess)};
+    std::string path;
+    ProcessSerialNumber current{0, kCurrentProcess};
+    ASSERT_EQ(GetProcessExecutablePath(&current, path), noErr);
+    std::string name(reinterpret_cast<const char*>(info.Name() + 1), info.Name()[0]);
+    EXPECT_EQ(name, path.substr(path.rfind('/') + 1).substr(0, 31));
+    // The name lies inside the object.
+    auto begin = reinterpret_cast<const char*>(&info);
+    auto at = reinterpret_cast<const char*>(info.Name());
+    EXPECT_TRUE(at >= begin && at < begin + sizeof info);
+    EXPECT_EQ(info.Signature(), OSType('HLBM'));
+    SetCurrentProcessSignature(FourCC("????"));
+}
+
+TEST(MProcessInfo, OtherProcessesAreNotFound) {
+    EXPECT_THROWS_CODE(MProcessInfo{MPSN(kSystemProcess)}, procNotFound);
+}
+
+TEST(MProcessIterator, AssignmentCopiesAndSelfAssignmentIsHarmless) {
+    MProcessIterator a, b;
+    a = b;
+    a = a;
+    SUCCEED();
+}
+
+} // namespace
