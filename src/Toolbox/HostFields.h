@@ -9,45 +9,77 @@
 #include <istream>
 #include <ostream>
 
-class Host2 {
+// The byte order of an N-byte field over an unsigned variable of that width.
+template <class Value, int N>
+class HostField {
 public:
-    Host2(UInt16& value) : mValue(value) {}
-    Host2(SInt16& value) : mValue(reinterpret_cast<UInt16&>(value)) {}
+    explicit HostField(Value& value) : mValue(value) {}
 
-    const char*& frombuf(const char*& p) const;
-    char*& frombuf(char*& p) const;
-    char*& tobuf(char*& p) const;
-    std::istream& read(std::istream& in) const;
-    std::ostream& write(std::ostream& out) const;
+    template <class BytePtr>
+    BytePtr& frombuf(BytePtr& p) const {
+        Value v = 0;
+        for (int i = N - 1; i >= 0; --i) v = Value((v << 8) | static_cast<unsigned char>(p[i]));
+        mValue = v;
+        p += N;
+        return p;
+    }
+
+    char*& tobuf(char*& p) const {
+        Value v = mValue;
+        for (int i = 0; i < N; ++i, v = Value(v >> 8)) p[i] = static_cast<char>(v & 0xFF);
+        p += N;
+        return p;
+    }
+
+    // A stream that ends inside the field fails and leaves the variable as it was.
+    std::istream& read(std::istream& in) const {
+        char buf[N] = {};
+        if (in.read(buf, N)) {
+            const char* p = buf;
+            frombuf(p);
+        }
+        return in;
+    }
+
+    std::ostream& write(std::ostream& out) const {
+        char buf[N];
+        char* p = buf;
+        tobuf(p);
+        return out.write(buf, N);
+    }
 
 private:
-    UInt16& mValue;
+    Value& mValue;
 };
 
-class Host4 {
+class Host2 : public HostField<UInt16, 2> {
 public:
-    Host4(UInt32& value) : mValue(value) {}
-    Host4(SInt32& value) : mValue(reinterpret_cast<UInt32&>(value)) {}
-
-    const char*& frombuf(const char*& p) const;
-    char*& frombuf(char*& p) const;
-    char*& tobuf(char*& p) const;
-    std::istream& read(std::istream& in) const;
-    std::ostream& write(std::ostream& out) const;
-
-private:
-    UInt32& mValue;
+    Host2(UInt16& value) : HostField(value) {}
+    Host2(SInt16& value) : HostField(reinterpret_cast<UInt16&>(value)) {}
 };
 
-inline std::istream& operator>>(std::istream& in, const Host2& field) { return field.read(in); }
-inline std::ostream& operator<<(std::ostream& out, const Host2& field) { return field.write(out); }
-inline std::istream& operator>>(std::istream& in, const Host4& field) { return field.read(in); }
-inline std::ostream& operator<<(std::ostream& out, const Host4& field) { return field.write(out); }
+class Host4 : public HostField<UInt32, 4> {
+public:
+    Host4(UInt32& value) : HostField(value) {}
+    Host4(SInt32& value) : HostField(reinterpret_cast<UInt32&>(value)) {}
+};
 
-inline const char*& operator>>(const char*& p, const Host2& field) { return field.frombuf(p); }
-inline char*& operator>>(char*& p, const Host2& field) { return field.frombuf(p); }
-inline const char*& operator>>(const char*& p, const Host4& field) { return field.frombuf(p); }
-inline char*& operator>>(char*& p, const Host4& field) { return field.frombuf(p); }
+template <class V, int N>
+std::istream& operator>>(std::istream& in, const HostField<V, N>& field) {
+    return field.read(in);
+}
+template <class V, int N>
+std::ostream& operator<<(std::ostream& out, const HostField<V, N>& field) {
+    return field.write(out);
+}
+template <class V, int N>
+const char*& operator>>(const char*& p, const HostField<V, N>& field) {
+    return field.frombuf(p);
+}
+template <class V, int N>
+char*& operator>>(char*& p, const HostField<V, N>& field) {
+    return field.frombuf(p);
+}
 
 // One raw byte: no white space skipped, no digits converted.
 std::istream& operator>>(std::istream& in, unsigned char& byte);
