@@ -35,6 +35,7 @@ enum : OSErr {
     fidNotFound = -1300,
     notAFileErr = -1302,
     diffVolErr = -1303,
+    fsDataTooBigErr = -1310,
     errFSBadFSRef = -1401,
     pathTooLongErr = -2110,
     afpAccessDenied = -5000,

@@ -6,7 +6,9 @@
 
 namespace {
 
-UInt16 Get16(const UInt8* p) { return UInt16((p[0] << 8) | p[1]); }
+UInt16 Get16(const UInt8* p) {
+    return UInt16((p[0] << 8) | p[1]);
+}
 UInt32 Get32(const UInt8* p) {
     return (UInt32(p[0]) << 24) | (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | UInt32(p[3]);
 }
@@ -29,7 +31,7 @@ OSErr Refuse(std::string& message, std::string why) {
     return paramErr;
 }
 
-}  // namespace
+} // namespace
 
 OSErr AppleDouble::Parse(std::span<const UInt8> bytes, AppleDouble& document,
                          std::string& message) {
@@ -51,7 +53,8 @@ OSErr AppleDouble::Parse(std::span<const UInt8> bytes, AppleDouble& document,
             return Refuse(message, "entry " + std::to_string(id) + " repeated");
         if (id == 0) return Refuse(message, "entry with ID 0");
         auto first = bytes.begin() + std::ptrdiff_t(length != 0 ? offset : 0);
-        document.mEntries.push_back({id, std::vector<UInt8>(first, first + std::ptrdiff_t(length))});
+        document.mEntries.push_back(
+            {id, std::vector<UInt8>(first, first + std::ptrdiff_t(length))});
     }
     return noErr;
 }
@@ -76,7 +79,8 @@ std::vector<UInt8> AppleDouble::Serialize() const {
         Append32(out, UInt32(entry->data.size()));
         offset += UInt32(entry->data.size());
     }
-    for (const Entry* entry : order) out.insert(out.end(), entry->data.begin(), entry->data.end());
+    for (const Entry* entry : order)
+        out.insert(out.end(), entry->data.begin(), entry->data.end());
     return out;
 }
 
@@ -91,7 +95,8 @@ void AppleDouble::GetFinderInfo(FInfo& info, FXInfo& extended) const {
     info.fdLocation.h = SInt16(Get16(b + 12));
     info.fdFldr = SInt16(Get16(b + 14));
     extended.fdIconID = SInt16(Get16(b + 16));
-    for (int i = 0; i < 3; ++i) extended.fdReserved[i] = SInt16(Get16(b + 18 + 2 * i));
+    for (int i = 0; i < 3; ++i)
+        extended.fdReserved[i] = SInt16(Get16(b + 18 + 2 * i));
     extended.fdScript = SInt8(b[24]);
     extended.fdXFlags = SInt8(b[25]);
     extended.fdComment = SInt16(Get16(b + 26));
@@ -110,7 +115,8 @@ void AppleDouble::SetFinderInfo(const FInfo& info, const FXInfo& extended) {
     Put16(b + 12, UInt16(info.fdLocation.h));
     Put16(b + 14, UInt16(info.fdFldr));
     Put16(b + 16, UInt16(extended.fdIconID));
-    for (int i = 0; i < 3; ++i) Put16(b + 18 + 2 * i, UInt16(extended.fdReserved[i]));
+    for (int i = 0; i < 3; ++i)
+        Put16(b + 18 + 2 * i, UInt16(extended.fdReserved[i]));
     b[24] = UInt8(extended.fdScript);
     b[25] = UInt8(extended.fdXFlags);
     Put16(b + 26, UInt16(extended.fdComment));
@@ -123,7 +129,9 @@ const std::vector<UInt8>& AppleDouble::ResourceFork() const {
     return entry != nullptr ? entry->data : kEmpty;
 }
 
-void AppleDouble::SetResourceFork(std::vector<UInt8> fork) { Make(kResourceForkID).data = std::move(fork); }
+void AppleDouble::SetResourceFork(std::vector<UInt8> fork) {
+    Make(kResourceForkID).data = std::move(fork);
+}
 
 const AppleDouble::Entry* AppleDouble::Find(UInt32 id) const {
     for (const Entry& entry : mEntries)

@@ -28,7 +28,7 @@ bool SameFolder(const std::string& path, UInt64 device, UInt64 inode) {
            UInt64(st.st_ino) == inode;
 }
 
-}  // namespace
+} // namespace
 
 Catalog& Catalog::Get() {
     static Catalog catalog;
@@ -39,14 +39,16 @@ SInt32 Catalog::Assign(SInt16 vRefNum, UInt64 inode) {
     if (inode > UInt64(fsRtDirID) && inode <= 0x7FFFFFFF &&
         mFolders.find({vRefNum, SInt32(inode)}) == mFolders.end())
         return SInt32(inode);
-    while (mFolders.find({vRefNum, mNextAssigned}) != mFolders.end()) --mNextAssigned;
+    while (mFolders.find({vRefNum, mNextAssigned}) != mFolders.end())
+        --mNextAssigned;
     return mNextAssigned--;
 }
 
 OSErr Catalog::FolderID(const std::string& path, SInt16& vRefNum, SInt32& dirID,
                         std::string* canonical) {
     std::string real;
-    if (!Canonical(path, real)) return errno == ENOENT ? OSErr(dirNFErr) : FileErrors::FromErrno(errno);
+    if (!Canonical(path, real))
+        return errno == ENOENT ? OSErr(dirNFErr) : FileErrors::FromErrno(errno);
     struct stat st;
     if (::stat(real.c_str(), &st) != 0) return FileErrors::FromErrno(errno);
     if (!S_ISDIR(st.st_mode)) return dirNFErr;

@@ -38,8 +38,8 @@ private:
         UInt64 device = 0;
         UInt64 inode = 0;
     };
-    using Node = std::pair<UInt64, UInt64>;  // device, inode
-    using Key = std::pair<SInt16, SInt32>;   // volume, directory ID
+    using Node = std::pair<UInt64, UInt64>; // device, inode
+    using Key = std::pair<SInt16, SInt32>;  // volume, directory ID
 
     Catalog() = default;
     SInt32 Assign(SInt16 vRefNum, UInt64 inode);

@@ -2,13 +2,12 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Catalog.h"
+#include "Platform/Files/ExtensionTypes.h"
 #include "Platform/Files/FileErrors.h"
 #include "Platform/Files/FolderListing.h"
 #include "Platform/Files/ForkTable.h"
 #include "Platform/Files/Sidecar.h"
-#include "Platform/Files/ExtensionTypes.h"
 #include "Platform/Files/Trash.h"
-#include "Platform/Text/DateTime.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +15,9 @@
 #include <sys/stat.h>
 
 namespace {
+
+// Seconds from 1 January 1904 to 1 January 1970.
+constexpr SInt64 kMacEpochOffset = 2082844800;
 
 SInt64 LocalOffset(SInt64 unixTime) {
     std::time_t t = std::time_t(unixTime);
@@ -50,7 +52,7 @@ void FileFacts(const Location& where, const struct stat& st, CatalogFacts& facts
     if (Trash::PutAwayFolder(where, putAway) == noErr) facts.extended.fdPutAway = putAway;
 }
 
-}  // namespace
+} // namespace
 
 OSErr CatalogFacts::Of(const Location& where, CatalogFacts& facts) {
     facts = CatalogFacts{};
@@ -68,12 +70,12 @@ OSErr CatalogFacts::Of(const Location& where, CatalogFacts& facts) {
 }
 
 UInt32 CatalogFacts::MacTime(SInt64 unixTime) {
-    SInt64 mac = unixTime + SInt64(kMacEpochOffset) + LocalOffset(unixTime);
+    SInt64 mac = unixTime + kMacEpochOffset + LocalOffset(unixTime);
     return UInt32(std::clamp<SInt64>(mac, 0, 0xFFFFFFFF));
 }
 
 SInt64 CatalogFacts::UnixTime(UInt32 macTime) {
-    SInt64 guess = SInt64(macTime) - SInt64(kMacEpochOffset);
+    SInt64 guess = SInt64(macTime) - kMacEpochOffset;
     return guess - LocalOffset(guess);
 }
 

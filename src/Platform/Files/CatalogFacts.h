@@ -11,14 +11,14 @@ struct CatalogFacts {
     bool locked = false;
     bool dataOpen = false;
     bool rsrcOpen = false;
-    SInt32 ownID = 0;  // a folder's directory ID, a file's number
+    SInt32 ownID = 0; // a folder's directory ID, a file's number
     SInt32 parID = 0;
     SInt64 dataLength = 0;
     SInt64 dataPhysical = 0;
     SInt64 rsrcLength = 0;
-    UInt32 created = 0;  // seconds since 1904 in local time
+    UInt32 created = 0; // seconds since 1904 in local time
     UInt32 modified = 0;
-    UInt16 entries = 0;  // of a folder
+    UInt16 entries = 0; // of a folder
     FInfo info{};
     FXInfo extended{};
 

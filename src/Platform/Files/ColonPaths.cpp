@@ -66,7 +66,7 @@ OSErr Into(const std::string& part, Folder& folder) {
     return Enter(step.path, folder);
 }
 
-}  // namespace
+} // namespace
 
 namespace ColonPaths {
 
@@ -87,7 +87,7 @@ OSErr Resolve(SInt16 vRefNum, SInt32 dirID, const std::string& name, Location& w
                                MacNames::kMaxNameLength, where);
 }
 
-}  // namespace ColonPaths
+} // namespace ColonPaths
 
 OSErr FSMakeFSSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSpec* spec) {
     if (spec == nullptr) return paramErr;
@@ -95,5 +95,5 @@ OSErr FSMakeFSSpec(SInt16 vRefNum, SInt32 dirID, ConstStr255Param fileName, FSSp
     if (OSErr err = ColonPaths::Resolve(vRefNum, dirID, Locations::NameOf(fileName), where))
         return err;
     where.FillSpec(*spec);
-    return where.exists ? noErr : fnfErr;
+    return where.exists ? OSErr(noErr) : OSErr(fnfErr);
 }

@@ -14,4 +14,4 @@ namespace ColonPaths {
 // (dirNFErr). An empty name is the folder itself.
 OSErr Resolve(SInt16 vRefNum, SInt32 dirID, const std::string& name, Location& where);
 
-}  // namespace ColonPaths
+} // namespace ColonPaths

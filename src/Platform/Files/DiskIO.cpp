@@ -29,7 +29,8 @@ OSErr ReadFile(const std::string& path, std::vector<UInt8>& bytes) {
 OSErr ReadAt(int fd, SInt64 offset, void* buffer, size_t count, size_t& got) {
     got = 0;
     while (got < count) {
-        ssize_t n = ::pread(fd, static_cast<char*>(buffer) + got, count - got, offset + SInt64(got));
+        ssize_t n =
+            ::pread(fd, static_cast<char*>(buffer) + got, count - got, offset + SInt64(got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return FileErrors::FromErrno(errno);
         if (n == 0) break;
@@ -50,12 +51,12 @@ OSErr WriteAt(int fd, SInt64 offset, const void* buffer, size_t count) {
     return noErr;
 }
 
-OSErr ReplaceFile(const std::string& path, const std::vector<UInt8>& bytes) {
+OSErr ReplaceFile(const std::string& path, const std::vector<UInt8>& bytes, UInt32 newMode) {
     std::string temporary = path + ".XXXXXX";
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen()) return FileErrors::FromErrno(errno);
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(file.Get(), old.st_mode & 07777);
+    ::fchmod(file.Get(), ::stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 : newMode);
     OSErr err = WriteAt(file.Get(), 0, bytes.data(), bytes.size());
     if (err == noErr && ::fsync(file.Get()) != 0) err = FileErrors::FromErrno(errno);
     if (file.Reset() != 0 && err == noErr) err = FileErrors::FromErrno(errno);
@@ -77,4 +78,4 @@ OSErr CopyContents(int from, int to) {
     return ::fsync(to) == 0 ? noErr : FileErrors::FromErrno(errno);
 }
 
-}  // namespace DiskIO
+} // namespace DiskIO

@@ -85,21 +85,16 @@ OSErr SwapByCopies(const std::string& a, const std::string& b) {
     if (err == noErr && hasB) err = MakeBeside(a, "", sidecarB, sideForA);
     if (err == noErr && hasA) err = MakeBeside(b, "", sidecarA, sideForB);
     if (err == noErr && ::rename(forA.c_str(), a.c_str()) != 0) err = FileErrors::FromErrno(errno);
-    else if (err == noErr) forA.clear();
-    if (err == noErr && ::rename(forB.c_str(), b.c_str()) != 0) {
-        // a's old data now lives only in forB: it stays beside b.
-        forB.clear();
-        err = FileErrors::FromErrno(errno);
-    } else if (err == noErr) {
-        forB.clear();
+    if (err != noErr) {
+        for (const std::string& made : {forA, forB, sideForA, sideForB})
+            if (!made.empty()) ::unlink(made.c_str());
+        return err;
     }
-    if (err == noErr) err = PlaceSidecar(b, sideForB);
-    if (err == noErr) sideForB.clear();
-    if (err == noErr) err = PlaceSidecar(a, sideForA);
-    if (err == noErr) sideForA.clear();
-    for (const std::string& left : {forA, forB, sideForA, sideForB})
-        if (!left.empty()) ::unlink(left.c_str());
-    return err;
+    // From here on a failure leaves what is not in place yet beside the files: a's old data
+    // in forB, b's old sidecar in sideForA.
+    if (::rename(forB.c_str(), b.c_str()) != 0) return FileErrors::FromErrno(errno);
+    if (OSErr placed = PlaceSidecar(b, sideForB)) return placed;
+    return PlaceSidecar(a, sideForA);
 }
 
 bool SameDevice(const std::string& a, const std::string& b) {
@@ -107,7 +102,7 @@ bool SameDevice(const std::string& a, const std::string& b) {
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
 }
 
-}  // namespace
+} // namespace
 
 OSErr FSpExchangeFiles(const FSSpec* source, const FSSpec* dest) {
     Location a, b;

@@ -7,7 +7,8 @@
 namespace {
 
 std::string Lower(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -26,7 +27,7 @@ constexpr Known kKnown[] = {
     {"rsrc", FourCC("rsrc")},
 };
 
-}  // namespace
+} // namespace
 
 ExtensionTypes& ExtensionTypes::Get() {
     static ExtensionTypes types;
@@ -34,7 +35,8 @@ ExtensionTypes& ExtensionTypes::Get() {
 }
 
 ExtensionTypes::ExtensionTypes() {
-    for (const Known& known : kKnown) mTypes[known.extension] = {known.type, 0};
+    for (const Known& known : kKnown)
+        mTypes[known.extension] = {known.type, 0};
 }
 
 void ExtensionTypes::Lookup(const std::string& diskName, OSType& fileType, OSType& creator) {

@@ -19,5 +19,5 @@ private:
     ExtensionTypes();
 
     std::mutex mLock;
-    std::map<std::string, std::pair<OSType, OSType>> mTypes;  // lowercase extension
+    std::map<std::string, std::pair<OSType, OSType>> mTypes; // lowercase extension
 };

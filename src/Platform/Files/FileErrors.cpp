@@ -11,7 +11,7 @@ namespace {
 std::mutex sMessageLock;
 std::string sMessage;
 
-}  // namespace
+} // namespace
 
 namespace FileErrors {
 
@@ -64,7 +64,7 @@ OSErr Damaged(std::string message) {
     return ioErr;
 }
 
-}  // namespace FileErrors
+} // namespace FileErrors
 
 const std::string& Files::LastErrorMessage() {
     std::lock_guard<std::mutex> lock(sMessageLock);

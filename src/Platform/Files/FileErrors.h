@@ -13,4 +13,4 @@ OSErr FromErrno(int error);
 // Keeps the description for Files::LastErrorMessage and returns ioErr.
 OSErr Damaged(std::string message);
 
-}  // namespace FileErrors
+} // namespace FileErrors

@@ -2,20 +2,18 @@
 // The File Manager's records: file specifications, Finder information, the catalog, file and
 // volume parameter blocks, open-file records and file-system references.
 //
-// FSSpec keeps the old platform's two-byte packing (70 bytes), since it is stored byte for
-// byte in descriptors; the parameter blocks live only in memory and use the host's alignment.
+// Every record uses the host's alignment: FSSpec is 72 bytes here (70 with the old platform's
+// two-byte packing, which would leave parID misaligned for every reference bound to it).
 
 #include "Platform/Core/MacTypes.h"
 #include "Platform/QuickDraw/QDGeometry.h"
 
-#pragma pack(push, 2)
 struct FSSpec {
     SInt16 vRefNum;
     SInt32 parID;
     Str63 name;
 };
-#pragma pack(pop)
-static_assert(sizeof(FSSpec) == 70);
+static_assert(sizeof(FSSpec) == 72);
 
 using FSSpecPtr = FSSpec*;
 using ConstStr63Param = const unsigned char*;
@@ -77,7 +75,7 @@ struct FXInfo {
     SInt8 fdScript;
     SInt8 fdXFlags;
     SInt16 fdComment;
-    SInt32 fdPutAway;  // the folder an item in the Trash came from
+    SInt32 fdPutAway; // the folder an item in the Trash came from
 };
 
 struct DInfo {
@@ -116,11 +114,11 @@ struct HFileInfo {
     SInt16 ioFRefNum;
     SInt8 ioFVersNum;
     SInt8 filler1;
-    SInt16 ioFDirIndex;  // > 0: the n-th entry; 0: by name; < 0: the folder itself
+    SInt16 ioFDirIndex; // > 0: the n-th entry; 0: by name; < 0: the folder itself
     SInt8 ioFlAttrib;
     SInt8 ioACUser;
     FInfo ioFlFndrInfo;
-    SInt32 ioDirID;  // in: the folder; out: the file's number
+    SInt32 ioDirID; // in: the folder; out: the file's number
     UInt16 ioFlStBlk;
     SInt32 ioFlLgLen;
     SInt32 ioFlPyLen;
@@ -144,8 +142,8 @@ struct DirInfo {
     SInt8 ioFlAttrib;
     SInt8 ioACUser;
     DInfo ioDrUsrWds;
-    SInt32 ioDrDirID;  // in: the folder; out: the folder's own ID
-    UInt16 ioDrNmFls;  // entries in the folder
+    SInt32 ioDrDirID; // in: the folder; out: the folder's own ID
+    UInt16 ioDrNmFls; // entries in the folder
     SInt16 filler3[9];
     UInt32 ioDrCrDat;
     UInt32 ioDrMdDat;
@@ -178,11 +176,11 @@ struct HFileParam {
     SInt16 ioFRefNum;
     SInt8 ioFVersNum;
     SInt8 filler1;
-    SInt16 ioFDirIndex;  // > 0: the n-th file of the folder (folders are skipped); else by name
+    SInt16 ioFDirIndex; // > 0: the n-th file of the folder (folders are skipped); else by name
     SInt8 ioFlAttrib;
     SInt8 ioFlVersNum;
     FInfo ioFlFndrInfo;
-    SInt32 ioDirID;  // in: the folder; out: the file's number
+    SInt32 ioDirID; // in: the folder; out: the file's number
     UInt16 ioFlStBlk;
     SInt32 ioFlLgLen;
     SInt32 ioFlPyLen;
@@ -196,7 +194,7 @@ struct HFileParam {
 struct HVolumeParam {
     BM_PARAM_BLOCK_HEADER;
     SInt32 filler2;
-    SInt16 ioVolIndex;  // > 0: the n-th volume; 0: by ioVRefNum; < 0: by name, else ioVRefNum
+    SInt16 ioVolIndex; // > 0: the n-th volume; 0: by ioVRefNum; < 0: by name, else ioVRefNum
     UInt32 ioVCrDate;
     UInt32 ioVLsMod;
     SInt16 ioVAtrb;
@@ -237,7 +235,7 @@ struct FCBPBRec {
     BM_PARAM_BLOCK_HEADER;
     SInt16 ioRefNum;
     SInt16 filler;
-    SInt16 ioFCBIndx;  // 0: the file of ioRefNum
+    SInt16 ioFCBIndx; // 0: the file of ioRefNum
     SInt16 filler1;
     SInt32 ioFCBFlNm;
     SInt16 ioFCBFlags;
@@ -306,6 +304,6 @@ struct FSCatalogInfo {
     UInt32 nodeID;
     UInt64 dataLogicalSize;
     UInt64 rsrcLogicalSize;
-    UInt8 finderInfo[16];     // FInfo of a file, DInfo of a folder
-    UInt8 extFinderInfo[16];  // FXInfo or DXInfo
+    UInt8 finderInfo[16];    // FInfo of a file, DInfo of a folder
+    UInt8 extFinderInfo[16]; // FXInfo or DXInfo
 };

@@ -67,9 +67,8 @@ OSErr FSpMakeFSRef(const FSSpec* source, FSRef* newRef);
 OSErr FSRefMakePath(const FSRef* ref, UInt8* path, UInt32 maxPathSize);
 OSErr FSPathMakeRef(const UInt8* path, FSRef* ref, Boolean* isDirectory);
 // Any of the outputs may be null.
-OSErr FSGetCatalogInfo(const FSRef* ref, FSCatalogInfoBitmap whichInfo,
-                       FSCatalogInfo* catalogInfo, HFSUniStr255* outName, FSSpec* fsSpec,
-                       FSRef* parentRef);
+OSErr FSGetCatalogInfo(const FSRef* ref, FSCatalogInfoBitmap whichInfo, FSCatalogInfo* catalogInfo,
+                       HFSUniStr255* outName, FSSpec* fsSpec, FSRef* parentRef);
 // The Unicode names are the names on disk, with ':' of the POSIX name shown as '/'.
 OSErr FSMakeFSRefUnicode(const FSRef* parentRef, UniCharCount nameLength, const UniChar* name,
                          TextEncoding textEncodingHint, FSRef* newRef);
@@ -88,4 +87,4 @@ const std::string& LastErrorMessage();
 // Makes files with this extension (without the dot, any case) that have no sidecar show the
 // type and creator; the application registers its document types at start-up.
 void SetExtensionFileType(const std::string& extension, OSType fileType, OSType creator);
-}  // namespace Files
+} // namespace Files

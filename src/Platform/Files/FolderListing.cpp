@@ -21,7 +21,7 @@ SInt64 Stamp(const struct stat& st) {
     return SInt64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-}  // namespace
+} // namespace
 
 FolderListing& FolderListing::Get() {
     static FolderListing listing;
@@ -50,8 +50,8 @@ OSErr FolderListing::Fetch(const std::string& folder, bool fresh, Listing*& list
         std::string name = found->d_name;
         if (name == "." || name == ".." || MacNames::IsHidden(name)) continue;
         struct stat entry;
-        bool isFolder = ::stat(PathNames::Join(folder, name).c_str(), &entry) == 0 &&
-                        S_ISDIR(entry.st_mode);
+        bool isFolder =
+            ::stat(PathNames::Join(folder, name).c_str(), &entry) == 0 && S_ISDIR(entry.st_mode);
         fetched.entries.push_back({name, isFolder});
     }
     std::sort(fetched.entries.begin(), fetched.entries.end(),

@@ -29,7 +29,7 @@ private:
         SInt64 modified = 0;
         UInt64 device = 0, inode = 0;
         std::vector<Entry> entries;
-        std::vector<size_t> files;  // indexes of the files among the entries
+        std::vector<size_t> files; // indexes of the files among the entries
     };
     static constexpr size_t kKept = 8;
 
@@ -37,5 +37,5 @@ private:
     OSErr Fetch(const std::string& folder, bool fresh, Listing*& listing);
 
     std::mutex mLock;
-    std::vector<Listing> mListings;  // the most recently used last
+    std::vector<Listing> mListings; // the most recently used last
 };

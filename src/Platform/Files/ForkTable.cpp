@@ -48,8 +48,10 @@ void ForkTable::OpenForks(const std::string& path, bool& data, bool& rsrc) {
     data = rsrc = false;
     for (const auto& [refNum, access] : mOpen) {
         if (access->path != path) continue;
-        if (access->resourceFork) rsrc = true;
-        else data = true;
+        if (access->resourceFork)
+            rsrc = true;
+        else
+            data = true;
     }
 }
 

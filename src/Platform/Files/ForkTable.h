@@ -20,10 +20,10 @@ struct ResourceForkData {
 
 struct ForkAccess {
     FSSpec spec{};
-    std::string path;  // the file's
+    std::string path; // the file's
     bool resourceFork = false;
     bool canWrite = false;
-    FileDescriptor file;  // the data fork; kept for a resource fork to know the file
+    FileDescriptor file; // the data fork; kept for a resource fork to know the file
     std::shared_ptr<ResourceForkData> rsrc;
     SInt64 mark = 0;
 

@@ -63,7 +63,8 @@ OSErr RemoveFolder(const std::string& path) {
             sidecars.push_back(name);
         }
     }
-    for (const std::string& name : sidecars) ::unlink(PathNames::Join(path, name).c_str());
+    for (const std::string& name : sidecars)
+        ::unlink(PathNames::Join(path, name).c_str());
     if (::rmdir(path.c_str()) != 0) return FileErrors::FromErrno(errno);
     return Sidecar::Remove(path);
 }
@@ -78,15 +79,14 @@ void Moved(const Location& from, const std::string& to, const FSSpec& newSpec) {
     ForkTable::Get().Moved(from.path, to, &newSpec);
 }
 
-}  // namespace
+} // namespace
 
 OSErr FSpCreate(const FSSpec* spec, OSType creator, OSType fileType, ScriptCode) {
     if (spec == nullptr) return paramErr;
     Location where;
     if (OSErr err = Locations::Locate(*spec, where)) return err;
     if (where.exists) return dupFNErr;
-    FileDescriptor file(
-        ::open(where.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileDescriptor file(::open(where.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file.IsOpen()) return FileErrors::FromErrno(errno);
     file.Reset();
     if (OSErr err = WriteNewSidecar(where, creator, fileType)) {
@@ -140,9 +140,9 @@ OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName) {
     if (OSErr err = LocateExisting(spec, where)) return err;
     if (where.isRoot) return paramErr;
     Location target;
-    if (OSErr err = Locations::LocateIn(where.vRefNum, where.parID, where.folder,
-                                        Locations::NameOf(newName), MacNames::kMaxNameLength,
-                                        target))
+    if (OSErr err =
+            Locations::LocateIn(where.vRefNum, where.parID, where.folder,
+                                Locations::NameOf(newName), MacNames::kMaxNameLength, target))
         return err;
     if (target.exists) return target.path == where.path ? OSErr(noErr) : OSErr(dupFNErr);
     if (OSErr err = Renames::MoveWithSidecar(where.path, target.path)) return err;

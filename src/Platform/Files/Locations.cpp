@@ -30,7 +30,7 @@ OSErr RootOf(const Volume& volume, Location& where) {
     return noErr;
 }
 
-}  // namespace
+} // namespace
 
 void Location::FillSpec(FSSpec& spec) const {
     spec.vRefNum = vRefNum;
@@ -47,8 +47,8 @@ std::string NameOf(ConstStr255Param name) {
     return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
 }
 
-OSErr LocateIn(SInt16 vRefNum, SInt32 dirID, const std::string& folder,
-               const std::string& macName, size_t maxLength, Location& where) {
+OSErr LocateIn(SInt16 vRefNum, SInt32 dirID, const std::string& folder, const std::string& macName,
+               size_t maxLength, Location& where) {
     where = Location{};
     if (OSErr err = MacNames::Check(macName, std::string::npos)) return err;
     where.vRefNum = vRefNum;
@@ -64,8 +64,8 @@ OSErr LocateIn(SInt16 vRefNum, SInt32 dirID, const std::string& folder,
 }
 
 OSErr Locate(const FSSpec& spec, Location& where) {
-    std::string name = NameOf(spec.name);
     if (spec.name[0] > MacNames::kMaxNameLength) return bdNamErr;
+    std::string name = NameOf(spec.name);
     if (spec.parID == fsRtParID) {
         Volume volume;
         bool found = name.empty() ? VolumeTable::Get().ByRefNum(spec.vRefNum, volume)
@@ -118,4 +118,4 @@ OSErr LocateFolder(SInt16 vRefNum, SInt32 dirID, Location& where) {
     return LocatePath(path, where);
 }
 
-}  // namespace Locations
+} // namespace Locations

@@ -56,7 +56,7 @@ struct DirCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-}  // namespace
+} // namespace
 
 namespace MacNames {
 
@@ -68,7 +68,9 @@ OSErr Check(std::string_view macName, size_t maxLength) {
     return noErr;
 }
 
-std::string ToDisk(std::string_view macName) { return MacRomanToUTF8(Swap(macName, '/', ':')); }
+std::string ToDisk(std::string_view macName) {
+    return MacRomanToUTF8(Swap(macName, '/', ':'));
+}
 
 std::string FromDisk(const std::string& folder, const std::string& diskName, UInt64 inode) {
     size_t unmapped = 0;
@@ -103,6 +105,8 @@ bool Find(const std::string& folder, std::string_view macName, std::string& disk
     return false;
 }
 
-bool IsHidden(std::string_view diskName) { return diskName.substr(0, 2) == "._"; }
+bool IsHidden(std::string_view diskName) {
+    return diskName.substr(0, 2) == "._";
+}
 
-}  // namespace MacNames
+} // namespace MacNames

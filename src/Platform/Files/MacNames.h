@@ -33,4 +33,4 @@ bool Find(const std::string& folder, std::string_view macName, std::string& disk
 // Whether the disk entry is one the catalog does not show: the sidecars.
 bool IsHidden(std::string_view diskName);
 
-}  // namespace MacNames
+} // namespace MacNames

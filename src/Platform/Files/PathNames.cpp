@@ -49,8 +49,9 @@ std::string Absolute(const std::string& path) {
         start = end + 1;
     }
     std::string result;
-    for (const std::string& part : parts) result += "/" + part;
+    for (const std::string& part : parts)
+        result += "/" + part;
     return result.empty() ? "/" : result;
 }
 
-}  // namespace PathNames
+} // namespace PathNames

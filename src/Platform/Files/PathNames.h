@@ -17,4 +17,4 @@ bool IsWithin(const std::string& path, const std::string& folder);
 // doubled slashes taken out by text alone (no link is followed).
 std::string Absolute(const std::string& path);
 
-}  // namespace PathNames
+} // namespace PathNames

@@ -19,7 +19,9 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP; }
+bool Unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
 
 // Copies one file to a new one (refusing to replace), with its permissions, flushed.
 OSErr CopyFile(const std::string& from, const std::string& to) {
@@ -36,7 +38,7 @@ OSErr CopyFile(const std::string& from, const std::string& to) {
     return err;
 }
 
-}  // namespace
+} // namespace
 
 namespace Renames {
 
@@ -73,7 +75,8 @@ OSErr MoveWithSidecar(const std::string& from, const std::string& to) {
     if (OSErr err = MoveNoReplace(from, to)) return err;
     OSErr err = noErr;
     if (Exists(fromSidecar)) {
-        if (::rename(fromSidecar.c_str(), toSidecar.c_str()) != 0) err = FileErrors::FromErrno(errno);
+        if (::rename(fromSidecar.c_str(), toSidecar.c_str()) != 0)
+            err = FileErrors::FromErrno(errno);
     } else {
         err = Sidecar::Remove(to);
     }
@@ -86,9 +89,12 @@ OSErr SwapWithSidecars(const std::string& a, const std::string& b) {
     bool hasA = Exists(sa), hasB = Exists(sb);
     if (OSErr err = Swap(a, b)) return err;
     OSErr err = noErr;
-    if (hasA && hasB) err = Swap(sa, sb);
-    else if (hasA) err = MoveNoReplace(sa, sb);
-    else if (hasB) err = MoveNoReplace(sb, sa);
+    if (hasA && hasB)
+        err = Swap(sa, sb);
+    else if (hasA)
+        err = MoveNoReplace(sa, sb);
+    else if (hasB)
+        err = MoveNoReplace(sb, sa);
     if (err != noErr) Swap(a, b);
     return err;
 }
@@ -115,4 +121,4 @@ OSErr CopyAcross(const std::string& from, const std::string& to) {
     return noErr;
 }
 
-}  // namespace Renames
+} // namespace Renames

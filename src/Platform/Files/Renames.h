@@ -21,4 +21,4 @@ OSErr SwapWithSidecars(const std::string& a, const std::string& b);
 // original; on failure the original stays and no copy is left.
 OSErr CopyAcross(const std::string& from, const std::string& to);
 
-}  // namespace Renames
+} // namespace Renames

@@ -7,6 +7,7 @@
 #include "Platform/Files/PathNames.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Sidecar {
@@ -18,7 +19,7 @@ std::string PathFor(const std::string& itemPath) {
 OSErr Read(const std::string& itemPath, AppleDouble& document) {
     std::vector<UInt8> bytes;
     OSErr err = DiskIO::ReadFile(PathFor(itemPath), bytes);
-    if (err == bdNamErr) return fnfErr;  // the name leaves no room for a sidecar
+    if (err == bdNamErr) return fnfErr; // the name leaves no room for a sidecar
     if (err != noErr) return err;
     std::string message;
     if (AppleDouble::Parse(bytes, document, message) != noErr)
@@ -26,8 +27,11 @@ OSErr Read(const std::string& itemPath, AppleDouble& document) {
     return noErr;
 }
 
+// A new sidecar is as readable and writable as its file.
 OSErr Write(const std::string& itemPath, const AppleDouble& document) {
-    return DiskIO::ReplaceFile(PathFor(itemPath), document.Serialize());
+    struct stat item;
+    UInt32 mode = ::stat(itemPath.c_str(), &item) == 0 ? item.st_mode & 0666 : 0600;
+    return DiskIO::ReplaceFile(PathFor(itemPath), document.Serialize(), mode | 0600);
 }
 
 OSErr Remove(const std::string& itemPath) {
@@ -52,4 +56,4 @@ OSErr GetInfo(const std::string& itemPath, FInfo& info, FXInfo& extended, SInt64
     return noErr;
 }
 
-}  // namespace Sidecar
+} // namespace Sidecar

@@ -22,4 +22,4 @@ OSErr Remove(const std::string& itemPath);
 // its extension. rsrcLength (may be null) receives the resource fork's length.
 OSErr GetInfo(const std::string& itemPath, FInfo& info, FXInfo& extended, SInt64* rsrcLength);
 
-}  // namespace Sidecar
+} // namespace Sidecar

@@ -55,8 +55,8 @@ OSErr MakeFolder(const std::string& path) {
 }
 
 bool Unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == '~' || c == '/';
 }
 
 std::string Escape(const std::string& path) {
@@ -94,7 +94,7 @@ std::string InfoPath(const std::string& trash, const std::string& diskName) {
     return trash + "/info/" + diskName + ".trashinfo";
 }
 
-}  // namespace
+} // namespace
 
 namespace Trash {
 
@@ -165,4 +165,4 @@ OSErr PutAwayFolder(const Location& where, SInt32& dirID) {
     return fnfErr;
 }
 
-}  // namespace Trash
+} // namespace Trash

@@ -25,4 +25,4 @@ void Forget(const std::string& filesFolder, const std::string& diskName);
 // The ID of the folder an item in the Trash came from, when that folder still exists.
 OSErr PutAwayFolder(const Location& where, SInt32& dirID);
 
-}  // namespace Trash
+} // namespace Trash

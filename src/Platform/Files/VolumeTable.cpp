@@ -15,9 +15,11 @@ std::string Unescape(const std::string& field) {
     std::string result;
     for (size_t i = 0; i < field.size(); ++i) {
         bool octal = field[i] == '\\' && i + 3 < field.size();
-        for (size_t k = 1; k <= 3 && octal; ++k) octal = field[i + k] >= '0' && field[i + k] <= '7';
+        for (size_t k = 1; k <= 3 && octal; ++k)
+            octal = field[i + k] >= '0' && field[i + k] <= '7';
         if (octal) {
-            result += char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            result +=
+                char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
             i += 3;
         } else {
             result += field[i];
@@ -39,7 +41,7 @@ bool HasOption(const std::string& options, const std::string& option) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<VolumeTable::MountEntry> VolumeTable::ParseMountInfo(const std::string& text) {
     std::vector<MountEntry> entries;
@@ -99,12 +101,15 @@ void VolumeTable::Refresh() {
     text << file.rdbuf();
     std::vector<MountEntry> entries = ParseMountInfo(text.str());
     bool hasRoot = false;
-    for (const MountEntry& entry : entries) hasRoot = hasRoot || entry.mountPoint == "/";
+    for (const MountEntry& entry : entries)
+        hasRoot = hasRoot || entry.mountPoint == "/";
     if (!hasRoot) entries.insert(entries.begin(), MountEntry{"/", false});
     mVolumes.clear();
     for (const MountEntry& entry : entries) {
-        if (entry.mountPoint == "/") mVolumes.insert(mVolumes.begin(), Make(entry));
-        else mVolumes.push_back(Make(entry));
+        if (entry.mountPoint == "/")
+            mVolumes.insert(mVolumes.begin(), Make(entry));
+        else
+            mVolumes.push_back(Make(entry));
     }
     mRead = true;
 }
@@ -148,7 +153,8 @@ Volume VolumeTable::Containing(const std::string& path) {
     if (!mRead) Refresh();
     const Volume* best = &mVolumes.front();
     for (const Volume& v : mVolumes) {
-        if (PathNames::IsWithin(path, v.mountPoint) && v.mountPoint.size() > best->mountPoint.size())
+        if (PathNames::IsWithin(path, v.mountPoint) &&
+            v.mountPoint.size() > best->mountPoint.size())
             best = &v;
     }
     return *best;

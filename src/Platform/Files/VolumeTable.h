@@ -11,8 +11,8 @@
 
 struct Volume {
     SInt16 vRefNum = 0;
-    std::string name;        // Mac Roman
-    std::string mountPoint;  // POSIX path
+    std::string name;       // Mac Roman
+    std::string mountPoint; // POSIX path
     bool readOnly = false;
 };
 
@@ -46,6 +46,6 @@ private:
     std::recursive_mutex mLock;
     bool mRead = false;
     std::vector<Volume> mVolumes;
-    std::vector<std::pair<std::string, SInt16>> mRefNums;  // every mount point ever seen
+    std::vector<std::pair<std::string, SInt16>> mRefNums; // every mount point ever seen
     SInt16 mNextRefNum = -2;
 };

@@ -1,0 +1,60 @@
+#pragma once
+// The record behind a CGContextRef, for the Quartz layer's own code. Nothing outside
+// src/Platform includes this.
+
+#include "Platform/QuickDraw/QDPortRecord.h"
+#include "Platform/Quartz/CGContext.h"
+#include "Platform/Quartz/CGObjects.h"
+
+#include <memory>
+#include <vector>
+
+struct CGContext final : CGObject, QDPortClient {
+    struct State {
+        double fill[4] = {0, 0, 0, 1};
+        double stroke[4] = {0, 0, 0, 1};
+        double alpha = 1;
+        cairo_matrix_t ctm;  // user space to the default space
+        bool degenerate = false;
+        bool smoothFonts = true;
+    };
+
+    // A context drawing into the surface, whose default space base maps into the surface's
+    // pixels. Null when Cairo cannot draw there or out of memory.
+    static CGContext* Create(cairo_surface_t* target, const cairo_matrix_t& base);
+    ~CGContext() override;
+
+    // Whether painting can happen: an invertible transform and a sound Cairo context.
+    bool Drawable() const;
+    // Makes t the transform, unless it cannot be inverted (drawing then stops until the
+    // state is restored).
+    void SetCTM(const cairo_matrix_t& t);
+    // Changes the default space, keeping user space where it is relative to it.
+    void SetBase(const cairo_matrix_t& base);
+    cairo_t* Cairo() const { return cr.get(); }
+
+    // Begun on a port: writes the drawing of an 8-bit port's copy back into it.
+    void WriteBack();
+    void PortDisposed() override;
+
+    CairoContext cr;
+    CairoSurface target;
+    cairo_matrix_t base;
+    State state;
+    std::vector<State> saved;
+
+    // Bitmap contexts.
+    std::unique_ptr<UInt8[]> ownedData;
+    void* data = nullptr;
+    size_t width = 0, height = 0, bytesPerRow = 0;
+
+    // Contexts begun on a port; shadow holds an 8-bit port's pixels while drawing.
+    CGrafPtr port = nullptr;
+    CairoSurface shadow;
+
+private:
+    CGContext() = default;
+};
+
+// The default space of a surface height pixels high: origin at the bottom left, y up.
+cairo_matrix_t CGFlipFor(double height);

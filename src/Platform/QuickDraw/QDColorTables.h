@@ -1,0 +1,18 @@
+#pragma once
+// Colour tables in handles (QDDrawingTypes.h has the record).
+
+#include "Platform/QuickDraw/QDDrawingTypes.h"
+
+#include <vector>
+
+// A new table of count entries (1 to 256), entry i giving pixel value i the colour colors[i];
+// null when out of memory or for another count.
+CTabHandle QDNewColorTable(const RGBColor* colors, SInt16 count);
+
+// The system's standard table of that id; only 8, the 256 colours of 8-bit screens, exists.
+// The caller disposes of it.
+CTabHandle GetCTable(SInt16 ctID);
+void DisposeCTable(CTabHandle table);
+
+// The table's colours in order: no more than 256, and no more than the handle holds.
+std::vector<RGBColor> QDColorTableColors(CTabHandle table);

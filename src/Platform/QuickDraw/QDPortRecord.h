@@ -1,0 +1,68 @@
+#pragma once
+// The records behind ports and pixel maps, for the QuickDraw and Quartz layers' own code.
+// Nothing outside src/Platform includes this.
+
+#include "Platform/QuickDraw/CairoHandles.h"
+#include "Platform/QuickDraw/QDPicComments.h"
+#include "Platform/QuickDraw/QDPorts.h"
+
+#include <unordered_map>
+#include <vector>
+
+// Pixels of 32 bits are Cairo RGB24 (or ARGB32) memory, 0xFFRRGGBB in host byte order; pixels
+// of 8 bits are indexes into the pixel map's own copy of a colour table. A screen's pixel map
+// has a depth and no memory.
+struct PixMap {
+    SInt16 pixelSize = 0;
+    // Local coordinates of the memory: its first pixel is (bounds.left, bounds.top).
+    Rect bounds{};
+    SInt32 rowBytes = 0;
+    UInt8* base = nullptr;
+    CairoSurface surface;
+    std::vector<UInt8> indexed;
+    std::vector<RGBColor> colors;
+    // Colours already matched to the table, by their 48-bit value.
+    std::unordered_map<UInt64, UInt8> nearest;
+
+    SInt16 Width() const { return SInt16(bounds.right - bounds.left); }
+    SInt16 Height() const { return SInt16(bounds.bottom - bounds.top); }
+};
+
+// Told when the port it watches is disposed of (a Quartz context begun on the port).
+class QDPortClient {
+public:
+    virtual void PortDisposed() = 0;
+
+protected:
+    ~QDPortClient() = default;
+};
+
+struct OpaqueGrafPtr {
+    OpaqueGrafPtr() = default;
+    OpaqueGrafPtr(const OpaqueGrafPtr&) = delete;
+    OpaqueGrafPtr& operator=(const OpaqueGrafPtr&) = delete;
+
+    PixMap pixMap;
+    PixMap* pixMapMaster = &pixMap;
+    Rect portRect{};
+    RgnHandle clipRgn = nullptr;
+    RgnHandle visRgn = nullptr;
+    PenState pen{};
+    RGBColor fore{0, 0, 0};
+    RGBColor back{0xFFFF, 0xFFFF, 0xFFFF};
+    bool isGWorld = false;
+    QDPortClient* client = nullptr;
+    std::vector<QDPicComment> comments;
+};
+
+namespace QDPortRecord {
+
+// A new port of the bounds whose pixels are pixMap's: the clip region wide open, the visible
+// region the bounds, the pen normal at (0, 0), black on white. Null when out of memory.
+CGrafPtr New(const Rect& bounds, PixMap&& pixMap);
+void Dispose(CGrafPtr port);
+
+// The current port, or null.
+CGrafPtr Current();
+
+} // namespace QDPortRecord

@@ -1,0 +1,135 @@
+#include "FilesTestSupport.h"
+
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace FilesTest;
+
+class CatalogCallsTest : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        fs::create_directories(Work() / "b-folder");
+        WriteFile(Work() / "a-file", "12345");
+        WriteFile(Work() / "c-file.txt", "");
+        WriteFile(Work() / "._c-file.txt", ReadFile(DataFile("note.txt.AppleDouble")));
+        FolderOf(Work(), mVolume, mWork);
+    }
+    CInfoPBRec Indexed(SInt16 index, Str63 name) {
+        CInfoPBRec pb{};
+        pb.hFileInfo.ioNamePtr = name;
+        pb.hFileInfo.ioVRefNum = mVolume;
+        pb.hFileInfo.ioDirID = mWork;
+        pb.hFileInfo.ioFDirIndex = index;
+        return pb;
+    }
+    SInt16 mVolume = 0;
+    SInt32 mWork = 0;
+};
+
+TEST_F(CatalogCallsTest, IndexedEntriesInNameOrderWithoutSidecars) {
+    std::vector<std::string> names;
+    Str63 name;
+    for (SInt16 index = 1;; ++index) {
+        CInfoPBRec pb = Indexed(index, name);
+        if (PBGetCatInfoSync(&pb) != noErr) {
+            EXPECT_EQ(pb.hFileInfo.ioResult, fnfErr);
+            break;
+        }
+        names.push_back(std::string(reinterpret_cast<char*>(name + 1), name[0]));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a-file", "b-folder", "c-file.txt"}));
+}
+
+TEST_F(CatalogCallsTest, FileAndFolderFacts) {
+    Str63 name;
+    CInfoPBRec file = Indexed(1, name);
+    ASSERT_EQ(PBGetCatInfoSync(&file), noErr);
+    EXPECT_EQ(file.hFileInfo.ioFlAttrib & kioFlAttribDirMask, 0);
+    EXPECT_EQ(file.hFileInfo.ioFlLgLen, 5);
+    EXPECT_EQ(file.hFileInfo.ioFlParID, mWork);
+    EXPECT_GT(file.hFileInfo.ioFlMdDat, 3'000'000'000u) << "seconds since 1904";
+
+    CInfoPBRec folder = Indexed(2, name);
+    ASSERT_EQ(PBGetCatInfoSync(&folder), noErr);
+    EXPECT_NE(folder.dirInfo.ioFlAttrib & kioFlAttribDirMask, 0);
+    EXPECT_EQ(folder.dirInfo.ioDrParID, mWork);
+    EXPECT_EQ(folder.dirInfo.ioDrNmFls, 0);
+    SInt16 vRefNum = 0;
+    SInt32 dirID = 0;
+    FolderOf(Work() / "b-folder", vRefNum, dirID);
+    EXPECT_EQ(folder.dirInfo.ioDrDirID, dirID);
+
+    CInfoPBRec typed = Indexed(3, name);
+    ASSERT_EQ(PBGetCatInfoSync(&typed), noErr);
+    EXPECT_EQ(typed.hFileInfo.ioFlFndrInfo.fdCreator, FourCC("ttxt"));
+    EXPECT_EQ(typed.hFileInfo.ioFlRLgLen, 3);
+
+    CInfoPBRec self = Indexed(-1, name);
+    ASSERT_EQ(PBGetCatInfoSync(&self), noErr);
+    EXPECT_EQ(self.dirInfo.ioDrDirID, mWork);
+    EXPECT_EQ(self.dirInfo.ioDrNmFls, 3);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "work");
+}
+
+TEST_F(CatalogCallsTest, LockedIsAFileWithoutWritePermission) {
+    fs::permissions(Work() / "a-file", fs::perms::owner_write, fs::perm_options::remove);
+    Str63 name = "\x06"
+                 "a-file";
+    CInfoPBRec pb = Indexed(0, name);
+    ASSERT_EQ(PBGetCatInfoSync(&pb), noErr);
+    EXPECT_NE(pb.hFileInfo.ioFlAttrib & kioFlAttribLockedMask, 0);
+}
+
+TEST_F(CatalogCallsTest, IndexedFileCallSkipsFolders) {
+    std::vector<std::string> names;
+    Str63 name;
+    for (SInt16 index = 1;; ++index) {
+        HParamBlockRec pb{};
+        pb.fileParam.ioNamePtr = name;
+        pb.fileParam.ioVRefNum = mVolume;
+        pb.fileParam.ioDirID = mWork;
+        pb.fileParam.ioFDirIndex = index;
+        if (PBHGetFInfoSync(&pb) != noErr) break;
+        names.push_back(std::string(reinterpret_cast<char*>(name + 1), name[0]));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a-file", "c-file.txt"}));
+}
+
+TEST_F(CatalogCallsTest, SetCatInfoWritesTypeAndDate) {
+    Str63 name = "\x06"
+                 "a-file";
+    CInfoPBRec pb = Indexed(0, name);
+    ASSERT_EQ(PBGetCatInfoSync(&pb), noErr);
+    EXPECT_FALSE(fs::exists(Work() / "._a-file"));
+    pb.hFileInfo.ioFlFndrInfo.fdType = FourCC("PICT");
+    pb.hFileInfo.ioFlMdDat -= 86400;
+    UInt32 wanted = pb.hFileInfo.ioFlMdDat;
+    pb.hFileInfo.ioDirID = mWork; // the get left the file's number there
+    ASSERT_EQ(PBSetCatInfoSync(&pb), noErr);
+    CInfoPBRec again = Indexed(0, name);
+    ASSERT_EQ(PBGetCatInfoSync(&again), noErr);
+    EXPECT_EQ(again.hFileInfo.ioFlFndrInfo.fdType, FourCC("PICT"));
+    EXPECT_EQ(again.hFileInfo.ioFlMdDat, wanted);
+}
+
+TEST_F(CatalogCallsTest, DirectoryIDsStayUniqueAcrossFileSystems) {
+    std::set<std::pair<SInt16, SInt32>> seen;
+    for (const fs::path& folder : {Work(), Work() / "b-folder", fs::path("/"), fs::path("/dev"),
+                                   fs::path("/proc"), fs::path("/dev/shm"), Home()}) {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        SInt16 vRefNum = 0;
+        SInt32 dirID = 0;
+        FolderOf(folder, vRefNum, dirID);
+        EXPECT_GT(dirID, 0);
+        EXPECT_TRUE(seen.insert({vRefNum, dirID}).second) << folder;
+        FSSpec self{};
+        ASSERT_EQ(FSMakeFSSpec(vRefNum, dirID, nullptr, &self), noErr);
+        EXPECT_EQ(fs::path(PathOf(self)), folder);
+    }
+}
+
+} // namespace

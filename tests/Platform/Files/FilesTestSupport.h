@@ -1,0 +1,99 @@
+#pragma once
+// A temporary folder for each test, with HOME and the XDG folders pointed into it, and small
+// helpers to name items in it through the File Manager.
+
+#include "Platform/Core/MacErrors.h"
+#include "Platform/Files/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace FilesTest {
+
+namespace fs = std::filesystem;
+
+inline fs::path DataFile(const std::string& name) {
+    return fs::path(BM_TEST_DATA) / "Files" / name;
+}
+
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "bm-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        mRoot = fs::canonical(pattern);
+        fs::create_directories(mRoot / "home");
+        setenv("HOME", (mRoot / "home").c_str(), 1);
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            unsetenv(variable);
+        fs::create_directories(mRoot / "work");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(mRoot, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(mRoot, ignored);
+    }
+
+    fs::path Work() const { return mRoot / "work"; }
+    fs::path Home() const { return mRoot / "home"; }
+
+    fs::path mRoot;
+};
+
+// The volume and directory ID of a folder.
+inline void FolderOf(const fs::path& folder, SInt16& vRefNum, SInt32& dirID) {
+    FSRef ref;
+    ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(folder.c_str()), &ref, nullptr), noErr);
+    FSCatalogInfo info;
+    ASSERT_EQ(FSGetCatalogInfo(&ref, kFSCatInfoNodeID | kFSCatInfoVolume, &info, nullptr, nullptr,
+                               nullptr),
+              noErr);
+    vRefNum = info.volume;
+    dirID = SInt32(info.nodeID);
+}
+
+// The specification of a Mac name (Mac Roman bytes) in a folder; the result of FSMakeFSSpec
+// in err.
+inline FSSpec SpecIn(const fs::path& folder, const std::string& macName, OSErr* err = nullptr) {
+    SInt16 vRefNum = 0;
+    SInt32 dirID = 0;
+    FolderOf(folder, vRefNum, dirID);
+    Str255 name;
+    name[0] = UInt8(macName.size());
+    std::memcpy(name + 1, macName.data(), macName.size());
+    FSSpec spec{};
+    OSErr result = FSMakeFSSpec(vRefNum, dirID, name, &spec);
+    if (err != nullptr) *err = result;
+    return spec;
+}
+
+inline std::string PathOf(const FSSpec& spec) {
+    FSRef ref;
+    if (FSpMakeFSRef(&spec, &ref) != noErr) return "";
+    UInt8 path[4096];
+    if (FSRefMakePath(&ref, path, sizeof path) != noErr) return "";
+    return reinterpret_cast<const char*>(path);
+}
+
+inline std::string NameOf(const FSSpec& spec) {
+    return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
+}
+
+inline void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace FilesTest

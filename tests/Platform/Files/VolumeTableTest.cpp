@@ -1,0 +1,38 @@
+#include "Platform/Files/VolumeTable.h"
+
+#include "FilesTestSupport.h"
+
+namespace {
+
+using namespace FilesTest;
+
+TEST(VolumeTable, MountTableKeepsTheRootAndRemovableMedia) {
+    const std::string text = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                             "23 22 0:5 / /proc rw,nosuid - proc proc rw\n"
+                             "24 22 0:21 / /tmp rw - tmpfs tmpfs rw\n"
+                             "40 22 8:17 / /media/ann/MY\\040DISC ro,nosuid - iso9660 /dev/sr0 ro\n"
+                             "41 22 8:33 / /run/media/ann/STICK rw - vfat /dev/sdc1 rw\n"
+                             "42 22 8:34 / /mnt/backup rw - ext4 /dev/sdd1 rw\n"
+                             "43 22 8:35 / /media rw - tmpfs tmpfs rw\n"
+                             "44 22 8:17 / /media/ann/MY\\040DISC rw - iso9660 /dev/sr1 rw\n"
+                             "garbage\n";
+    std::vector<VolumeTable::MountEntry> entries = VolumeTable::ParseMountInfo(text);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].mountPoint, "/");
+    EXPECT_EQ(entries[1].mountPoint, "/run/media/ann/STICK");
+    EXPECT_EQ(entries[2].mountPoint, "/mnt/backup");
+    EXPECT_EQ(entries[3].mountPoint, "/media/ann/MY DISC") << "a later mount hides the earlier";
+    EXPECT_FALSE(entries[3].readOnly);
+}
+
+TEST(VolumeTable, RootIsVolumeMinusOneNamedComputer) {
+    std::vector<Volume> volumes = VolumeTable::Get().Mounted();
+    ASSERT_FALSE(volumes.empty());
+    EXPECT_EQ(volumes[0].vRefNum, -1);
+    EXPECT_EQ(volumes[0].name, "Computer");
+    EXPECT_EQ(volumes[0].mountPoint, "/");
+    for (size_t i = 1; i < volumes.size(); ++i)
+        EXPECT_LT(volumes[i].vRefNum, -1);
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// The data of each kind of resource the compiler knows, made from a definition's items.
+//
+//   'STR#'  a string list: a 16-bit big-endian count, then each string as a length byte and
+//           its characters (at most 255).
+
+#include "rescompile/ResourceSource.h"
+
+#include <vector>
+
+namespace ResourceCompiler {
+
+// The resource's bytes; CompileError for a kind it does not know or items that do not fit.
+std::vector<UInt8> ResourceData(const ResourceDefinition& definition);
+
+} // namespace ResourceCompiler
