@@ -14,10 +14,10 @@ constexpr UInt16 kPolylistPolygonLimit = kPolylistCountEntries - 1;
 
 // Command byte: the run's flags and its number of segments.
 enum : UInt8 {
-    kPathLastCommand = 0x80,  // last command of the path
-    kPathMoveTo = 0x40,       // the run begins a contour with one move-to vertex
-    kPathLines = 0x20,        // one vertex per segment; clear: three per cubic segment
-    kPathSegmentMask = 0x1F,  // segments in the run, 0 to 31
+    kPathLastCommand = 0x80, // last command of the path
+    kPathMoveTo = 0x40,      // the run begins a contour with one move-to vertex
+    kPathLines = 0x20,       // one vertex per segment; clear: three per cubic segment
+    kPathSegmentMask = 0x1F, // segments in the run, 0 to 31
 };
 constexpr UInt8 kPathRunLimit = 31;
 
@@ -43,6 +43,11 @@ struct Outline {
     UInt16 xs[kOutlineVertexLimit];
     UInt16 ys[kOutlineVertexLimit];
 };
+
+// The vertex count, never more than the arrays hold: outlines may be filled elsewhere.
+inline UInt16 StoredVertices(const Outline& o) {
+    return o.vertexCount < kOutlineVertexLimit ? o.vertexCount : kOutlineVertexLimit;
+}
 
 static_assert(sizeof(Outline) == 7572);
 static_assert(offsetof(Outline, commands) == 10);

@@ -1,8 +1,8 @@
 #include "Drawlib/d_path.h"
 
-#include "Drawlib/d_types.h"
 #include "Drawlib/d_fixed.h"
 #include "Drawlib/d_trig.h"
+#include "Drawlib/d_types.h"
 
 namespace {
 

@@ -11,10 +11,9 @@ SInt16 PathPass(const Outline& path) {
     poly.orientation = path.orientation;
     SInt16 failed = 0;
     UInt32 v = 0;
-    const UInt32 vertices = path.vertexCount < kOutlineVertexLimit ? path.vertexCount
-                                                                   : kOutlineVertexLimit;
-    const UInt16 commands = path.commandCount < kOutlineCommandLimit ? path.commandCount
-                                                                     : kOutlineCommandLimit;
+    const UInt32 vertices = StoredVertices(path);
+    const UInt16 commands =
+        path.commandCount < kOutlineCommandLimit ? path.commandCount : kOutlineCommandLimit;
     for (UInt16 i = 0; i < commands && !failed; ++i) {
         const UInt8 c = path.commands[i];
         if (c & kPathMoveTo) {
@@ -34,9 +33,9 @@ SInt16 PathPass(const Outline& path) {
                 failed |= AddVertex(path.xs[v], path.ys[v]);
                 continue;
             }
-            const BezierData curve = {lastPoint.x,     lastPoint.y,     path.xs[v],
-                                      path.ys[v],      path.xs[v + 1],  path.ys[v + 1],
-                                      path.xs[v + 2],  path.ys[v + 2]};
+            const BezierData curve = {lastPoint.x,    lastPoint.y,    path.xs[v],
+                                      path.ys[v],     path.xs[v + 1], path.ys[v + 1],
+                                      path.xs[v + 2], path.ys[v + 2]};
             failed |= AddCurve(&curve);
         }
         if (c & kPathLastCommand) break;

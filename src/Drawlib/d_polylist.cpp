@@ -41,6 +41,12 @@ void StoreBreakPoints(Outline& p, UInt16 n, SInt16 dx, SInt16 dy) {
     }
 }
 
+// An open polygon has its count entry in the count area; a polylist copied in from elsewhere may
+// not agree with the builder's state.
+bool OpenPolygonHasEntry(const Outline& p) {
+    return p.contourCount > 0 && p.contourCount <= kPolylistPolygonLimit;
+}
+
 void EmptyPolylist(Outline& p) {
     p.vertexCount = 0;
     p.contourCount = 0;
@@ -77,6 +83,7 @@ SInt16 AddVertex(UInt16 x, UInt16 y) {
         if (ny > n) n = ny;
     }
     if (UInt32(p.vertexCount) + n + 1 > kPolylistVertexLimit) return -1;
+    if (polygonStarted && !OpenPolygonHasEntry(p)) return -1;
     if (!polygonStarted) {
         // The count area holds 180 polygons and the terminator.
         if (p.contourCount >= kPolylistPolygonLimit) return -1;
@@ -100,15 +107,15 @@ SInt16 FinishPolygon() {
     if (firstPoint.x != lastPoint.x || firstPoint.y != lastPoint.y) {
         if (AddVertex(firstPoint.x, firstPoint.y) != 0) return -1;
     }
+    polygonStarted = 0;
     // The last vertex repeats the first: the closing edge is implied.
     Outline& p = ThePolylist();
-    --p.vertexCount;
+    if (!OpenPolygonHasEntry(p)) return 0;
     UInt16& count = p.polygonCounts[p.contourCount - 1];
-    if (--count == 0) {
-        // A polygon of one point would end the count list early: drop it.
-        --p.contourCount;
-    }
-    polygonStarted = 0;
+    if (count == 0 || p.vertexCount == 0) return 0;
+    --p.vertexCount;
+    // A polygon of one point would end the count list early: it is dropped.
+    if (--count == 0) --p.contourCount;
     return 0;
 }
 

@@ -25,8 +25,7 @@ void MoveUncoordinates(UInt16* values, UInt16 n, UInt16 d) {
 }
 
 // One axis of the range; the outline's values along it are adjusted to the range.
-void RangeAxis(UInt16* rangeStart, UInt16* rangeSize, const Axis& a, UInt16* values,
-               UInt16 count) {
+void RangeAxis(UInt16* rangeStart, UInt16* rangeSize, const Axis& a, UInt16* values, UInt16 count) {
     UInt16 start = a.start;
     UInt16 length = a.cell;
     if (values) {
@@ -60,7 +59,7 @@ void CalculateVectorScale(Placement* placement, const MappingData* data) {
 
 void MapOutline(Placement* placement, Outline* outline, const MappingData* data) {
     MappingRange range;
-    UInt16 n = outline ? outline->vertexCount : 0;
+    UInt16 n = outline ? StoredVertices(*outline) : 0;
     RangeAxis(&range.left, &range.width,
               {data->xStart, data->cellWidth, data->outlineWidth, vectorSource.width},
               outline ? outline->xs : nullptr, n);
@@ -88,8 +87,7 @@ void MapOutlineWithRange(Placement* placement, Outline* outline, MappingRange* r
     Placement local;
     SubPlacement(&local, *range, scaled);
     SetUpPlacementMap(local);
-    const UInt16 n = outline->vertexCount < kOutlineVertexLimit ? outline->vertexCount
-                                                                : kOutlineVertexLimit;
+    const UInt16 n = StoredVertices(*outline);
     PlacementMap(outline->xs, outline->ys, n);
     if (doubled) {
         HalveAbout(outline->xs, n, s.pivot.x);

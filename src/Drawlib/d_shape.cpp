@@ -110,7 +110,7 @@ void BuildShapeTableEdge(UInt16* table, const ShapeEdge& edge, SInt16 kind) {
 
 void InterpolateShapeTableEdge(UInt16* table) {
     const Outline& line = ThePolylist();
-    const UInt16 n = line.vertexCount;
+    const UInt16 n = StoredVertices(line);
     if (n == 0) {
         std::memset(table, 0, kShapeTableSize * sizeof(UInt16));
         return;

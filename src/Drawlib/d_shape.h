@@ -18,12 +18,13 @@ struct ShapeEdge {
     SInt16 reserved2;
 };
 
-// Shape flags: low byte nonzero when a shape is present.
+// Shape flags; the low byte is nonzero when a shape is present. Edge kinds: 0 flat, 1 straight,
+// 2 curve, 3 symmetric curve, more: curve. The bottom's kind 0 is flat at the bottom, 4 parallel
+// to the top, 5 the top mirrored about the middle, 6 the top turned half a turn.
 enum : UInt16 {
-    kShapeTopKindMask = 0x000F,    // 0 flat, 1 straight, 2 curve, 3 symmetric curve, more: curve
-    kShapeBottomKindMask = 0x00F0, // as the top, and 0 flat at the bottom, 4 parallel to the
-                                   // top, 5 mirrored, 6 turned half a turn
-    kShapeNormalize = 0x0100,      // lift the top to the top and lower the bottom to the bottom
+    kShapeTopKindMask = 0x000F,
+    kShapeBottomKindMask = 0x00F0,
+    kShapeNormalize = 0x0100, // lift the top to the top and lower the bottom to the bottom
 };
 
 struct ShapeData {
@@ -49,8 +50,8 @@ struct ShapeTable {
 
 extern ShapeTable vectorShapeTable;
 extern UInt16 vectorShapeTableAverageHeight;
-extern ShapeData vectorShapeData;  // the last shape built
-extern UInt16 vectorShapeFlags;    // of the current shape, 0 for none
+extern ShapeData vectorShapeData;       // the last shape built
+extern UInt16 vectorShapeFlags;         // of the current shape, 0 for none
 extern UInt16 vectorShapeAverageHeight; // of the current shape, 0x8000 for none
 
 // Makes the shape current (null or a zero low byte: no shape), building its tables unless they

@@ -39,8 +39,7 @@ void ShapeMapOutline(Outline* outline, MappingRange* range) {
         AdjustMappingRange(range, vectorShapeTable);
         return;
     }
-    UInt16 n = outline->vertexCount < kOutlineVertexLimit ? outline->vertexCount
-                                                          : kOutlineVertexLimit;
+    UInt16 n = StoredVertices(*outline);
     ShapeMap(outline->xs, outline->ys, n, *range, vectorShapeTable);
     range->top = 0;
     range->height = 0x8000;

@@ -10,7 +10,7 @@ constexpr int kRepeatSkips = 5;
 
 // The number of points that the contour counts cover, within the outline's points.
 UInt16 CoveredPoints(const Outline& o) {
-    const UInt32 points = o.vertexCount < kOutlineVertexLimit ? o.vertexCount : kOutlineVertexLimit;
+    const UInt32 points = StoredVertices(o);
     UInt32 covered = 0;
     for (UInt16 k = 0; k < kPolylistCountEntries && o.polygonCounts[k] != 0; ++k) {
         covered += o.polygonCounts[k];

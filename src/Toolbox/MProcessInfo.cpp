@@ -2,10 +2,9 @@
 
 #include "Toolbox/MPSN.h"
 
-MProcessInfo::MProcessInfo(const MPSN& process) : mInfo{}, mName{} {
+MProcessInfo::MProcessInfo(const MPSN& process) : mInfo{}, mName{}, mAppSpec{} {
     mInfo.processInfoLength = kProcessInfoRecLength;
     mInfo.processName = mName;
-    // The application's file specification is not asked for until file specifications exist.
-    mInfo.processAppSpec = nullptr;
+    mInfo.processAppSpec = &mAppSpec;
     process.GetInformation(mInfo);
 }

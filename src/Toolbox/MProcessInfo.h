@@ -2,6 +2,7 @@
 // What the Process Manager knows about a process, read once at construction. The record
 // points into the object, so the object is never copied.
 
+#include "Platform/Files/FileRecords.h"
 #include "Platform/Processes/Processes.h"
 
 class MPSN;
@@ -14,9 +15,12 @@ public:
 
     // The process name, a length-byte string inside the object.
     ConstStringPtr Name() const { return mName; }
+    // The application's file specification, inside the object.
+    const FSSpec* AppSpec() const { return &mAppSpec; }
     OSType Signature() const { return mInfo.processSignature; }
 
 private:
     ProcessInfoRec mInfo;
     Str31 mName;
+    FSSpec mAppSpec;
 };

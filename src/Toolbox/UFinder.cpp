@@ -6,8 +6,6 @@
 #include "Platform/Processes/Launching.h"
 #include "Platform/Processes/Processes.h"
 
-#include <string>
-
 namespace {
 
 constexpr OSType kFinderSignature = FourCC("MACS");
@@ -43,13 +41,9 @@ OSErr UFinder::GetAppSpec(FSSpec& spec) {
     if (OSErr err = GetCurrentProcess(&psn)) return err;
     ProcessInfoRec info{};
     info.processInfoLength = kProcessInfoRecLength;
-    if (OSErr err = GetProcessInformation(&psn, &info)) return err;
-    std::string path;
-    if (OSErr err = GetProcessExecutablePath(&psn, path)) return err;
-    FSRef ref;
-    if (OSErr err = FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr))
-        return err;
-    return FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, &spec, nullptr);
+    info.processName = nullptr;
+    info.processAppSpec = &spec;
+    return GetProcessInformation(&psn, &info);
 }
 
 SInt32 UFinder::GetFolderID(FSSpec& spec, unsigned char* name) {

@@ -64,11 +64,11 @@ inline std::vector<std::vector<Pt>> SampleContours(const Outline& o, int perSegm
     UInt32 v = 0;
     Pt last = {0, 0}, first = {0, 0};
     auto close = [&] {
-        if (contours.empty()) return;
+        if (contours.empty() || (last.x == first.x && last.y == first.y)) return;
         for (int k = 1; k <= perSegment; ++k) {
             double t = double(k) / perSegment;
-            contours.back().push_back({last.x + t * (first.x - last.x),
-                                       last.y + t * (first.y - last.y)});
+            contours.back().push_back(
+                {last.x + t * (first.x - last.x), last.y + t * (first.y - last.y)});
         }
     };
     for (UInt16 i = 0; i < o.commandCount; ++i) {
@@ -163,19 +163,37 @@ inline Pt ExactPlacementMap(const Placement& p, Pt d) {
     return {p.pivot.x + (m.x - p.pivot.x) / 2, p.pivot.y + (m.y - p.pivot.y) / 2};
 }
 
+// The distance from p to the segment in the max norm: how far in x or y, whichever is more,
+// the nearest point of the segment lies. The norm is convex along the segment, so its least
+// value is at an end or where one of its two terms vanishes or the two meet.
 inline double SegmentDistance(Pt p, Pt a, Pt b) {
-    double dx = b.x - a.x, dy = b.y - a.y;
-    double len2 = dx * dx + dy * dy;
-    double t = len2 == 0 ? 0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2;
-    t = std::fmax(0, std::fmin(1, t));
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    const double ux = a.x - p.x, uy = a.y - p.y, dx = b.x - a.x, dy = b.y - a.y;
+    auto at = [&](double t) { return std::fmax(std::fabs(ux + t * dx), std::fabs(uy + t * dy)); };
+    double best = std::fmin(at(0), at(1));
+    const double candidates[4][2] = {{-ux, dx}, {-uy, dy}, {uy - ux, dx - dy}, {-uy - ux, dx + dy}};
+    for (const auto& c : candidates) {
+        if (c[1] == 0) continue;
+        double t = c[0] / c[1];
+        if (t > 0 && t < 1) best = std::fmin(best, at(t));
+    }
+    return best;
 }
 
-// Distance from the point to the closed polyline.
+// The max-norm distance from the point to the closed polyline of dense samples: the nearest of
+// every 8th sample, then the segments around it.
 inline double DistanceToCurve(Pt p, const std::vector<Pt>& curve) {
+    const long n = long(curve.size());
+    long near = 0;
+    double nearest = INFINITY;
+    for (long i = 0; i < n; i += 8) {
+        double d = std::hypot(curve[i].x - p.x, curve[i].y - p.y);
+        if (d < nearest) nearest = d, near = i;
+    }
     double best = INFINITY;
-    for (size_t i = 0; i < curve.size(); ++i)
-        best = std::fmin(best, SegmentDistance(p, curve[i], curve[(i + 1) % curve.size()]));
+    for (long k = near - 24; k <= near + 24; ++k) {
+        long i = ((k % n) + n) % n;
+        best = std::fmin(best, SegmentDistance(p, curve[i], curve[(i + 1) % n]));
+    }
     return best;
 }
 

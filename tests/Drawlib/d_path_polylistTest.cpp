@@ -64,8 +64,10 @@ struct Measure {
     double worstEdge = 0;
 };
 
-// Flattens the path outline through the placement (and the current shape) and checks the
-// polylist against the exact curves of the path.
+// Flattens the path outline through the placement (and the current shape) and measures the
+// polylist against the exact curves of the path: how far, in x or y, its vertices and points
+// along its edges lie from the nearest point of the curve. Device coordinates are whole units,
+// so a unit is what the mapping can promise.
 Measure CheckPolylist(const OutlineCase& oc, const Placement& placement, bool shaped,
                       LineBreakingCode code) {
     Measure m;
@@ -154,7 +156,7 @@ TEST_F(PathPolylistTest, PieceCountsOfTheSquare) {
         bool shaped;
     };
     const Case cases[] = {
-        {"straight", kPlacements[0], false}, {"slanted", kPlacements[1], false},
+        {"straight", kPlacements[0], false},      {"slanted", kPlacements[1], false},
         {"clockwise arc", kPlacements[4], false}, {"widdershins arc", kPlacements[5], false},
         {"arched", kPlacements[0], true},
     };
@@ -317,7 +319,7 @@ TEST_F(PathPolylistTest, MalformedPathsStopCleanly) {
     vectorXScale = vectorYScale = 0;
     EXPECT_EQ(BuildThePathPolylist(kNoLineBreaking), 0);
     EXPECT_EQ(ThePolylist().contourCount, 1);
-    EXPECT_EQ(ThePolylist().vertexCount, kOutlineCommandLimit);
+    EXPECT_EQ(ThePolylist().vertexCount, kOutlineCommandLimit + 1); // the move-to and 362 edges
 }
 
 // A path of more contours than the count area holds cannot be built at any scale.

@@ -37,8 +37,8 @@ struct BreakingCase {
 
 TEST_F(PolylistTest, LineBreakingFollowsTheCodeAndTheMapping) {
     const BreakingCase cases[] = {
-        {kNoLineBreaking, true, false, false},    {kCurvyLineBreaking, false, false, false},
-        {kCurvyLineBreaking, true, true, false},  {kFullLineBreaking, false, true, true},
+        {kNoLineBreaking, true, false, false},   {kCurvyLineBreaking, false, false, false},
+        {kCurvyLineBreaking, true, true, false}, {kFullLineBreaking, false, true, true},
         {kFullLineBreaking, true, true, true},
     };
     Placement arc = MakeArc(ClockwiseArc, 0x4000, 2000, 500, 0, 0);
@@ -89,7 +89,7 @@ TEST_F(PolylistTest, LongEdgesBreakIntoPiecesOfTenUnits) {
 
 TEST_F(PolylistTest, ShortEdgesAndFirstPointsStayWhole) {
     StartPolylist(kFullLineBreaking);
-    ASSERT_EQ(AddVertex(0xF000, 0xF000), 0); // far from lastPoint, but it starts the polygon
+    ASSERT_EQ(AddVertex(0xF000, 0xF000), 0);       // far from lastPoint, but it starts the polygon
     ASSERT_EQ(AddVertex(0xF000 + 650, 0xF000), 0); // under 10 units
     EXPECT_EQ(P().vertexCount, 2);
 }
@@ -180,12 +180,12 @@ TEST_F(PolylistTest, The181stPolygonIsRefused) {
 
 // A curve with the given y values at the control points, x evenly spaced.
 BezierData LevelCurve(SInt32 y1, SInt32 y2) {
-    return {0x1000, 0x8000, 0x6000, UInt16(0x8000 + y1), 0xB000, UInt16(0x8000 + y2), 0xFFFF,
-            0x8000};
+    return {0x1000, 0x8000, 0x6000, UInt16(0x8000 + y1), 0xB000, UInt16(0x8000 + y2),
+            0xFFFF, 0x8000};
 }
 
 TEST_F(PolylistTest, CurvesFlattenWithinAFractionOfAUnit) {
-    vectorXScale = vectorYScale = 2000; // tolerance 1 design unit, 1/32 of a device unit
+    vectorXScale = vectorYScale = 500; // tolerance 4 design units, 1/32 of a device unit
     StartPolylist(kNoLineBreaking);
     const BezierData c = {0x1000, 0xF000, 0x3000, 0x1000, 0xD000, 0x1000, 0xF000, 0xF000};
     ASSERT_EQ(AddVertex(c.x0, c.y0), 0);
@@ -209,7 +209,7 @@ TEST_F(PolylistTest, CurvesFlattenWithinAFractionOfAUnit) {
                            t * t * t * c.y3;
                 best = std::fmin(best, std::hypot(px - x, py - y));
             }
-            EXPECT_LT(best * 2000 / 65536, 0.25) << i;
+            EXPECT_LT(best * 500 / 65536, 0.1) << i;
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "Drawlib/d_polylist_map.h"
 
 #include "Drawlib/DrawlibTestSupport.h"
+#include "Drawlib/d_fixed.h"
+#include "Drawlib/d_placement.h"
 #include "Drawlib/d_placement_map.h"
 #include "Drawlib/d_polylist.h"
 #include "Drawlib/d_shape.h"

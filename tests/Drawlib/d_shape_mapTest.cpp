@@ -48,11 +48,11 @@ struct BendCase {
 
 TEST_F(ShapeMapTest, PointsMoveBetweenTopAndBottom) {
     const BendCase cases[] = {
-        {0, 0, kWhole, 0},                    // top left
-        {0, 0xFFFF, kWhole, 0x7FFF},          // bottom left: half the square down
-        {0x8000, 0, kWhole, 0x4000},          // top middle: the top has fallen a quarter
-        {0x8000, 0x8000, kWhole, 0x8000},     // middle of the band
-        {0xFFFF, 0, kWhole, 0x7FFE},          // top right, between columns 255 and 256
+        {0, 0, kWhole, 0},                // top left
+        {0, 0xFFFF, kWhole, 0x7FFF},      // bottom left: half the square down
+        {0x8000, 0, kWhole, 0x4000},      // top middle: the top has fallen a quarter
+        {0x8000, 0x8000, kWhole, 0x8000}, // middle of the band
+        {0xFFFF, 0, kWhole, 0x7FFE},      // top right, between columns 255 and 256
         {0x8000, 0, {0x8000, 0, 0x4000, 0x8000}, 0x6000}, // the right half's middle
         {0, 0x8000, {0, 0x8000, 0x8000, 0x4000}, 0x6000}, // the lower half's middle
     };
@@ -120,7 +120,9 @@ TEST_F(ShapeMapTest, RangeAdjustment) {
         {"lower half of the left quarter", {0, 0x8000, 0x2000, 0x4000}, 0x4000, 0x2FC0},
         {"one column", {0x8000, 0, 0x0080, 0x8000}, 0x4000, 0x4000},
         {"no width: the column at its left", {0x8000, 0, 0, 0x8000}, 0x4000, 0x4000},
-        {"past the square: the columns up to the last", {0xC000, 0, 0x8000, 0x8000}, 0x6000,
+        {"past the square: the columns up to the last",
+         {0xC000, 0, 0x8000, 0x8000},
+         0x6000,
          0x5000},
     };
     for (const auto& c : cases) {

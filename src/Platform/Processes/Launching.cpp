@@ -1,6 +1,7 @@
 #include "Platform/Processes/Launching.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/Files.h"
 
 #include <gio/gio.h>
 #include <glib.h>
@@ -57,6 +58,16 @@ OSErr ResultOf(const GError* error) {
     return ioErr;
 }
 
+// The POSIX path of the item the specification names.
+OSErr PathOf(const FSSpec& spec, std::string& path) {
+    FSRef ref;
+    if (OSErr err = FSpMakeFSRef(&spec, &ref)) return err;
+    std::vector<UInt8> buffer(4096);
+    if (OSErr err = FSRefMakePath(&ref, buffer.data(), UInt32(buffer.size()))) return err;
+    path = reinterpret_cast<const char*>(buffer.data());
+    return noErr;
+}
+
 } // namespace
 
 OSErr LaunchProgram(const std::string& path, const std::vector<std::string>& arguments,
@@ -76,6 +87,23 @@ OSErr LaunchProgram(const std::string& path, const std::vector<std::string>& arg
     ErrorPtr error(raw);
     if (OSErr err = ResultOf(error.get())) return err;
     *launched = {1, UInt32(pid)}; // a real process: high half 1, low half its id
+    return noErr;
+}
+
+OSErr LaunchApplication(LaunchPBPtr launchParams) {
+    if (launchParams == nullptr || launchParams->launchBlockID != extendedBlock ||
+        launchParams->launchEPBLength < extendedBlockLen || launchParams->launchAppSpec == nullptr)
+        return paramErr;
+    const AppParameters* parameters = launchParams->launchAppParameters;
+    if (parameters != nullptr && parameters->messageLength != 0) return paramErr;
+    std::string path;
+    if (OSErr err = PathOf(*launchParams->launchAppSpec, path)) return err;
+    ProcessSerialNumber launched;
+    if (OSErr err = LaunchProgram(path, {}, &launched)) return err;
+    launchParams->launchProcessSN = launched;
+    launchParams->launchPreferredSize = 0;
+    launchParams->launchMinimumSize = 0;
+    launchParams->launchAvailableSize = 0;
     return noErr;
 }
 

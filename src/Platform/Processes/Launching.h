@@ -3,6 +3,7 @@
 // straight to the new process: no shell sees them, so no file name can change the command.
 
 #include "Platform/Core/MacTypes.h"
+#include "Platform/Files/FileRecords.h"
 #include "Platform/Processes/Processes.h"
 
 #include <string>
@@ -17,6 +18,64 @@ enum : OSErr {
 // fnfErr when there is no such file, permErr when it may not be run.
 OSErr LaunchProgram(const std::string& path, const std::vector<std::string>& arguments,
                     ProcessSerialNumber* launched);
+
+// A high-level event handed to a launched application: the event's header, then
+// messageLength bytes of its message.
+struct AppParameters {
+    struct {
+        UInt16 what;
+        UInt32 message;
+        UInt32 when;
+        Point where;
+        UInt16 modifiers;
+    } theMsgEvent;
+    UInt32 eventRefCon;
+    UInt32 messageLength;
+};
+using AppParametersPtr = AppParameters*;
+
+// The launch parameter block. launchBlockID and launchEPBLength mark the extended block;
+// launchProcessSN and the three sizes are what LaunchApplication returns.
+struct LaunchParamBlockRec {
+    UInt32 reserved1;
+    UInt16 reserved2;
+    UInt16 launchBlockID;
+    UInt32 launchEPBLength;
+    UInt16 launchFileFlags;
+    UInt16 launchControlFlags;
+    FSSpecPtr launchAppSpec;
+    ProcessSerialNumber launchProcessSN;
+    UInt32 launchPreferredSize;
+    UInt32 launchMinimumSize;
+    UInt32 launchAvailableSize;
+    AppParametersPtr launchAppParameters;
+};
+using LaunchPBPtr = LaunchParamBlockRec*;
+
+enum : UInt16 {
+    extendedBlock = 0x4C43, // "LC"
+};
+enum : UInt32 {
+    extendedBlockLen = 32, // the length after launchEPBLength, as the old platform counted it
+};
+
+// Launch control flags.
+enum : UInt16 {
+    launchContinue = 0x4000,
+    launchNoFileFlags = 0x0800,
+    launchUseMinimum = 0x0400,
+    launchDontSwitch = 0x0200,
+    launchAllow24Bit = 0x0100,
+    launchInhibitDaemon = 0x0080,
+};
+
+// Starts the application that launchAppSpec names, with no arguments, and fills in its serial
+// number (the sizes are 0: programs here have no memory partition). The caller always
+// continues, launchContinue or not: nothing here ends the application that asked. An Apple
+// event cannot be handed to the new program, so a block with one (launchAppParameters with a
+// message) is paramErr, as is a block that is not an extended one. The File Manager's result
+// when the file cannot be found, LaunchProgram's when it cannot be run.
+OSErr LaunchApplication(LaunchPBPtr launchParams);
 
 // Opens the file with the desktop's default application for its kind. fnfErr when the file
 // is missing, kLSApplicationNotFoundErr when no application takes it.

@@ -1,6 +1,7 @@
 #include "Platform/Processes/Processes.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/Files.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,6 +60,14 @@ void CopyName(const std::string& path, StringPtr name) {
     }
 }
 
+// The file specification of the program file at the path.
+OSErr MakeSpec(const std::string& path, FSSpec* spec) {
+    FSRef ref;
+    if (OSErr err = FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr))
+        return err;
+    return FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, spec, nullptr);
+}
+
 } // namespace
 
 OSErr GetCurrentProcess(ProcessSerialNumber* currentPSN) {
@@ -87,9 +96,11 @@ OSErr GetProcessInformation(const ProcessSerialNumber* psn, ProcessInfoRec* info
     if (psn == nullptr || info == nullptr || info->processInfoLength < kProcessInfoRecLength)
         return paramErr;
     if (!IsCurrent(psn)) return procNotFound;
-    if (info->processAppSpec != nullptr) return unimpErr;
     std::string path;
     if (OSErr err = ExecutablePath(path)) return err;
+    if (info->processAppSpec != nullptr) {
+        if (OSErr err = MakeSpec(path, info->processAppSpec)) return err;
+    }
     if (info->processName != nullptr) CopyName(path, info->processName);
     info->processNumber = CurrentNumber();
     info->processType = kApplicationType;

@@ -40,7 +40,7 @@ struct ProcessInfoRec {
     ProcessSerialNumber processLauncher;
     UInt32 processLaunchDate;
     UInt32 processActiveTime;
-    FSSpec* processAppSpec; // must be null until file specifications can be made from paths
+    FSSpec* processAppSpec; // filled with the program file's specification, or null
 };
 
 // The length callers put into processInfoLength: the record's length on the old platform.
@@ -51,9 +51,10 @@ OSErr GetCurrentProcess(ProcessSerialNumber* currentPSN);
 OSErr GetFrontProcess(ProcessSerialNumber* frontProcess);
 OSErr SameProcess(const ProcessSerialNumber* psn1, const ProcessSerialNumber* psn2,
                   Boolean* result);
-// Fills the record: the name of the program file, type 'APPL' and the signature. A record
-// length below kProcessInfoRecLength is paramErr; asking for the application's file
-// specification is unimpErr for now.
+// Fills the record: the name of the program file, type 'APPL', the signature and, when
+// processAppSpec is given, the program file's specification. A record length below
+// kProcessInfoRecLength is paramErr; a program file the File Manager cannot name gives its
+// result.
 OSErr GetProcessInformation(const ProcessSerialNumber* psn, ProcessInfoRec* info);
 
 // The program file of the process (the target of /proc/self/exe), as a POSIX path.

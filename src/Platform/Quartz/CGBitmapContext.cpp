@@ -6,20 +6,27 @@
 
 namespace {
 
-bool Format(CGColorSpaceRef space, size_t bitsPerComponent, CGBitmapInfo info, cairo_format_t* format) {
+bool Format(CGColorSpaceRef space, size_t bitsPerComponent, CGBitmapInfo info,
+            cairo_format_t* format) {
     if (space == nullptr || space->components != 3 || bitsPerComponent != 8) return false;
     if ((info & kCGBitmapByteOrderMask) != kCGBitmapByteOrder32Host) return false;
     switch (info & ~kCGBitmapByteOrderMask) {
-    case kCGImageAlphaPremultipliedFirst: *format = CAIRO_FORMAT_ARGB32; return true;
-    case kCGImageAlphaNoneSkipFirst: *format = CAIRO_FORMAT_RGB24; return true;
-    default: return false;
+    case kCGImageAlphaPremultipliedFirst:
+        *format = CAIRO_FORMAT_ARGB32;
+        return true;
+    case kCGImageAlphaNoneSkipFirst:
+        *format = CAIRO_FORMAT_RGB24;
+        return true;
+    default:
+        return false;
     }
 }
 
 } // namespace
 
 CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, CGColorSpaceRef space, CGBitmapInfo bitmapInfo) {
+                                   size_t bytesPerRow, CGColorSpaceRef space,
+                                   CGBitmapInfo bitmapInfo) {
     cairo_format_t format;
     if (!Format(space, bitsPerComponent, bitmapInfo, &format) || width == 0 || height == 0 ||
         width > 32767 || height > 32767)
@@ -32,8 +39,8 @@ CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size
         if (!owned) return nullptr;
         data = owned.get();
     }
-    CairoSurface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), format,
-                                                             int(width), int(height), int(bytesPerRow)));
+    CairoSurface surface(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(data), format, int(width), int(height), int(bytesPerRow)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     CGContext* c = CGContext::Create(surface.get(), CGFlipFor(double(height)));
     if (c == nullptr) return nullptr;

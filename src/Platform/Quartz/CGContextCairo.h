@@ -2,8 +2,8 @@
 // Quartz contexts and Cairo, for the platform layer's own code (printing, text). Nothing
 // outside src/Platform includes this.
 
-#include "Platform/QuickDraw/CairoHandles.h"
 #include "Platform/Quartz/CGContext.h"
+#include "Platform/QuickDraw/CairoHandles.h"
 
 // A context drawing on any Cairo surface (a print job's page among them) whose drawable area
 // is height units high: Quartz's default space with the origin at the surface's bottom left.

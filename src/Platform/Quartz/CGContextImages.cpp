@@ -25,9 +25,10 @@ void AddStop(cairo_pattern_t* pattern, double offset, const std::vector<CGFloat>
 }
 
 CairoPattern Gradient(const CGShading& s) {
-    CairoPattern pattern(s.radial ? cairo_pattern_create_radial(s.start.x, s.start.y, s.startRadius,
-                                                                 s.end.x, s.end.y, s.endRadius)
-                                  : cairo_pattern_create_linear(s.start.x, s.start.y, s.end.x, s.end.y));
+    CairoPattern pattern(s.radial
+                             ? cairo_pattern_create_radial(s.start.x, s.start.y, s.startRadius,
+                                                           s.end.x, s.end.y, s.endRadius)
+                             : cairo_pattern_create_linear(s.start.x, s.start.y, s.end.x, s.end.y));
     cairo_pattern_t* p = pattern.get();
     // An end that is not extended stops at a transparent stop just outside it.
     if (!s.extendStart) AddStop(p, 0, s.function->Evaluate(0), s.components, 0);
@@ -50,7 +51,8 @@ void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) {
     CairoPathKeeper path(cr);
     CairoSaveGuard keep(cr);
     cairo_translate(cr, rect.origin.x, rect.origin.y + rect.size.height);
-    cairo_scale(cr, rect.size.width / double(image->width), -rect.size.height / double(image->height));
+    cairo_scale(cr, rect.size.width / double(image->width),
+                -rect.size.height / double(image->height));
     cairo_set_source_surface(cr, image->pixels.get(), 0, 0);
     cairo_pattern_t* source = cairo_get_source(cr);
     cairo_pattern_set_filter(source, image->interpolate ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);

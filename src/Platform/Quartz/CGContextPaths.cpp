@@ -72,7 +72,8 @@ void CGContextAddLineToPoint(CGContextRef c, CGFloat x, CGFloat y) {
 void CGContextAddCurveToPoint(CGContextRef c, CGFloat cp1x, CGFloat cp1y, CGFloat cp2x,
                               CGFloat cp2y, CGFloat x, CGFloat y) {
     cairo_t* cr = Drawing(c);
-    if (cr != nullptr && cairo_has_current_point(cr)) cairo_curve_to(cr, cp1x, cp1y, cp2x, cp2y, x, y);
+    if (cr != nullptr && cairo_has_current_point(cr))
+        cairo_curve_to(cr, cp1x, cp1y, cp2x, cp2y, x, y);
 }
 
 void CGContextAddQuadCurveToPoint(CGContextRef c, CGFloat cpx, CGFloat cpy, CGFloat x, CGFloat y) {
@@ -125,9 +126,15 @@ CGPoint CGContextGetPathCurrentPoint(CGContextRef c) {
 void CGContextDrawPath(CGContextRef c, CGPathDrawingMode mode) {
     if (Drawing(c) == nullptr) return;
     switch (mode) {
-    case kCGPathFill: Fill(c, CAIRO_FILL_RULE_WINDING, false); break;
-    case kCGPathEOFill: Fill(c, CAIRO_FILL_RULE_EVEN_ODD, false); break;
-    case kCGPathStroke: Stroke(c); break;
+    case kCGPathFill:
+        Fill(c, CAIRO_FILL_RULE_WINDING, false);
+        break;
+    case kCGPathEOFill:
+        Fill(c, CAIRO_FILL_RULE_EVEN_ODD, false);
+        break;
+    case kCGPathStroke:
+        Stroke(c);
+        break;
     case kCGPathFillStroke:
         Fill(c, CAIRO_FILL_RULE_WINDING, true);
         Stroke(c);
@@ -136,7 +143,9 @@ void CGContextDrawPath(CGContextRef c, CGPathDrawingMode mode) {
         Fill(c, CAIRO_FILL_RULE_EVEN_ODD, true);
         Stroke(c);
         break;
-    default: cairo_new_path(c->Cairo()); break;
+    default:
+        cairo_new_path(c->Cairo());
+        break;
     }
 }
 

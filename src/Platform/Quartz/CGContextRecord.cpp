@@ -53,5 +53,9 @@ void CGContext::WriteBack() {
 }
 
 void CGContext::PortDisposed() {
+    // The port ends its context as QDEndCGContext would; a context retained elsewhere lives on,
+    // drawing into the port's surface no longer seen.
+    WriteBack();
     port = nullptr;
+    Release();
 }

@@ -2,9 +2,9 @@
 // The record behind a CGContextRef, for the Quartz layer's own code. Nothing outside
 // src/Platform includes this.
 
-#include "Platform/QuickDraw/QDPortRecord.h"
 #include "Platform/Quartz/CGContext.h"
 #include "Platform/Quartz/CGObjects.h"
+#include "Platform/QuickDraw/QDPortRecord.h"
 
 #include <memory>
 #include <vector>
@@ -14,7 +14,7 @@ struct CGContext final : CGObject, QDPortClient {
         double fill[4] = {0, 0, 0, 1};
         double stroke[4] = {0, 0, 0, 1};
         double alpha = 1;
-        cairo_matrix_t ctm;  // user space to the default space
+        cairo_matrix_t ctm; // user space to the default space
         bool degenerate = false;
         bool smoothFonts = true;
     };
@@ -33,8 +33,9 @@ struct CGContext final : CGObject, QDPortClient {
     void SetBase(const cairo_matrix_t& base);
     cairo_t* Cairo() const { return cr.get(); }
 
-    // Begun on a port: writes the drawing of an 8-bit port's copy back into it.
+    // Finishes Cairo's drawing; begun on an 8-bit port, writes the copy's pixels back into it.
     void WriteBack();
+    // The port is going: the reference that QDEndCGContext would have released goes with it.
     void PortDisposed() override;
 
     CairoContext cr;

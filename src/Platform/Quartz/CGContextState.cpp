@@ -17,7 +17,8 @@ cairo_matrix_t ToCairo(const CGAffineTransform& t) {
 }
 
 CGAffineTransform ToQuartz(const cairo_matrix_t& m) {
-    return {CGFloat(m.xx), CGFloat(m.yx), CGFloat(m.xy), CGFloat(m.yy), CGFloat(m.x0), CGFloat(m.y0)};
+    return {CGFloat(m.xx), CGFloat(m.yx), CGFloat(m.xy),
+            CGFloat(m.yy), CGFloat(m.x0), CGFloat(m.y0)};
 }
 
 // transform applied first, then the current one.
@@ -91,7 +92,8 @@ CGAffineTransform CGContextGetCTM(CGContextRef c) {
     return c != nullptr ? ToQuartz(c->state.ctm) : CGAffineTransformIdentity;
 }
 
-void CGContextSetRGBFillColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
+void CGContextSetRGBFillColor(CGContextRef c, CGFloat red, CGFloat green, CGFloat blue,
+                              CGFloat alpha) {
     if (c != nullptr) SetColor(c->state.fill, red, green, blue, alpha);
 }
 
@@ -118,8 +120,10 @@ void CGContextSetLineWidth(CGContextRef c, CGFloat width) {
 
 void CGContextSetLineJoin(CGContextRef c, CGLineJoin join) {
     if (c == nullptr) return;
-    cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_JOIN_BEVEL};
-    if (join >= kCGLineJoinMiter && join <= kCGLineJoinBevel) cairo_set_line_join(c->Cairo(), joins[join]);
+    cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND,
+                                 CAIRO_LINE_JOIN_BEVEL};
+    if (join >= kCGLineJoinMiter && join <= kCGLineJoinBevel)
+        cairo_set_line_join(c->Cairo(), joins[join]);
 }
 
 void CGContextSetLineCap(CGContextRef c, CGLineCap cap) {
@@ -144,7 +148,8 @@ void CGContextSetLineDash(CGContextRef c, CGFloat phase, const CGFloat lengths[]
 
 void CGContextSetShouldAntialias(CGContextRef c, bool shouldAntialias) {
     if (c != nullptr)
-        cairo_set_antialias(c->Cairo(), shouldAntialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+        cairo_set_antialias(c->Cairo(),
+                            shouldAntialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
 }
 
 void CGContextSetShouldSmoothFonts(CGContextRef c, bool shouldSmoothFonts) {

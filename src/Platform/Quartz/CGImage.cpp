@@ -13,23 +13,23 @@ namespace {
 struct Layout {
     size_t bytesPerPixel;
     CGImageAlphaInfo alpha;
-    bool littleEndian;  // the 32-bit pixel's bytes are stored least significant first
-    bool gray;
+    bool littleEndian; // the 32-bit pixel's bytes are stored least significant first
 };
 
 bool Describe(size_t bitsPerComponent, size_t bitsPerPixel, CGColorSpaceRef space,
               CGBitmapInfo info, Layout* layout) {
-    if (bitsPerComponent != 8 || space == nullptr || (info & kCGBitmapFloatComponents)) return false;
-    auto alpha = CGImageAlphaInfo(info & kCGBitmapAlphaInfoMask);
+    if (bitsPerComponent != 8 || space == nullptr || (info & kCGBitmapFloatComponents))
+        return false;
+    CGImageAlphaInfo alpha = info & kCGBitmapAlphaInfoMask;
     CGBitmapInfo order = info & kCGBitmapByteOrderMask;
     size_t components = CGColorSpaceGetNumberOfComponents(space);
-    *layout = {bitsPerPixel / 8, alpha, order == kCGBitmapByteOrder32Little, components == 1};
+    *layout = {bitsPerPixel / 8, alpha, order == kCGBitmapByteOrder32Little};
     if (bitsPerPixel == 8) return components == 1 && alpha == kCGImageAlphaNone;
     if (bitsPerPixel == 24) return components == 3 && alpha == kCGImageAlphaNone;
     bool wordOrder = order == kCGBitmapByteOrderDefault || order == kCGBitmapByteOrder32Big ||
                      order == kCGBitmapByteOrder32Little;
-    return bitsPerPixel == 32 && components == 3 && wordOrder && alpha >= kCGImageAlphaPremultipliedLast &&
-           alpha <= kCGImageAlphaNoneSkipFirst;
+    return bitsPerPixel == 32 && components == 3 && wordOrder &&
+           alpha >= kCGImageAlphaPremultipliedLast && alpha <= kCGImageAlphaNoneSkipFirst;
 }
 
 UInt32 Premultiplied(UInt32 a, UInt32 r, UInt32 g, UInt32 b, bool already) {
@@ -45,16 +45,23 @@ UInt32 Premultiplied(UInt32 a, UInt32 r, UInt32 g, UInt32 b, bool already) {
 // One pixel as Cairo's premultiplied ARGB32.
 UInt32 Convert(const UInt8* p, const Layout& layout) {
     if (layout.bytesPerPixel == 1) return 0xFF000000 | (UInt32(p[0]) * 0x010101);
-    if (layout.bytesPerPixel == 3) return 0xFF000000 | (UInt32(p[0]) << 16) | (UInt32(p[1]) << 8) | p[2];
+    if (layout.bytesPerPixel == 3)
+        return 0xFF000000 | (UInt32(p[0]) << 16) | (UInt32(p[1]) << 8) | p[2];
     UInt8 c[4] = {p[0], p[1], p[2], p[3]};
     if (layout.littleEndian) std::reverse(c, c + 4);
     switch (layout.alpha) {
-    case kCGImageAlphaPremultipliedFirst: return Premultiplied(c[0], c[1], c[2], c[3], true);
-    case kCGImageAlphaFirst: return Premultiplied(c[0], c[1], c[2], c[3], false);
-    case kCGImageAlphaNoneSkipFirst: return Premultiplied(255, c[1], c[2], c[3], true);
-    case kCGImageAlphaPremultipliedLast: return Premultiplied(c[3], c[0], c[1], c[2], true);
-    case kCGImageAlphaLast: return Premultiplied(c[3], c[0], c[1], c[2], false);
-    default: return Premultiplied(255, c[0], c[1], c[2], true);
+    case kCGImageAlphaPremultipliedFirst:
+        return Premultiplied(c[0], c[1], c[2], c[3], true);
+    case kCGImageAlphaFirst:
+        return Premultiplied(c[0], c[1], c[2], c[3], false);
+    case kCGImageAlphaNoneSkipFirst:
+        return Premultiplied(255, c[1], c[2], c[3], true);
+    case kCGImageAlphaPremultipliedLast:
+        return Premultiplied(c[3], c[0], c[1], c[2], true);
+    case kCGImageAlphaLast:
+        return Premultiplied(c[3], c[0], c[1], c[2], false);
+    default:
+        return Premultiplied(255, c[0], c[1], c[2], true);
     }
 }
 
@@ -76,10 +83,10 @@ CairoSurface Pixels(size_t width, size_t height, size_t bytesPerRow, const UInt8
 
 } // namespace
 
-CGImageRef CGImageCreate(size_t width, size_t height, size_t bitsPerComponent,
-                         size_t bitsPerPixel, size_t bytesPerRow, CGColorSpaceRef space,
-                         CGBitmapInfo bitmapInfo, CGDataProviderRef provider,
-                         const CGFloat* decode, bool shouldInterpolate, CGColorRenderingIntent) {
+CGImageRef CGImageCreate(size_t width, size_t height, size_t bitsPerComponent, size_t bitsPerPixel,
+                         size_t bytesPerRow, CGColorSpaceRef space, CGBitmapInfo bitmapInfo,
+                         CGDataProviderRef provider, const CGFloat* decode, bool shouldInterpolate,
+                         CGColorRenderingIntent) {
     Layout layout;
     if (provider == nullptr || decode != nullptr || width == 0 || height == 0 || width > 32767 ||
         height > 32767 || !Describe(bitsPerComponent, bitsPerPixel, space, bitmapInfo, &layout))
@@ -94,7 +101,8 @@ CGImageRef CGImageCreate(size_t width, size_t height, size_t bitsPerComponent,
     image->height = height;
     image->interpolate = shouldInterpolate;
     image->provider = CGRetainObject(provider);
-    image->pixels = Pixels(width, height, bytesPerRow, static_cast<const UInt8*>(provider->data), layout);
+    image->pixels =
+        Pixels(width, height, bytesPerRow, static_cast<const UInt8*>(provider->data), layout);
     if (!image->pixels) {
         image->Release();
         return nullptr;

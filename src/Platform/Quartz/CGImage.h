@@ -10,8 +10,10 @@ struct CGImage;
 using CGImageRef = CGImage*;
 
 using CGBitmapInfo = UInt32;
+using CGImageAlphaInfo = UInt32;
 
-enum CGImageAlphaInfo : UInt32 {
+// One set of constants, so that alpha and byte order combine with "|".
+enum : CGBitmapInfo {
     kCGImageAlphaNone = 0,
     kCGImageAlphaPremultipliedLast = 1,
     kCGImageAlphaPremultipliedFirst = 2,
@@ -20,9 +22,6 @@ enum CGImageAlphaInfo : UInt32 {
     kCGImageAlphaNoneSkipLast = 5,
     kCGImageAlphaNoneSkipFirst = 6,
     kCGImageAlphaOnly = 7,
-};
-
-enum : CGBitmapInfo {
     kCGBitmapAlphaInfoMask = 0x1F,
     kCGBitmapFloatComponents = 1 << 8,
     kCGBitmapByteOrderMask = 0x7000,
@@ -47,10 +46,9 @@ enum CGColorRenderingIntent : SInt32 {
 // default byte order is big-endian) or of 24, or grey of 8. The pixels are read at once; the
 // image keeps its reference to the provider until it goes. Null for any other layout, a
 // decode array, rows or data too short for the size, or no memory.
-CGImageRef CGImageCreate(size_t width, size_t height, size_t bitsPerComponent,
-                         size_t bitsPerPixel, size_t bytesPerRow, CGColorSpaceRef space,
-                         CGBitmapInfo bitmapInfo, CGDataProviderRef provider,
-                         const CGFloat* decode, bool shouldInterpolate,
+CGImageRef CGImageCreate(size_t width, size_t height, size_t bitsPerComponent, size_t bitsPerPixel,
+                         size_t bytesPerRow, CGColorSpaceRef space, CGBitmapInfo bitmapInfo,
+                         CGDataProviderRef provider, const CGFloat* decode, bool shouldInterpolate,
                          CGColorRenderingIntent intent);
 CGImageRef CGImageRetain(CGImageRef image);
 void CGImageRelease(CGImageRef image);

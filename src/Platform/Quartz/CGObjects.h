@@ -2,10 +2,10 @@
 // The records behind Quartz's counted objects, for the Quartz layer's own code. Nothing
 // outside src/Platform includes this.
 
-#include "Platform/QuickDraw/CairoHandles.h"
 #include "Platform/Quartz/CGDataProvider.h"
 #include "Platform/Quartz/CGFunction.h"
 #include "Platform/Quartz/CGGeometry.h"
+#include "Platform/QuickDraw/CairoHandles.h"
 
 #include <vector>
 
@@ -44,7 +44,8 @@ struct CGColorSpace final : CGObject {
 };
 
 struct CGDataProvider final : CGObject {
-    CGDataProvider(void* info, const void* data, size_t size, CGDataProviderReleaseDataCallback release)
+    CGDataProvider(void* info, const void* data, size_t size,
+                   CGDataProviderReleaseDataCallback release)
         : info(info), data(data), size(size), release(release) {}
     ~CGDataProvider() override {
         if (release != nullptr) release(info, data, size);
@@ -59,7 +60,7 @@ struct CGImage final : CGObject {
     ~CGImage() override { CGReleaseObject(provider); }
     size_t width = 0, height = 0;
     bool interpolate = false;
-    CairoSurface pixels;  // ARGB32, premultiplied
+    CairoSurface pixels; // ARGB32, premultiplied
     CGDataProvider* provider = nullptr;
 };
 
@@ -71,8 +72,8 @@ struct CGFunction final : CGObject {
     std::vector<CGFloat> Evaluate(CGFloat t) const;
 
     void* info = nullptr;
-    std::vector<CGFloat> domain;  // minimum and maximum of each input
-    std::vector<CGFloat> range;   // minimum and maximum of each output, or none
+    std::vector<CGFloat> domain; // minimum and maximum of each input
+    std::vector<CGFloat> range;  // minimum and maximum of each output, or none
     size_t outputs = 0;
     CGFunctionCallbacks callbacks{};
 };

@@ -1,8 +1,8 @@
 #include "Platform/Quartz/QDCGContext.h"
 
 #include "Platform/Core/MacErrors.h"
-#include "Platform/QuickDraw/QDPortCairo.h"
 #include "Platform/Quartz/CGContextRecord.h"
+#include "Platform/QuickDraw/QDPortCairo.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 // table by CGContextFlush, CGContextSynchronize and QDEndCGContext. QuickDraw drawing into
 // the port between the beginning and the end is not seen by the context.
 
-#include "Platform/QuickDraw/QDRegions.h"
-#include "Platform/QuickDraw/QDPorts.h"
 #include "Platform/Quartz/CGContext.h"
+#include "Platform/QuickDraw/QDPorts.h"
+#include "Platform/QuickDraw/QDRegions.h"
 
 // paramErr for a null port, a port without pixels or one that has a context begun already;
 // memFullErr when out of memory. *contextPtr is null after a failure.
 OSStatus QDBeginCGContext(CGrafPtr port, CGContextRef* contextPtr);
 // Ends the context begun on the port and sets *contextPtr to null; paramErr when it is not
-// the port's context.
+// the port's context. Disposing of the port ends its context too.
 OSStatus QDEndCGContext(CGrafPtr port, CGContextRef* contextPtr);
 // Puts the context's default space back at the bottom left of the port's bounds.
 OSStatus SyncCGContextOriginWithPort(CGContextRef context, CGrafPtr port);

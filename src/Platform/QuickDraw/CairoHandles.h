@@ -21,7 +21,9 @@ public:
     }
 
     // A new reference to an object someone else holds.
-    static CairoHandle Share(T* borrowed) { return CairoHandle(borrowed ? Reference(borrowed) : nullptr); }
+    static CairoHandle Share(T* borrowed) {
+        return CairoHandle(borrowed ? Reference(borrowed) : nullptr);
+    }
 
     T* get() const { return mPtr; }
     explicit operator bool() const { return mPtr != nullptr; }
@@ -47,7 +49,9 @@ using CairoPath = std::unique_ptr<cairo_path_t, CairoPathDeleter>;
 // a path of its own (clipping to shapes that are not the caller's path).
 class CairoPathKeeper {
 public:
-    explicit CairoPathKeeper(cairo_t* cr) : mCr(cr), mPath(cairo_copy_path(cr)) { cairo_new_path(cr); }
+    explicit CairoPathKeeper(cairo_t* cr) : mCr(cr), mPath(cairo_copy_path(cr)) {
+        cairo_new_path(cr);
+    }
     ~CairoPathKeeper() {
         cairo_new_path(mCr);
         if (mPath->status == CAIRO_STATUS_SUCCESS) cairo_append_path(mCr, mPath.get());

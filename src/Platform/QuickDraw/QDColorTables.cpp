@@ -16,13 +16,18 @@ std::vector<RGBColor> StandardColors() {
     for (int r = 5; r >= 0; --r)
         for (int g = 5; g >= 0; --g)
             for (int b = 5; b >= 0; --b)
-                if (r + g + b > 0) colors.push_back({UInt16(r * 0x3333), UInt16(g * 0x3333), UInt16(b * 0x3333)});
+                if (r + g + b > 0)
+                    colors.push_back({UInt16(r * 0x3333), UInt16(g * 0x3333), UInt16(b * 0x3333)});
     constexpr UInt16 kShades[] = {0xEEEE, 0xDDDD, 0xBBBB, 0xAAAA, 0x8888,
                                   0x7777, 0x5555, 0x4444, 0x2222, 0x1111};
-    for (UInt16 s : kShades) colors.push_back({s, 0, 0});
-    for (UInt16 s : kShades) colors.push_back({0, s, 0});
-    for (UInt16 s : kShades) colors.push_back({0, 0, s});
-    for (UInt16 s : kShades) colors.push_back({s, s, s});
+    for (UInt16 s : kShades)
+        colors.push_back({s, 0, 0});
+    for (UInt16 s : kShades)
+        colors.push_back({0, s, 0});
+    for (UInt16 s : kShades)
+        colors.push_back({0, 0, s});
+    for (UInt16 s : kShades)
+        colors.push_back({s, s, s});
     colors.push_back({0, 0, 0});
     return colors;
 }
@@ -54,7 +59,8 @@ void DisposeCTable(CTabHandle table) {
 std::vector<RGBColor> QDColorTableColors(CTabHandle table) {
     std::vector<RGBColor> colors;
     if (table == nullptr || *table == nullptr) return colors;
-    Size held = (GetHandleSize(reinterpret_cast<Handle>(table)) - kHeaderSize) / Size(sizeof(ColorSpec));
+    Size held =
+        (GetHandleSize(reinterpret_cast<Handle>(table)) - kHeaderSize) / Size(sizeof(ColorSpec));
     Size count = std::min<Size>({Size((*table)->ctSize) + 1, held, 256});
     const ColorSpec* entries = (*table)->ctTable;
     for (Size i = 0; i < count; ++i)

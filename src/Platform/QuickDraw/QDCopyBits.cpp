@@ -19,7 +19,8 @@ using QDPixels::Value;
 class Source {
 public:
     Source(const PixMap& src, PixMap& dst, const Rect& area) : mSrc(src), mDst(dst) {
-        mSameForm = src.pixelSize == dst.pixelSize && (!QDPixels::IsIndexed(src) || src.colors == dst.colors);
+        mSameForm = src.pixelSize == dst.pixelSize &&
+                    (!QDPixels::IsIndexed(src) || src.colors == dst.colors);
         if (&src == &dst) Snapshot(area);
     }
 
@@ -86,7 +87,8 @@ void CopyBox(Source& source, PixMap& dst, const pixman_box32_t& box, const Copy&
             SInt32 col = x - dst.bounds.left, row = y - dst.bounds.top;
             SInt16 mode = copy.mode == transparent ? SInt16(srcCopy) : copy.mode;
             Value dstValue = mode == srcCopy ? 0 : QDPixels::Read(dst, col, row);
-            QDPixels::Write(dst, col, row, QDPixels::SourceResult(mode, src, dstValue, mask, indexed));
+            QDPixels::Write(dst, col, row,
+                            QDPixels::SourceResult(mode, src, dstValue, mask, indexed));
         }
     }
 }

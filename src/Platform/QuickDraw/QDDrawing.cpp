@@ -16,10 +16,14 @@ CGrafPtr Target() {
 
 QDPainting::Ink InkFor(CGrafPtr port, Verb verb, const Pattern* pat) {
     switch (verb) {
-    case Verb::erase: return QDPainting::EraseInk();
-    case Verb::invert: return QDPainting::InvertInk();
-    case Verb::fill: return QDPainting::PatternInk(*pat);
-    default: return QDPainting::PenInk(port);
+    case Verb::erase:
+        return QDPainting::EraseInk();
+    case Verb::invert:
+        return QDPainting::InvertInk();
+    case Verb::fill:
+        return QDPainting::PatternInk(*pat);
+    default:
+        return QDPainting::PenInk(port);
     }
 }
 

@@ -9,9 +9,9 @@
 namespace QDPainting {
 
 struct Ink {
-    bool invert;  // every pixel inverted, whatever the pattern
+    bool invert; // every pixel inverted, whatever the pattern
     Pattern pattern;
-    SInt16 mode;  // a pattern mode
+    SInt16 mode; // a pattern mode
 };
 
 // The port's pen; the pattern in patCopy; the background colour; inversion.

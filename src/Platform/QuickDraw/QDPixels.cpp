@@ -26,14 +26,22 @@ UInt8 Nearest(const std::vector<RGBColor>& colors, const RGBColor& c) {
 // The boolean source modes on ink values.
 QDPixels::Value Combine(SInt16 mode, QDPixels::Value s, QDPixels::Value d) {
     switch (mode) {
-    case srcOr: return s | d;
-    case srcXor: return s ^ d;
-    case srcBic: return d & ~s;
-    case notSrcCopy: return ~s;
-    case notSrcOr: return d | ~s;
-    case notSrcXor: return d ^ ~s;
-    case notSrcBic: return d & s;
-    default: return s;
+    case srcOr:
+        return s | d;
+    case srcXor:
+        return s ^ d;
+    case srcBic:
+        return d & ~s;
+    case notSrcCopy:
+        return ~s;
+    case notSrcOr:
+        return d | ~s;
+    case notSrcXor:
+        return d ^ ~s;
+    case notSrcBic:
+        return d & s;
+    default:
+        return s;
     }
 }
 
@@ -66,14 +74,22 @@ void EndAccess(PixMap& pm) {
 
 Value PatternResult(SInt16 mode, bool bit, Value dst, Value fore, Value back, Value invertMask) {
     switch (mode) {
-    case patOr: return bit ? fore : dst;
-    case patXor: return bit ? dst ^ invertMask : dst;
-    case patBic: return bit ? back : dst;
-    case notPatCopy: return bit ? back : fore;
-    case notPatOr: return bit ? dst : fore;
-    case notPatXor: return bit ? dst : dst ^ invertMask;
-    case notPatBic: return bit ? dst : back;
-    default: return bit ? fore : back;
+    case patOr:
+        return bit ? fore : dst;
+    case patXor:
+        return bit ? dst ^ invertMask : dst;
+    case patBic:
+        return bit ? back : dst;
+    case notPatCopy:
+        return bit ? back : fore;
+    case notPatOr:
+        return bit ? dst : fore;
+    case notPatXor:
+        return bit ? dst : dst ^ invertMask;
+    case notPatBic:
+        return bit ? dst : back;
+    default:
+        return bit ? fore : back;
     }
 }
 

@@ -16,7 +16,8 @@ bool IsPixelSurface(cairo_surface_t* surface) {
 
 UInt32* SurfaceRow(cairo_surface_t* surface, SInt32 row) {
     UInt8* data = cairo_image_surface_get_data(surface);
-    return reinterpret_cast<UInt32*>(data + size_t(row) * size_t(cairo_image_surface_get_stride(surface)));
+    return reinterpret_cast<UInt32*>(data +
+                                     size_t(row) * size_t(cairo_image_surface_get_stride(surface)));
 }
 
 bool Fits(const PixMap& pm, cairo_surface_t* surface) {
@@ -56,7 +57,8 @@ CairoSurface QDPixMapToSurface(const PixMap* pm) {
         UInt32* line = SurfaceRow(copy.get(), row);
         for (SInt32 col = 0; col < pm->Width(); ++col) {
             RGBColor c = QDPixels::ToRGB(*pm, QDPixels::Read(*pm, col, row));
-            line[col] = 0xFF000000 | (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) | (c.blue >> 8);
+            line[col] = 0xFF000000 | (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) |
+                        (c.blue >> 8);
         }
     }
     cairo_surface_mark_dirty(copy.get());
@@ -73,7 +75,8 @@ void QDPixMapFromSurface(PixMap* pm, cairo_surface_t* surface) {
         const UInt32* line = SurfaceRow(surface, row);
         for (SInt32 col = 0; col < pm->Width(); ++col) {
             UInt32 p = line[col];
-            QDPixels::Write(*pm, col, row, QDPixels::FromRGB(*pm, {wide(p >> 16), wide(p >> 8), wide(p)}));
+            QDPixels::Write(*pm, col, row,
+                            QDPixels::FromRGB(*pm, {wide(p >> 16), wide(p >> 8), wide(p)}));
         }
     }
 }

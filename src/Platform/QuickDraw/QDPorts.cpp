@@ -1,7 +1,6 @@
 #include "Platform/QuickDraw/QDPorts.h"
 
 #include "Platform/QuickDraw/QDPortRecord.h"
-#include "Platform/QuickDraw/QDRegionPixels.h"
 
 #include <new>
 
@@ -22,7 +21,7 @@ struct ClassicColor {
 
 // The colours that colour ports give the eight classic colours.
 constexpr ClassicColor kClassicColors[] = {
-    {whiteColor, {0xFFFF, 0xFFFF, 0xFFFF}}, {blackColor, {0x0000, 0x0000, 0x0000}},
+    {whiteColor, {0xFFFF, 0xFFFF, 0xFFFF}},  {blackColor, {0x0000, 0x0000, 0x0000}},
     {yellowColor, {0xFC00, 0xF37D, 0x052F}}, {magentaColor, {0xF2D7, 0x0856, 0x84EC}},
     {redColor, {0xDD6B, 0x08C2, 0x06A2}},    {cyanColor, {0x0241, 0xAB54, 0xEAFF}},
     {greenColor, {0x0000, 0x8000, 0x11B0}},  {blueColor, {0x0000, 0x0000, 0xD400}},

@@ -45,5 +45,9 @@ Boolean RectInRgn(const Rect* r, RgnHandle rgn);
 // The bounding rectangle; (0, 0, 0, 0) for an empty region.
 Rect* GetRegionBounds(RgnHandle rgn, Rect* bounds);
 
+// The bytes the region's record takes in QuickDraw's own form: 10 for an empty or rectangular
+// region, more for each row where its outline changes. Drawing code weighs regions by it.
+SInt32 QDRegionSize(RgnHandle rgn);
+
 // Regions alive in the process, for leak checks.
 SInt32 QDCountRegions();

@@ -5,8 +5,8 @@
 #include "Platform/QuickDraw/QDPorts.h"
 
 struct GDevice {
-    Rect gdRect;          // in global coordinates
-    PixMapHandle gdPMap;  // its depth: GetPixDepth
+    Rect gdRect;         // in global coordinates
+    PixMapHandle gdPMap; // its depth: GetPixDepth
 };
 using GDPtr = GDevice*;
 using GDHandle = GDPtr*;

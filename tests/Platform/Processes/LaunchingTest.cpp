@@ -1,10 +1,12 @@
 #include "Platform/Processes/Launching.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +46,27 @@ protected:
         return text.str();
     }
 
+    // The file specification of an existing item.
+    static FSSpec SpecOf(const fs::path& path) {
+        FSRef ref;
+        FSSpec spec{};
+        EXPECT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr), noErr);
+        EXPECT_EQ(FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, &spec, nullptr), noErr);
+        return spec;
+    }
+
+    // An extended block for the application, as a caller fills it.
+    static LaunchParamBlockRec Block(FSSpec* application, AppParameters* parameters = nullptr) {
+        LaunchParamBlockRec block{};
+        block.launchBlockID = extendedBlock;
+        block.launchEPBLength = extendedBlockLen;
+        block.launchControlFlags = launchContinue | launchNoFileFlags;
+        block.launchAppSpec = application;
+        block.launchAppParameters = parameters;
+        block.launchPreferredSize = 99;
+        return block;
+    }
+
     fs::path mFolder, mScript, mOutput;
 };
 
@@ -66,6 +89,50 @@ TEST_F(LaunchingTest, FailuresToStartAreReported) {
     fs::permissions(mScript, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(LaunchProgram(mScript.string(), {}, &launched), permErr);
     EXPECT_EQ(LaunchProgram("", {}, &launched), paramErr);
+}
+
+TEST_F(LaunchingTest, LaunchingAnApplicationStartsItsFileAndReturnsItsNumber) {
+    FSSpec application = SpecOf(mScript);
+    LaunchParamBlockRec block = Block(&application);
+    ASSERT_EQ(LaunchApplication(&block), noErr);
+    EXPECT_EQ(block.launchProcessSN.highLongOfPSN, 1u);
+    EXPECT_NE(block.launchProcessSN.lowLongOfPSN, 0u);
+    EXPECT_EQ(block.launchPreferredSize, 0u);
+    EXPECT_EQ(Output(), "") << "started with no arguments";
+    EXPECT_FALSE(fs::exists(mFolder / "shell-ran"));
+}
+
+TEST_F(LaunchingTest, LaunchingRefusesWhatItCannotDo) {
+    FSSpec application = SpecOf(mScript);
+    FSSpec missing = application;
+    missing.name[0] = 7;
+    std::memcpy(missing.name + 1, "missing", 7);
+    AppParameters empty{}, event{};
+    event.messageLength = 16;
+    struct Row {
+        const char* what;
+        LaunchParamBlockRec block;
+        OSErr result;
+    } rows[] = {
+        {"not an extended block", Block(&application), paramErr},
+        {"no application", Block(nullptr), paramErr},
+        {"an event for the application", Block(&application, &event), paramErr},
+        {"no such file", Block(&missing), fnfErr},
+    };
+    rows[0].block.launchBlockID = 0;
+    for (Row& row : rows) {
+        EXPECT_EQ(LaunchApplication(&row.block), row.result) << row.what;
+        EXPECT_EQ(row.block.launchPreferredSize, 99u) << row.what << ": the block is left alone";
+    }
+    EXPECT_EQ(LaunchApplication(nullptr), paramErr);
+
+    fs::permissions(mScript, fs::perms::owner_read | fs::perms::owner_write);
+    LaunchParamBlockRec block = Block(&application);
+    EXPECT_EQ(LaunchApplication(&block), permErr);
+    fs::permissions(mScript, fs::perms::owner_all);
+    block = Block(&application, &empty);
+    EXPECT_EQ(LaunchApplication(&block), noErr) << "parameters without an event";
+    EXPECT_EQ(Output(), "");
 }
 
 TEST_F(LaunchingTest, OpeningAMissingDocumentFails) {

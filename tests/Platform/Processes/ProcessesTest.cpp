@@ -1,6 +1,7 @@
 #include "Platform/Processes/Processes.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,24 @@ TEST(Processes, InformationNamesTheProgramFileAndTheSignature) {
     SetCurrentProcessSignature(FourCC("????"));
 }
 
+TEST(Processes, InformationGivesTheProgramFilesSpecificationWhenAskedFor) {
+    FSSpec spec{};
+    spec.name[0] = 0xFF; // must be overwritten
+    ProcessInfoRec info{};
+    info.processInfoLength = kProcessInfoRecLength;
+    info.processAppSpec = &spec;
+    ProcessSerialNumber current{0, kCurrentProcess};
+    ASSERT_EQ(GetProcessInformation(&current, &info), noErr);
+    EXPECT_EQ(info.processAppSpec, &spec);
+    FSRef ref;
+    ASSERT_EQ(FSpMakeFSRef(&spec, &ref), noErr);
+    UInt8 specPath[4096];
+    ASSERT_EQ(FSRefMakePath(&ref, specPath, sizeof specPath), noErr);
+    std::string path;
+    ASSERT_EQ(GetProcessExecutablePath(&current, path), noErr);
+    EXPECT_EQ(reinterpret_cast<const char*>(specPath), path);
+}
+
 TEST(Processes, InformationIsRefusedWhereItCannotBeGiven) {
     ProcessInfoRec info{};
     ProcessSerialNumber current{0, kCurrentProcess}, system{0, kSystemProcess};
@@ -64,8 +83,6 @@ TEST(Processes, InformationIsRefusedWhereItCannotBeGiven) {
     EXPECT_EQ(GetProcessInformation(&current, &info), paramErr);
     info.processInfoLength = kProcessInfoRecLength;
     EXPECT_EQ(GetProcessInformation(&system, &info), procNotFound);
-    info.processAppSpec = reinterpret_cast<FSSpec*>(&info);
-    EXPECT_EQ(GetProcessInformation(&current, &info), unimpErr);
     std::string path;
     EXPECT_EQ(GetProcessExecutablePath(&system, path), procNotFound);
 }

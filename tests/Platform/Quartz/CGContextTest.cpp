@@ -71,7 +71,7 @@ TEST_F(CGContext, EvenOddFillLeavesNestedSquaresHollowAndWindingFillsThem) {
         AddSquare(b, 2, 2, 2);
         CGContextDrawPath(b, c.mode);
         EXPECT_EQ(Picture(b), c.picture) << c.mode;
-        EXPECT_TRUE(CGContextIsPathEmpty(b));  // painting uses the path up
+        EXPECT_TRUE(CGContextIsPathEmpty(b)); // painting uses the path up
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(CGContext, FillAndStrokeUseTheirOwnColours) {
     CGContextDrawPath(b, kCGPathFillStroke);
     EXPECT_EQ(b.AtQuartz(4, 4), kRed);
     EXPECT_EQ(b.AtQuartz(1, 4), kBlue);
-    EXPECT_EQ(b.AtQuartz(0, 4), kBlue);  // the stroke straddles the edge
+    EXPECT_EQ(b.AtQuartz(0, 4), kBlue); // the stroke straddles the edge
     EXPECT_EQ(b.AtQuartz(4, 9), kNone);
 }
 
@@ -107,7 +107,7 @@ TEST_F(CGContext, RotationTurnsTowardsY) {
     CGContextSetShouldAntialias(b, false);
     CGContextTranslateCTM(b, 4, 4);
     CGContextRotateCTM(b, float(M_PI / 2));
-    CGContextFillRect(b, CGRectMake(0.1f, -0.9f, 2.8f, 1.8f));  // along x, turned onto y
+    CGContextFillRect(b, CGRectMake(0.1f, -0.9f, 2.8f, 1.8f)); // along x, turned onto y
     EXPECT_EQ(b.AtQuartz(4, 5), 0xFF000000u);
     EXPECT_EQ(b.AtQuartz(4, 6), 0xFF000000u);
     EXPECT_EQ(b.AtQuartz(6, 4), kNone);
@@ -131,7 +131,7 @@ TEST_F(CGContext, RestoringBringsBackColoursTransformAndClip) {
     CGContextTranslateCTM(b, 4, 0);
     CGContextClipToRect(b, CGRectMake(0, 0, 1, 2));
     CGContextRestoreGState(b);
-    CGContextRestoreGState(b);  // nothing saved: no effect
+    CGContextRestoreGState(b); // nothing saved: no effect
     CGContextSetRGBFillColor(b, 1, 0, 0, 1);
     CGContextFillRect(b, CGRectMake(0, 0, 8, 2));
     EXPECT_EQ(b.AtQuartz(0, 0), kRed);
@@ -245,7 +245,7 @@ TEST_F(CGContext, EllipsesAndArcs) {
 
     TestBitmap half(10, 10);
     CGContextMoveToPoint(half, 5, 5);
-    CGContextAddArc(half, 5, 5, 5, 0, float(M_PI), 0);  // counter-clockwise: the upper half
+    CGContextAddArc(half, 5, 5, 5, 0, float(M_PI), 0); // counter-clockwise: the upper half
     CGContextClosePath(half);
     CGContextFillPath(half);
     EXPECT_EQ(half.AtQuartz(5, 8), 0xFF000000u);
@@ -265,16 +265,17 @@ TEST_F(CGContext, BitmapContextsRefuseLayoutsTheyCannotDraw) {
     const Case cases[] = {
         {4, 4, 8, 16, rgb, host, true},
         {4, 4, 8, 0, rgb, kCGImageAlphaNoneSkipFirst | kCGBitmapByteOrder32Host, true},
-        {4, 4, 8, 16, rgb, kCGImageAlphaPremultipliedFirst, false},  // big-endian
+        {4, 4, 8, 16, rgb, kCGImageAlphaPremultipliedFirst, false}, // big-endian
         {4, 4, 8, 16, gray, host, false},
         {4, 4, 16, 32, rgb, host, false},
-        {4, 4, 8, 12, rgb, host, false},  // rows too short
-        {4, 4, 8, 18, rgb, host, false},  // not a multiple of 4
+        {4, 4, 8, 12, rgb, host, false}, // rows too short
+        {4, 4, 8, 18, rgb, host, false}, // not a multiple of 4
         {0, 4, 8, 16, rgb, host, false},
         {40000, 1, 8, 160000, rgb, host, false},
     };
     for (const Case& c : cases) {
-        CGContextRef context = CGBitmapContextCreate(nullptr, c.width, c.height, c.bpc, c.rowBytes, c.space, c.info);
+        CGContextRef context =
+            CGBitmapContextCreate(nullptr, c.width, c.height, c.bpc, c.rowBytes, c.space, c.info);
         EXPECT_EQ(context != nullptr, c.made) << c.width << " " << c.rowBytes;
         if (context != nullptr) {
             EXPECT_NE(CGBitmapContextGetData(context), nullptr);
@@ -292,7 +293,7 @@ TEST_F(CGContext, RetainedContextsLiveUntilTheLastRelease) {
     CGContextRef extra = CGContextRetain(b);
     EXPECT_EQ(extra, b.get());
     CGContextRelease(extra);
-    CGContextFillRect(b, CGRectMake(0, 0, 1, 1));  // still alive
+    CGContextFillRect(b, CGRectMake(0, 0, 1, 1)); // still alive
     EXPECT_EQ(b.AtQuartz(0, 0), 0xFF000000u);
 }
 

@@ -13,7 +13,9 @@
 class QuartzTest : public ::testing::Test {
 protected:
     void SetUp() override { mObjects = CGObject::Count(); }
-    void TearDown() override { EXPECT_EQ(CGObject::Count(), mObjects) << "counted objects left alive"; }
+    void TearDown() override {
+        EXPECT_EQ(CGObject::Count(), mObjects) << "counted objects left alive";
+    }
 
 private:
     long mObjects = 0;
@@ -22,10 +24,12 @@ private:
 // A premultiplied ARGB bitmap, transparent black at first.
 class TestBitmap {
 public:
-    TestBitmap(int width, int height) : mWidth(width), mHeight(height), mData(size_t(width * height)) {
+    TestBitmap(int width, int height)
+        : mWidth(width), mHeight(height), mData(size_t(width * height)) {
         CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
-        mContext = CGBitmapContextCreate(mData.data(), size_t(width), size_t(height), 8, size_t(width) * 4,
-                                         rgb, kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host);
+        mContext =
+            CGBitmapContextCreate(mData.data(), size_t(width), size_t(height), 8, size_t(width) * 4,
+                                  rgb, kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host);
         CGColorSpaceRelease(rgb);
     }
     ~TestBitmap() { CGContextRelease(mContext); }

@@ -18,7 +18,8 @@ template <class Inside>
 void ExpectPixels(const TestWorld& world, const Rect& r, UInt32 inside, const Inside& predicate) {
     for (SInt16 v = r.top; v < r.bottom; ++v)
         for (SInt16 h = r.left; h < r.right; ++h)
-            ASSERT_EQ(world.At(h, v), predicate(h, v) ? inside : kWhitePixel) << "h " << h << " v " << v;
+            ASSERT_EQ(world.At(h, v), predicate(h, v) ? inside : kWhitePixel)
+                << "h " << h << " v " << v;
 }
 
 bool InRect(const Rect& r, SInt16 h, SInt16 v) {
@@ -30,8 +31,9 @@ TEST(QDDrawing, PaintRgnFillsExactlyTheRegion) {
     TestRgn shape({{2, 3, 10, 9}, {6, 6, 20, 14}, {15, 1, 22, 4}});
     RGBForeColor(&kRedRGB);
     PaintRgn(shape);
-    ExpectPixels(world, {0, 0, 24, 24}, PixelOf(kRedRGB),
-                 [&](SInt16 h, SInt16 v) { return PtInRgn({v, h}, shape); });
+    ExpectPixels(world, {0, 0, 24, 24}, PixelOf(kRedRGB), [&](SInt16 h, SInt16 v) {
+        return PtInRgn({v, h}, shape);
+    });
 }
 
 TEST(QDDrawing, PatternsAreAlignedToThePixelMap) {
@@ -42,9 +44,8 @@ TEST(QDDrawing, PatternsAreAlignedToThePixelMap) {
     RGBForeColor(&kBlueRGB);
     RGBBackColor(&kWhiteRGB);
     FillRect(&bounds, &diagonal);
-    ExpectPixels(world, bounds, PixelOf(kBlueRGB), [&](SInt16 h, SInt16 v) {
-        return (h - bounds.left) % 8 == (v - bounds.top) % 8;
-    });
+    ExpectPixels(world, bounds, PixelOf(kBlueRGB),
+                 [&](SInt16 h, SInt16 v) { return (h - bounds.left) % 8 == (v - bounds.top) % 8; });
 }
 
 TEST(QDDrawing, PaintRectUsesThePenPattern) {
@@ -53,7 +54,8 @@ TEST(QDDrawing, PaintRectUsesThePenPattern) {
     PenPat(&stripes);
     const Rect r = {2, 2, 12, 14};
     PaintRect(&r);
-    ExpectPixels(world, kBounds, kBlackPixel, [&](SInt16 h, SInt16 v) { return InRect(r, h, v) && h % 8 < 4; });
+    ExpectPixels(world, kBounds, kBlackPixel,
+                 [&](SInt16 h, SInt16 v) { return InRect(r, h, v) && h % 8 < 4; });
 }
 
 struct ModeCase {
@@ -65,18 +67,18 @@ struct ModeCase {
 constexpr RGBColor R = kRedRGB, B = kBlueRGB, K = kBlackRGB, W = kWhiteRGB;
 
 const ModeCase kModeCases[] = {
-    {patCopy, R, B, R, B},    {patOr, R, K, R, W},       {patXor, W, K, K, W},
-    {patBic, B, K, B, W},     {notPatCopy, B, R, B, R},  {notPatOr, K, R, W, R},
-    {notPatXor, K, W, W, K},  {notPatBic, K, B, W, B},   {srcOr, R, K, R, W},
+    {patCopy, R, B, R, B},   {patOr, R, K, R, W},      {patXor, W, K, K, W},
+    {patBic, B, K, B, W},    {notPatCopy, B, R, B, R}, {notPatOr, K, R, W, R},
+    {notPatXor, K, W, W, K}, {notPatBic, K, B, W, B},  {srcOr, R, K, R, W},
 };
 
 TEST(QDDrawing, PenModesCombineThePatternWithThePixels) {
     for (const ModeCase& c : kModeCases) {
         TestWorld world(kBounds);
         const Rect left = {0, 0, 16, 8};
-        PaintRect(&left);  // black on the left, white on the right
+        PaintRect(&left); // black on the left, white on the right
         Pattern gray;
-        PenPat(GetQDGlobalsGray(&gray));  // row 0: set, clear, set, ...
+        PenPat(GetQDGlobalsGray(&gray)); // row 0: set, clear, set, ...
         PenMode(c.mode);
         RGBForeColor(&kRedRGB);
         RGBBackColor(&kBlueRGB);
@@ -127,7 +129,7 @@ TEST(QDDrawing, InvertRectInvertsEachColour) {
     DrawScene();
     InvertRect(&kBounds);
     EXPECT_EQ(world.At(15, 15), kBlackPixel);
-    EXPECT_EQ(world.At(1, 1), 0x00FFFF);  // red became cyan
+    EXPECT_EQ(world.At(1, 1), 0x00FFFF); // red became cyan
 }
 
 TEST(QDDrawing, EraseRectFillsWithTheBackgroundColour) {
@@ -135,7 +137,8 @@ TEST(QDDrawing, EraseRectFillsWithTheBackgroundColour) {
     RGBBackColor(&kGreenRGB);
     const Rect r = {3, 3, 5, 6};
     EraseRect(&r);
-    ExpectPixels(world, kBounds, PixelOf(kGreenRGB), [&](SInt16 h, SInt16 v) { return InRect(r, h, v); });
+    ExpectPixels(world, kBounds, PixelOf(kGreenRGB),
+                 [&](SInt16 h, SInt16 v) { return InRect(r, h, v); });
 }
 
 TEST(QDDrawing, DrawingStaysInsideTheClipAndVisibleRegions) {
@@ -145,8 +148,9 @@ TEST(QDDrawing, DrawingStaysInsideTheClipAndVisibleRegions) {
     TestRgn vis(Rect{0, 0, 16, 12});
     SetPortVisibleRegion(world, vis);
     PaintRect(&kBounds);
-    ExpectPixels(world, kBounds, kBlackPixel,
-                 [&](SInt16 h, SInt16 v) { return PtInRgn({v, h}, clip) && h < 12; });
+    ExpectPixels(world, kBounds, kBlackPixel, [&](SInt16 h, SInt16 v) {
+        return PtInRgn({v, h}, clip) && h < 12;
+    });
 }
 
 TEST(QDDrawing, FrameRectDrawsABandOfThePenSize) {
@@ -178,39 +182,49 @@ TEST(QDDrawing, FrameRgnDrawsInsideTheRegionsEdges) {
 
 struct LineCase {
     Point from, to, pen;
-    std::string picture;  // rows 0 to 5, columns 0 to 7
+    std::string picture; // rows 0 to 5, columns 0 to 7
 };
 
 const LineCase kLineCases[] = {
-    {{1, 1}, {1, 6}, {1, 1},
+    {{1, 1},
+     {1, 6},
+     {1, 1},
      "........\n"
      ".######.\n"
      "........\n"
      "........\n"
      "........\n"
      "........\n"},
-    {{0, 0}, {3, 3}, {1, 1},
+    {{0, 0},
+     {3, 3},
+     {1, 1},
      "#.......\n"
      ".#......\n"
      "..#.....\n"
      "...#....\n"
      "........\n"
      "........\n"},
-    {{1, 2}, {1, 4}, {2, 3},
+    {{1, 2},
+     {1, 4},
+     {2, 3},
      "........\n"
      "..#####.\n"
      "..#####.\n"
      "........\n"
      "........\n"
      "........\n"},
-    {{4, 1}, {0, 1}, {1, 1},
+    {{4, 1},
+     {0, 1},
+     {1, 1},
      ".#......\n"
      ".#......\n"
      ".#......\n"
      ".#......\n"
      ".#......\n"
      "........\n"},
-    {{0, 0}, {5, 7}, {0, 3},
+    {{0, 0},
+     {5, 7},
+     {0, 3},
      "........\n"
      "........\n"
      "........\n"
@@ -258,9 +272,9 @@ TEST(QDDrawing, OvalsAreSymmetricAndTouchTheirRectangle) {
     PaintOval(&r);
     EXPECT_TRUE(Symmetric(world, r));
     EXPECT_EQ(world.At(10, 8), kBlackPixel);
-    EXPECT_EQ(world.At(3, 2), kWhitePixel);   // corners are outside
+    EXPECT_EQ(world.At(3, 2), kWhitePixel); // corners are outside
     EXPECT_EQ(world.At(16, 13), kWhitePixel);
-    EXPECT_EQ(world.At(10, 2), kBlackPixel);  // the middle of each edge is inside
+    EXPECT_EQ(world.At(10, 2), kBlackPixel); // the middle of each edge is inside
     EXPECT_EQ(world.At(3, 8), kBlackPixel);
     EXPECT_EQ(world.At(16, 8), kBlackPixel);
     EXPECT_EQ(world.At(10, 13), kBlackPixel);
@@ -285,7 +299,7 @@ TEST(QDDrawing, RoundRectanglesRoundOnlyTheirCorners) {
     EXPECT_EQ(world.At(2, 2), kWhitePixel);
     EXPECT_EQ(world.At(10, 2), kBlackPixel);
     EXPECT_EQ(world.At(2, 10), kBlackPixel);
-    EXPECT_EQ(world.At(6, 2), kBlackPixel);  // the straight part of the top edge
+    EXPECT_EQ(world.At(6, 2), kBlackPixel); // the straight part of the top edge
 }
 
 TEST(QDDrawing, RecordingARegionDrawsNothingAndCollectsTheOutline) {
@@ -310,16 +324,18 @@ TEST(QDDrawing, EightBitWorldsTakeTheNearestColour) {
     CTabHandle table = QDNewColorTable(colors, 4);
     ASSERT_NE(table, nullptr);
     TestWorld world(kBounds, 8, table);
-    DisposeCTable(table);  // the world keeps its own copy
+    DisposeCTable(table); // the world keeps its own copy
     ASSERT_EQ(world.Error(), noErr);
-    EXPECT_EQ(world.At(0, 0), 0u);  // a new world is white
+    EXPECT_EQ(world.At(0, 0), 0u); // a new world is white
 
     struct Case {
         RGBColor asked;
         UInt32 index;
     };
-    const Case cases[] = {{{0xE000, 0x1000, 0x2000}, 1}, {{0x1000, 0x6000, 0x1000}, 2},
-                          {{0x2000, 0x2000, 0x2000}, 3}, {{0xC000, 0xC000, 0xC000}, 0}};
+    const Case cases[] = {{{0xE000, 0x1000, 0x2000}, 1},
+                          {{0x1000, 0x6000, 0x1000}, 2},
+                          {{0x2000, 0x2000, 0x2000}, 3},
+                          {{0xC000, 0xC000, 0xC000}, 0}};
     for (const Case& c : cases) {
         RGBForeColor(&c.asked);
         PaintRect(&kBounds);

@@ -18,8 +18,10 @@ TEST(QDOffscreen, NewGWorldRefusesWhatItCannotMake) {
         Rect bounds;
         QDErr err;
     };
-    const Case cases[] = {{16, kBounds, cDepthErr}, {1, kBounds, cDepthErr},
-                          {32, {5, 5, 5, 9}, paramErr}, {8, {0, 9, 4, 2}, paramErr}};
+    const Case cases[] = {{16, kBounds, cDepthErr},
+                          {1, kBounds, cDepthErr},
+                          {32, {5, 5, 5, 9}, paramErr},
+                          {8, {0, 9, 4, 2}, paramErr}};
     for (const Case& c : cases) {
         GWorldPtr world = reinterpret_cast<GWorldPtr>(1);
         EXPECT_EQ(NewGWorld(&world, c.depth, &c.bounds, nullptr, nullptr, 0), c.err);
@@ -88,7 +90,7 @@ TEST(QDOffscreen, ColourTablesAreReadNoFurtherThanTheirHandle) {
     const RGBColor colors[] = {kWhiteRGB, kRedRGB, kBlackRGB};
     CTabHandle table = QDNewColorTable(colors, 3);
     ASSERT_NE(table, nullptr);
-    (*table)->ctSize = 200;  // claims more entries than the handle holds
+    (*table)->ctSize = 200; // claims more entries than the handle holds
     EXPECT_EQ(QDColorTableColors(table).size(), 3u);
     DisposeCTable(table);
     EXPECT_EQ(QDNewColorTable(colors, 0), nullptr);
@@ -137,7 +139,7 @@ TEST(QDOffscreen, CopyBitsKeepsToTheMaskRegion) {
 TEST(QDOffscreen, CopyBitsIntoTheCurrentPortKeepsToItsClip) {
     TestWorld source(kBounds);
     source.Fill(kRedRGB);
-    TestWorld dest(kBounds);  // current
+    TestWorld dest(kBounds); // current
     const Rect clip = {2, 2, 5, 6};
     ClipRect(&clip);
     CopyBits(source.Bits(), dest.Bits(), &kBounds, &kBounds, srcCopy, nullptr);
@@ -158,10 +160,10 @@ struct SourceModeCase {
 };
 
 const SourceModeCase kSourceModes[] = {
-    {srcCopy, 0x000000, 0xFFFFFF},    {srcOr, 0x000000, 0xFF0000},
-    {srcXor, 0x00FFFF, 0xFF0000},     {srcBic, 0xFFFFFF, 0xFF0000},
-    {notSrcCopy, 0xFFFFFF, 0x000000}, {notSrcOr, 0xFF0000, 0x000000},
-    {notSrcXor, 0xFF0000, 0x00FFFF},  {notSrcBic, 0xFF0000, 0xFFFFFF},
+    {srcCopy, 0x000000, 0xFFFFFF},     {srcOr, 0x000000, 0xFF0000},
+    {srcXor, 0x00FFFF, 0xFF0000},      {srcBic, 0xFFFFFF, 0xFF0000},
+    {notSrcCopy, 0xFFFFFF, 0x000000},  {notSrcOr, 0xFF0000, 0x000000},
+    {notSrcXor, 0xFF0000, 0x00FFFF},   {notSrcBic, 0xFF0000, 0xFFFFFF},
     {transparent, 0x000000, 0xFF0000}, {ditherCopy, 0x000000, 0xFFFFFF},
 };
 
@@ -169,7 +171,7 @@ TEST(QDOffscreen, CopyBitsModesCombineSourceAndDestination) {
     for (const SourceModeCase& c : kSourceModes) {
         TestWorld source(kBounds);
         const Rect left = {0, 0, 8, 4};
-        PaintRect(&left);  // black left half, white right half
+        PaintRect(&left); // black left half, white right half
         TestWorld dest(kBounds);
         dest.Fill(kRedRGB);
         CopyBits(source.Bits(), dest.Bits(), &kBounds, &kBounds, c.mode, nullptr);
@@ -181,7 +183,7 @@ TEST(QDOffscreen, CopyBitsModesCombineSourceAndDestination) {
 TEST(QDOffscreen, CopyBitsScalesByNearestPixels) {
     TestWorld source({0, 0, 2, 2});
     const Rect one = {0, 1, 1, 2};
-    PaintRect(&one);  // only the top right pixel is black
+    PaintRect(&one); // only the top right pixel is black
     TestWorld dest(kBounds);
     const Rect src = {0, 0, 2, 2};
     CopyBits(source.Bits(), dest.Bits(), &src, &kBounds, srcCopy, nullptr);
@@ -198,7 +200,7 @@ TEST(QDOffscreen, CopyBitsScalesByNearestPixels) {
 TEST(QDOffscreen, CopyBitsWithinOneWorldCopiesWhatWasThere) {
     TestWorld world(kBounds);
     const Rect bar = {0, 0, 1, 8};
-    PaintRect(&bar);  // the top row is black
+    PaintRect(&bar); // the top row is black
     const Rect src = {0, 0, 7, 8}, dst = {1, 0, 8, 8};
     CopyBits(world.Bits(), world.Bits(), &src, &dst, srcCopy, nullptr);
     EXPECT_EQ(world.Picture(kBounds), "########\n"

@@ -15,7 +15,7 @@ TEST(QDPicComments, CommentsAreRecordedInTheCurrentPortInOrder) {
     std::memcpy(*text, "abcde", 5);
     PicComment(190, 0, nullptr);
     PicComment(192, 3, text);
-    PicComment(192, 40, text);  // never more than the handle holds
+    PicComment(192, 40, text); // never more than the handle holds
     PicComment(191, -2, text);
     DisposeHandle(text);
 

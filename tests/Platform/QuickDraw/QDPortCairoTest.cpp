@@ -26,7 +26,7 @@ TEST(QDPortCairo, PortsDrawIntoTheirSurfaceOpaquely) {
     PaintRect(&r);
     SetPort(saved);
     EXPECT_EQ(SurfacePixel(surface.get(), 1, 2), 0xFFFF0000u);
-    EXPECT_EQ(SurfacePixel(surface.get(), 5, 2), 0u);  // left alone
+    EXPECT_EQ(SurfacePixel(surface.get(), 5, 2), 0u); // left alone
     EXPECT_EQ(QDPixMapSurface(*GetPortPixMap(port)), surface.get());
     QDDisposePort(port);
 }

@@ -94,8 +94,10 @@ TEST(QDPorts, ClassicColorsGiveTheirColourAndUnknownOnesBlack) {
         RGBColor rgb;
     };
     const Case cases[] = {
-        {whiteColor, {0xFFFF, 0xFFFF, 0xFFFF}}, {blackColor, {0, 0, 0}},
-        {redColor, {0xDD6B, 0x08C2, 0x06A2}},   {blueColor, {0, 0, 0xD400}},
+        {whiteColor, {0xFFFF, 0xFFFF, 0xFFFF}},
+        {blackColor, {0, 0, 0}},
+        {redColor, {0xDD6B, 0x08C2, 0x06A2}},
+        {blueColor, {0, 0, 0xD400}},
         {12345, {0, 0, 0}},
     };
     for (const Case& c : cases) {

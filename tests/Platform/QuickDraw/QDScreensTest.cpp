@@ -52,7 +52,7 @@ TEST_F(QDScreens, TestsCanSetScreensOfMixedDepths) {
     EXPECT_EQ(GetPixDepth(GetGWorldPixMap(world)), 8);
     DisposeGWorld(world);
 
-    QDSetScreens(screens, 0);  // refused
+    QDSetScreens(screens, 0); // refused
     EXPECT_EQ(Walk().rects.size(), 2u);
 }
 
