@@ -103,7 +103,7 @@ UInt16 BuildTolPathVertex(Outline* o, SInt16 x, SInt16 y, UInt16 tolerance) {
     UInt16 n = o->vertexCount;
     if (UInt16 err = BuildPathVertex(o, x, y)) return err;
     ++o->pendingCommand;
-    if (Segments(o->pendingCommand) <= 3) return 0;
+    if (Segments(o->pendingCommand) <= 3 || n < 2) return 0;
     bool sameCell = Shifted(o->xs[n - 1], tolerance) == Shifted(o->xs[n - 2], tolerance) &&
                     Shifted(o->ys[n - 1], tolerance) == Shifted(o->ys[n - 2], tolerance);
     if (sameCell) {

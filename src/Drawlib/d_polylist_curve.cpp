@@ -4,7 +4,7 @@
 #include "Drawlib/d_fixed.h"
 
 #include <array>
-#include <bitset>
+#include <bit>
 
 namespace {
 
@@ -27,9 +27,26 @@ bool Flat(const UncoordinatePoint& a, const UncoordinatePoint& b, const Uncoordi
     return (ex < 0 ? -ex : ex) <= t.x && (ey < 0 ? -ey : ey) <= t.y;
 }
 
+// The 257-bit set of kept samples, walked in index order by its set bits.
+class KeptSet {
+public:
+    void Clear() { words_.fill(0); }
+    void Set(UInt16 i) { words_[i >> 6] |= UInt64(1) << (i & 63); }
+    void Reset(UInt16 i) { words_[i >> 6] &= ~(UInt64(1) << (i & 63)); }
+    template <typename F> bool EachWhile(F f) const {
+        for (size_t w = 0; w < words_.size(); ++w)
+            for (UInt64 bits = words_[w]; bits != 0; bits &= bits - 1)
+                if (!f(UInt16(w * 64 + std::countr_zero(bits)))) return false;
+        return true;
+    }
+
+private:
+    std::array<UInt64, (kLastSample + 64) / 64> words_;
+};
+
 struct Samples {
     std::array<UncoordinatePoint, kLastSample + 1> point;
-    std::bitset<kLastSample + 1> kept;
+    KeptSet kept;
 };
 
 // Chooses the samples of t = i / 256 that keep the chords within the tolerance of the curve.
@@ -39,8 +56,8 @@ void ChooseSamples(Samples* s, const BezierData& curve, Tolerance tol) {
     auto& kept = s->kept;
     sample[0] = {curve.x0, curve.y0};
     sample[kLastSample] = {curve.x3, curve.y3};
-    kept.reset();
-    kept.set(kLastSample);
+    kept.Clear();
+    kept.Set(kLastSample);
     std::array<UInt16, kStackDepth> stack;
     int depth = 0;
     stack[depth++] = kLastSample;
@@ -52,7 +69,7 @@ void ChooseSamples(Samples* s, const BezierData& curve, Tolerance tol) {
         PlotBezierPoint(&p, mid, curve);
         if (!Flat(sample[lo], sample[hi], p, tol)) {
             sample[mid] = p;
-            kept.set(mid);
+            kept.Set(mid);
             if (hi > lo + 2 && depth < kStackDepth) {
                 stack[depth++] = hi;
                 hi = mid;
@@ -61,12 +78,12 @@ void ChooseSamples(Samples* s, const BezierData& curve, Tolerance tol) {
             }
         } else if (mid == kFirstSplit) {
             sample[mid] = p;
-            kept.set(mid);
+            kept.Set(mid);
             firstSplitFlat = true;
             stack[depth++] = hi;
             hi = mid;
         } else if (mid == kSecondSplit && firstSplitFlat) {
-            kept.reset(kFirstSplit);
+            kept.Reset(kFirstSplit);
             return;
         } else {
             lo = hi;
@@ -85,8 +102,8 @@ SInt16 AddCurve(const BezierData* curve) {
                      DivideUnsigned(curveScalar, vectorYScale)};
     Samples s;
     ChooseSamples(&s, *curve, tol);
-    for (UInt16 i = 1; i <= kLastSample; ++i) {
-        if (s.kept.test(i) && AddVertex(s.point[i].x, s.point[i].y) != 0) return -1;
-    }
-    return 0;
+    // Sample 0 is the start point, already in the polylist, and never kept.
+    bool fitted =
+        s.kept.EachWhile([&](UInt16 i) { return AddVertex(s.point[i].x, s.point[i].y) == 0; });
+    return fitted ? 0 : -1;
 }

@@ -5,15 +5,8 @@
 // and the rotation of the printed page.
 
 #include "Platform/Core/MacTypes.h"
+#include "Platform/QuickDraw/QDDrawingTypes.h"
 #include "Platform/QuickDraw/QDGeometry.h"
-
-// A colour of 16-bit components.
-struct RGBColor {
-    UInt16 red;
-    UInt16 green;
-    UInt16 blue;
-};
-static_assert(sizeof(RGBColor) == 6);
 
 // Fill styles; painting treats any other value as unsupported.
 using FillStyle = SInt32;

@@ -18,6 +18,7 @@
 #include "GUI/Sites/SQuilloryModel.h"
 #include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Core/LException.h"
+#include "Platform/Files/FileRecords.h"
 #include "Platform/QuickDraw/QDGeometry.h"
 #include "Toolbox/MAEDesc.h"
 
@@ -59,6 +60,19 @@ struct AEValue<SSiteModelObject::AESiteType>
 template <>
 struct AEValue<SSiteModelObject::AEGraphicReferenceType>
     : AEPlainValue<SSiteModelObject::AEGraphicReferenceType, typeEnumerated, true, false, false> {};
+
+// A file specification is read only with a name that fits its record: a longer length byte
+// would send every reader of the name past its end.
+template <> struct AEValue<FSSpec> : AEPlainValue<FSSpec, typeFSS, false, true, true> {
+    static constexpr UInt8 kMaxNameLength = sizeof(FSSpec::name) - 1;
+    static bool FromWire(const FSSpec& wire, FSSpec& value) {
+        if (wire.name[0] > kMaxNameLength) return false;
+        value = wire;
+        return true;
+    }
+};
+// A file-system reference is checked by the File Manager when it is used.
+template <> struct AEValue<FSRef> : AEPlainValue<FSRef, typeNull, false, false, true> {};
 
 // A flag is read from one byte: any value but 0 is true.
 template <> struct AEValue<bool> {

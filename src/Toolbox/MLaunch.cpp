@@ -2,8 +2,8 @@
 
 #include "Platform/Core/LException.h"
 
-MLaunch::MLaunch(const FSSpec& application, AppParameters* parameters,
-                 UInt16 launchControlFlags, UInt16 launchFileFlags)
+MLaunch::MLaunch(const FSSpec& application, AppParameters* parameters, UInt16 launchControlFlags,
+                 UInt16 launchFileFlags)
     : mBlock{}, mApplication(application) {
     mBlock.launchBlockID = extendedBlock;
     mBlock.launchEPBLength = extendedBlockLen;

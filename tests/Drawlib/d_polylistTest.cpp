@@ -2,6 +2,7 @@
 
 #include "Drawlib/DrawlibTestSupport.h"
 #include "Drawlib/d_bezier.h"
+#include "Drawlib/d_path.h"
 #include "Drawlib/d_shape.h"
 
 #include <cmath>
@@ -176,6 +177,25 @@ TEST_F(PolylistTest, The181stPolygonIsRefused) {
     EXPECT_EQ(P().xs[0], firstX); // the vertex after the count area is untouched
     EXPECT_EQ(P().vertexCount, 360);
     EXPECT_EQ(Counts().size(), kPolylistPolygonLimit);
+}
+
+// A polylist copied in from elsewhere can disagree with the open polygon; nothing is written
+// outside its count area.
+TEST_F(PolylistTest, APolylistCopiedInCannotBeOverrun) {
+    StartPolylist(kNoLineBreaking);
+    ASSERT_EQ(AddVertex(1, 1), 0); // a polygon is open
+    BuildPathStart(&vectorWorkspace.pathOutline);
+    vectorWorkspace.pathOutline.vertexCount = 5;
+    CopyAlternateToPolylist(); // no polygons
+    EXPECT_EQ(AddVertex(2, 2), -1);
+    EXPECT_EQ(FinishPolygon(), 0);
+    EXPECT_EQ(P().vertexCount, 5);
+    EXPECT_EQ(P().orientation, 0);
+
+    vectorWorkspace.pathOutline.contourCount = 999;
+    CopyAlternateToPolylist();
+    EXPECT_EQ(AddVertex(2, 2), -1);
+    EXPECT_EQ(P().contourCount, 999);
 }
 
 // A curve with the given y values at the control points, x evenly spaced.

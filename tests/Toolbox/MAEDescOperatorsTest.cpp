@@ -1,11 +1,16 @@
 #include "Toolbox/MAEDescOperators.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/Files.h"
 #include "Toolbox/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -156,6 +161,79 @@ TEST_F(MAEDescOperatorsTest, ExtractingFailuresAreTypeErrorsAndLeaveNoTemporary)
                        errAETypeError);
     EXPECT_EQ(AEDescriptorsInUse(), before);
     EXPECT_EQ(magnitude, 0u);
+}
+
+// A file in a temporary folder, with its specification and reference.
+class MAEDescFileOperatorsTest : public MAEDescOperatorsTest {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/bm-aeops-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mFolder = pattern;
+        mFile = mFolder / "layout.bmk";
+        std::ofstream(mFile) << "x";
+        ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(mFile.c_str()), &mRef, nullptr),
+                  noErr);
+        ASSERT_EQ(FSGetCatalogInfo(&mRef, kFSCatInfoNone, nullptr, nullptr, &mSpec, nullptr),
+                  noErr);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(mFolder);
+        MAEDescOperatorsTest::TearDown();
+    }
+
+    static std::string PathOf(const FSRef& ref) {
+        UInt8 path[4096];
+        EXPECT_EQ(FSRefMakePath(&ref, path, sizeof path), noErr);
+        return reinterpret_cast<const char*>(path);
+    }
+    static bool Same(const FSSpec& a, const FSSpec& b) {
+        return a.vRefNum == b.vRefNum && a.parID == b.parID &&
+               std::memcmp(a.name, b.name, a.name[0] + 1) == 0;
+    }
+
+    std::filesystem::path mFolder, mFile;
+    FSRef mRef;
+    FSSpec mSpec{};
+};
+
+TEST_F(MAEDescFileOperatorsTest, ASpecificationIsReadFromEitherFileType) {
+    FSSpec spec{};
+    Of(typeFSS, mSpec) >> spec;
+    EXPECT_TRUE(Same(spec, mSpec));
+    spec = FSSpec{};
+    Of(typeFSRef, mRef) >> spec;
+    EXPECT_TRUE(Same(spec, mSpec));
+    spec = FSSpec{};
+    ExtractFromAEDesc(Of(typeFSRef, mRef), typeFSS, spec);
+    EXPECT_TRUE(Same(spec, mSpec));
+}
+
+TEST_F(MAEDescFileOperatorsTest, AReferenceIsExtractedFromEitherFileType) {
+    for (MAEDesc source : {Of(typeFSS, mSpec), Of(typeFSRef, mRef)}) {
+        FSRef ref{};
+        ExtractFromAEDesc(source, typeFSRef, ref);
+        EXPECT_EQ(PathOf(ref), mFile.string());
+    }
+}
+
+TEST_F(MAEDescFileOperatorsTest, FilesThatCannotBeReadThrowAndLeaveTheValue) {
+    FSSpec tooLong = mSpec;
+    tooLong.name[0] = 64; // beyond the record's 63 characters
+    FSSpec missing = mSpec;
+    missing.name[0] = 7;
+    std::memcpy(missing.name + 1, "missing", 7);
+    FSSpec spec{};
+    EXPECT_THROWS_CODE(Of(typeFSS, tooLong) >> spec, errAECoercionFail);
+    EXPECT_THROWS_CODE(ExtractFromAEDesc(Of(typeFSS, tooLong), typeFSS, spec), errAETypeError);
+    EXPECT_EQ(spec.name[0], 0);
+    FSRef ref{};
+    EXPECT_THROWS_CODE(ExtractFromAEDesc(Of(typeFSS, missing), typeFSRef, ref), errAETypeError);
+    EXPECT_THROWS_CODE(ExtractFromAEDesc(MAEDesc(typeChar, "/tmp", 4), typeFSRef, ref),
+                       errAETypeError);
+    std::filesystem::remove(mFile);
+    EXPECT_THROWS_CODE(Of(typeFSRef, mRef) >> spec, errAECoercionFail);
+    EXPECT_EQ(spec.name[0], 0);
 }
 
 } // namespace

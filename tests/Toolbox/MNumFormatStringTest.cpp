@@ -5,6 +5,7 @@
 #include "Toolbox/ThrowsCode.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Resources/ResourceFile.h"
 #include "Platform/Text/NumberPartsTables.h"
 #include "Platform/Text/PascalText.h"
 
@@ -124,6 +125,42 @@ TEST_F(NumberFormatTest, ReportsWhatItCouldNotRead) {
     EXPECT_DOUBLE_EQ(Read("12 cm", format, us, fSpuriousChars), 12);
     Read("abc", format, us, fFormStrIsNAN);
     EXPECT_DOUBLE_EQ(Read("7.", format, us, fFormatOK), 7);
+}
+
+// The application's own resource file, as the build compiled it from resources/.
+class ApplicationNumberPartsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OSErr err = noErr;
+        ASSERT_NE(MacResources::OpenResourceFile(BM_RESOURCE_FILE, 1, &err), -1)
+            << BM_RESOURCE_FILE << ": " << err;
+    }
+    void TearDown() override { MacResources::CloseAll(); }
+};
+
+TEST_F(ApplicationNumberPartsTest, FormatsAreWrittenWithTheApplicationsUSTable) {
+    const struct {
+        const char* format;
+        bool targetIsEuropean;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"#,##0.00", false, 1234.5, "1,234.50"},
+        {"#,##0.00", true, 1234.5, "1.234,50"},
+        {"#,##0.0;'('#,##0.0')'", true, -1000.25, "(1.000,2)"},
+        {"0.00E+00", false, 12345.0, "1.23E+04"},
+    };
+    for (const auto& c : cases) {
+        NumberParts target = c.targetIsEuropean ? EuropeanNumberParts() : USNumberParts();
+        MNumFormatString format(PText(c.format).s, target, 200, 'NoPt');
+        Float80 x;
+        PText text;
+        EXPECT_EQ(
+            format.ExtendedToString(MNumFormatString::DoubleToExtended(c.value, x), target, text.s),
+            fFormatOK)
+            << c.format;
+        EXPECT_EQ(text.Text(), c.shown) << c.format;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Toolbox/MPSN.h"
 
+#include "Platform/Files/Files.h"
 #include "Toolbox/MProcessInfo.h"
 #include "Toolbox/MProcessIterator.h"
 #include "Toolbox/ThrowsCode.h"
@@ -46,6 +47,22 @@ TEST(MProcessInfo, NamesTheApplicationAndItsSignature) {
     EXPECT_TRUE(at >= begin && at < begin + sizeof info);
     EXPECT_EQ(info.Signature(), OSType('HLBM'));
     SetCurrentProcessSignature(FourCC("????"));
+}
+
+TEST(MProcessInfo, AppSpecNamesTheApplicationsOwnFile) {
+    MProcessInfo info{MPSN(kCurrentProcess)};
+    const FSSpec* spec = info.AppSpec();
+    auto begin = reinterpret_cast<const char*>(&info);
+    auto at = reinterpret_cast<const char*>(spec);
+    EXPECT_TRUE(at >= begin && at < begin + sizeof info);
+    FSRef ref;
+    ASSERT_EQ(FSpMakeFSRef(spec, &ref), noErr);
+    UInt8 specPath[4096];
+    ASSERT_EQ(FSRefMakePath(&ref, specPath, sizeof specPath), noErr);
+    std::string path;
+    ProcessSerialNumber current{0, kCurrentProcess};
+    ASSERT_EQ(GetProcessExecutablePath(&current, path), noErr);
+    EXPECT_EQ(reinterpret_cast<const char*>(specPath), path);
 }
 
 TEST(MProcessInfo, OtherProcessesAreNotFound) {

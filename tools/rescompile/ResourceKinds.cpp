@@ -25,9 +25,17 @@ std::vector<UInt8> StringList(const ResourceDefinition& definition) {
     return data;
 }
 
+std::vector<UInt8> Bytes(const ResourceDefinition& definition) {
+    std::vector<UInt8> data;
+    for (const std::string& item : definition.items)
+        data.insert(data.end(), item.begin(), item.end());
+    return data;
+}
+
 } // namespace
 
 std::vector<UInt8> ResourceData(const ResourceDefinition& definition) {
+    if (definition.hexBytes) return Bytes(definition);
     if (definition.type == FourCC("STR#")) return StringList(definition);
     throw CompileError(definition.file, definition.line,
                        "no compiler for resources of type '" + TypeText(definition.type) + "'");

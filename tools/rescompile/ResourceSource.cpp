@@ -120,7 +120,28 @@ public:
         return result;
     }
 
+    // A $"..." text of hexadecimal bytes, two digits each; blanks may stand between bytes.
+    std::string Hex() {
+        Expect('$', "'$'");
+        if (mAt >= mText.size() || mText[mAt] != '"') Fail("expected '\"' after '$'");
+        ++mAt;
+        std::string bytes;
+        for (;;) {
+            if (mAt >= mText.size() || mText[mAt] == '\n') Fail("hex bytes not closed");
+            char c = mText[mAt++];
+            if (c == '"') break;
+            if (c == ' ' || c == '\t') continue;
+            if (mAt >= mText.size() || !IsHexDigit(c) || !IsHexDigit(mText[mAt]))
+                Fail("hex bytes are pairs of hexadecimal digits");
+            bytes += char(std::stoi(mText.substr(mAt - 1, 2), nullptr, 16));
+            ++mAt;
+        }
+        return bytes;
+    }
+
 private:
+    static bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
     const std::string& mText;
     const std::string& mFile;
     size_t mAt = 0;
@@ -141,7 +162,11 @@ ResourceDefinition Definition(Reader& reader, const std::string& file) {
     reader.Expect('{', "'{'");
     while (reader.Peek() != '}') {
         if (reader.Peek() == '\0') reader.Fail("'}' missing");
-        definition.items.push_back(reader.Text());
+        bool hex = reader.Peek() == '$';
+        if (!definition.items.empty() && hex != definition.hexBytes)
+            reader.Fail("a resource is given either as texts or as hex bytes");
+        definition.hexBytes = hex;
+        definition.items.push_back(hex ? reader.Hex() : reader.Text());
         if (reader.Peek() == ',') reader.Expect(',', "','");
     }
     reader.Expect('}', "'}'");

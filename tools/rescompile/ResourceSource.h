@@ -6,6 +6,9 @@
 //         "first string",
 //         "second string"
 //     }
+//     'NoPt' 200 {
+//         $"0100 0027"   # a resource of any type given as its bytes in hexadecimal
+//     }
 //
 // Texts are UTF-8 and become Mac Roman; a character Mac Roman does not have is an error.
 
@@ -30,6 +33,7 @@ struct ResourceDefinition {
     bool hasName = false;
     std::string name;               // Mac Roman
     std::vector<std::string> items; // the texts between the braces, Mac Roman
+    bool hexBytes = false;          // the items are $"..." bytes: the resource is their sequence
     std::string file;
     int line = 0;
 };

@@ -5,6 +5,8 @@
 //   'TEXT' to numbers and integers to 'TEXT';
 // - four-character codes among 'enum', 'type', 'keyw' and 'prop', and from and to a 'TEXT'
 //   of four characters;
+// - file specifications ('fss ') and file-system references ('fsrf') of existing items into
+//   each other;
 // - any descriptor that is not a list to 'list': a list of that one item;
 // - a record to any type but 'list' and 'aevt': the same record with the new type.
 // Plain data of the wrong size for its type is never read: its coercion fails.
@@ -202,7 +204,16 @@ std::optional<Bytes> CoerceCode(DescType fromType, const Bytes& bytes, DescType 
     return Bytes{UInt8(code >> 24), UInt8(code >> 16), UInt8(code >> 8), UInt8(code)};
 }
 
+bool IsFileType(DescType type) {
+    return type == typeFSS || type == typeFSRef;
+}
+
 std::optional<Bytes> CoercePlain(DescType fromType, const Bytes& bytes, DescType toType) {
+    if (IsFileType(fromType) || IsFileType(toType)) {
+        Bytes file;
+        if (!AEStorage::CoerceFile(fromType, bytes, toType, file)) return std::nullopt;
+        return file;
+    }
     if (std::optional<Bytes> code = CoerceCode(fromType, bytes, toType)) return code;
     if (IsCodeType(fromType) || IsCodeType(toType)) return std::nullopt;
     std::optional<Number> n = ReadNumber(fromType, bytes);

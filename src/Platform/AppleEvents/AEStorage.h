@@ -66,6 +66,12 @@ void DescFromItem(const Item& item, AEDesc* result);
 // Hands the data over to a new descriptor.
 void AdoptData(DescType type, Data&& data, AEDesc* result);
 
+// A file specification ('fss ') and a file-system reference ('fsrf') of an existing item
+// coerced into each other: the new bytes, or false when either type is not one of the two or
+// the item cannot be found.
+bool CoerceFile(DescType fromType, const std::vector<UInt8>& bytes, DescType toType,
+                std::vector<UInt8>& result);
+
 // Coerces a value to the type into a new descriptor; errAECoercionFail when there is no way.
 OSErr Coerce(DescType fromType, const Data& from, DescType toType, AEDesc* result);
 

@@ -1,10 +1,14 @@
 #include "Platform/AppleEvents/AEDataModel.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/Files.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +110,11 @@ const CoercionCase kCases[] = {
      typeSInt32,
      errAECoercionFail,
      {}},
+    // Files coerce only between specification and reference, and only for an existing item.
+    {"TextToFileSpec", typeChar, Text("/tmp"), typeFSS, errAECoercionFail, {}},
+    {"FileSpecToText", typeFSS, Bytes(sizeof(FSSpec)), typeChar, errAECoercionFail, {}},
+    {"FileSpecOfFourBytes", typeFSS, B<UInt32>(1), typeFSRef, errAECoercionFail, {}},
+    {"ForgedFileRef", typeFSRef, Bytes(sizeof(FSRef), 0xAB), typeFSS, errAECoercionFail, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Coercions, AECoercionTable, ::testing::ValuesIn(kCases),
@@ -156,6 +165,46 @@ TEST(AECoercion, NullAndListsCoerceOnlyToThemselves) {
     EXPECT_EQ(AECoerceDesc(&list, typeSInt32, &result), errAECoercionFail);
     EXPECT_EQ(AECoerceDesc(&list, typeAERecord, &result), errAECoercionFail);
     AEDisposeDesc(&list);
+}
+
+TEST(AECoercion, FileSpecificationsAndReferencesOfExistingItemsCoerceIntoEachOther) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/bm-aefile-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    fs::path file = fs::path(pattern) / "a file.txt";
+    std::ofstream(file) << "x";
+    SInt32 inUse = AEDescriptorsInUse();
+
+    FSRef ref;
+    FSSpec spec{};
+    ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(file.c_str()), &ref, nullptr), noErr);
+    ASSERT_EQ(FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, &spec, nullptr), noErr);
+    AEDesc asRef, asSpec;
+    ASSERT_EQ(AECoercePtr(typeFSS, &spec, sizeof spec, typeFSRef, &asRef), noErr);
+    EXPECT_EQ(asRef.descriptorType, typeFSRef);
+    ASSERT_EQ(AEGetDescDataSize(&asRef), Size(sizeof(FSRef)));
+    FSRef madeRef;
+    ASSERT_EQ(AEGetDescData(&asRef, &madeRef, sizeof madeRef), noErr);
+    UInt8 path[4096];
+    ASSERT_EQ(FSRefMakePath(&madeRef, path, sizeof path), noErr);
+    EXPECT_EQ(reinterpret_cast<const char*>(path), file.string());
+
+    ASSERT_EQ(AECoerceDesc(&asRef, typeFSS, &asSpec), noErr);
+    FSSpec back{};
+    ASSERT_EQ(AEGetDescDataSize(&asSpec), Size(sizeof(FSSpec)));
+    ASSERT_EQ(AEGetDescData(&asSpec, &back, sizeof back), noErr);
+    EXPECT_EQ(back.vRefNum, spec.vRefNum);
+    EXPECT_EQ(back.parID, spec.parID);
+    EXPECT_EQ(std::memcmp(back.name, spec.name, spec.name[0] + 1), 0);
+
+    // The item is gone: neither form can be had of it any more.
+    fs::remove_all(pattern);
+    AEDesc none;
+    EXPECT_EQ(AECoercePtr(typeFSS, &spec, sizeof spec, typeFSRef, &none), errAECoercionFail);
+    EXPECT_EQ(AECoercePtr(typeFSRef, &ref, sizeof ref, typeFSS, &none), errAECoercionFail);
+    AEDisposeDesc(&asRef);
+    AEDisposeDesc(&asSpec);
+    EXPECT_EQ(AEDescriptorsInUse(), inUse);
 }
 
 } // namespace

@@ -5,11 +5,19 @@
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFile.h"
 #include "Platform/Resources/ResourceFork.h"
+#include "Platform/Text/IntlResources.h"
+#include "Platform/Text/NumberFormatting.h"
+#include "rescompile/ResourceKinds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -21,6 +29,44 @@ std::string Item(SInt16 list, SInt16 index) {
     Str255 text;
     GetIndString(text, list, index);
     return std::string(reinterpret_cast<char*>(text + 1), text[0]);
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The Text Utilities' table for the US: the Roman table of the C library's "C" numeric locale.
+NumberParts USNumberParts() {
+    std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    Handle table = nullptr;
+    SInt32 offset = 0, length = 0;
+    GetIntlResourceTable(smRoman, smNumberPartsTable, &table, &offset, &length);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    NumberParts parts{};
+    EXPECT_NE(table, nullptr);
+    EXPECT_EQ(length, SInt32(sizeof parts));
+    if (table != nullptr) std::memcpy(&parts, *table + offset, sizeof parts);
+    return parts;
+}
+
+// The bytes as the source's hex items, 16 bytes to a line.
+std::string HexSource(const std::vector<UInt8>& bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 16) {
+        text += "    $\"";
+        for (std::size_t j = i; j < std::min(bytes.size(), i + 16); ++j) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02X", bytes[j]);
+            text += pair;
+            if (j % 2 == 1 && j + 1 < std::min(bytes.size(), i + 16)) text += ' ';
+        }
+        text += "\"\n";
+    }
+    return text;
 }
 
 class ResourceCompilerTest : public ::testing::Test {
@@ -89,6 +135,70 @@ TEST_F(ResourceCompilerTest, FaultsNameTheFileAndLine) {
     }
 }
 
+TEST_F(ResourceCompilerTest, HexBytesGiveAResourceOfAnyType) {
+    const std::string source = "'abcd' 5 { $\"00 ff10\", $\"\" $\"7F\" }\n"
+                               "'STR#' 6 { $\"0001 0141\" }\n";
+    SInt16 refNum = Open(CompileFork(ParseSource(source, "test.r")));
+    ASSERT_NE(refNum, -1);
+    Handle raw = Get1Resource(FourCC("abcd"), 5);
+    ASSERT_NE(raw, nullptr);
+    ASSERT_EQ(GetHandleSize(raw), 4);
+    EXPECT_EQ(std::memcmp(*raw, "\x00\xFF\x10\x7F", 4), 0);
+    EXPECT_EQ(Item(6, 1), "A");
+}
+
+TEST_F(ResourceCompilerTest, HexBytesFaultsNameTheFileAndLine) {
+    struct Row {
+        std::string source;
+        std::string message;
+    } rows[] = {
+        {"'abcd' 1 { $\"0\" }", "test.r:1: hex bytes are pairs of hexadecimal digits"},
+        {"'abcd' 1 { $\"0 1\" }", "hex bytes are pairs of hexadecimal digits"},
+        {"'abcd' 1 { $\"zz\" }", "hex bytes are pairs of hexadecimal digits"},
+        {"'abcd' 1 { $ \"00\" }", "expected '\"' after '$'"},
+        {"\n'abcd' 1 { $\"00\n\" }", "test.r:2: hex bytes not closed"},
+        {"'STR#' 1 { \"a\" $\"00\" }", "either as texts or as hex bytes"},
+        {"'STR#' 1 { $\"00\" \"a\" }", "either as texts or as hex bytes"},
+    };
+    for (const Row& row : rows) {
+        try {
+            CompileFork(ParseSource(row.source, "test.r"));
+            ADD_FAILURE() << "accepted: " << row.source;
+        } catch (const CompileError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
+                << e.what() << " / " << row.message;
+        }
+    }
+}
+
+// The application's number parts table is the US table, flattened as the Text Utilities store
+// one. When the two differ, the message gives the source text to put in place.
+TEST_F(ResourceCompilerTest, TheNumberPartsSourceHoldsTheFlattenedUSTable) {
+    NumberParts us = USNumberParts();
+    const struct {
+        SInt16 token;
+        WideChar symbol;
+    } symbols[] = {
+        {tokDecPoint, {{0, '.'}}}, {tokThousands, {{0, ','}}}, {tokMinusSign, {{0, '-'}}},
+        {tokPlusSign, {{0, '+'}}}, {tokEPlus, {{'E', '+'}}},   {tokEMinus, {{'E', '-'}}},
+    };
+    for (const auto& s : symbols) {
+        EXPECT_EQ(us.data[s.token - 1].a[0], s.symbol.a[0]) << s.token;
+        EXPECT_EQ(us.data[s.token - 1].a[1], s.symbol.a[1]) << s.token;
+    }
+    std::vector<UInt8> expected(kNumberPartsResourceSize);
+    FlattenNumberParts(us, expected.data());
+
+    const std::string file = BM_RESOURCE_SOURCE_DIR "/numberparts.r";
+    std::vector<ResourceDefinition> definitions = ParseSource(ReadText(file), file);
+    auto found = std::find_if(definitions.begin(), definitions.end(), [](const auto& d) {
+        return d.type == FourCC("NoPt") && d.id == 200;
+    });
+    ASSERT_NE(found, definitions.end()) << file;
+    EXPECT_EQ(ResourceData(*found), expected) << "the table's source:\n'NoPt' 200 {\n"
+                                              << HexSource(expected) << "}";
+}
+
 TEST_F(ResourceCompilerTest, TheBuiltResourceFileHoldsTheApplicationsStrings) {
     OSErr err = noErr;
     SInt16 refNum = MacResources::OpenResourceFile(BM_RESOURCE_FILE, kReadOnly, &err);
@@ -97,6 +207,9 @@ TEST_F(ResourceCompilerTest, TheBuiltResourceFileHoldsTheApplicationsStrings) {
     EXPECT_EQ(Item(1000, 4), "Brindlemark Effects");
     EXPECT_EQ(Item(1007, 1), "Sunday");
     EXPECT_EQ(Item(1008, 12), "December");
+    Handle parts = GetResource(FourCC("NoPt"), 200);
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(GetHandleSize(parts), kNumberPartsResourceSize);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "GUI/Application/ReportError/CReportError.h"
 
+#include "Platform/Files/Files.h"
 #include "Platform/Files/SpecialFolders.h"
 #include "Platform/Text/DateTimeUtils.h"
 
@@ -37,6 +38,13 @@ void Now(DateForm form, std::string& date, std::string& time) {
     date = PascalText(text);
     TimeString(SInt32(secs), false, text, nullptr);
     time = PascalText(text);
+}
+
+// The file specification of the file at the path.
+bool MakeSpec(const std::string& path, FSSpec* spec) {
+    FSRef ref;
+    return FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr) == noErr &&
+           FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, spec, nullptr) == noErr;
 }
 
 bool CreateExclusive(const std::string& path, int& err) {
@@ -136,9 +144,8 @@ void CReportError::WriteStringToErrorFile(const char* text, bool truncate) {
 }
 
 // Locates the log in the Documents folder (creating folder and file as needed, and emptying the
-// file when asked) and records its path. The path is recorded on every success; the file
-// specification, when one is asked for, is filled by the files layer once it names files.
-bool CReportError::OpenErrorLogFile(bool truncate, FSSpec* /*spec*/) {
+// file when asked), records its path and fills the file specification when one is asked for.
+bool CReportError::OpenErrorLogFile(bool truncate, FSSpec* spec) {
     std::lock_guard<std::recursive_mutex> guard(gWriterLock);
     if (gReportingLocateFailure) return false;
     bool located = false;
@@ -151,6 +158,7 @@ bool CReportError::OpenErrorLogFile(bool truncate, FSSpec* /*spec*/) {
             if (!located && err == EEXIST) {
                 located = !truncate || (unlink(path.c_str()) == 0 && CreateExclusive(path, err));
             }
+            if (located && spec != nullptr) located = MakeSpec(path, spec);
         }
         if (located) {
             std::memcpy(m_strErrorFileName, path.c_str(), path.size() + 1);

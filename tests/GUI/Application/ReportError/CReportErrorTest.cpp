@@ -1,5 +1,7 @@
 #include "GUI/Application/ReportError/CReportError.h"
 
+#include "Platform/Files/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -116,6 +118,32 @@ TEST_F(CReportErrorTest, FailureLinesCarrySourceLineAndMessage) {
         const std::string& line = lines[2 + i];
         EXPECT_NE(line.find(expected[i]), std::string::npos) << line;
         EXPECT_NE(line.find(' '), 0u) << "the line starts with the date";
+    }
+}
+
+TEST_F(CReportErrorTest, LocatingFillsTheFileSpecificationAskedFor) {
+    struct Row {
+        bool truncate;
+        const char* before;
+        std::size_t sizeAfter;
+    } rows[] = {{false, nullptr, 0}, {false, "kept\r\n", 6}, {true, "emptied\r\n", 0}};
+    for (const Row& row : rows) {
+        fs::remove_all(mHome / "Documents");
+        if (row.before != nullptr) {
+            fs::create_directories(mHome / "Documents");
+            std::ofstream(LogPath(), std::ios::binary) << row.before;
+        }
+        FSSpec spec{};
+        ASSERT_TRUE(CReportError::OpenErrorLogFile(row.truncate, &spec));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]),
+                  "BMErrorLog.txt");
+        FSRef ref;
+        ASSERT_EQ(FSpMakeFSRef(&spec, &ref), noErr);
+        UInt8 path[2048];
+        ASSERT_EQ(FSRefMakePath(&ref, path, sizeof path), noErr);
+        EXPECT_EQ(fs::path(reinterpret_cast<const char*>(path)), LogPath());
+        EXPECT_EQ(fs::file_size(LogPath()), row.sizeAfter);
+        EXPECT_STREQ(CReportError::GetErrorFilePath(), LogPath().c_str());
     }
 }
 
