@@ -10,15 +10,14 @@
 #include <ostream>
 
 // The byte order of an N-byte field over an unsigned variable of that width.
-template <class Value, int N>
-class HostField {
+template <class Value, int N> class HostField {
 public:
     explicit HostField(Value& value) : mValue(value) {}
 
-    template <class BytePtr>
-    BytePtr& frombuf(BytePtr& p) const {
+    template <class BytePtr> BytePtr& frombuf(BytePtr& p) const {
         Value v = 0;
-        for (int i = N - 1; i >= 0; --i) v = Value((v << 8) | static_cast<unsigned char>(p[i]));
+        for (int i = N - 1; i >= 0; --i)
+            v = Value((v << 8) | static_cast<unsigned char>(p[i]));
         mValue = v;
         p += N;
         return p;
@@ -26,7 +25,8 @@ public:
 
     char*& tobuf(char*& p) const {
         Value v = mValue;
-        for (int i = 0; i < N; ++i, v = Value(v >> 8)) p[i] = static_cast<char>(v & 0xFF);
+        for (int i = 0; i < N; ++i, v = Value(v >> 8))
+            p[i] = static_cast<char>(v & 0xFF);
         p += N;
         return p;
     }
@@ -64,20 +64,17 @@ public:
     Host4(SInt32& value) : HostField(reinterpret_cast<UInt32&>(value)) {}
 };
 
-template <class V, int N>
-std::istream& operator>>(std::istream& in, const HostField<V, N>& field) {
+template <class V, int N> std::istream& operator>>(std::istream& in, const HostField<V, N>& field) {
     return field.read(in);
 }
 template <class V, int N>
 std::ostream& operator<<(std::ostream& out, const HostField<V, N>& field) {
     return field.write(out);
 }
-template <class V, int N>
-const char*& operator>>(const char*& p, const HostField<V, N>& field) {
+template <class V, int N> const char*& operator>>(const char*& p, const HostField<V, N>& field) {
     return field.frombuf(p);
 }
-template <class V, int N>
-char*& operator>>(char*& p, const HostField<V, N>& field) {
+template <class V, int N> char*& operator>>(char*& p, const HostField<V, N>& field) {
     return field.frombuf(p);
 }
 

@@ -93,7 +93,8 @@ TEST_F(HORefTest, BaseHolderRunsDerivedDestructor) {
 
 TEST_F(HORefTest, ContainersShareUntilLastCopyGoes) {
     std::vector<HORef<Tracked>> first;
-    for (int i = 0; i < 5; ++i) first.push_back(HORef<Tracked>(new Tracked));
+    for (int i = 0; i < 5; ++i)
+        first.push_back(HORef<Tracked>(new Tracked));
     std::vector<HORef<Tracked>> second = first;
     first.clear();
     EXPECT_EQ(Tracked::sLive, 5);
@@ -116,4 +117,4 @@ TEST(HARefTest, IndexesAndDeletesArray) {
     EXPECT_EQ(static_cast<unsigned long*>(a), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,8 @@ namespace {
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
+    for (int v : values)
+        s.push_back(static_cast<char>(v));
     return s;
 }
 
@@ -95,7 +96,8 @@ TEST(HostFields, ShortStreamFailsAndChainsStop) {
 TEST(HostFields, RawBytesAreNotFormatted) {
     std::istringstream in(Bytes({' ', '\t', '\n', '0', 0xFF}));
     unsigned char bytes[5] = {};
-    for (unsigned char& b : bytes) in >> b;
+    for (unsigned char& b : bytes)
+        in >> b;
     EXPECT_EQ(bytes[0], ' ');
     EXPECT_EQ(bytes[1], '\t');
     EXPECT_EQ(bytes[2], '\n');
@@ -118,4 +120,4 @@ TEST(HostFields, FailedWriteLeavesStreamFailed) {
     EXPECT_TRUE(out.fail());
 }
 
-}  // namespace
+} // namespace

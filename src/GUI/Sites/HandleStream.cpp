@@ -17,7 +17,7 @@ bool StreamHolds(std::istream& in, SInt32 count) {
     return end == std::streampos(-1) || end - here >= count;
 }
 
-}  // namespace
+} // namespace
 
 SInt32 ReadHandle(std::istream& in, Handle& handle) {
     handle = nullptr;

@@ -21,7 +21,7 @@ void WritePayload(std::ostream& out, std::string payload) {
     out.write(payload.data(), static_cast<std::streamsize>(payload.size()));
 }
 
-}  // namespace
+} // namespace
 
 QLName::QLName(unsigned char& count, char* buffer, unsigned long capacity)
     : mCount(count), mBuffer(buffer), mCapacity(capacity) {}
@@ -67,7 +67,7 @@ QLGraphicName::QLGraphicName(unsigned char& count, char* buffer, unsigned long c
 
 std::istream& QLGraphicName::read(std::istream& in) const {
     std::size_t payload = ReadPayload(in);
-    std::size_t nameEnd = BoundedLength(mBuffer, payload);  // index of the name's NUL
+    std::size_t nameEnd = BoundedLength(mBuffer, payload); // index of the name's NUL
     std::size_t marker = nameEnd + 1;
     if (marker + 1 < payload && mBuffer[marker] == 1) {
         std::size_t fileLength = static_cast<unsigned char>(mBuffer[marker + 1]);
@@ -105,7 +105,15 @@ std::ostream& QLGraphicName::write(std::ostream& out) const {
     return out;
 }
 
-std::istream& operator>>(std::istream& in, const QLName& name) { return name.read(in); }
-std::ostream& operator<<(std::ostream& out, const QLName& name) { return name.write(out); }
-std::istream& operator>>(std::istream& in, const QLGraphicName& name) { return name.read(in); }
-std::ostream& operator<<(std::ostream& out, const QLGraphicName& name) { return name.write(out); }
+std::istream& operator>>(std::istream& in, const QLName& name) {
+    return name.read(in);
+}
+std::ostream& operator<<(std::ostream& out, const QLName& name) {
+    return name.write(out);
+}
+std::istream& operator>>(std::istream& in, const QLGraphicName& name) {
+    return name.read(in);
+}
+std::ostream& operator<<(std::ostream& out, const QLGraphicName& name) {
+    return name.write(out);
+}

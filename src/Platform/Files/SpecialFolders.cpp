@@ -19,7 +19,9 @@ std::string BaseFolder(const char* variable, const char* fallback) {
     return Home() + fallback;
 }
 
-std::string ConfigHome() { return BaseFolder("XDG_CONFIG_HOME", "/.config"); }
+std::string ConfigHome() {
+    return BaseFolder("XDG_CONFIG_HOME", "/.config");
+}
 
 // The value of KEY="..." in user-dirs.dirs, with a leading $HOME expanded.
 std::string UserDir(const std::string& key) {
@@ -70,9 +72,11 @@ std::string Locate(SpecialFolders::Kind kind) {
     return "";
 }
 
-}  // namespace
+} // namespace
 
-std::string SpecialFolders::Location(Kind kind) { return Locate(kind); }
+std::string SpecialFolders::Location(Kind kind) {
+    return Locate(kind);
+}
 
 std::string SpecialFolders::Path(Kind kind, bool create) {
     std::string path = Locate(kind);

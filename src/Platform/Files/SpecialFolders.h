@@ -16,4 +16,4 @@ std::string Path(Kind kind, bool create);
 // Where the folder belongs, whether or not it exists; empty without a home folder.
 std::string Location(Kind kind);
 
-}  // namespace SpecialFolders
+} // namespace SpecialFolders

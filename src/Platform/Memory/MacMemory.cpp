@@ -27,9 +27,13 @@ OSErr gMemError = noErr;
 Size gHeapInUse = 0;
 Size gHeapLimit = -1;
 
-HandleRecord* Record(Handle h) { return reinterpret_cast<HandleRecord*>(h); }
+HandleRecord* Record(Handle h) {
+    return reinterpret_cast<HandleRecord*>(h);
+}
 
-OSErr Result(OSErr err) { return gMemError = err; }
+OSErr Result(OSErr err) {
+    return gMemError = err;
+}
 
 bool HeapHasRoom(Size extra, bool temporary) {
     if (temporary || gHeapLimit < 0 || extra <= 0) return true;
@@ -54,7 +58,8 @@ Handle MakeHandle(Size byteCount, bool clear, bool temporary) {
         Result(memFullErr);
         return nullptr;
     }
-    rec->block = static_cast<char*>(clear ? std::calloc(1, byteCount + 1) : std::malloc(byteCount + 1));
+    rec->block =
+        static_cast<char*>(clear ? std::calloc(1, byteCount + 1) : std::malloc(byteCount + 1));
     if (rec->block == nullptr) {
         delete rec;
         Result(memFullErr);
@@ -79,13 +84,19 @@ void SetStateBits(Handle h, SInt8 set, SInt8 clear) {
     Result(noErr);
 }
 
-}  // namespace
+} // namespace
 
-OSErr MemError() { return gMemError; }
+OSErr MemError() {
+    return gMemError;
+}
 
-Handle NewHandle(Size byteCount) { return MakeHandle(byteCount, false, false); }
+Handle NewHandle(Size byteCount) {
+    return MakeHandle(byteCount, false, false);
+}
 
-Handle NewHandleClear(Size byteCount) { return MakeHandle(byteCount, true, false); }
+Handle NewHandleClear(Size byteCount) {
+    return MakeHandle(byteCount, true, false);
+}
 
 Handle NewEmptyHandle() {
     auto* rec = new (std::nothrow) HandleRecord{nullptr, 0, 0, 0, false};
@@ -189,14 +200,30 @@ void ReallocateHandle(Handle h, Size byteCount) {
     Result(noErr);
 }
 
-void HLock(Handle h) { SetStateBits(h, kHandleLockedMask, 0); }
-void HLockHi(Handle h) { SetStateBits(h, kHandleLockedMask, 0); }
-void HUnlock(Handle h) { SetStateBits(h, 0, kHandleLockedMask); }
-void MoveHHi(Handle h) { SetStateBits(h, 0, 0); }
-void HPurge(Handle h) { SetStateBits(h, kHandlePurgeableMask, 0); }
-void HNoPurge(Handle h) { SetStateBits(h, 0, kHandlePurgeableMask); }
-void HSetRBit(Handle h) { SetStateBits(h, kHandleIsResourceMask, 0); }
-void HClrRBit(Handle h) { SetStateBits(h, 0, kHandleIsResourceMask); }
+void HLock(Handle h) {
+    SetStateBits(h, kHandleLockedMask, 0);
+}
+void HLockHi(Handle h) {
+    SetStateBits(h, kHandleLockedMask, 0);
+}
+void HUnlock(Handle h) {
+    SetStateBits(h, 0, kHandleLockedMask);
+}
+void MoveHHi(Handle h) {
+    SetStateBits(h, 0, 0);
+}
+void HPurge(Handle h) {
+    SetStateBits(h, kHandlePurgeableMask, 0);
+}
+void HNoPurge(Handle h) {
+    SetStateBits(h, 0, kHandlePurgeableMask);
+}
+void HSetRBit(Handle h) {
+    SetStateBits(h, kHandleIsResourceMask, 0);
+}
+void HClrRBit(Handle h) {
+    SetStateBits(h, 0, kHandleIsResourceMask);
+}
 
 SInt8 HGetState(Handle h) {
     if (!Check(h)) return 0;
@@ -300,7 +327,9 @@ void BlockMove(const void* src, void* dst, Size byteCount) {
     if (byteCount > 0) std::memmove(dst, src, byteCount);
 }
 
-void BlockMoveData(const void* src, void* dst, Size byteCount) { BlockMove(src, dst, byteCount); }
+void BlockMoveData(const void* src, void* dst, Size byteCount) {
+    BlockMove(src, dst, byteCount);
+}
 
 Handle TempNewHandle(Size byteCount, OSErr* resultCode) {
     Handle h = MakeHandle(byteCount, false, true);
@@ -323,9 +352,15 @@ void TempDisposeHandle(Handle h, OSErr* resultCode) {
     if (resultCode != nullptr) *resultCode = gMemError;
 }
 
-bool IsTempHandle(Handle h) { return h != nullptr && Record(h)->temporary; }
+bool IsTempHandle(Handle h) {
+    return h != nullptr && Record(h)->temporary;
+}
 
 namespace MacMemory {
-Size HeapBytesInUse() { return gHeapInUse; }
-void SetHeapLimit(Size limit) { gHeapLimit = limit; }
-}  // namespace MacMemory
+Size HeapBytesInUse() {
+    return gHeapInUse;
+}
+void SetHeapLimit(Size limit) {
+    gHeapLimit = limit;
+}
+} // namespace MacMemory

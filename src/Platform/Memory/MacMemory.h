@@ -64,4 +64,4 @@ namespace MacMemory {
 Size HeapBytesInUse();
 // Limits the application heap to that many bytes in use; a negative limit removes it.
 void SetHeapLimit(Size limit);
-}  // namespace MacMemory
+} // namespace MacMemory

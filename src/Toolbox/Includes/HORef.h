@@ -4,8 +4,7 @@
 // empty holder. Counts are plain integers: holders live on the main thread and on the
 // framework's cooperative threads only.
 
-template <class T>
-class HORef {
+template <class T> class HORef {
 public:
     struct R {
         explicit R(T* object) : mObject(object), mCount(0) { Inc(); }
@@ -49,8 +48,7 @@ private:
     R* mRecord;
 };
 
-template <class T>
-class HARef {
+template <class T> class HARef {
 public:
     struct R {
         explicit R(T* array) : mObject(array), mCount(0) { Inc(); }

@@ -14,7 +14,8 @@ namespace {
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string s;
-    for (int v : values) s.push_back(static_cast<char>(v));
+    for (int v : values)
+        s.push_back(static_cast<char>(v));
     return s;
 }
 
@@ -46,7 +47,7 @@ TEST(QLName, WritesPaddedUnits) {
 TEST(QLName, ReadsBackAndKeepsStreamInStep) {
     std::istringstream in(WriteName("abc") + WriteName("xy"));
     char first[8] = "junk";
-    char second[3] = "zz";  // too small for "xy" and its padding
+    char second[3] = "zz"; // too small for "xy" and its padding
     unsigned char count1 = 0, count2 = 0;
     in >> QLName(count1, first, sizeof first) >> QLName(count2, second, sizeof second);
     EXPECT_STREQ(first, "abc");
@@ -76,8 +77,7 @@ TEST(QLName, OverlongTextKeepsCountConsistent) {
 }
 
 TEST(QLGraphicName, WritesNameAndFile) {
-    EXPECT_EQ(WriteGraphicName("ab", "xyz"),
-              Bytes({0x05, 'a', 'b', 0, 1, 3, 'x', 'y', 'z', 0, 0}));
+    EXPECT_EQ(WriteGraphicName("ab", "xyz"), Bytes({0x05, 'a', 'b', 0, 1, 3, 'x', 'y', 'z', 0, 0}));
     EXPECT_EQ(WriteGraphicName("ab", ""), Bytes({0x02, 'a', 'b', 0, 0}));
     EXPECT_EQ(WriteGraphicName("", "xyz"), Bytes({0x00}));
 }
@@ -148,4 +148,4 @@ TEST(HandleStream, FullMemoryThrows) {
     EXPECT_EQ(h, nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -113,4 +113,4 @@ TEST(MacMemory, NullHandleIsAnError) {
     EXPECT_EQ(MemError(), paramErr);
 }
 
-}  // namespace
+} // namespace

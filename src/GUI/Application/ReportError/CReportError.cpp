@@ -57,7 +57,7 @@ bool CreateExclusive(const std::string& path, int& err) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 SInt32 CReportError::m_bErrorReportingEnabled = 0;
 SInt32 CReportError::m_nErrorReportingDisableCount = 1;
@@ -78,7 +78,7 @@ void CReportError::InitErrorReporting() {
         opening += "  " + date + " " + time + "\r\n\r\n";
         WriteStringToErrorFile(opening.c_str(), true);
     } catch (...) {
-        return;  // no memory for the opening line: logging stays off
+        return; // no memory for the opening line: logging stays off
     }
     m_bErrorReportingEnabled = 1;
 }
@@ -88,9 +88,13 @@ void CReportError::TerminateErrorReporting() {
     m_nErrorReportingDisableCount = 1;
 }
 
-int CReportError::ErrorReportingIsOn() { return m_bErrorReportingEnabled; }
+int CReportError::ErrorReportingIsOn() {
+    return m_bErrorReportingEnabled;
+}
 
-SInt32 CReportError::DisableErrorReporting() { return ++m_nErrorReportingDisableCount; }
+SInt32 CReportError::DisableErrorReporting() {
+    return ++m_nErrorReportingDisableCount;
+}
 
 SInt32 CReportError::EnableErrorReporting() {
     if (--m_nErrorReportingDisableCount < 0) m_nErrorReportingDisableCount = 0;

@@ -31,8 +31,9 @@ class CReportErrorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CReportErrorTestAccess::Reset();
-        mHome = fs::temp_directory_path() / ("bm-log-" + std::to_string(getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        mHome = fs::temp_directory_path() /
+                ("bm-log-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(mHome);
         fs::create_directories(mHome);
         UseHome(mHome);
@@ -93,7 +94,7 @@ TEST_F(CReportErrorTest, TurningOnStartsAFreshFile) {
     EXPECT_EQ(lines[1], "");
 
     CReportError::ReportError("a.cpp", 1);
-    CReportError::InitErrorReporting();  // a second call changes nothing
+    CReportError::InitErrorReporting(); // a second call changes nothing
     EXPECT_EQ(LogLines().size(), 3u);
 }
 
@@ -193,14 +194,16 @@ TEST_F(CReportErrorTest, LogThatCannotBeLocatedNeverReachesCaller) {
     UseHome(mHome);
     std::vector<std::string> lines = LogLines();
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_NE(lines[2].find("GUI/Application/ReportError, Line 362"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find("GUI/Application/ReportError, Line 362"), std::string::npos)
+        << lines[2];
     EXPECT_NE(lines[3].find("b.cpp, Line 7"), std::string::npos) << lines[3];
 }
 
 TEST_F(CReportErrorTest, NoLogAnywhereDropsLines) {
     std::ofstream(mHome / "Documents") << "not a folder";
     EXPECT_NO_THROW(CReportError::InitErrorReporting());
-    EXPECT_NE(CReportError::ErrorReportingIsOn(), 0) << "logging is on even when the file is missing";
+    EXPECT_NE(CReportError::ErrorReportingIsOn(), 0)
+        << "logging is on even when the file is missing";
     EXPECT_NO_THROW(CReportError::ReportError("c.cpp", 1));
     EXPECT_EQ(CReportError::GetErrorFilePath(), nullptr);
 }
@@ -213,4 +216,4 @@ TEST_F(CReportErrorTest, TraceFormatsButWritesNothing) {
     EXPECT_EQ(LogLines().size(), 2u);
 }
 
-}  // namespace
+} // namespace
