@@ -1,0 +1,85 @@
+#include "Drawlib/d_pstext.h"
+
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/QuickDraw/QDPicComments.h"
+#include "Platform/Text/DateTimeUtils.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+Handle theString = nullptr;
+UInt16 theStringLength = 0;
+PostScriptTextProc sendEPS = nullptr;
+
+namespace {
+
+// Appends at most a buffer's worth, sending the buffer first when the piece would bring it above
+// the threshold.
+void AppendToBuffer(const char* text, size_t n) {
+    if (n + theStringLength > kPSFlushThreshold) SendPSBuffer();
+    HLock(theString);
+    std::memcpy(*theString + theStringLength, text, n);
+    HUnlock(theString);
+    theStringLength = UInt16(theStringLength + n);
+}
+
+} // namespace
+
+void SendPostScript(const char* text) {
+    if (theString == nullptr || text == nullptr) return;
+    if (sendEPS != nullptr) {
+        sendEPS(text);
+        return;
+    }
+    size_t n = std::strlen(text);
+    while (n > kPSBufferSize) {
+        AppendToBuffer(text, kPSBufferSize);
+        text += kPSBufferSize;
+        n -= kPSBufferSize;
+    }
+    AppendToBuffer(text, n);
+}
+
+void SendPSBuffer() {
+    if (theString == nullptr) return;
+    PicComment(kPostScriptHandleComment, SInt16(theStringLength), theString);
+    theStringLength = 0;
+}
+
+void SendCreationDate() {
+    std::string text = "%%CreationDate: ";
+    UInt32 now = 0;
+    GetDateTime(&now);
+    if (now == 0) {
+        text += "? ? ? ?";
+    } else {
+        Str255 date;
+        DateString(SInt32(now), shortDate, date, nullptr);
+        text.append(reinterpret_cast<const char*>(date + 1), date[0]);
+    }
+    text += '\r';
+    SendPostScript(text.c_str());
+}
+
+SInt16 FormatText(char* buffer, size_t size, const char* format, ...) {
+    if (buffer == nullptr || size == 0) return -1;
+    va_list arguments;
+    va_start(arguments, format);
+    int length = std::vsnprintf(buffer, size, format, arguments);
+    va_end(arguments);
+    if (length < 0) {
+        buffer[0] = 0;
+        return -1;
+    }
+    size_t written = size_t(length) < size ? size_t(length) : size - 1;
+    return SInt16(written < 0x7FFF ? written : 0x7FFF);
+}
+
+void ResetPostScriptBuffer() {
+    if (theString != nullptr) DisposeHandle(theString);
+    theString = nullptr;
+    theStringLength = 0;
+    sendEPS = nullptr;
+}
