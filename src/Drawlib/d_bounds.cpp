@@ -2,11 +2,19 @@
 
 #include "Drawlib/d_device.h"
 #include "Drawlib/d_fixed.h"
+#include "Drawlib/d_rect.h"
+#include "Drawlib/d_shims.h"
 
 namespace {
 
 bool Within(const Rect& r, SInt16 x, SInt16 y) {
     return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+Rect ClipBounds() {
+    Rect bounds;
+    GetDrawingBoundsInRect(&bounds);
+    return bounds;
 }
 
 } // namespace
@@ -48,6 +56,39 @@ void SetDrawingBounds(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) {
 
 void SetDrawingRect(const Rect& r) {
     SetDrawingBounds(r.left, r.top, r.right, r.bottom);
+}
+
+void GetDrawingBoundsInRect(Rect* r) {
+    *r = {0, 0, 0, 0};
+    RgnHandle clip = NewRgn();
+    if (clip == nullptr) return;
+    ASM_GetClip(clip);
+    GetRegionBounds(clip, r);
+    DisposeRgn(clip);
+}
+
+void GetDrawingBoundsInRectangle(Rect* r) {
+    GetDrawingBoundsInRect(r);
+}
+
+void GetDrawingBounds(SInt16* left, SInt16* top, SInt16* right, SInt16* bottom) {
+    Rect r = ClipBounds();
+    *left = r.left;
+    *top = r.top;
+    *right = r.right;
+    *bottom = r.bottom;
+}
+
+SInt16 RectangleVisible(const Rect& r) {
+    return RectanglesIntersect(r, ClipBounds());
+}
+
+SInt16 BrushedRectangleVisible(const Rect& r, UInt32 brush) {
+    SInt32 halfWidth = BrushSizeWidth(brush) >> 1;
+    SInt32 halfHeight = BrushSizeHeight(brush) >> 1;
+    Rect reach = {SaturateSigned(r.top - halfHeight), SaturateSigned(r.left - halfWidth),
+                  SaturateSigned(r.bottom + halfHeight), SaturateSigned(r.right + halfWidth)};
+    return RectanglesIntersect(reach, ClipBounds());
 }
 
 SInt16 LineOutOfBounds(SInt16 x0, SInt16 y0, SInt16 x1, SInt16 y1) {

@@ -40,8 +40,9 @@ static_assert(offsetof(ColorsetClass, rangeFirst) == 9);
 static_assert(offsetof(ColorsetClass, rangeLast) == 10);
 static_assert(offsetof(ColorsetClass, surfaceMap) == 32);
 
-// The class records by class index.
-extern const std::array<const ColorsetClass*, kColorsetClassCount> class_pointer_array;
+// The class records by class index: the canned records until the type objects put their own
+// in place.
+extern std::array<const ColorsetClass*, kColorsetClassCount> class_pointer_array;
 
 // The background pair (fill, frame) of each canned set, two bytes per set number.
 extern const UInt8 background_colorset_data[2 * kCannedColorsetCount];

@@ -8,11 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 RGBColor* the256DefaultPalette;
-s_IntCMYK myCMYKList[VEX_COLOR_COUNT];
-s_IntCMYK theCMYKList[VEX_COLOR_COUNT];
 
 namespace {
 
@@ -31,15 +28,15 @@ void ReportAssertion(int line, const char* condition) {
     std::fprintf(stderr, "Assertion failed: %s, Drawlib/d_coloring, line %d\n", condition, line);
 }
 
-#define COLORING_ASSERT(condition)                                                                 \
-    do {                                                                                           \
-        if (!(condition)) ReportAssertion(__LINE__, #condition);                                   \
-    } while (0)
-
-// A fresh, black palette block in place of the old one; null when out of memory.
-RGBColor* NewPaletteBlock() {
+// Frees the palette block and, when asked, allocates a fresh, black one (null when out of
+// memory); a device that was drawing with the old block follows it to the new one.
+RGBColor* ReplacePaletteBlock(bool allocate) {
+    const bool deviceFollows =
+        the256DefaultPalette != nullptr && theMainDevice.palette == the256DefaultPalette;
     DisposePtr(reinterpret_cast<Ptr>(the256DefaultPalette));
-    the256DefaultPalette = reinterpret_cast<RGBColor*>(NewPtrClear(kPaletteBytes));
+    the256DefaultPalette =
+        allocate ? reinterpret_cast<RGBColor*>(NewPtrClear(kPaletteBytes)) : nullptr;
+    if (deviceFollows) theMainDevice.palette = the256DefaultPalette;
     return the256DefaultPalette;
 }
 
@@ -59,7 +56,9 @@ bool CopyPaletteResource(Handle appPalette) {
     if (size < kPlttHeaderSize) return false;
     const auto* bytes = reinterpret_cast<const UInt8*>(*appPalette);
     const SInt16 pmEntries = SInt16(MacResources::ReadBE16(bytes));
-    COLORING_ASSERT(pmEntries == VEX_COLOR_COUNT);
+    // The condition as it reads on the palette record.
+    if (pmEntries != VEX_COLOR_COUNT)
+        ReportAssertion(__LINE__, "(*appPalette)->pmEntries == VEX_COLOR_COUNT");
     const Size held = (size - kPlttHeaderSize) / kPlttEntrySize;
     const int count = int(std::clamp<Size>(std::min<Size>(pmEntries, held), 0, VEX_COLOR_COUNT));
     for (int i = 0; i < count; ++i) {
@@ -77,7 +76,7 @@ bool IsPaletteIndex(SInt32 index) {
 } // namespace
 
 SInt16 SetVexPaletteAsDefault() {
-    if (NewPaletteBlock() == nullptr) return kDrawFailed;
+    if (ReplacePaletteBlock(true) == nullptr) return kDrawFailed;
     Handle appPalette = GetResource(kPaletteType, kAppPaletteID);
     bool complete = false;
     if (appPalette != nullptr && *appPalette != nullptr) complete = CopyPaletteResource(appPalette);
@@ -96,7 +95,7 @@ PaletteHandle GetDrawLibPalette() {
 }
 
 SInt16 SetDrawLibPalette(PaletteHandle palette) {
-    RGBColor* block = NewPaletteBlock();
+    RGBColor* block = ReplacePaletteBlock(true);
     theMainDevice.palette = block;
     if (block == nullptr) return kDrawFailed;
     const SInt16 held = PaletteEntriesHeld(palette);
@@ -163,8 +162,7 @@ Vexcolor VexcolorScreenRGB(Vexcolor index) {
 }
 
 void ResetColoringState() {
-    DisposePtr(reinterpret_cast<Ptr>(the256DefaultPalette));
-    the256DefaultPalette = nullptr;
-    std::memcpy(myCMYKList, kPaletteCMYK, sizeof myCMYKList);
-    std::memcpy(theCMYKList, kPaletteCMYK, sizeof theCMYKList);
+    ReplacePaletteBlock(false);
+    myCMYKList = kPaletteCMYK;
+    theCMYKList = kPaletteCMYK;
 }

@@ -9,6 +9,8 @@
 #include "Platform/Palettes/Palettes.h"
 #include "Platform/QuickDraw/QDDrawingTypes.h"
 
+#include <array>
+
 using Vexcolor = UInt32;
 
 constexpr int VEX_COLOR_COUNT = 256;
@@ -29,8 +31,8 @@ static_assert(sizeof(s_IntCMYK) == 4);
 extern RGBColor* the256DefaultPalette;
 // The CMYK of colour c at entry c - 1 (the last entry has no colour). myCMYKList is what the
 // printer reads, theCMYKList what the monochrome mapping reads; both hold the same values.
-extern s_IntCMYK myCMYKList[VEX_COLOR_COUNT];
-extern s_IntCMYK theCMYKList[VEX_COLOR_COUNT];
+extern std::array<s_IntCMYK, VEX_COLOR_COUNT> myCMYKList;
+extern std::array<s_IntCMYK, VEX_COLOR_COUNT> theCMYKList;
 
 // Installs the application's palette resource ('pltt' 128) and recomputes the CMYK lists from
 // it. 2 when there is no resource, it does not hold 256 entries (those it holds are still

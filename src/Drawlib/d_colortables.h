@@ -13,7 +13,7 @@ constexpr int kColorChartSize = 244;
 constexpr int kGradientPatternCount = 35;
 
 // The CMYK lists' contents before a palette is installed.
-extern const s_IntCMYK kPaletteCMYK[VEX_COLOR_COUNT];
+extern const std::array<s_IntCMYK, VEX_COLOR_COUNT> kPaletteCMYK;
 extern const std::array<SInt32, kSwatchCount>& theSwatchMap;
 extern const std::array<UInt8, kColorChartSize>& colorChartList;
 

@@ -11,19 +11,17 @@
 // each contour ended by a 0 entry; each contour is closed (its last point joins its first).
 
 #include "Platform/Core/MacTypes.h"
+#include "Platform/Quartz/CGColorSpace.h"
+#include "Platform/Quartz/CGContext.h"
 #include "Platform/QuickDraw/QDDrawingTypes.h"
 #include "Platform/QuickDraw/QDGeometry.h"
 #include "Platform/QuickDraw/QDPorts.h"
 #include "Platform/QuickDraw/QDRegions.h"
-#include "Platform/Quartz/CGColorSpace.h"
-#include "Platform/Quartz/CGContext.h"
 
 // Result codes of the drawing operations and dispatch functions.
-enum : SInt16 {
-    kDrawDone = 0,
-    kDrawAborted = 1,
-    kDrawFailed = 2, // not supported, bad argument, or out of memory or stack
-};
+constexpr SInt16 kDrawDone = 0;
+constexpr SInt16 kDrawAborted = 1;
+constexpr SInt16 kDrawFailed = 2; // not supported, bad argument, or out of memory or stack
 
 // Two drawing colours, 0 meaning none: the fill first, then the frame (outline).
 struct ColorPair {
@@ -37,8 +35,7 @@ using DeviceResetProc = void (*)(void* block);
 using DeviceInitProc = void (*)(void* block);
 using DeviceFinishProc = void (*)();
 using DeviceColoringProc = void (*)(UInt32 color);
-using DeviceFillPolylistProc = SInt16 (*)(const SInt16* xs, const SInt16* ys,
-                                          const UInt16* counts);
+using DeviceFillPolylistProc = SInt16 (*)(const SInt16* xs, const SInt16* ys, const UInt16* counts);
 using DeviceBrushPolylistProc = SInt16 (*)(UInt16 width, UInt16 height, const SInt16* xs,
                                            const SInt16* ys, const UInt16* counts);
 using DeviceLineProc = SInt16 (*)(SInt16 x0, SInt16 y0, SInt16 x1, SInt16 y1);
@@ -49,8 +46,8 @@ using DevicePathPointProc = SInt16 (*)(SInt16 x, SInt16 y);
 using DevicePathCurvetoProc = SInt16 (*)(const SInt16* xs, const SInt16* ys);
 using DevicePathCloseProc = SInt16 (*)();
 using DevicePathStopProc = SInt16 (*)(const ColorPair* colors, UInt32 brush);
-using DeviceFlexImageProc = SInt16 (*)(GWorldPtr world, const Rect* source,
-                                       const Rect* destination, SInt16 mode, RgnHandle mask);
+using DeviceFlexImageProc = SInt16 (*)(GWorldPtr world, const Rect* source, const Rect* destination,
+                                       SInt16 mode, RgnHandle mask);
 using DeviceErrorProc = SInt16 (*)();
 
 // A device: its operations in slot order; an empty slot is null.
@@ -61,7 +58,7 @@ struct DeviceOperations {
     DeviceColoringProc coloring;           // 3
     DeviceFillPolylistProc fillPolylist;   // 4
     DeviceBrushPolylistProc brushPolylist; // 5
-    DeviceLineProc drawLine;               // 6: always 0
+    DeviceLineProc drawLine;               // 6
     DeviceLineProc brushLine;              // 7
     DevicePathQueryProc pathQuery;         // 8: 2 when the device draws paths
     DevicePathStartProc pathStart;         // 9
@@ -86,24 +83,24 @@ struct DeviceScreen {
 // The open device: its operations, copied from the device table when it is opened, and its
 // state.
 struct DrawDevice : DeviceOperations {
-    SInt8 deviceIndex;   // -1 when none is open
-    Rect drawingBounds;  // limits drawing; set by SetDrawingRect
-    UInt16 brushWidth;   // the current brush, 1 by 1 on the null device
+    SInt8 deviceIndex;  // -1 when none is open
+    Rect drawingBounds; // limits drawing; set by SetDrawingRect
+    UInt16 brushWidth;  // the current brush, 1 by 1 on the null device
     UInt16 brushHeight;
     UInt32 drawingColor; // a palette index (0 = no colour) or, in direct colour, 0x00RRGGBB
     RGBColor* palette;   // 256 entries; the default palette after every open
     // Pin printer.
     UInt8 printerMono;
-    UInt8 quadMode;      // the current colour prints in four passes
+    UInt8 quadMode; // the current colour prints in four passes
     UInt32 quadColors[4];
     // Screen and offscreen.
-    UInt8 allBlack;      // every colour draws as black
+    UInt8 allBlack; // every colour draws as black
     SInt16 offscreenDepthIndex;
-    UInt8 noClip;        // offscreen: leave the port's clip alone
-    SInt16 screenCount;  // at most kDeviceScreenLimit
+    UInt8 noClip;       // offscreen: leave the port's clip alone
+    SInt16 screenCount; // at most kDeviceScreenLimit
     DeviceScreen screens[kDeviceScreenLimit];
-    UInt8 mixedDepths;   // the screens differ in depth
-    SInt16 depthIndex;   // that of the first screen
+    UInt8 mixedDepths; // the screens differ in depth
+    SInt16 depthIndex; // that of the first screen
 };
 
 extern DrawDevice theMainDevice;
@@ -116,7 +113,7 @@ struct ScreenDeviceFlags {
     SInt32 monochrome; // nonzero: black and white
     SInt32 noClip;
     SInt32 allBlack;
-    SInt16 depth;      // pixel depth in bits, read by the offscreen device
+    SInt16 depth; // pixel depth in bits, read by the offscreen device
 };
 
 // Takes one NUL-terminated piece of PostScript text.
@@ -124,9 +121,9 @@ using PostScriptTextProc = void (*)(const char* text);
 
 // The PostScript devices (3 to 6).
 struct PostScriptFlags {
-    SInt32 monochrome; // nonzero: grey instead of RGB colour
-    SInt16 resolution; // dots per inch of the device pixels
-    Rect frame;        // the page in device pixels
+    SInt32 monochrome;           // nonzero: grey instead of RGB colour
+    SInt16 resolution;           // dots per inch of the device pixels
+    Rect frame;                  // the page in device pixels
     PostScriptTextProc sendProc; // read by the EPS device only
 };
 
@@ -156,12 +153,12 @@ struct PSInterruptData {
 extern PSInterruptData thePSInterruptData;
 
 // Module state shared by all devices.
-extern CGContextRef theContext;     // the Quartz context drawn into; null for QuickDraw drawing
-extern CGrafPtr thePort;            // the port the context was begun on
-extern UInt8 ownContext;            // the session began the context and must end it
-extern CGColorSpaceRef theColorspace; // made with the context
-extern RgnHandle saveClip;          // saves and restores the port's clip
-extern RgnHandle sPSRestoreRgn;     // the clip restored after PostScript interruptions
+extern CGContextRef theContext;         // the Quartz context drawn into; null for QuickDraw drawing
+extern CGrafPtr thePort;                // the port the context was begun on
+extern UInt8 ownContext;                // the session began the context and must end it
+extern CGColorSpaceRef theColorspace;   // made with the context
+extern RgnHandle saveClip;              // saves and restores the port's clip
+extern RgnHandle sPSRestoreRgn;         // the clip restored after PostScript interruptions
 extern const ColorPair* drawPathColors; // given to DrawPathStart, handed to DrawPathStop
 extern UInt32 drawPathBrush;
 

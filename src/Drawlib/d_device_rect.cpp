@@ -24,8 +24,8 @@ void FillHandleSquare(CGContextRef context, CGRect q, CGFloat dx, CGFloat dy,
     CGContextSaveGState(context);
     CGContextSetRGBFillColor(context, rgba[0], rgba[1], rgba[2], rgba[3]);
     CGContextBeginPath(context);
-    CGContextAddRect(context, CGRectMake(q.origin.x + 2 + dx, q.origin.y + 2 + dy,
-                                         q.size.width - 4, q.size.height - 4));
+    CGContextAddRect(context, CGRectMake(q.origin.x + 2 + dx, q.origin.y + 2 + dy, q.size.width - 4,
+                                         q.size.height - 4));
     CGContextFillPath(context);
     CGContextRestoreGState(context);
 }

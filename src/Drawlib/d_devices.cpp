@@ -65,7 +65,7 @@ SInt16 InitializeDrawLibrary() {
 void FinishDrawLibrary() {
     DisposeRegion(saveClip);
     DisposeRegion(sPSRestoreRgn);
-    FreeDefaultPalette();
+    ResetColoringState();
 }
 
 void InitDeviceCode() {

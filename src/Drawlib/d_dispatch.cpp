@@ -75,9 +75,8 @@ SInt16 FillAndBrushPolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const 
     return BrushPolylist(xs, ys, n, a, counts);
 }
 
-SInt16 DrawPolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const UInt16* a,
-                    const UInt16* b, const UInt16* counts, const ColorPair* colors,
-                    UInt32 brush) {
+SInt16 DrawPolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const UInt16* a, const UInt16* b,
+                    const UInt16* counts, const ColorPair* colors, UInt32 brush) {
     UInt32 savedColor = GetDrawingColor();
     UInt32 savedBrush = GetBrushSize();
     BrushWithOval(brush);

@@ -18,8 +18,8 @@ using VexoutType = SInt16;
 extern UInt8 bColoringBook;
 
 // 2 without counts; after drawing, 1 when the abort hook asks to stop.
-SInt16 FillPolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const UInt16* a,
-                    const UInt16* b, const UInt16* counts);
+SInt16 FillPolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const UInt16* a, const UInt16* b,
+                    const UInt16* counts);
 // With the current brush; 2 without counts.
 SInt16 BrushPolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const UInt16* a,
                      const UInt16* counts);
@@ -30,8 +30,8 @@ SInt16 FillAndBrushPolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const 
                             const UInt16* b, const UInt16* counts, const ColorPair* colors);
 // FillAndBrushPolylist with the brush, in colouring-book colours when that mode is on; the
 // current colour and brush come back afterwards. The caller's pair is never changed.
-SInt16 DrawPolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const UInt16* a,
-                    const UInt16* b, const UInt16* counts, const ColorPair* colors, UInt32 brush);
+SInt16 DrawPolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const UInt16* a, const UInt16* b,
+                    const UInt16* counts, const ColorPair* colors, UInt32 brush);
 // An open line through the n points in the colour with the brush; the current colour and brush
 // come back afterwards.
 SInt16 DrawPolyline(const SInt16* xs, const SInt16* ys, UInt16 n, UInt32 color, UInt32 brush);
@@ -45,8 +45,8 @@ SInt16 FramePolylist(const SInt16* xs, const SInt16* ys, UInt16 n, const UInt16*
 // Each contour as DrawLine calls from point to point, moved by (dx, dy), and closed by a line
 // from its first point to its last. 2 without counts; the first failing line ends it with its
 // result; after drawing, 1 when the abort hook asks to stop.
-SInt16 FramePolylistWithOffset(SInt16 dx, SInt16 dy, const SInt16* xs, const SInt16* ys,
-                               UInt16 n, const UInt16* a, const UInt16* counts);
+SInt16 FramePolylistWithOffset(SInt16 dx, SInt16 dy, const SInt16* xs, const SInt16* ys, UInt16 n,
+                               const UInt16* a, const UInt16* counts);
 
 // 2 when the device draws paths, else 0.
 SInt16 DrawPathQuery();

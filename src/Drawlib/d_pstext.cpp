@@ -4,6 +4,7 @@
 #include "Platform/QuickDraw/QDPicComments.h"
 #include "Platform/Text/DateTimeUtils.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -15,10 +16,16 @@ PostScriptTextProc sendEPS = nullptr;
 
 namespace {
 
-// Appends at most a buffer's worth, sending the buffer first when the piece would bring it above
-// the threshold.
-void AppendToBuffer(const char* text, size_t n) {
-    if (n + theStringLength > kPSFlushThreshold) SendPSBuffer();
+// The bytes the buffer can hold: kPSBufferSize, or less for a smaller block.
+size_t BufferCapacity() {
+    Size size = GetHandleSize(theString);
+    return size > 0 ? std::min(size_t(size), size_t(kPSBufferSize)) : 0;
+}
+
+// Appends a piece that fits the buffer, sending the buffer first when the piece would bring it
+// above the threshold or beyond its end.
+void AppendToBuffer(const char* text, size_t n, size_t capacity) {
+    if (n + theStringLength > kPSFlushThreshold || n + theStringLength > capacity) SendPSBuffer();
     HLock(theString);
     std::memcpy(*theString + theStringLength, text, n);
     HUnlock(theString);
@@ -33,13 +40,15 @@ void SendPostScript(const char* text) {
         sendEPS(text);
         return;
     }
-    size_t n = std::strlen(text);
-    while (n > kPSBufferSize) {
-        AppendToBuffer(text, kPSBufferSize);
-        text += kPSBufferSize;
-        n -= kPSBufferSize;
+    size_t capacity = BufferCapacity();
+    if (capacity == 0) return;
+    // A piece longer than the buffer goes out in buffer-sized parts.
+    for (size_t n = std::strlen(text); n > 0;) {
+        size_t part = std::min(n, capacity);
+        AppendToBuffer(text, part, capacity);
+        text += part;
+        n -= part;
     }
-    AppendToBuffer(text, n);
 }
 
 void SendPSBuffer() {

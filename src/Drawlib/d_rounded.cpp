@@ -82,8 +82,8 @@ void ComputeCircle(UInt16 width, UInt16 height) {
         UInt16 angle = ScaleUnsigned(i, 0x4000, q);
         SInt16 x = Round14(MultiplySigned(SInt16(rx), Cos(angle)));
         SInt16 y = Round14(MultiplySigned(SInt16(ry), Sin(angle)));
-        const SInt16 turned[4][2] = {{x, y}, {SInt16(-y), x}, {SInt16(-x), SInt16(-y)},
-                                     {y, SInt16(-x)}};
+        const SInt16 turned[4][2] = {
+            {x, y}, {SInt16(-y), x}, {SInt16(-x), SInt16(-y)}, {y, SInt16(-x)}};
         for (UInt16 quarter = 0; quarter < 4; ++quarter) {
             circleXs[i + quarter * q] = turned[quarter][0];
             circleYs[i + quarter * q] = turned[quarter][1];
@@ -107,8 +107,8 @@ SInt16 BuildAndDrawOutlinePolygon(UInt16 index) {
     const SInt16 ys[2] = {pointB.y, pointC.y};
     const UInt16 counts[2] = {2, 0};
     bool quartz = theContext != nullptr;
-    SInt16 result = FramePolylistWithOffset(quartz ? 0 : dx, quartz ? 0 : dy, xs, ys, 2, nullptr,
-                                            counts);
+    SInt16 result =
+        FramePolylistWithOffset(quartz ? 0 : dx, quartz ? 0 : dy, xs, ys, 2, nullptr, counts);
     PenSize(1, 1);
     OffsetRect(&brushRect, SaturateSigned(SInt32(pointB.x) - relativeX),
                SaturateSigned(SInt32(pointB.y) - relativeY));
@@ -134,8 +134,7 @@ SInt16 RoundedPolylistOutline(const UInt16* counts, const SInt16* xs, const SInt
     return result;
 }
 
-SInt16 RoundedDrawLine(SInt16 x0, SInt16 y0, SInt16 x1, SInt16 y1, UInt16 width,
-                       UInt16 height) {
+SInt16 RoundedDrawLine(SInt16 x0, SInt16 y0, SInt16 x1, SInt16 y1, UInt16 width, UInt16 height) {
     circlePoints = kCirclePointLimit;
     ComputeCircle(width, height);
     pointB = {x0, y0};

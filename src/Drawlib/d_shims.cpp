@@ -2,9 +2,9 @@
 
 #include "Drawlib/d_device.h"
 #include "Drawlib/d_quartz.h"
+#include "Platform/Quartz/QDCGContext.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDRegionRecording.h"
-#include "Platform/Quartz/QDCGContext.h"
 
 namespace {
 

@@ -1,9 +1,15 @@
 #include "Drawlib/d_state.h"
 
+#include "Drawlib/d_abort.h"
+#include "Drawlib/d_coloring.h"
 #include "Drawlib/d_device.h"
+#include "Drawlib/d_devices.h"
+#include "Drawlib/d_dispatch.h"
 #include "Drawlib/d_path.h"
 #include "Drawlib/d_placement_map.h"
 #include "Drawlib/d_polylist.h"
+#include "Drawlib/d_pstext.h"
+#include "Drawlib/d_rounded.h"
 #include "Drawlib/d_settings.h"
 #include "Drawlib/d_shape.h"
 
@@ -12,6 +18,11 @@ void ResetDrawlibState() {
     ResetPathBuilder();
     ResetPolylistState();
     ResetVectorShape();
-    ResetMainDevice();
+    ResetDeviceTable();
+    ResetColoringState();
+    ResetRoundedOutlineState();
+    ResetPostScriptBuffer();
+    theAbortFunction = nullptr;
+    bColoringBook = 0;
     ResetDrawingSettings();
 }

@@ -29,11 +29,9 @@ TEST_F(ColorCodesTest, AnInstalledRegistryAnswersWithinItsMaps) {
         int code;
         int inverted, lightened, mono;
     } cases[] = {
-        {0, 0, 0, 9},
-        {1, 17, 1, 5},
-        {2, 16, 2, 17}, // beyond the mono map
-        {4, 0, 4, 17},  // beyond the invert map
-        {5, 0, 0, 17},  // beyond every map
+        {0, 0, 0, 9},     {1, 17, 1, 5}, {2, 16, 2, 17}, // beyond the mono map
+        {4, 0, 4, 17},                                   // beyond the invert map
+        {5, 0, 0, 17},                                   // beyond every map
         {-1, -1, -1, 17},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,277 @@
+# The drawing library's palette, 'pltt' 128: the classic palette record, big-endian. A 16-byte
+# header (the entry count, 256, and private fields), then 256 entries of 16 bytes: red, green
+# and blue (16 bits each), usage (tolerant and explicit), tolerance and private fields.
+#
+#   0      no colour (never painted)
+#   1      white
+#   2-16   greys from 6% to 94% black in steps of 1/16
+#   17     black
+#   18-34  a second grey ramp, matching the monochrome textures of codes 18 to 34; never chosen
+#          by colour matching
+#   35-142 six rows of 18 hues, 20 degrees apart: three tints, the full hues, two shades
+#   143-226 four rows of 21 hues in softer, muted, deep and dusky tones
+#   227-250 browns, olives, slates and roses, six each from light to dark
+#   251-254 navy, maroon, forest green and deep purple
+#   255    paper: no ink on the printer, no colour on the screen
+#
+# A test checks the compiled resource against this file, and the drawing library's
+# precomputed CMYK lists and inversion table against these colours.
+'pltt' 128 {
+    $"0100 0000 0000 0000 0000 0000 0000 0000"   # 256 entries
+    $"FFFF FFFF FFFF 000A 0000 0000 0000 0000"   # 0 no colour
+    $"FFFF FFFF FFFF 000A 0000 0000 0000 0000"   # 1 white
+    $"EFFF EFFF EFFF 000A 0000 0000 0000 0000"   # 2 grey, 6.2% black
+    $"DFFF DFFF DFFF 000A 0000 0000 0000 0000"   # 3 grey, 12.5% black
+    $"CFFF CFFF CFFF 000A 0000 0000 0000 0000"   # 4 grey, 18.8% black
+    $"BFFF BFFF BFFF 000A 0000 0000 0000 0000"   # 5 grey, 25.0% black
+    $"AFFF AFFF AFFF 000A 0000 0000 0000 0000"   # 6 grey, 31.2% black
+    $"9FFF 9FFF 9FFF 000A 0000 0000 0000 0000"   # 7 grey, 37.5% black
+    $"8FFF 8FFF 8FFF 000A 0000 0000 0000 0000"   # 8 grey, 43.8% black
+    $"8000 8000 8000 000A 0000 0000 0000 0000"   # 9 grey, 50.0% black
+    $"7000 7000 7000 000A 0000 0000 0000 0000"   # 10 grey, 56.2% black
+    $"6000 6000 6000 000A 0000 0000 0000 0000"   # 11 grey, 62.5% black
+    $"5000 5000 5000 000A 0000 0000 0000 0000"   # 12 grey, 68.8% black
+    $"4000 4000 4000 000A 0000 0000 0000 0000"   # 13 grey, 75.0% black
+    $"3000 3000 3000 000A 0000 0000 0000 0000"   # 14 grey, 81.2% black
+    $"2000 2000 2000 000A 0000 0000 0000 0000"   # 15 grey, 87.5% black
+    $"1000 1000 1000 000A 0000 0000 0000 0000"   # 16 grey, 93.8% black
+    $"0000 0000 0000 000A 0000 0000 0000 0000"   # 17 black
+    $"FBFF FBFF FBFF 000A 0000 0000 0000 0000"   # 18 fine grey, 1.6% black
+    $"F7FF F7FF F7FF 000A 0000 0000 0000 0000"   # 19 fine grey, 3.1% black
+    $"EFFF EFFF EFFF 000A 0000 0000 0000 0000"   # 20 fine grey, 6.2% black
+    $"DFFF DFFF DFFF 000A 0000 0000 0000 0000"   # 21 fine grey, 12.5% black
+    $"CFFF CFFF CFFF 000A 0000 0000 0000 0000"   # 22 fine grey, 18.8% black
+    $"BFFF BFFF BFFF 000A 0000 0000 0000 0000"   # 23 fine grey, 25.0% black
+    $"AFFF AFFF AFFF 000A 0000 0000 0000 0000"   # 24 fine grey, 31.2% black
+    $"9FFF 9FFF 9FFF 000A 0000 0000 0000 0000"   # 25 fine grey, 37.5% black
+    $"8FFF 8FFF 8FFF 000A 0000 0000 0000 0000"   # 26 fine grey, 43.8% black
+    $"8000 8000 8000 000A 0000 0000 0000 0000"   # 27 fine grey, 50.0% black
+    $"7000 7000 7000 000A 0000 0000 0000 0000"   # 28 fine grey, 56.2% black
+    $"6000 6000 6000 000A 0000 0000 0000 0000"   # 29 fine grey, 62.5% black
+    $"5000 5000 5000 000A 0000 0000 0000 0000"   # 30 fine grey, 68.8% black
+    $"4000 4000 4000 000A 0000 0000 0000 0000"   # 31 fine grey, 75.0% black
+    $"3000 3000 3000 000A 0000 0000 0000 0000"   # 32 fine grey, 81.2% black
+    $"2000 2000 2000 000A 0000 0000 0000 0000"   # 33 fine grey, 87.5% black
+    $"1000 1000 1000 000A 0000 0000 0000 0000"   # 34 fine grey, 93.8% black
+    $"FFFF BFFF BFFF 000A 0000 0000 0000 0000"   # 35 pale tint, hue 0
+    $"FFFF D554 BFFF 000A 0000 0000 0000 0000"   # 36 pale tint, hue 20
+    $"FFFF EAAA BFFF 000A 0000 0000 0000 0000"   # 37 pale tint, hue 40
+    $"FFFF FFFF BFFF 000A 0000 0000 0000 0000"   # 38 pale tint, hue 60
+    $"EAAA FFFF BFFF 000A 0000 0000 0000 0000"   # 39 pale tint, hue 80
+    $"D554 FFFF BFFF 000A 0000 0000 0000 0000"   # 40 pale tint, hue 100
+    $"BFFF FFFF BFFF 000A 0000 0000 0000 0000"   # 41 pale tint, hue 120
+    $"BFFF FFFF D554 000A 0000 0000 0000 0000"   # 42 pale tint, hue 140
+    $"BFFF FFFF EAAA 000A 0000 0000 0000 0000"   # 43 pale tint, hue 160
+    $"BFFF FFFF FFFF 000A 0000 0000 0000 0000"   # 44 pale tint, hue 180
+    $"BFFF EAAA FFFF 000A 0000 0000 0000 0000"   # 45 pale tint, hue 200
+    $"BFFF D554 FFFF 000A 0000 0000 0000 0000"   # 46 pale tint, hue 220
+    $"BFFF BFFF FFFF 000A 0000 0000 0000 0000"   # 47 pale tint, hue 240
+    $"D554 BFFF FFFF 000A 0000 0000 0000 0000"   # 48 pale tint, hue 260
+    $"EAAA BFFF FFFF 000A 0000 0000 0000 0000"   # 49 pale tint, hue 280
+    $"FFFF BFFF FFFF 000A 0000 0000 0000 0000"   # 50 pale tint, hue 300
+    $"FFFF BFFF EAAA 000A 0000 0000 0000 0000"   # 51 pale tint, hue 320
+    $"FFFF BFFF D555 000A 0000 0000 0000 0000"   # 52 pale tint, hue 340
+    $"FFFF 8000 8000 000A 0000 0000 0000 0000"   # 53 light tint, hue 0
+    $"FFFF AAAA 8000 000A 0000 0000 0000 0000"   # 54 light tint, hue 20
+    $"FFFF D554 8000 000A 0000 0000 0000 0000"   # 55 light tint, hue 40
+    $"FFFF FFFF 8000 000A 0000 0000 0000 0000"   # 56 light tint, hue 60
+    $"D554 FFFF 8000 000A 0000 0000 0000 0000"   # 57 light tint, hue 80
+    $"AAAA FFFF 8000 000A 0000 0000 0000 0000"   # 58 light tint, hue 100
+    $"8000 FFFF 8000 000A 0000 0000 0000 0000"   # 59 light tint, hue 120
+    $"8000 FFFF AAAA 000A 0000 0000 0000 0000"   # 60 light tint, hue 140
+    $"8000 FFFF D554 000A 0000 0000 0000 0000"   # 61 light tint, hue 160
+    $"8000 FFFF FFFF 000A 0000 0000 0000 0000"   # 62 light tint, hue 180
+    $"8000 D554 FFFF 000A 0000 0000 0000 0000"   # 63 light tint, hue 200
+    $"8000 AAAA FFFF 000A 0000 0000 0000 0000"   # 64 light tint, hue 220
+    $"8000 8000 FFFF 000A 0000 0000 0000 0000"   # 65 light tint, hue 240
+    $"AAAA 8000 FFFF 000A 0000 0000 0000 0000"   # 66 light tint, hue 260
+    $"D555 8000 FFFF 000A 0000 0000 0000 0000"   # 67 light tint, hue 280
+    $"FFFF 8000 FFFF 000A 0000 0000 0000 0000"   # 68 light tint, hue 300
+    $"FFFF 8000 D555 000A 0000 0000 0000 0000"   # 69 light tint, hue 320
+    $"FFFF 8000 AAAA 000A 0000 0000 0000 0000"   # 70 light tint, hue 340
+    $"FFFF 4000 4000 000A 0000 0000 0000 0000"   # 71 tint, hue 0
+    $"FFFF 8000 4000 000A 0000 0000 0000 0000"   # 72 tint, hue 20
+    $"FFFF BFFF 4000 000A 0000 0000 0000 0000"   # 73 tint, hue 40
+    $"FFFF FFFF 4000 000A 0000 0000 0000 0000"   # 74 tint, hue 60
+    $"BFFF FFFF 4000 000A 0000 0000 0000 0000"   # 75 tint, hue 80
+    $"8000 FFFF 4000 000A 0000 0000 0000 0000"   # 76 tint, hue 100
+    $"4000 FFFF 4000 000A 0000 0000 0000 0000"   # 77 tint, hue 120
+    $"4000 FFFF 8000 000A 0000 0000 0000 0000"   # 78 tint, hue 140
+    $"4000 FFFF BFFF 000A 0000 0000 0000 0000"   # 79 tint, hue 160
+    $"4000 FFFF FFFF 000A 0000 0000 0000 0000"   # 80 tint, hue 180
+    $"4000 BFFF FFFF 000A 0000 0000 0000 0000"   # 81 tint, hue 200
+    $"4000 7FFF FFFF 000A 0000 0000 0000 0000"   # 82 tint, hue 220
+    $"4000 4000 FFFF 000A 0000 0000 0000 0000"   # 83 tint, hue 240
+    $"7FFF 4000 FFFF 000A 0000 0000 0000 0000"   # 84 tint, hue 260
+    $"BFFF 4000 FFFF 000A 0000 0000 0000 0000"   # 85 tint, hue 280
+    $"FFFF 4000 FFFF 000A 0000 0000 0000 0000"   # 86 tint, hue 300
+    $"FFFF 4000 BFFF 000A 0000 0000 0000 0000"   # 87 tint, hue 320
+    $"FFFF 4000 8000 000A 0000 0000 0000 0000"   # 88 tint, hue 340
+    $"FFFF 0000 0000 000A 0000 0000 0000 0000"   # 89 full, hue 0
+    $"FFFF 5555 0000 000A 0000 0000 0000 0000"   # 90 full, hue 20
+    $"FFFF AAAA 0000 000A 0000 0000 0000 0000"   # 91 full, hue 40
+    $"FFFF FFFF 0000 000A 0000 0000 0000 0000"   # 92 full, hue 60
+    $"AAAA FFFF 0000 000A 0000 0000 0000 0000"   # 93 full, hue 80
+    $"5555 FFFF 0000 000A 0000 0000 0000 0000"   # 94 full, hue 100
+    $"0000 FFFF 0000 000A 0000 0000 0000 0000"   # 95 full, hue 120
+    $"0000 FFFF 5555 000A 0000 0000 0000 0000"   # 96 full, hue 140
+    $"0000 FFFF AAAA 000A 0000 0000 0000 0000"   # 97 full, hue 160
+    $"0000 FFFF FFFF 000A 0000 0000 0000 0000"   # 98 full, hue 180
+    $"0000 AAAA FFFF 000A 0000 0000 0000 0000"   # 99 full, hue 200
+    $"0000 5555 FFFF 000A 0000 0000 0000 0000"   # 100 full, hue 220
+    $"0000 0000 FFFF 000A 0000 0000 0000 0000"   # 101 full, hue 240
+    $"5555 0000 FFFF 000A 0000 0000 0000 0000"   # 102 full, hue 260
+    $"AAAA 0000 FFFF 000A 0000 0000 0000 0000"   # 103 full, hue 280
+    $"FFFF 0000 FFFF 000A 0000 0000 0000 0000"   # 104 full, hue 300
+    $"FFFF 0000 AAAA 000A 0000 0000 0000 0000"   # 105 full, hue 320
+    $"FFFF 0000 5555 000A 0000 0000 0000 0000"   # 106 full, hue 340
+    $"BFFF 0000 0000 000A 0000 0000 0000 0000"   # 107 shade, hue 0
+    $"BFFF 4000 0000 000A 0000 0000 0000 0000"   # 108 shade, hue 20
+    $"BFFF 8000 0000 000A 0000 0000 0000 0000"   # 109 shade, hue 40
+    $"BFFF BFFF 0000 000A 0000 0000 0000 0000"   # 110 shade, hue 60
+    $"8000 BFFF 0000 000A 0000 0000 0000 0000"   # 111 shade, hue 80
+    $"4000 BFFF 0000 000A 0000 0000 0000 0000"   # 112 shade, hue 100
+    $"0000 BFFF 0000 000A 0000 0000 0000 0000"   # 113 shade, hue 120
+    $"0000 BFFF 4000 000A 0000 0000 0000 0000"   # 114 shade, hue 140
+    $"0000 BFFF 7FFF 000A 0000 0000 0000 0000"   # 115 shade, hue 160
+    $"0000 BFFF BFFF 000A 0000 0000 0000 0000"   # 116 shade, hue 180
+    $"0000 7FFF BFFF 000A 0000 0000 0000 0000"   # 117 shade, hue 200
+    $"0000 4000 BFFF 000A 0000 0000 0000 0000"   # 118 shade, hue 220
+    $"0000 0000 BFFF 000A 0000 0000 0000 0000"   # 119 shade, hue 240
+    $"4000 0000 BFFF 000A 0000 0000 0000 0000"   # 120 shade, hue 260
+    $"8000 0000 BFFF 000A 0000 0000 0000 0000"   # 121 shade, hue 280
+    $"BFFF 0000 BFFF 000A 0000 0000 0000 0000"   # 122 shade, hue 300
+    $"BFFF 0000 8000 000A 0000 0000 0000 0000"   # 123 shade, hue 320
+    $"BFFF 0000 4000 000A 0000 0000 0000 0000"   # 124 shade, hue 340
+    $"8000 0000 0000 000A 0000 0000 0000 0000"   # 125 dark shade, hue 0
+    $"8000 2AAA 0000 000A 0000 0000 0000 0000"   # 126 dark shade, hue 20
+    $"8000 5555 0000 000A 0000 0000 0000 0000"   # 127 dark shade, hue 40
+    $"8000 8000 0000 000A 0000 0000 0000 0000"   # 128 dark shade, hue 60
+    $"5555 8000 0000 000A 0000 0000 0000 0000"   # 129 dark shade, hue 80
+    $"2AAA 8000 0000 000A 0000 0000 0000 0000"   # 130 dark shade, hue 100
+    $"0000 8000 0000 000A 0000 0000 0000 0000"   # 131 dark shade, hue 120
+    $"0000 8000 2AAB 000A 0000 0000 0000 0000"   # 132 dark shade, hue 140
+    $"0000 8000 5555 000A 0000 0000 0000 0000"   # 133 dark shade, hue 160
+    $"0000 8000 8000 000A 0000 0000 0000 0000"   # 134 dark shade, hue 180
+    $"0000 5555 8000 000A 0000 0000 0000 0000"   # 135 dark shade, hue 200
+    $"0000 2AAA 8000 000A 0000 0000 0000 0000"   # 136 dark shade, hue 220
+    $"0000 0000 8000 000A 0000 0000 0000 0000"   # 137 dark shade, hue 240
+    $"2AAA 0000 8000 000A 0000 0000 0000 0000"   # 138 dark shade, hue 260
+    $"5555 0000 8000 000A 0000 0000 0000 0000"   # 139 dark shade, hue 280
+    $"8000 0000 8000 000A 0000 0000 0000 0000"   # 140 dark shade, hue 300
+    $"8000 0000 5555 000A 0000 0000 0000 0000"   # 141 dark shade, hue 320
+    $"8000 0000 2AAB 000A 0000 0000 0000 0000"   # 142 dark shade, hue 340
+    $"D999 828F 828F 000A 0000 0000 0000 0000"   # 143 soft, hue 0
+    $"D999 9B6D 828F 000A 0000 0000 0000 0000"   # 144 soft, hue 17
+    $"D999 B44B 828F 000A 0000 0000 0000 0000"   # 145 soft, hue 34
+    $"D999 CD2A 828F 000A 0000 0000 0000 0000"   # 146 soft, hue 51
+    $"CD2A D999 828F 000A 0000 0000 0000 0000"   # 147 soft, hue 69
+    $"B44B D999 828F 000A 0000 0000 0000 0000"   # 148 soft, hue 86
+    $"9B6D D999 828F 000A 0000 0000 0000 0000"   # 149 soft, hue 103
+    $"828F D999 828F 000A 0000 0000 0000 0000"   # 150 soft, hue 120
+    $"828F D999 9B6D 000A 0000 0000 0000 0000"   # 151 soft, hue 137
+    $"828F D999 B44B 000A 0000 0000 0000 0000"   # 152 soft, hue 154
+    $"828F D999 CD2A 000A 0000 0000 0000 0000"   # 153 soft, hue 171
+    $"828F CD2A D999 000A 0000 0000 0000 0000"   # 154 soft, hue 189
+    $"828F B44B D999 000A 0000 0000 0000 0000"   # 155 soft, hue 206
+    $"828F 9B6D D999 000A 0000 0000 0000 0000"   # 156 soft, hue 223
+    $"828F 828F D999 000A 0000 0000 0000 0000"   # 157 soft, hue 240
+    $"9B6D 828F D999 000A 0000 0000 0000 0000"   # 158 soft, hue 257
+    $"B44B 828F D999 000A 0000 0000 0000 0000"   # 159 soft, hue 274
+    $"CD2A 828F D999 000A 0000 0000 0000 0000"   # 160 soft, hue 291
+    $"D999 828F CD2A 000A 0000 0000 0000 0000"   # 161 soft, hue 309
+    $"D999 828F B44B 000A 0000 0000 0000 0000"   # 162 soft, hue 326
+    $"D999 828F 9B6D 000A 0000 0000 0000 0000"   # 163 soft, hue 343
+    $"A666 4AE1 4AE1 000A 0000 0000 0000 0000"   # 164 muted, hue 0
+    $"A666 6507 4AE1 000A 0000 0000 0000 0000"   # 165 muted, hue 17
+    $"A666 7F2D 4AE1 000A 0000 0000 0000 0000"   # 166 muted, hue 34
+    $"A666 9953 4AE1 000A 0000 0000 0000 0000"   # 167 muted, hue 51
+    $"9953 A666 4AE1 000A 0000 0000 0000 0000"   # 168 muted, hue 69
+    $"7F2D A666 4AE1 000A 0000 0000 0000 0000"   # 169 muted, hue 86
+    $"6507 A666 4AE1 000A 0000 0000 0000 0000"   # 170 muted, hue 103
+    $"4AE1 A666 4AE1 000A 0000 0000 0000 0000"   # 171 muted, hue 120
+    $"4AE1 A666 6507 000A 0000 0000 0000 0000"   # 172 muted, hue 137
+    $"4AE1 A666 7F2D 000A 0000 0000 0000 0000"   # 173 muted, hue 154
+    $"4AE1 A666 9953 000A 0000 0000 0000 0000"   # 174 muted, hue 171
+    $"4AE1 9953 A666 000A 0000 0000 0000 0000"   # 175 muted, hue 189
+    $"4AE1 7F2D A666 000A 0000 0000 0000 0000"   # 176 muted, hue 206
+    $"4AE1 6507 A666 000A 0000 0000 0000 0000"   # 177 muted, hue 223
+    $"4AE1 4AE1 A666 000A 0000 0000 0000 0000"   # 178 muted, hue 240
+    $"6507 4AE1 A666 000A 0000 0000 0000 0000"   # 179 muted, hue 257
+    $"7F2D 4AE1 A666 000A 0000 0000 0000 0000"   # 180 muted, hue 274
+    $"9953 4AE1 A666 000A 0000 0000 0000 0000"   # 181 muted, hue 291
+    $"A666 4AE1 9953 000A 0000 0000 0000 0000"   # 182 muted, hue 309
+    $"A666 4AE1 7F2D 000A 0000 0000 0000 0000"   # 183 muted, hue 326
+    $"A666 4AE1 6507 000A 0000 0000 0000 0000"   # 184 muted, hue 343
+    $"7333 228F 228F 000A 0000 0000 0000 0000"   # 185 deep, hue 0
+    $"7333 3999 228F 000A 0000 0000 0000 0000"   # 186 deep, hue 17
+    $"7333 50A4 228F 000A 0000 0000 0000 0000"   # 187 deep, hue 34
+    $"7333 67AE 228F 000A 0000 0000 0000 0000"   # 188 deep, hue 51
+    $"67AE 7333 228F 000A 0000 0000 0000 0000"   # 189 deep, hue 69
+    $"50A4 7333 228F 000A 0000 0000 0000 0000"   # 190 deep, hue 86
+    $"3999 7333 228F 000A 0000 0000 0000 0000"   # 191 deep, hue 103
+    $"228F 7333 228F 000A 0000 0000 0000 0000"   # 192 deep, hue 120
+    $"228F 7333 3999 000A 0000 0000 0000 0000"   # 193 deep, hue 137
+    $"228F 7333 50A4 000A 0000 0000 0000 0000"   # 194 deep, hue 154
+    $"228F 7333 67AE 000A 0000 0000 0000 0000"   # 195 deep, hue 171
+    $"228F 67AE 7333 000A 0000 0000 0000 0000"   # 196 deep, hue 189
+    $"228F 50A4 7333 000A 0000 0000 0000 0000"   # 197 deep, hue 206
+    $"228F 3999 7333 000A 0000 0000 0000 0000"   # 198 deep, hue 223
+    $"228F 228F 7333 000A 0000 0000 0000 0000"   # 199 deep, hue 240
+    $"3999 228F 7333 000A 0000 0000 0000 0000"   # 200 deep, hue 257
+    $"50A4 228F 7333 000A 0000 0000 0000 0000"   # 201 deep, hue 274
+    $"67AE 228F 7333 000A 0000 0000 0000 0000"   # 202 deep, hue 291
+    $"7333 228F 67AE 000A 0000 0000 0000 0000"   # 203 deep, hue 309
+    $"7333 228F 50A4 000A 0000 0000 0000 0000"   # 204 deep, hue 326
+    $"7333 228F 3999 000A 0000 0000 0000 0000"   # 205 deep, hue 343
+    $"4CCC 0F5C 0F5C 000A 0000 0000 0000 0000"   # 206 dusk, hue 0
+    $"4CCC 20EA 0F5C 000A 0000 0000 0000 0000"   # 207 dusk, hue 17
+    $"4CCC 3278 0F5C 000A 0000 0000 0000 0000"   # 208 dusk, hue 34
+    $"4CCC 4406 0F5C 000A 0000 0000 0000 0000"   # 209 dusk, hue 51
+    $"4406 4CCC 0F5C 000A 0000 0000 0000 0000"   # 210 dusk, hue 69
+    $"3278 4CCC 0F5C 000A 0000 0000 0000 0000"   # 211 dusk, hue 86
+    $"20EA 4CCC 0F5C 000A 0000 0000 0000 0000"   # 212 dusk, hue 103
+    $"0F5C 4CCC 0F5C 000A 0000 0000 0000 0000"   # 213 dusk, hue 120
+    $"0F5C 4CCC 20EA 000A 0000 0000 0000 0000"   # 214 dusk, hue 137
+    $"0F5C 4CCC 3278 000A 0000 0000 0000 0000"   # 215 dusk, hue 154
+    $"0F5C 4CCC 4406 000A 0000 0000 0000 0000"   # 216 dusk, hue 171
+    $"0F5C 4406 4CCC 000A 0000 0000 0000 0000"   # 217 dusk, hue 189
+    $"0F5C 3278 4CCC 000A 0000 0000 0000 0000"   # 218 dusk, hue 206
+    $"0F5C 20EA 4CCC 000A 0000 0000 0000 0000"   # 219 dusk, hue 223
+    $"0F5C 0F5C 4CCC 000A 0000 0000 0000 0000"   # 220 dusk, hue 240
+    $"20EA 0F5C 4CCC 000A 0000 0000 0000 0000"   # 221 dusk, hue 257
+    $"3278 0F5C 4CCC 000A 0000 0000 0000 0000"   # 222 dusk, hue 274
+    $"4406 0F5C 4CCC 000A 0000 0000 0000 0000"   # 223 dusk, hue 291
+    $"4CCC 0F5C 4406 000A 0000 0000 0000 0000"   # 224 dusk, hue 309
+    $"4CCC 0F5C 3278 000A 0000 0000 0000 0000"   # 225 dusk, hue 326
+    $"4CCC 0F5C 20EA 000A 0000 0000 0000 0000"   # 226 dusk, hue 343
+    $"F332 D4CC B666 000A 0000 0000 0000 0000"   # 227 brown 1 of 6
+    $"D999 AE14 828F 000A 0000 0000 0000 0000"   # 228 brown 2 of 6
+    $"B851 85A1 52F1 000A 0000 0000 0000 0000"   # 229 brown 3 of 6
+    $"9999 67AE 35C2 000A 0000 0000 0000 0000"   # 230 brown 4 of 6
+    $"7851 4D01 21B0 000A 0000 0000 0000 0000"   # 231 brown 5 of 6
+    $"5999 35C2 11EB 000A 0000 0000 0000 0000"   # 232 brown 6 of 6
+    $"F332 F332 B666 000A 0000 0000 0000 0000"   # 233 olive 1 of 6
+    $"D999 D999 828F 000A 0000 0000 0000 0000"   # 234 olive 2 of 6
+    $"B851 B851 52F1 000A 0000 0000 0000 0000"   # 235 olive 3 of 6
+    $"9999 9999 35C2 000A 0000 0000 0000 0000"   # 236 olive 4 of 6
+    $"7851 7851 21B0 000A 0000 0000 0000 0000"   # 237 olive 5 of 6
+    $"5999 5999 11EB 000A 0000 0000 0000 0000"   # 238 olive 6 of 6
+    $"CEB8 DDEB F332 000A 0000 0000 0000 0000"   # 239 slate 1 of 6
+    $"A560 BB22 D999 000A 0000 0000 0000 0000"   # 240 slate 2 of 6
+    $"7B7E 94D6 B851 000A 0000 0000 0000 0000"   # 241 slate 3 of 6
+    $"5DB2 76A7 9999 000A 0000 0000 0000 0000"   # 242 slate 4 of 6
+    $"4457 59FF 7851 000A 0000 0000 0000 0000"   # 243 slate 5 of 6
+    $"2E97 4083 5999 000A 0000 0000 0000 0000"   # 244 slate 6 of 6
+    $"F332 C28F CEB8 000A 0000 0000 0000 0000"   # 245 rose 1 of 6
+    $"D999 93F7 A560 000A 0000 0000 0000 0000"   # 246 rose 2 of 6
+    $"B851 6738 7B7E 000A 0000 0000 0000 0000"   # 247 rose 3 of 6
+    $"9999 49BA 5DB2 000A 0000 0000 0000 0000"   # 248 rose 4 of 6
+    $"7851 3304 4457 000A 0000 0000 0000 0000"   # 249 rose 5 of 6
+    $"5999 2041 2E97 000A 0000 0000 0000 0000"   # 250 rose 6 of 6
+    $"0000 0000 6666 000A 0000 0000 0000 0000"   # 251 navy
+    $"6666 0000 1999 000A 0000 0000 0000 0000"   # 252 maroon
+    $"0000 4CCC 1999 000A 0000 0000 0000 0000"   # 253 forest green
+    $"3333 0000 4CCC 000A 0000 0000 0000 0000"   # 254 deep purple
+    $"FFFF FFFF FFFF 000A 0000 0000 0000 0000"   # 255 paper: no ink on the printer
+}
