@@ -30,6 +30,15 @@ void SetQuartzColors(const RGBColor& c, CGFloat alpha, bool fillToo) {
     if (fillToo) CGContextSetRGBFillColor(theContext, r, g, b, alpha);
 }
 
+// The grey of a direct colour, itself a direct colour: no colour stays none, and black keeps
+// the high byte that tells it from none.
+Vexcolor GreyOfDirectColor(Vexcolor color) {
+    if (color == kNoColor) return kNoColor;
+    const UInt32 r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
+    const UInt32 grey = (299 * r + 587 * g + 114 * b + 500) / 1000;
+    return grey == 0 ? 0x01000000u : (grey << 16) | (grey << 8) | grey;
+}
+
 SInt16 SetDirectColors(Vexcolor color) {
     const RGBColor rgb = theMainDevice.allBlack != 0 ? blackRGBColor : UnpackDirectColor(color);
     if (theContext != nullptr)
@@ -80,8 +89,13 @@ SInt16 SetBWColoring(SInt16 code) {
 }
 
 SInt16 SetRGBColorsAndPattern(SInt16 depthIndex) {
-    if (TSDraw_Monochrome() != 0)
-        theMainDevice.drawingColor = MonochromizeVexcolor(theMainDevice.drawingColor & 0xFF);
+    if (TSDraw_Monochrome() != 0) {
+        // A direct colour is packed RGB, not a palette index: its grey is worked out from the
+        // components, since reading its low byte as an index would draw nearly black.
+        Vexcolor& color = theMainDevice.drawingColor;
+        color = TSDraw_DirectColor() != 0 ? GreyOfDirectColor(color)
+                                          : MonochromizeVexcolor(color & 0xFF);
+    }
     const Vexcolor color = theMainDevice.drawingColor;
     if (TSDraw_DirectColor() != 0) return SetDirectColors(color);
     if (depthIndex < kDepthIndex1Bit || depthIndex > kDepthIndex8BitsAndMore) return kDrawFailed;

@@ -194,6 +194,27 @@ TEST_F(PenColors, MonochromeTurnsTheDeviceColourIntoItsGrey) {
     EXPECT_EQ(theMainDevice.drawingColor, 0u);
 }
 
+TEST_F(PenColors, MonochromeDirectColoursDrawTheirGrey) {
+    TSDraw_Set_Monochrome(1);
+    TSDraw_Set_DirectColor(1);
+    const struct {
+        Vexcolor color, grey;
+    } cases[] = {
+        {0x00FF0000, 0x004C4C4C}, // red
+        {0x00FFFFFF, 0x00FFFFFF},
+        {0x01000000, 0x01000000}, // black stays black, not none
+        {0, 0},
+    };
+    for (const auto& c : cases) {
+        theMainDevice.drawingColor = c.color;
+        EXPECT_EQ(SetRGBColorsAndPattern(kDepthIndex8BitsAndMore), 0);
+        EXPECT_EQ(theMainDevice.drawingColor, c.grey) << std::hex << c.color;
+    }
+    theMainDevice.drawingColor = 0x00FF0000;
+    SetRGBColorsAndPattern(kDepthIndex8BitsAndMore);
+    EXPECT_EQ(Fore(), (RGBColor{0x4C00, 0x4C00, 0x4C00}));
+}
+
 TEST_F(PenColors, WithoutAPaletteIndexedColoursDrawBlackAndSaySo) {
     theMainDevice.palette = nullptr;
     theMainDevice.drawingColor = kRed;
