@@ -97,7 +97,7 @@ TEST_F(FolderIteratorsTest, VolumesStartWithTheRoot) {
     EXPECT_THROWS_CODE(MVolParms(-300), nsvErr);
 }
 
-TEST_F(FolderIteratorsTest, SpecialFoldersUnderHome) {
+TEST_F(FolderIteratorsTest, UserFoldersUnderHome) {
     MSpecialFolder preferences(kPreferencesFolderType, kOnSystemDisk, true);
     EXPECT_EQ(PathOf(MFileSpec(nullptr, preferences.Directory(), preferences.Volume())),
               (Home() / ".config").string());

@@ -5,7 +5,7 @@
 #include "Platform/Files/FileErrors.h"
 #include "Platform/Files/FileRefs.h"
 #include "Platform/Files/PathNames.h"
-#include "Platform/Files/SpecialFolders.h"
+#include "Platform/Files/UserFolders.h"
 #include "Platform/Files/Trash.h"
 #include "Platform/Files/VolumeTable.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using SpecialFolders::Kind;
+using UserFolders::Kind;
 
 bool IsDomain(SInt16 vRefNum) {
     return vRefNum == 0 || (vRefNum >= kOnSystemDisk && vRefNum <= kClassicDomain);
@@ -35,7 +35,7 @@ OSErr Private(const std::string& path, bool create, std::string& found) {
 }
 
 OSErr UserFolder(Kind kind, bool create, std::string& found) {
-    found = SpecialFolders::Path(kind, create);
+    found = UserFolders::Path(kind, create);
     return found.empty() ? OSErr(fnfErr) : OSErr(noErr);
 }
 

@@ -6,7 +6,7 @@
 #include "Platform/Files/FileDescriptor.h"
 #include "Platform/Files/FileErrors.h"
 #include "Platform/Files/PathNames.h"
-#include "Platform/Files/SpecialFolders.h"
+#include "Platform/Files/UserFolders.h"
 #include "Platform/Files/VolumeTable.h"
 
 #include <cerrno>
@@ -21,7 +21,7 @@
 namespace {
 
 std::string HomeTrash() {
-    std::string data = SpecialFolders::Location(SpecialFolders::Kind::Data);
+    std::string data = UserFolders::Location(UserFolders::Kind::Data);
     return data.empty() ? data : data + "/Trash";
 }
 
@@ -107,7 +107,7 @@ OSErr FilesFolder(SInt16 vRefNum, bool create, std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return noErr;
     if (!create) return fnfErr;
-    if (volume.mountPoint == "/" && SpecialFolders::Path(SpecialFolders::Kind::Data, true).empty())
+    if (volume.mountPoint == "/" && UserFolders::Path(UserFolders::Kind::Data, true).empty())
         return fnfErr;
     for (const std::string& folder : {trash, trash + "/files", trash + "/info"})
         if (OSErr err = MakeFolder(folder)) return err;

@@ -1,7 +1,7 @@
 #include "GUI/Application/ReportError/CReportError.h"
 
 #include "Platform/Files/Files.h"
-#include "Platform/Files/SpecialFolders.h"
+#include "Platform/Files/UserFolders.h"
 #include "Platform/Text/DateTimeUtils.h"
 
 #include <cerrno>
@@ -154,7 +154,7 @@ bool CReportError::OpenErrorLogFile(bool truncate, FSSpec* spec) {
     if (gReportingLocateFailure) return false;
     bool located = false;
     try {
-        std::string folder = SpecialFolders::Path(SpecialFolders::Kind::Documents, true);
+        std::string folder = UserFolders::Path(UserFolders::Kind::Documents, true);
         std::string path = folder + "/" + pszReportErrorLog;
         int err = 0;
         if (!folder.empty() && path.size() < sizeof m_strErrorFileName) {

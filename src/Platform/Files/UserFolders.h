@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace SpecialFolders {
+namespace UserFolders {
 
 // Preferences is the XDG config folder, Data and Cache the XDG data and cache folders.
 enum class Kind { Documents, Desktop, Preferences, Home, Data, Cache };
@@ -16,4 +16,4 @@ std::string Path(Kind kind, bool create);
 // Where the folder belongs, whether or not it exists; empty without a home folder.
 std::string Location(Kind kind);
 
-} // namespace SpecialFolders
+} // namespace UserFolders

@@ -1,4 +1,4 @@
-#include "Platform/Files/SpecialFolders.h"
+#include "Platform/Files/UserFolders.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -47,8 +47,8 @@ bool MakeFolders(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string Locate(SpecialFolders::Kind kind) {
-    using SpecialFolders::Kind;
+std::string Locate(UserFolders::Kind kind) {
+    using UserFolders::Kind;
     std::string home = Home();
     if (home.empty()) return "";
     switch (kind) {
@@ -74,11 +74,11 @@ std::string Locate(SpecialFolders::Kind kind) {
 
 } // namespace
 
-std::string SpecialFolders::Location(Kind kind) {
+std::string UserFolders::Location(Kind kind) {
     return Locate(kind);
 }
 
-std::string SpecialFolders::Path(Kind kind, bool create) {
+std::string UserFolders::Path(Kind kind, bool create) {
     std::string path = Locate(kind);
     if (path.empty()) return "";
     struct stat st;
