@@ -44,8 +44,7 @@ SInt16 FrameGradient(RgnHandle region);
 
 // Linear gradients over the region's bounds with QuickDraw lines, over the fill bounds on the
 // Quartz context, and over the fill bounds in PostScript, clipped to the path being written.
-SInt16 LinearGradient(RgnHandle region, RGBColor start, const GradientDeltas& deltas,
-                      SInt16 angle);
+SInt16 LinearGradient(RgnHandle region, RGBColor start, const GradientDeltas& deltas, SInt16 angle);
 SInt16 LinearGradientCG(RGBColor start, const GradientDeltas& deltas, SInt16 angle);
 SInt16 DoLinearGradient(RGBColor start, const GradientDeltas& deltas, SInt16 angle);
 

@@ -1,4 +1,3 @@
-// The linear and radial painters and their line functions.
 #include "Drawlib/d_gradient.h"
 
 #include "Drawlib/d_abort.h"
@@ -27,8 +26,9 @@ Point MakePoint(SInt64 h, SInt64 v) {
     return {Pin(v), Pin(h)};
 }
 
-// The lines of a linear fill: each starts on the edge through (x0, y0) and runs `width` across,
-// falling back by `skew` as it goes; steep lines run down from the top edge instead.
+// The lines of a linear fill: line i starts i pixels down the side edge through (x0, y0) and runs
+// `width` across, rising by `skew`; steep lines start i pixels along the top edge and run `width`
+// down, leaning back by `skew`. There are `count` of them, one colour step each.
 struct LinearLines {
     int x0, y0;
     int direction; // +1 rightwards from the left edge, -1 leftwards from the right edge
@@ -75,6 +75,11 @@ RGBColor StepColor(const RGBColor& c1, const GradientDeltas& d, SInt64 i, SInt64
             UInt16(c1.blue + i * d.blue / n)};
 }
 
+// start + trunc(delta x i / radius).
+UInt16 RingComponent(UInt16 start, SInt32 delta, int i, double radius) {
+    return UInt16(start + SInt32(std::trunc(double(delta) * i / radius)));
+}
+
 void ShadingColor(const RGBColor& c, CGFloat out[4]) {
     const CGRGB rgb = RGB2CGRGB(c);
     out[0] = rgb.red;
@@ -101,10 +106,6 @@ SInt16 ShadeLines(const Rect& r, const LinearLines& l, const RGBColor& c1, const
     return ShadeRectColor(start, end, &clip, from, to, theContext);
 }
 
-void SendFormatted(const char* text) {
-    SendPostScript(text);
-}
-
 // One ring of a radial gradient, of half-side i around the centre.
 void PaintRing(int cx, int cy, int i, const RGBColor& c, UInt8 postScript) {
     if (postScript) {
@@ -112,7 +113,7 @@ void PaintRing(int cx, int cy, int i, const RGBColor& c, UInt8 postScript) {
         FormatText(text, sizeof text,
                    "newpath %u X %u X %u X R\r%d %d %u 0 360 arc closepath stroke\r",
                    unsigned(c.red), unsigned(c.green), unsigned(c.blue), cx, cy, unsigned(i));
-        SendFormatted(text);
+        SendPostScript(text);
         return;
     }
     RGBForeColor(&c);
@@ -167,10 +168,9 @@ SInt16 RadialGradient(RGBColor start, const GradientDeltas& deltas, UInt8 postSc
         return ShadeRadialColor(s, e, Rect2CGRect(offset), radius, theContext);
     }
     for (int i = 0; i < radius; ++i) {
-        const double f = i / radius;
-        const RGBColor c = {UInt16(start.red + SInt32(std::trunc(deltas.red * f))),
-                            UInt16(start.green + SInt32(std::trunc(deltas.green * f))),
-                            UInt16(start.blue + SInt32(std::trunc(deltas.blue * f)))};
+        const RGBColor c = {RingComponent(start.red, deltas.red, i, radius),
+                            RingComponent(start.green, deltas.green, i, radius),
+                            RingComponent(start.blue, deltas.blue, i, radius)};
         PaintRing(cx, cy, i, c, postScript);
         if (DrawAbortFunction() != 0) return 1;
     }

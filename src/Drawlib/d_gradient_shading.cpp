@@ -79,8 +79,8 @@ SInt16 ShadeRadialColor(const CGFloat start[4], const CGFloat end[4], const CGRe
                         double radius, CGContextRef context) {
     if (context == nullptr) return Failed(__LINE__);
     const CGFloat x = rect.origin.x, y = rect.origin.y;
-    const CGPoint centre = CGPointMake(std::min(x, x + rect.size.width),
-                                       std::max(y, y + rect.size.height));
+    const CGPoint centre =
+        CGPointMake(std::min(x, x + rect.size.width), std::max(y, y + rect.size.height));
     return PaintShading(context, start, end, [&](CGColorSpaceRef s, CGFunctionRef f) {
         return CGShadingCreateRadial(s, centre, 0.0f, centre, CGFloat(radius), f, false, true);
     });
