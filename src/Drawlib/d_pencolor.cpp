@@ -23,11 +23,11 @@ void SetQuickDrawColor(const RGBColor& color) {
     PenPat(&blackPat);
 }
 
-void SetQuartzColors(const RGBColor& c, CGFloat alpha, bool fillToo) {
+void SetQuartzColors(const RGBColor& c, CGFloat alpha) {
     const CGFloat r = c.red / kComponentScale, g = c.green / kComponentScale,
                   b = c.blue / kComponentScale;
     CGContextSetRGBStrokeColor(theContext, r, g, b, alpha);
-    if (fillToo) CGContextSetRGBFillColor(theContext, r, g, b, alpha);
+    CGContextSetRGBFillColor(theContext, r, g, b, alpha);
 }
 
 // The grey of a direct colour, itself a direct colour: no colour stays none, and black keeps
@@ -41,8 +41,9 @@ Vexcolor GreyOfDirectColor(Vexcolor color) {
 
 SInt16 SetDirectColors(Vexcolor color) {
     const RGBColor rgb = theMainDevice.allBlack != 0 ? blackRGBColor : UnpackDirectColor(color);
+    // Both colours: a polylist fill would otherwise paint with a stale fill colour.
     if (theContext != nullptr)
-        SetQuartzColors(rgb, 1.0f, false);
+        SetQuartzColors(rgb, 1.0f);
     else
         SetQuickDrawColor(rgb);
     return kDrawDone;
@@ -60,7 +61,7 @@ SInt16 SetIndexedColors(Vexcolor color) {
             result = kDrawFailed;
     }
     if (theContext != nullptr)
-        SetQuartzColors(rgb, alpha, true);
+        SetQuartzColors(rgb, alpha);
     else
         SetQuickDrawColor(rgb);
     return result;

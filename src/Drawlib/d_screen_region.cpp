@@ -122,8 +122,10 @@ private:
 // SafePaintRgn fills it with.
 void PaintTracedPath(UInt8 fill) {
     if (fill && IsGradientFillStyle(TSDraw_FillStyle())) return;
+    GrafPtr port;
+    GetPort(&port);
     Point pen;
-    GetPortPenSize(thePort, &pen);
+    GetPortPenSize(port, &pen);
     CGContextSaveGState(theContext);
     CGContextSetLineWidth(theContext, pen.h);
     if (pen.v != pen.h && pen.h > 0) CGContextScaleCTM(theContext, 1, CGFloat(pen.v) / pen.h);

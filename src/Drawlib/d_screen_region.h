@@ -17,11 +17,12 @@ constexpr SInt32 sMinStackSpace = 4096;
 // The largest divisor of the reduced-scale rebuild.
 constexpr SInt16 kMaxRegionDivisor = 1023;
 
-// Fills rgn from the polylist; `fill` chooses, in Quartz mode, filling and stroking over
-// stroking only. A point that lies on the way from the current point to the next point is left
-// out. A region too large, or that could not be built, is built again from the coordinates
-// divided by 2, 3, ... and scaled back up. 0; the device's error or an abort as soon as it is
-// reported; 2 when not even 1/1023 of the polylist makes a region.
+// Fills rgn from the polylist. In Quartz mode `fill` chooses filling and stroking over stroking
+// only; a fill with a gradient fill style only builds the path, which SafePaintRgn then fills.
+// A point that lies on the way from the current point to the next point is left out. A region
+// too large, or that could not be built, is built again from the coordinates divided by 2, 3,
+// ... and scaled back up. 0; the device's error or an abort as soon as it is reported; 2 when
+// not even 1/1023 of the polylist makes a region. Only regions of QuickDraw mode are cached.
 SInt16 Polylist2Region(RgnHandle rgn, const SInt16* xs, const SInt16* ys, const UInt16* counts,
                        UInt8 fill);
 

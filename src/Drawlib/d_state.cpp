@@ -10,6 +10,7 @@
 #include "Drawlib/d_polylist.h"
 #include "Drawlib/d_pstext.h"
 #include "Drawlib/d_rounded.h"
+#include "Drawlib/d_screen.h"
 #include "Drawlib/d_settings.h"
 #include "Drawlib/d_shape.h"
 
@@ -21,6 +22,7 @@ void ResetDrawlibState() {
     ResetDeviceTable();
     ResetColoringState();
     ResetRoundedOutlineState();
+    ResetScreenDeviceState();
     ResetPostScriptBuffer();
     theAbortFunction = nullptr;
     bColoringBook = 0;

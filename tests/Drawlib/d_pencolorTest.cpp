@@ -283,13 +283,14 @@ TEST_F(QuartzPenColors, NoColourIsTransparentAndAllBlackIsBlack) {
     EXPECT_EQ(FillAndRead(), kBlackPixel);
 }
 
-TEST_F(QuartzPenColors, DirectColoursSetTheStrokeAlone) {
+TEST_F(QuartzPenColors, DirectColoursSetFillAndStroke) {
+    // A polylist fill in direct colour must not paint with whatever fill colour was left.
     TSDraw_Set_DirectColor(1);
     CGContextSetRGBFillColor(mContext, 0, 0, 1, 1);
     theMainDevice.drawingColor = 0x0000FF00;
     EXPECT_EQ(SetRGBColorsAndPattern(kDepthIndex8BitsAndMore), 0);
     EXPECT_EQ(StrokeAndRead(), 0x00FF00u);
-    EXPECT_EQ(FillAndRead(), 0x0000FFu);
+    EXPECT_EQ(FillAndRead(), 0x00FF00u);
 }
 
 } // namespace

@@ -209,4 +209,16 @@ TEST_F(RegionTest, AGradientFillStoppedByTheAbortHookIsReportedAsStopped) {
     EXPECT_EQ(SafePaintRgn(rgn), kDrawAborted);
 }
 
+// In Quartz mode the gradient fills the polylist's own path, not its bounding box.
+TEST_F(RegionTest, AQuartzGradientFillKeepsToThePolylist) {
+    DeviceWorld& world = OpenScreen(MakeRect(0, 0, 40, 40), DeviceWorld::kQuartz);
+    TSDraw_Set_FillStyle(kLinearGradientFill);
+    TSDraw_SetGradientColors({0, 0, 0}, {0xFFFF, 0xFFFF, 0xFFFF}, {0, 0, 0});
+    DrawWithDrawingColor(17);
+    ASSERT_EQ(TestPolylist().Contour({{0, 0}, {40, 0}, {0, 40}}).Fill(), kDrawDone);
+    EXPECT_EQ(world.At(35, 35), kWhitePixel);
+    EXPECT_GT(Darkness(world.At(5, 3)), Darkness(world.At(5, 30)));
+    EXPECT_GT(Darkness(world.At(5, 30)), 0.0);
+}
+
 } // namespace

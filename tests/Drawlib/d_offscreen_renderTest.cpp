@@ -1,0 +1,132 @@
+// Reference renders: placed outlines drawn through the offscreen device into a world and
+// compared pixel by pixel with reference images in tests/data/Drawlib. With
+// BM_UPDATE_REFERENCES set in the environment the renders are written there instead.
+
+#include "Drawlib/OutlineTestSupport.h"
+#include "Drawlib/ScreenDeviceTestSupport.h"
+#include "Drawlib/d_drawpath.h"
+#include "Drawlib/d_placement.h"
+#include "Drawlib/d_polylist.h"
+#include "Drawlib/d_polylist_map.h"
+#include "Platform/QuickDraw/QDPortPNG.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr Rect kCanvas = {0, 0, 100, 160};
+// Antialiased edges may change with the platform's drawing; a pixel counts as different when a
+// component is further off than this, and a few such pixels are allowed.
+constexpr int kComponentTolerance = 64;
+constexpr double kDifferentShare = 0.005;
+
+constexpr UInt32 kRed = 89, kGreen = 95, kBlue = 101, kBlack = 17;
+
+using Builder = std::function<void(Outline*)>;
+
+// Builds the outline, flattens it and maps it into the placement, centred on the canvas.
+void PlaceOutline(const Builder& build, Placement placement) {
+    CenterPlacement(&placement, {80, 50});
+    static Placement sPlaced;
+    sPlaced = placement;
+    build(&ThePathOutline());
+    vectorPlacement = &sPlaced;
+    vectorXScale = sPlaced.length;
+    vectorYScale = sPlaced.breadth;
+    ASSERT_EQ(BuildThePathPolylist(kCurvyLineBreaking), 0);
+    MappingRange whole = {0, 0, 0x8000, 0x8000};
+    MapOutlineWithRange(nullptr, &ThePolylist(), &whole);
+}
+
+// Moves the mapped polylist sideways.
+void Shift(SInt16 dx) {
+    Outline& p = ThePolylist();
+    for (UInt16 i = 0; i < StoredVertices(p); ++i)
+        p.xs[i] = UInt16(SInt16(p.xs[i]) + dx);
+}
+
+std::string ReferencePath(const std::string& name) {
+    return std::string(BM_TEST_DATA) + "/Drawlib/" + name + ".png";
+}
+
+int Differs(UInt32 a, UInt32 b) {
+    int most = 0;
+    for (int shift : {0, 8, 16})
+        most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return most;
+}
+
+class ReferenceRenderTest : public ScreenDeviceTest {
+protected:
+    DeviceWorld& OpenOffscreen() {
+        ScreenDeviceFlags flags = {0, 0, 0, 8};
+        return Open(kOffscreenDevice, kCanvas, DeviceWorld::kQuickDraw, &flags);
+    }
+
+    static void Draw(ColorPair pair, UInt32 brush) {
+        ASSERT_EQ(DrawThePolylist(&pair, brush), kDrawDone);
+    }
+
+    void Compare(const std::string& name) {
+        const std::string reference = ReferencePath(name);
+        PixMapHandle pixels = mWorld->World().Pixels();
+        if (std::getenv("BM_UPDATE_REFERENCES") != nullptr) {
+            ASSERT_EQ(QDWritePixMapPNG(pixels, reference.c_str()), noErr) << reference;
+            return;
+        }
+        QDPNGImage expected;
+        ASSERT_EQ(QDReadPNG(reference.c_str(), &expected), noErr) << reference;
+        ASSERT_EQ(expected.width, kCanvas.right - kCanvas.left) << reference;
+        ASSERT_EQ(expected.height, kCanvas.bottom - kCanvas.top) << reference;
+        int different = 0;
+        for (SInt16 v = 0; v < expected.height; ++v)
+            for (SInt16 h = 0; h < expected.width; ++h)
+                if (Differs(mWorld->At(h, v), expected.At(h, v)) > kComponentTolerance) ++different;
+        const int allowed = int(kDifferentShare * expected.width * expected.height);
+        if (different > allowed) {
+            const std::string actual =
+                (std::filesystem::temp_directory_path() / (name + "-actual.png")).string();
+            QDWritePixMapPNG(pixels, actual.c_str());
+            ADD_FAILURE() << name << ": " << different << " pixels differ from " << reference
+                          << " (render written to " << actual << ")";
+        }
+    }
+};
+
+TEST_F(ReferenceRenderTest, APlacedRectangle) {
+    OpenOffscreen();
+    PlaceOutline(BuildRectanglePath, MakeFrame(110, 60, 0, 0, 0x0600));
+    Draw({kGreen, kBlack}, BuildBrushSize(3));
+    Compare("placed_rectangle");
+}
+
+TEST_F(ReferenceRenderTest, ASlantedPath) {
+    OpenOffscreen();
+    PlaceOutline(outline_test::BuildLetter, MakeFrame(90, 80, 0, 0, 0, 4000));
+    Draw({kRed, kBlack}, BuildBrushSize(1));
+    Compare("slanted_path");
+}
+
+TEST_F(ReferenceRenderTest, AnArcBentPath) {
+    OpenOffscreen();
+    PlaceOutline(outline_test::BuildLetter, MakeArc(ClockwiseArc, 0x5000, 90, 40, 0, 0));
+    Draw({kBlue, kBlack}, BuildBrushSize(2));
+    Compare("arc_path");
+}
+
+// An 8 by 8 brush is drawn with a pen of its size, one of 18 by 12 as a rounded outline.
+TEST_F(ReferenceRenderTest, ThickBrushes) {
+    OpenOffscreen();
+    PlaceOutline(outline_test::BuildLetter, MakeFrame(56, 64, 0, 0));
+    Shift(-38);
+    Draw({0, kRed}, BrushSizeFromDimensions(8, 8));
+    PlaceOutline(BuildRectanglePath, MakeFrame(44, 44, 0, 0, 0x1000));
+    Shift(38);
+    Draw({0, kBlue}, BrushSizeFromDimensions(18, 12));
+    Compare("thick_brushes");
+}
+
+} // namespace
