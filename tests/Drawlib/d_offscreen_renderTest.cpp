@@ -8,6 +8,7 @@
 #include "Drawlib/d_placement.h"
 #include "Drawlib/d_polylist.h"
 #include "Drawlib/d_polylist_map.h"
+#include "Drawlib/d_settings.h"
 #include "Platform/QuickDraw/QDPortPNG.h"
 
 #include <cstdlib>
@@ -128,5 +129,34 @@ TEST_F(ReferenceRenderTest, ThickBrushes) {
     Draw({0, kBlue}, BrushSizeFromDimensions(18, 12));
     Compare("thick_brushes");
 }
+
+// Gradient fills of a placed rectangle: linear at 0, 45 and 90 degrees, and radial.
+struct GradientCase {
+    const char* reference;
+    FillStyle style;
+    SInt16 angle;
+};
+
+class GradientRenderTest : public ReferenceRenderTest,
+                           public ::testing::WithParamInterface<GradientCase> {};
+
+TEST_P(GradientRenderTest, APlacedRectangleFilledWithAGradient) {
+    const GradientCase& c = GetParam();
+    OpenOffscreen();
+    TSDraw_SetGradientColors({0xFFFF, 0xC000, 0}, {0, 0x2000, 0x9000}, {0, 0, 0});
+    TSDraw_Set_FillStyle(c.style);
+    TSDraw_Set_GradientAngle(c.angle);
+    TSDraw_Set_RadialCenter(30, 40);
+    PlaceOutline(BuildRectanglePath, MakeFrame(130, 80, 0, 0));
+    Draw({kGreen, kBlack}, BuildBrushSize(1));
+    Compare(c.reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gradients, GradientRenderTest,
+                         ::testing::Values(GradientCase{"gradient_0", kLinearGradientFill, 0},
+                                           GradientCase{"gradient_45", kLinearGradientFill, 45},
+                                           GradientCase{"gradient_90", kLinearGradientFill, 90},
+                                           GradientCase{"gradient_radial", kRadialGradientFill, 0}),
+                         [](const auto& info) { return std::string(info.param.reference); });
 
 } // namespace
