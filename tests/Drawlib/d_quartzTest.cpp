@@ -1,6 +1,7 @@
 #include "Drawlib/d_quartz.h"
 
 #include "Drawlib/DeviceWorld.h"
+#include "Drawlib/ErrorLogTestSupport.h"
 #include "Drawlib/DrawlibTestSupport.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
@@ -99,41 +100,8 @@ TEST_F(QuartzConversionTest, WithoutAPortRectanglesAreZero) {
     EXPECT_EQ(Edges(CGRect2Rect(CGRectMake(1, 2, 3, 4))), std::make_tuple(0, 0, 0, 0));
 }
 
-// Logging on, into a home of its own, for one test.
-class LogInTemporaryHome {
-public:
-    LogInTemporaryHome() {
-        const char* home = std::getenv("HOME");
-        if (home != nullptr) mSavedHome = home;
-        char pattern[] = "/tmp/DrawlibTests.XXXXXX";
-        EXPECT_NE(mkdtemp(pattern), nullptr);
-        mHome = pattern;
-        setenv("HOME", pattern, 1);
-        CReportError::InitErrorReporting();
-    }
-    ~LogInTemporaryHome() {
-        CReportError::TerminateErrorReporting();
-        std::error_code ignored;
-        std::filesystem::remove_all(mHome, ignored);
-        if (mSavedHome.empty())
-            unsetenv("HOME");
-        else
-            setenv("HOME", mSavedHome.c_str(), 1);
-    }
-    std::string Text() const {
-        std::ifstream file(mHome + "/Documents/BMErrorLog.txt", std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-private:
-    std::string mSavedHome;
-    std::string mHome;
-};
-
 TEST_F(QuartzConversionTest, ConversionsWithoutAPortAreLogged) {
-    LogInTemporaryHome log;
+    ErrorLogInTemporaryHome log;
     Rect2CGRect(MakeRect(20, 10, 60, 30));
     CGRect2Rect(CGRectMake(1, 2, 3, 4));
     std::string text = log.Text();
