@@ -66,3 +66,28 @@ MRect operator*(const Rect& a, const Rect& b) {
     result *= b;
     return result;
 }
+
+void MRect::Frame() const {
+    FrameRect(this);
+}
+void MRect::Paint() const {
+    PaintRect(this);
+}
+void MRect::Erase() const {
+    EraseRect(this);
+}
+void MRect::Invert() const {
+    InvertRect(this);
+}
+void MRect::Fill(const Pattern& pattern) const {
+    FillRect(this, &pattern);
+}
+void MRect::FrameRound(SInt16 ovalWidth, SInt16 ovalHeight) const {
+    FrameRoundRect(this, ovalWidth, ovalHeight);
+}
+void MRect::PaintRound(SInt16 ovalWidth, SInt16 ovalHeight) const {
+    PaintRoundRect(this, ovalWidth, ovalHeight);
+}
+void MRect::EraseRound(SInt16 ovalWidth, SInt16 ovalHeight) const {
+    EraseRoundRect(this, ovalWidth, ovalHeight);
+}

@@ -2,6 +2,7 @@
 // A QuickDraw rectangle with its geometry as member functions. It is exactly a Rect (no
 // members or virtual functions of its own), so either is read as the other.
 
+#include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDGeometry.h"
 
 class MRect : public Rect {
@@ -38,6 +39,16 @@ public:
 
     // 1 when the rectangle has area, 0 when it is empty.
     operator unsigned char() const;
+
+    // Drawing in the current port with its pen, its background or the pattern.
+    void Frame() const;
+    void Paint() const;
+    void Erase() const;
+    void Invert() const;
+    void Fill(const Pattern& pattern) const;
+    void FrameRound(SInt16 ovalWidth, SInt16 ovalHeight) const;
+    void PaintRound(SInt16 ovalWidth, SInt16 ovalHeight) const;
+    void EraseRound(SInt16 ovalWidth, SInt16 ovalHeight) const;
 };
 
 static_assert(sizeof(MRect) == sizeof(Rect));

@@ -1,6 +1,7 @@
 #include "Toolbox/MRegion.h"
 
 #include "Platform/Core/LException.h"
+#include "Platform/QuickDraw/QDDrawing.h"
 
 namespace {
 
@@ -68,4 +69,8 @@ void MRegion::Difference(const MRegion& a, const MRegion& b) {
 SInt32 MRegion::DrawDrag(Point start, const Rect& limit, const Rect& slop, SInt16 axis,
                          MDragHost& host) {
     return MRegionDrag::Run(*this, start, limit, slop, axis, host);
+}
+
+void MRegion::Frame() const {
+    FrameRgn(m_rgn);
 }

@@ -30,6 +30,9 @@ public:
     void Union(const MRegion& a, const MRegion& b);
     void Difference(const MRegion& a, const MRegion& b);
 
+    // Frames the region with the current port's pen.
+    void Frame() const;
+
     // Lets the user drag the region's gray outline while the button stays down (see
     // MRegionDrag); the port's mouse and pen come from host.
     SInt32 DrawDrag(Point start, const Rect& limit, const Rect& slop, SInt16 axis, MDragHost& host);
