@@ -4,6 +4,7 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 #include "Platform/Resources/ResourceFork.h"
+#include "Support/FileBytes.h"
 #include "Toolbox/MFileSpec.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,8 @@ namespace ToolboxFileTest {
 
 namespace fs = std::filesystem;
 
-inline void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-inline std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using TestFiles::ReadFile;
+using TestFiles::WriteFile;
 
 // A length-byte string of the text.
 struct PStr {

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
+#include "Support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -86,14 +87,7 @@ inline std::string NameOf(const FSSpec& spec) {
     return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
 }
 
-inline void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-inline std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using TestFiles::ReadFile;
+using TestFiles::WriteFile;
 
 } // namespace FilesTest
