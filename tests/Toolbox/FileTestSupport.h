@@ -5,6 +5,7 @@
 #include "GUI/Application/ReportError/CReportError.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Support/FileBytes.h"
+#include "Support/TemporaryHome.h"
 #include "Toolbox/MFileSpec.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace ToolboxFileTest {
@@ -40,24 +42,19 @@ inline std::string NameOf(const FSSpec& spec) {
 class FileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bm-toolbox-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        mRoot = fs::canonical(pattern);
+        mHome.emplace("bm-toolbox");
+        mRoot = mHome->Root();
         fs::create_directories(Home() / "Documents");
         fs::create_directories(Work());
-        setenv("HOME", Home().c_str(), 1);
-        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            unsetenv(variable);
         CReportError::InitErrorReporting();
     }
     void TearDown() override {
         CReportError::TerminateErrorReporting();
         MacResources::CloseAll();
-        std::error_code ignored;
-        fs::remove_all(mRoot, ignored);
+        mHome.reset();
     }
 
-    fs::path Home() const { return mRoot / "home"; }
+    fs::path Home() const { return mHome->Home(); }
     fs::path Work() const { return mRoot / "work"; }
 
     // The specification of a folder, and of a name in it.
@@ -85,6 +82,7 @@ protected:
         return log.find("Toolbox++/MFileSpec, Line " + std::to_string(number)) != std::string::npos;
     }
 
+    std::optional<TemporaryHome> mHome;
     fs::path mRoot;
 };
 

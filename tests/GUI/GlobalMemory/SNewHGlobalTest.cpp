@@ -2,6 +2,7 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Support/TemporaryHome.h"
 #include "Toolbox/Includes/HORef.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -16,32 +18,18 @@ namespace {
 
 // The error log writes under $HOME/Documents: give the whole run a home of its own before
 // anything asks where the home is.
-class TemporaryHome : public ::testing::Environment {
+class HomeForTheRun : public ::testing::Environment {
 public:
-    void SetUp() override {
-        char pattern[] = "/tmp/GlobalMemoryTests.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        mHome = pattern;
-        setenv("HOME", pattern, 1);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(mHome, ignored);
-    }
+    void SetUp() override { sHome.emplace("GlobalMemoryTests"); }
+    void TearDown() override { sHome.reset(); }
 
-    static std::string LogText() {
-        std::ifstream file(std::string(getenv("HOME")) + "/Documents/BMErrorLog.txt",
-                           std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    static std::string LogText() { return sHome->ErrorLogText(); }
 
 private:
-    std::string mHome;
+    static inline std::optional<TemporaryHome> sHome;
 };
 
-const auto* const gHome = ::testing::AddGlobalTestEnvironment(new TemporaryHome);
+const auto* const gHome = ::testing::AddGlobalTestEnvironment(new HomeForTheRun);
 
 // Leaves room for small allocations (the log's own) but not for a large block.
 struct HeapNearlyFull {
@@ -108,7 +96,7 @@ TEST(SNewHGlobal, FailedAllocationIsLoggedAndLeavesNoBlock) {
         EXPECT_EQ(global.Size(), 0);
         global.SetFlags(0x80);
     }
-    std::string log = TemporaryHome::LogText();
+    std::string log = HomeForTheRun::LogText();
     std::string::size_type at = log.find("SNewHGlobal.cpp");
     ASSERT_NE(at, std::string::npos) << log;
     std::string line = log.substr(at, log.find("\r\n", at) - at);

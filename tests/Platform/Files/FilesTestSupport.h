@@ -5,6 +5,7 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 #include "Support/FileBytes.h"
+#include "Support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,24 +29,16 @@ inline fs::path DataFile(const std::string& name) {
 class TempFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bm-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        mRoot = fs::canonical(pattern);
-        fs::create_directories(mRoot / "home");
-        setenv("HOME", (mRoot / "home").c_str(), 1);
-        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            unsetenv(variable);
-        fs::create_directories(mRoot / "work");
+        mHome.emplace("bm-files");
+        mRoot = mHome->Root();
+        fs::create_directories(Work());
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(mRoot, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(mRoot, ignored);
-    }
+    void TearDown() override { mHome.reset(); }
 
     fs::path Work() const { return mRoot / "work"; }
-    fs::path Home() const { return mRoot / "home"; }
+    fs::path Home() const { return mHome->Home(); }
 
+    std::optional<TemporaryHome> mHome;
     fs::path mRoot;
 };
 
