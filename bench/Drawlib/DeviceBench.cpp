@@ -12,7 +12,7 @@
 #include "Platform/Quartz/QDCGContext.h"
 #include "Platform/QuickDraw/CairoHandles.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
-#include "Platform/Resources/ResourceFile.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Resources/ResourceFork.h"
 
 #include <benchmark/benchmark.h>

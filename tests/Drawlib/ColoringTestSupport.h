@@ -5,7 +5,7 @@
 #include "Drawlib/d_coloring.h"
 #include "DrawlibTestSupport.h"
 #include "GUI/ObjectCommands/ColorCodes/ColorCodes.h"
-#include "Platform/Resources/ResourceFile.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Resources/ResourceFork.h"
 
 #include <gtest/gtest.h>

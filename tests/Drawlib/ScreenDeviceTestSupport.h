@@ -15,7 +15,7 @@
 #include "Drawlib/d_rounded.h"
 #include "Drawlib/d_screen.h"
 #include "Platform/QuickDraw/QDScreens.h"
-#include "Platform/Resources/ResourceFile.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Resources/ResourceFork.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "Toolbox/ThrowsCode.h"
 
 #include "Platform/Core/MacErrors.h"
-#include "Platform/Resources/ResourceFile.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Text/NumberPartsTables.h"
 #include "Platform/Text/PascalText.h"
 

@@ -7,7 +7,9 @@
 
 #include "rescompile/ResourceCompiler.h"
 
-#include <cstdio>
+#include "Platform/Core/MacErrors.h"
+#include "Platform/Files/DiskIO.h"
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -23,16 +25,8 @@ std::string ReadSource(const std::string& path) {
 }
 
 void WriteOutput(const std::string& path, const std::vector<UInt8>& bytes) {
-    std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.flush()) throw ResourceCompiler::CompileError(temporary, 0, "cannot be written");
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (DiskIO::ReplaceFile(path, bytes, 0644) != noErr)
         throw ResourceCompiler::CompileError(path, 0, "cannot be written");
-    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Platform/Files/ResourceFiles.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/DiskIO.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Files/ForkTable.h"
 #include "Platform/Files/Locations.h"
@@ -119,3 +120,25 @@ void FSpCreateResFile(const FSSpec* spec, OSType creator, OSType fileType, Scrip
     if (err != noErr && created) FSpDelete(spec);
     Fail(err);
 }
+
+namespace MacResources {
+
+SInt16 OpenResourceFile(const std::string& path, SInt8 permission, OSErr* err) {
+    std::vector<UInt8> bytes;
+    OSErr result = DiskIO::ReadFile(path, bytes);
+    if (result != noErr) {
+        ResourceChain::Get().SetError(result);
+        ResourceChain::Get().SetMessage("cannot read the resource file " + path);
+        if (err != nullptr) *err = result;
+        return -1;
+    }
+    WriteBack writeBack;
+    if (permission != kReadPermission) {
+        writeBack = [path](const std::vector<UInt8>& fork) {
+            return DiskIO::ReplaceFile(path, fork);
+        };
+    }
+    return OpenFork(std::move(bytes), permission, std::move(writeBack), err);
+}
+
+} // namespace MacResources

@@ -11,7 +11,7 @@
 // handle. A handle given up with DetachResource or RemoveResource belongs to the caller.
 //
 // Files are opened through MacResources::OpenFork (Platform/Resources/ResourceFork.h) or
-// MacResources::OpenResourceFile (Platform/Resources/ResourceFile.h).
+// MacResources::OpenResourceFile (Platform/Files/ResourceFiles.h).
 
 #include "Platform/Core/MacTypes.h"
 

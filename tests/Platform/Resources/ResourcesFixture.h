@@ -1,7 +1,7 @@
 #pragma once
 // A test that starts and ends with no resource file open and no resource handle left over.
 
-#include "ForkBuilder.h"
+#include "Platform/Resources/ForkBuilder.h"
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Memory/MacMemory.h"

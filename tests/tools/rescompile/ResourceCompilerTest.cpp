@@ -3,7 +3,7 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
-#include "Platform/Resources/ResourceFile.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Text/IntlResources.h"
 #include "Platform/Text/NumberFormatting.h"

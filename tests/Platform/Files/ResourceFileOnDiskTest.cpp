@@ -1,6 +1,6 @@
-#include "Platform/Resources/ResourceFile.h"
+#include "Platform/Files/ResourceFiles.h"
 
-#include "ResourcesFixture.h"
+#include "Platform/Resources/ResourcesFixture.h"
 
 #include <sys/stat.h>
 
