@@ -5,8 +5,8 @@
 #include "Drawlib/d_coloring.h"
 #include "DrawlibTestSupport.h"
 #include "GUI/ObjectCommands/ColorCodes/ColorCodes.h"
-#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Resources/ResourceFork.h"
+#include "Support/ApplicationResources.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,7 @@ class ColoringTest : public DrawlibTest {
 protected:
     void SetUp() override {
         DrawlibTest::SetUp();
-        OSErr err = noErr;
-        ASSERT_NE(MacResources::OpenResourceFile(BM_RESOURCE_FILE, 1, &err), -1)
-            << BM_RESOURCE_FILE << ": " << err;
+        ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
         ASSERT_EQ(SetVexPaletteAsDefault(), 0);
     }
     void TearDown() override {

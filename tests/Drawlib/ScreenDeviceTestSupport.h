@@ -15,8 +15,8 @@
 #include "Drawlib/d_rounded.h"
 #include "Drawlib/d_screen.h"
 #include "Platform/QuickDraw/QDScreens.h"
-#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Resources/ResourceFork.h"
+#include "Support/ApplicationResources.h"
 
 #include <algorithm>
 #include <iterator>
@@ -51,9 +51,7 @@ protected:
     void SetUp() override {
         DrawlibTest::SetUp();
         // The palette comes from the application's resources.
-        OSErr err = noErr;
-        ASSERT_NE(MacResources::OpenResourceFile(BM_RESOURCE_FILE, 1, &err), -1)
-            << BM_RESOURCE_FILE << ": " << err;
+        ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
         ASSERT_EQ(InitializeDrawLibrary(), 0);
         std::copy(std::begin(DrawDevices), std::end(DrawDevices), std::begin(mRegistered));
         RegisterScreenDevice();

@@ -5,9 +5,9 @@
 #include "Toolbox/ThrowsCode.h"
 
 #include "Platform/Core/MacErrors.h"
-#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Text/NumberPartsTables.h"
 #include "Platform/Text/PascalText.h"
+#include "Support/ApplicationResources.h"
 
 #include <gtest/gtest.h>
 
@@ -130,11 +130,7 @@ TEST_F(NumberFormatTest, ReportsWhatItCouldNotRead) {
 // The application's own resource file, as the build compiled it from resources/.
 class ApplicationNumberPartsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        OSErr err = noErr;
-        ASSERT_NE(MacResources::OpenResourceFile(BM_RESOURCE_FILE, 1, &err), -1)
-            << BM_RESOURCE_FILE << ": " << err;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenApplicationResources()); }
     void TearDown() override { MacResources::CloseAll(); }
 };
 
