@@ -1,13 +1,13 @@
 #include "Drawlib/d_gradient.h"
 
 #include "Drawlib/d_abort.h"
+#include "Drawlib/d_fixed.h"
 #include "Drawlib/d_gradient_shading.h"
 #include "Drawlib/d_pstext.h"
 #include "Drawlib/d_quartz.h"
 #include "Drawlib/d_settings.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,12 +18,8 @@ constexpr double kDegreeToRadian = 0.0175;
 constexpr int kPercent = 100;
 constexpr int kHalfway = 50;
 
-SInt16 Pin(SInt64 v) {
-    return SInt16(std::clamp<SInt64>(v, -32768, 32767));
-}
-
 Point MakePoint(SInt64 h, SInt64 v) {
-    return {Pin(v), Pin(h)};
+    return {SaturateSigned(v), SaturateSigned(h)};
 }
 
 // The lines of a linear fill: line i starts i pixels down the side edge through (x0, y0) and runs
@@ -97,7 +93,7 @@ SInt16 ShadeLines(const Rect& r, const LinearLines& l, const RGBColor& c1, const
     const double squared = nx * nx + ny * ny;
     if (squared == 0) return 0; // nothing to cover
     const double along = double(l.count) * l.width / squared;
-    const CGPoint from = Coords2CGPoint(Pin(l.x0), Pin(l.y0));
+    const CGPoint from = Coords2CGPoint(SaturateSigned(l.x0), SaturateSigned(l.y0));
     const CGPoint to = CGPointMake(CGFloat(from.x + along * nx), CGFloat(from.y - along * ny));
     const CGRect clip = Rect2CGRect(r);
     CGFloat start[4], end[4];
@@ -117,8 +113,8 @@ void PaintRing(int cx, int cy, int i, const RGBColor& c, UInt8 postScript) {
         return;
     }
     RGBForeColor(&c);
-    const Rect ring = {Pin(SInt64(cy) - i), Pin(SInt64(cx) - i), Pin(SInt64(cy) + i),
-                       Pin(SInt64(cx) + i)};
+    const Rect ring = {SaturateSigned(SInt64(cy) - i), SaturateSigned(SInt64(cx) - i), SaturateSigned(SInt64(cy) + i),
+                       SaturateSigned(SInt64(cx) + i)};
     FrameOval(&ring);
 }
 
@@ -153,15 +149,15 @@ SInt16 RadialGradient(RGBColor start, const GradientDeltas& deltas, UInt8 postSc
     TSDraw_RadialCenter(&centreH, &centreV);
     const int dh = centreH * (int(b.right) - b.left) / kPercent;
     const int dv = centreV * (int(b.bottom) - b.top) / kPercent;
-    const int cx = Pin(SInt64(b.left) + dh), cy = Pin(SInt64(b.top) + dv);
+    const int cx = SaturateSigned(SInt64(b.left) + dh), cy = SaturateSigned(SInt64(b.top) + dv);
     // To the farthest corner.
     const double rx = centreH <= kHalfway ? b.right - cx : cx - b.left;
     const double ry = centreV <= kHalfway ? b.bottom - cy : cy - b.top;
     const double radius = std::sqrt(rx * rx + ry * ry);
 
     if (!postScript && theContext != nullptr) {
-        const Rect offset = {SInt16(cy), SInt16(cx), Pin(SInt64(b.bottom) + dv),
-                             Pin(SInt64(b.right) + dh)};
+        const Rect offset = {SInt16(cy), SInt16(cx), SaturateSigned(SInt64(b.bottom) + dv),
+                             SaturateSigned(SInt64(b.right) + dh)};
         CGFloat s[4], e[4];
         ShadingColor(start, s);
         ShadingColor(GradientColorAfter(start, deltas), e);
