@@ -2,8 +2,8 @@
 
 #include "Drawlib/d_colortables.h"
 #include "Drawlib/d_device.h"
+#include "Platform/Core/BigEndian.h"
 #include "Platform/Memory/MacMemory.h"
-#include "Platform/Resources/BigEndian.h"
 #include "Platform/Resources/MacResources.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ bool CopyPaletteResource(Handle appPalette) {
     const Size size = GetHandleSize(appPalette);
     if (size < kPlttHeaderSize) return false;
     const auto* bytes = reinterpret_cast<const UInt8*>(*appPalette);
-    const SInt16 pmEntries = SInt16(MacResources::ReadBE16(bytes));
+    const SInt16 pmEntries = SInt16(ReadBE16(bytes));
     // The condition as it reads on the palette record.
     if (pmEntries != VEX_COLOR_COUNT)
         ReportAssertion(__LINE__, "(*appPalette)->pmEntries == VEX_COLOR_COUNT");
@@ -63,8 +63,7 @@ bool CopyPaletteResource(Handle appPalette) {
     const int count = int(std::clamp<Size>(std::min<Size>(pmEntries, held), 0, VEX_COLOR_COUNT));
     for (int i = 0; i < count; ++i) {
         const UInt8* entry = bytes + kPlttHeaderSize + i * kPlttEntrySize;
-        the256DefaultPalette[i] = {MacResources::ReadBE16(entry), MacResources::ReadBE16(entry + 2),
-                                   MacResources::ReadBE16(entry + 4)};
+        the256DefaultPalette[i] = {ReadBE16(entry), ReadBE16(entry + 2), ReadBE16(entry + 4)};
     }
     return pmEntries == VEX_COLOR_COUNT && held >= VEX_COLOR_COUNT;
 }

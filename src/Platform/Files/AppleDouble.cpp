@@ -1,30 +1,11 @@
 #include "Platform/Files/AppleDouble.h"
 
+#include "Platform/Core/BigEndian.h"
 #include "Platform/Core/MacErrors.h"
 
 #include <algorithm>
 
 namespace {
-
-UInt16 Get16(const UInt8* p) {
-    return UInt16((p[0] << 8) | p[1]);
-}
-UInt32 Get32(const UInt8* p) {
-    return (UInt32(p[0]) << 24) | (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | UInt32(p[3]);
-}
-void Put16(UInt8* p, UInt16 v) {
-    p[0] = UInt8(v >> 8);
-    p[1] = UInt8(v);
-}
-void Put32(UInt8* p, UInt32 v) {
-    Put16(p, UInt16(v >> 16));
-    Put16(p + 2, UInt16(v));
-}
-void Append32(std::vector<UInt8>& out, UInt32 v) {
-    UInt8 b[4];
-    Put32(b, v);
-    out.insert(out.end(), b, b + 4);
-}
 
 OSErr Refuse(std::string& message, std::string why) {
     message = "damaged AppleDouble sidecar: " + std::move(why);
@@ -37,16 +18,16 @@ OSErr AppleDouble::Parse(std::span<const UInt8> bytes, AppleDouble& document,
                          std::string& message) {
     document.mEntries.clear();
     if (bytes.size() < kHeaderSize) return Refuse(message, "shorter than its header");
-    if (Get32(bytes.data()) != kMagic) return Refuse(message, "wrong magic number");
-    UInt32 version = Get32(bytes.data() + 4);
+    if (ReadBE32(bytes.data()) != kMagic) return Refuse(message, "wrong magic number");
+    UInt32 version = ReadBE32(bytes.data() + 4);
     if (version != kVersion2 && version != 0x00010000) return Refuse(message, "unknown version");
-    size_t count = Get16(bytes.data() + 24);
+    size_t count = ReadBE16(bytes.data() + 24);
     size_t descriptorsEnd = kHeaderSize + count * kDescriptorSize;
     if (descriptorsEnd > bytes.size()) return Refuse(message, "entry list past the end");
     for (size_t i = 0; i < count; ++i) {
         const UInt8* d = bytes.data() + kHeaderSize + i * kDescriptorSize;
-        UInt32 id = Get32(d);
-        UInt64 offset = Get32(d + 4), length = Get32(d + 8);
+        UInt32 id = ReadBE32(d);
+        UInt64 offset = ReadBE32(d + 4), length = ReadBE32(d + 8);
         if (length != 0 && (offset < descriptorsEnd || offset + length > bytes.size()))
             return Refuse(message, "entry " + std::to_string(id) + " outside the file");
         if ((id == kFinderInfoID || id == kResourceForkID) && document.Find(id) != nullptr)
@@ -69,14 +50,14 @@ std::vector<UInt8> AppleDouble::Serialize() const {
     order.push_back(Find(kResourceForkID) != nullptr ? Find(kResourceForkID) : &fork);
 
     std::vector<UInt8> out(kHeaderSize, 0);
-    Put32(out.data(), kMagic);
-    Put32(out.data() + 4, kVersion2);
-    Put16(out.data() + 24, UInt16(order.size()));
+    WriteBE32(out.data(), kMagic);
+    WriteBE32(out.data() + 4, kVersion2);
+    WriteBE16(out.data() + 24, UInt16(order.size()));
     UInt32 offset = UInt32(kHeaderSize + order.size() * kDescriptorSize);
     for (const Entry* entry : order) {
-        Append32(out, entry->id);
-        Append32(out, offset);
-        Append32(out, UInt32(entry->data.size()));
+        AppendBE32(out, entry->id);
+        AppendBE32(out, offset);
+        AppendBE32(out, UInt32(entry->data.size()));
         offset += UInt32(entry->data.size());
     }
     for (const Entry* entry : order)
@@ -88,19 +69,19 @@ void AppleDouble::GetFinderInfo(FInfo& info, FXInfo& extended) const {
     UInt8 b[kFinderInfoSize] = {};
     if (const Entry* entry = Find(kFinderInfoID))
         std::copy_n(entry->data.begin(), std::min(entry->data.size(), kFinderInfoSize), b);
-    info.fdType = Get32(b);
-    info.fdCreator = Get32(b + 4);
-    info.fdFlags = Get16(b + 8);
-    info.fdLocation.v = SInt16(Get16(b + 10));
-    info.fdLocation.h = SInt16(Get16(b + 12));
-    info.fdFldr = SInt16(Get16(b + 14));
-    extended.fdIconID = SInt16(Get16(b + 16));
+    info.fdType = ReadBE32(b);
+    info.fdCreator = ReadBE32(b + 4);
+    info.fdFlags = ReadBE16(b + 8);
+    info.fdLocation.v = SInt16(ReadBE16(b + 10));
+    info.fdLocation.h = SInt16(ReadBE16(b + 12));
+    info.fdFldr = SInt16(ReadBE16(b + 14));
+    extended.fdIconID = SInt16(ReadBE16(b + 16));
     for (int i = 0; i < 3; ++i)
-        extended.fdReserved[i] = SInt16(Get16(b + 18 + 2 * i));
+        extended.fdReserved[i] = SInt16(ReadBE16(b + 18 + 2 * i));
     extended.fdScript = SInt8(b[24]);
     extended.fdXFlags = SInt8(b[25]);
-    extended.fdComment = SInt16(Get16(b + 26));
-    extended.fdPutAway = SInt32(Get32(b + 28));
+    extended.fdComment = SInt16(ReadBE16(b + 26));
+    extended.fdPutAway = SInt32(ReadBE32(b + 28));
 }
 
 void AppleDouble::SetFinderInfo(const FInfo& info, const FXInfo& extended) {
@@ -108,19 +89,19 @@ void AppleDouble::SetFinderInfo(const FInfo& info, const FXInfo& extended) {
     // A longer entry (the old platform kept extended attributes after the record) keeps its tail.
     if (entry.data.size() < kFinderInfoSize) entry.data.resize(kFinderInfoSize, 0);
     UInt8* b = entry.data.data();
-    Put32(b, info.fdType);
-    Put32(b + 4, info.fdCreator);
-    Put16(b + 8, info.fdFlags);
-    Put16(b + 10, UInt16(info.fdLocation.v));
-    Put16(b + 12, UInt16(info.fdLocation.h));
-    Put16(b + 14, UInt16(info.fdFldr));
-    Put16(b + 16, UInt16(extended.fdIconID));
+    WriteBE32(b, info.fdType);
+    WriteBE32(b + 4, info.fdCreator);
+    WriteBE16(b + 8, info.fdFlags);
+    WriteBE16(b + 10, UInt16(info.fdLocation.v));
+    WriteBE16(b + 12, UInt16(info.fdLocation.h));
+    WriteBE16(b + 14, UInt16(info.fdFldr));
+    WriteBE16(b + 16, UInt16(extended.fdIconID));
     for (int i = 0; i < 3; ++i)
-        Put16(b + 18 + 2 * i, UInt16(extended.fdReserved[i]));
+        WriteBE16(b + 18 + 2 * i, UInt16(extended.fdReserved[i]));
     b[24] = UInt8(extended.fdScript);
     b[25] = UInt8(extended.fdXFlags);
-    Put16(b + 26, UInt16(extended.fdComment));
-    Put32(b + 28, UInt32(extended.fdPutAway));
+    WriteBE16(b + 26, UInt16(extended.fdComment));
+    WriteBE32(b + 28, UInt32(extended.fdPutAway));
 }
 
 const std::vector<UInt8>& AppleDouble::ResourceFork() const {

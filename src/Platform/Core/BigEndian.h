@@ -1,11 +1,11 @@
 #pragma once
-// Fields of the classic resource fork, which are big-endian on every processor.
+// Big-endian fields, as the old platform's own formats store them on every processor: the
+// resource fork, AppleDouble sidecars, palettes. The program's own formats are little-endian
+// and go through Host2/Host4 instead.
 
 #include "Platform/Core/MacTypes.h"
 
 #include <vector>
-
-namespace MacResources {
 
 inline UInt16 ReadBE16(const UInt8* p) {
     return UInt16((UInt16(p[0]) << 8) | p[1]);
@@ -17,6 +17,16 @@ inline UInt32 ReadBE24(const UInt8* p) {
 
 inline UInt32 ReadBE32(const UInt8* p) {
     return (UInt32(p[0]) << 24) | (UInt32(p[1]) << 16) | (UInt32(p[2]) << 8) | UInt32(p[3]);
+}
+
+inline void WriteBE16(UInt8* p, UInt16 v) {
+    p[0] = UInt8(v >> 8);
+    p[1] = UInt8(v);
+}
+
+inline void WriteBE32(UInt8* p, UInt32 v) {
+    WriteBE16(p, UInt16(v >> 16));
+    WriteBE16(p + 2, UInt16(v));
 }
 
 inline void AppendBE16(std::vector<UInt8>& out, UInt16 v) {
@@ -34,5 +44,3 @@ inline void AppendBE32(std::vector<UInt8>& out, UInt32 v) {
     AppendBE16(out, UInt16(v >> 16));
     AppendBE16(out, UInt16(v));
 }
-
-} // namespace MacResources
