@@ -12,11 +12,6 @@ constexpr SInt16 kFirstColorCode = 35;
 constexpr SInt16 kPatternlessCodes = 256;
 constexpr CGFloat kComponentScale = 65535.0f;
 
-RGBColor UnpackDirectColor(Vexcolor color) {
-    auto component = [color](int shift) { return UInt16(((color >> shift) & 0xFF) * 256); };
-    return {component(16), component(8), component(0)};
-}
-
 void SetQuickDrawColor(const RGBColor& color) {
     RGBForeColor(&color);
     RGBBackColor(&whiteRGBColor);
@@ -68,6 +63,11 @@ SInt16 SetIndexedColors(Vexcolor color) {
 }
 
 } // namespace
+
+RGBColor UnpackDirectColor(Vexcolor color) {
+    auto component = [color](int shift) { return UInt16(((color >> shift) & 0xFF) * 256); };
+    return {component(16), component(8), component(0)};
+}
 
 SInt16 SetBWColoring(SInt16 code) {
     ForeColor(blackColor);

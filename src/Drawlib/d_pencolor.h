@@ -12,6 +12,9 @@ enum : SInt16 {
     kDepthIndex8BitsAndMore = 3,
 };
 
+// The RGB of a direct colour 0x00RRGGBB, each component times 256.
+RGBColor UnpackDirectColor(Vexcolor color);
+
 // Black on white with the pattern of a monochrome code (colours above 34 through the colour
 // registry's monochrome code; 256 and above a pattern of their own); solid black when the
 // device draws all black. 2 when the code has no pattern (a negative code, or a registry code

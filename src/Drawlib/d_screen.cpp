@@ -161,8 +161,7 @@ SInt16 ConvertDepth2Index(SInt16 depth) {
 SInt16 Q_GetRGBColor(UInt32 color, RGBColor* rgb) {
     DrawWithDrawingColor(color);
     if (TSDraw_DirectColor() != 0) {
-        *rgb = {UInt16(((color >> 16) & 0xFF) << 8), UInt16(color & 0xFF00),
-                UInt16((color & 0xFF) << 8)};
+        *rgb = UnpackDirectColor(color);
         return 1;
     }
     const RGBColor* palette = theMainDevice.palette;

@@ -49,10 +49,17 @@ QDPixels::Value Combine(SInt16 mode, QDPixels::Value s, QDPixels::Value d) {
 
 namespace QDPixels {
 
+Value PackRGB24(const RGBColor& color) {
+    return (Value(color.red >> 8) << 16) | (Value(color.green >> 8) << 8) | (color.blue >> 8);
+}
+
+RGBColor UnpackRGB24(Value value) {
+    auto wide = [](Value c) { return UInt16((c & 0xFF) * 0x101); };
+    return {wide(value >> 16), wide(value >> 8), wide(value)};
+}
+
 Value FromRGB(PixMap& pm, const RGBColor& color) {
-    if (!IsIndexed(pm)) {
-        return (Value(color.red >> 8) << 16) | (Value(color.green >> 8) << 8) | (color.blue >> 8);
-    }
+    if (!IsIndexed(pm)) return PackRGB24(color);
     auto [it, added] = pm.nearest.try_emplace(Key(color), 0);
     if (added) it->second = Nearest(pm.colors, color);
     return it->second;
@@ -60,8 +67,7 @@ Value FromRGB(PixMap& pm, const RGBColor& color) {
 
 RGBColor ToRGB(const PixMap& pm, Value value) {
     if (IsIndexed(pm)) return value < pm.colors.size() ? pm.colors[value] : RGBColor{0, 0, 0};
-    auto wide = [](Value c) { return UInt16((c & 0xFF) * 0x101); };
-    return {wide(value >> 16), wide(value >> 8), wide(value)};
+    return UnpackRGB24(value);
 }
 
 void BeginAccess(PixMap& pm) {

@@ -34,6 +34,10 @@ inline void Write(PixMap& pm, SInt32 col, SInt32 row, Value value) {
 }
 
 // The pixel value nearest to the colour: the first table entry of least squared distance.
+// A colour as a 32-bit pixel, 0x00RRGGBB, and back (each byte widened to 16 bits).
+Value PackRGB24(const RGBColor& color);
+RGBColor UnpackRGB24(Value value);
+
 Value FromRGB(PixMap& pm, const RGBColor& color);
 // The colour of a pixel value; an index beyond the table is black.
 RGBColor ToRGB(const PixMap& pm, Value value);

@@ -57,8 +57,7 @@ CairoSurface QDPixMapToSurface(const PixMap* pm) {
         UInt32* line = SurfaceRow(copy.get(), row);
         for (SInt32 col = 0; col < pm->Width(); ++col) {
             RGBColor c = QDPixels::ToRGB(*pm, QDPixels::Read(*pm, col, row));
-            line[col] = 0xFF000000 | (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) |
-                        (c.blue >> 8);
+            line[col] = 0xFF000000 | QDPixels::PackRGB24(c);
         }
     }
     cairo_surface_mark_dirty(copy.get());
@@ -70,13 +69,11 @@ void QDPixMapFromSurface(PixMap* pm, cairo_surface_t* surface) {
         !IsPixelSurface(surface) || !Fits(*pm, surface))
         return;
     cairo_surface_flush(surface);
-    auto wide = [](UInt32 c) { return UInt16((c & 0xFF) * 0x101); };
     for (SInt32 row = 0; row < pm->Height(); ++row) {
         const UInt32* line = SurfaceRow(surface, row);
         for (SInt32 col = 0; col < pm->Width(); ++col) {
-            UInt32 p = line[col];
             QDPixels::Write(*pm, col, row,
-                            QDPixels::FromRGB(*pm, {wide(p >> 16), wide(p >> 8), wide(p)}));
+                            QDPixels::FromRGB(*pm, QDPixels::UnpackRGB24(line[col])));
         }
     }
 }
