@@ -105,7 +105,6 @@ public:
         FinisDrawDevice();
         FinishDrawLibrary();
         DisposeGWorld(mWorld);
-        ResetScreenDeviceState();
         ResetDrawlibState();
         MacResources::CloseAll();
     }

@@ -65,7 +65,6 @@ protected:
         for (SInt16 i = 0; i < kDrawDeviceCount; ++i)
             RegisterDrawDevice(i, mRegistered[i]);
         paintQuadOvalProc = nullptr;
-        ResetScreenDeviceState();
         QDResetScreens();
         ResetDrawlibState();
         MacResources::CloseAll();
