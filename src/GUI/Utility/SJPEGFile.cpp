@@ -51,18 +51,16 @@ SJPEGFile::SJPEGFile(const MFileSpec& file, bool drawNow) : m_file(file) {
     if (int64_t(m_width) * m_height > kMaxPixels) return;
     const Rect frame = {0, 0, m_height, m_width};
     try {
-        m_offscreen = new LGWorld(frame, 32, 0, nullptr, nullptr, nullptr);
+        m_offscreen = std::make_unique<LGWorld>(frame, 32, 0, nullptr, nullptr, nullptr);
     } catch (const LException& e) {
-        m_offscreen = nullptr;
+        m_offscreen.reset();
         if (e.GetErrorCode() == memFullErr || e.GetErrorCode() == kTempMemFull) return;
         throw;
     }
     if (drawNow) ParseFile();
 }
 
-SJPEGFile::~SJPEGFile() {
-    delete m_offscreen;
-}
+SJPEGFile::~SJPEGFile() = default;
 
 void SJPEGFile::ReadHeader() {
     Importer importer;

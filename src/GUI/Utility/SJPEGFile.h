@@ -9,6 +9,8 @@
 #include "Platform/UtilityClasses/LGWorld.h"
 #include "Toolbox/MFileSpec.h"
 
+#include <memory>
+
 class SJPEGFile {
 public:
     // Throws only what making the offscreen throws other than out of memory, and a missing
@@ -22,7 +24,7 @@ public:
     SInt16 Width() const { return m_width; }
     SInt16 Height() const { return m_height; }
     // Null when it could not be made.
-    LGWorld* GetOffscreen() const { return m_offscreen; }
+    LGWorld* GetOffscreen() const { return m_offscreen.get(); }
 
     void ReadHeader();
     void ParseFile();
@@ -32,5 +34,6 @@ private:
     SInt16 m_width = 0;
     SInt16 m_height = 0;
     SInt16 m_depth = 0;
-    LGWorld* m_offscreen = nullptr;
+    // Owned; also when drawing throws out of the constructor.
+    std::unique_ptr<LGWorld> m_offscreen;
 };
