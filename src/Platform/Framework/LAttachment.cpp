@@ -14,12 +14,19 @@ LAttachment::LAttachment(LStream* stream) {
 }
 
 LAttachment::~LAttachment() {
+    for (ExecuteFrame* frame = mExecuting; frame != nullptr; frame = frame->outer)
+        frame->deleted = true;
     if (mOwnerHost) mOwnerHost->RemoveAttachment(this);
 }
 
 Boolean LAttachment::Execute(MessageT message, void* ioParam) {
     if (message != mMessage && mMessage != msg_AnyMessage) return true;
+    ExecuteFrame frame{false, mExecuting};
+    mExecuting = &frame;
     ExecuteSelf(message, ioParam);
+    // An attachment that deleted itself has nothing more to say: the host goes on.
+    if (frame.deleted) return true;
+    mExecuting = frame.outer;
     return mExecuteHost;
 }
 

@@ -29,7 +29,8 @@ public:
     LAttachable* GetOwnerHost() const { return mOwnerHost; }
 
     // Runs ExecuteSelf when the message is the attachment's (or it takes any message) and
-    // answers its execute-host flag then; for any other message the host goes on.
+    // answers its execute-host flag then; for any other message the host goes on. ExecuteSelf
+    // may delete the attachment.
     virtual Boolean Execute(MessageT message, void* ioParam);
 
 protected:
@@ -38,4 +39,12 @@ protected:
     MessageT mMessage;
     Boolean mExecuteHost;
     LAttachable* mOwnerHost = nullptr;
+
+private:
+    // The runs of Execute under way, innermost first, told when the attachment is deleted.
+    struct ExecuteFrame {
+        bool deleted;
+        ExecuteFrame* outer;
+    };
+    ExecuteFrame* mExecuting = nullptr;
 };
