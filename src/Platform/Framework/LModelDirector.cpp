@@ -229,6 +229,15 @@ void LModelDirector::Resolve(const AEDesc& specifier, AEDesc& outToken) {
 }
 
 OSErr LModelDirector::HandleAppleEvent(const AppleEvent& event, AppleEvent& reply) {
+    // Lazy objects go when the outermost event is done: an event sent while another is
+    // handled must not delete the objects the other is working with.
+    static int nesting = 0;
+    struct Nesting {
+        Nesting() { ++nesting; }
+        ~Nesting() {
+            if (--nesting == 0) LModelObject::FinalizeLazies();
+        }
+    } inEvent;
     OSErr err = noErr;
     try {
         AEEventClass eventClass = 0;
@@ -263,6 +272,5 @@ OSErr LModelDirector::HandleAppleEvent(const AppleEvent& event, AppleEvent& repl
     } catch (const std::bad_alloc&) {
         err = memFullErr;
     }
-    LModelObject::FinalizeLazies();
     return err;
 }

@@ -3,7 +3,8 @@
 // model object its direct object names and lets that object handle the event under its number
 // in the event table (UAppleEventsMgr). An event whose direct object is not an object
 // specifier goes to the default model. When the specifier names several objects, each handles
-// the event and the results are given as a list. Lazy objects are deleted after each event.
+// the event and the results are given as a list. Lazy objects are deleted after each event
+// (after the outermost one, when events are sent while another is handled).
 //
 // Specifiers are resolved from the application down: by position (1-based, negative from the
 // end, or the ordinals first, middle, last, any and every), by name, by unique id, by range
