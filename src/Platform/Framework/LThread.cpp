@@ -19,6 +19,8 @@
 #endif
 #endif
 #if BM_FIBER_ANNOTATIONS
+#include <dlfcn.h>
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -77,6 +79,23 @@ LThread& Main() {
     return *Threads().main;
 }
 
+// The C library's swapcontext. The sanitizer's own stands in for it in a sanitized build and
+// warns that it cannot follow the switch; the fiber annotations around every switch tell it
+// instead, so the library's is called directly.
+int SwapContext(ucontext_t* from, const ucontext_t* to) {
+#if BM_FIBER_ANNOTATIONS
+    using Swap = int (*)(ucontext_t*, const ucontext_t*);
+    static Swap swap = [] {
+        void* libc = dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        void* found = libc ? dlsym(libc, "swapcontext") : nullptr;
+        return found ? reinterpret_cast<Swap>(found) : &swapcontext;
+    }();
+    return swap(from, to);
+#else
+    return swapcontext(from, to);
+#endif
+}
+
 void Remove(std::vector<LThread*>& threads, LThread* thread) {
     threads.erase(std::remove(threads.begin(), threads.end(), thread), threads.end());
 }
@@ -103,6 +122,10 @@ LThread::LThread(Boolean isMainThread, UInt32 stackSize, EThreadOption, void** o
     mprotect(mapping, page, PROT_NONE);
     mContext->stackBottom = static_cast<char*>(mapping) + page;
     mContext->stackSize = size;
+#if BM_FIBER_ANNOTATIONS
+    // The pages may have held an earlier thread's stack, whose frames the sanitizer still marks.
+    ASAN_UNPOISON_MEMORY_REGION(mContext->stackBottom, size);
+#endif
     getcontext(&mContext->machine);
     mContext->machine.uc_stack.ss_sp = static_cast<char*>(mapping) + page;
     mContext->machine.uc_stack.ss_size = size;
@@ -196,7 +219,7 @@ void LThread::SwitchTo(LThread* next) {
     __sanitizer_start_switch_fiber(ending ? nullptr : &mine.fakeStack, next->mContext->stackBottom,
                                    next->mContext->stackSize);
 #endif
-    swapcontext(&mine.machine, &next->mContext->machine);
+    SwapContext(&mine.machine, &next->mContext->machine);
     // This thread has its turn again.
     ArrivedFromSwitch(mine.fakeStack);
 }
