@@ -70,6 +70,15 @@ Boolean LCommander::ObeyCommand(CommandT command, void* ioParam) {
     return mSuperCommander ? mSuperCommander->ProcessCommand(command, ioParam) : false;
 }
 
+Boolean LCommander::ProcessKeyPress(const EventRecord& keyEvent) {
+    if (!ExecuteAttachments(msg_KeyPress, const_cast<EventRecord*>(&keyEvent))) return true;
+    return HandleKeyPress(keyEvent);
+}
+
+Boolean LCommander::HandleKeyPress(const EventRecord& keyEvent) {
+    return mSuperCommander ? mSuperCommander->ProcessKeyPress(keyEvent) : false;
+}
+
 void LCommander::ProcessCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                                       UInt16& outMark, StringPtr outName) {
     outEnabled = false;

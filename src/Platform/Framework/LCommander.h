@@ -8,6 +8,7 @@
 // A commander remembers the subcommander that was last on duty under it (its latent
 // subcommander), so RestoreTarget can hand the target back down to it.
 
+#include "Platform/Core/MacEvents.h"
 #include "Platform/Framework/FrameworkMessages.h"
 #include "Platform/Framework/LAttachable.h"
 #include "Platform/Framework/TArray.h"
@@ -41,6 +42,12 @@ public:
     // Passes the request to the supercommander; leaves the answer at the top.
     virtual void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                                    UInt16& outMark, StringPtr outName);
+
+    // A key press: the attachments see msg_KeyPress with the event first, then HandleKeyPress
+    // if all of them let the host go on. True when some commander handled the key.
+    Boolean ProcessKeyPress(const EventRecord& keyEvent);
+    // Passes the key to the supercommander; false at the top.
+    virtual Boolean HandleKeyPress(const EventRecord& keyEvent);
 
     // Hands a done (or undone) action up the chain with msg_PostAction until an undoer takes it.
     // When none does, the action is done, finalised and deleted. A null action clears undo.

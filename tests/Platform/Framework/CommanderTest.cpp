@@ -182,6 +182,15 @@ TEST_F(CommanderTest, TargetDutyAndLatentSubcommanders) {
     pane = nullptr;
 }
 
+TEST_F(CommanderTest, KeyPressesTravelTheChainLikeCommands) {
+    pane->AddAttachment(new Watcher("keys", true));
+    EventRecord key{keyDown, 'a', 0, {0, 0}, 0};
+    EXPECT_FALSE(pane->ProcessKeyPress(key));
+    EXPECT_EQ(gTrail, (std::vector<std::string>{"keys:814"}));
+    app->AddAttachment(new Watcher("appKeys", false));
+    EXPECT_TRUE(pane->ProcessKeyPress(key));
+}
+
 TEST_F(CommanderTest, UpdateCommandStatusFlag) {
     LCommander::SetUpdateCommandStatus(true);
     EXPECT_TRUE(LCommander::GetUpdateCommandStatus());
