@@ -37,6 +37,15 @@ bool CoercedBytes(const AEDesc& desc, DescType type, std::string& bytes) {
     return AEGetDescData(&coerced, bytes.data(), Size(bytes.size())) == noErr;
 }
 
+// The class of elements that a count or create event names.
+DescType ElementClass(const AppleEvent& event) {
+    DescType elemClass = 0, type;
+    Size size;
+    LException::ThrowIfOSErr(AEGetParamPtr(&event, keyAEObjectClass, typeType, &type, &elemClass,
+                                           sizeof elemClass, &size));
+    return elemClass;
+}
+
 // The result of comparing a with b by the operator, from their three-way order.
 bool Ordered(DescType op, int order) {
     switch (op) {
@@ -188,11 +197,7 @@ void LModelObject::HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, 
         HandleSetData(event, reply);
         break;
     case ae_CountElements: {
-        DescType elemClass = 0, type;
-        Size size;
-        LException::ThrowIfOSErr(AEGetParamPtr(&event, keyAEObjectClass, typeType, &type,
-                                               &elemClass, sizeof elemClass, &size));
-        SInt32 count = CountSubModels(elemClass);
+        SInt32 count = CountSubModels(ElementClass(event));
         LException::ThrowIfOSErr(AECreateDesc(typeSInt32, &count, sizeof count, &outResult));
         break;
     }

@@ -5,6 +5,8 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Memory/MacMemory.h"
 
+#include "Support/ThrowsCode.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,15 +14,6 @@
 #include <vector>
 
 namespace {
-
-ExceptionCode ErrorOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const LException& e) {
-        return e.GetErrorCode();
-    }
-    return 0;
-}
 
 TEST(Stream, WritesBigEndianAndReadsBack) {
     LHandleStream stream;
@@ -56,13 +49,13 @@ TEST(Stream, AReadPastTheEndThrowsAndReadsNothing) {
     SInt32 size = 0;
     stream.SetMarker(4, streamFrom_Start);
     Str255 text;
-    EXPECT_EQ(ErrorOf([&] { stream >> text; }), readErr); // length 5, two characters left
+    EXPECT_THROWS_CODE(stream >> text, readErr); // length 5, two characters left
     stream.SetMarker(0, streamFrom_Start);
-    EXPECT_EQ(ErrorOf([&] { stream.ReadHandle(); }), readErr); // 9 bytes claimed, 3 left
+    EXPECT_THROWS_CODE(stream.ReadHandle(), readErr); // 9 bytes claimed, 3 left
     stream.SetMarker(-1, streamFrom_End);
-    EXPECT_EQ(ErrorOf([&] { stream >> size; }), readErr);
+    EXPECT_THROWS_CODE(stream >> size, readErr);
     EXPECT_EQ(stream.GetMarker(), 6);
-    EXPECT_EQ(ErrorOf([&] { stream << SInt8(1); }), writErr); // constant data
+    EXPECT_THROWS_CODE(stream << SInt8(1), writErr); // constant data
 }
 
 TEST(Stream, HandlesRoundTripAndDataStreamsKeepTheirSize) {
@@ -84,7 +77,7 @@ TEST(Stream, HandlesRoundTripAndDataStreamsKeepTheirSize) {
     UInt8 buffer[4] = {};
     LDataStream fixed(static_cast<void*>(buffer), sizeof buffer);
     fixed << UInt16(0xABCD);
-    EXPECT_EQ(ErrorOf([&] { fixed << UInt32(1); }), writErr);
+    EXPECT_THROWS_CODE(fixed << UInt32(1), writErr);
     EXPECT_EQ(buffer[0], 0xAB);
 }
 
