@@ -154,6 +154,7 @@ void ResetDeviceTable() {
     DisposeRegion(saveClip);
     DisposeRegion(sPSRestoreRgn);
     std::memset(DrawDevices, 0, sizeof DrawDevices);
+    std::memset(sRegisteredDevices, 0, sizeof sRegisteredDevices);
     ResetMainDevice();
     theSavedDevice = theMainDevice;
     thePSInterruptData = {};

@@ -59,6 +59,6 @@ UInt32 GetDrawingColor();
 // Returns its argument.
 UInt32 LightenDrawingColor(UInt32 color);
 
-// Back to the state before InitializeDrawLibrary: the null device, an empty table (what is
-// registered stays), no regions, no Quartz context.
+// Back to the state at start-up: the null device, an empty table with nothing registered, no
+// regions, no Quartz context.
 void ResetDeviceTable();

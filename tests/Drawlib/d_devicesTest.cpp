@@ -3,6 +3,9 @@
 #include "Drawlib/RecordingDevice.h"
 #include "Drawlib/d_coloring.h"
 #include "Drawlib/d_dispatch.h"
+#include "Drawlib/d_pinprinter.h"
+#include "Drawlib/d_rounded.h"
+#include "Drawlib/d_state.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Quartz/QDCGContext.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
@@ -202,6 +205,21 @@ TEST(DrawLibraryLifeTest, NoMemoryForThePaletteIsReported) {
     SInt16 result = InitializeDrawLibrary();
     MacMemory::SetHeapLimit(-1);
     EXPECT_EQ(result, -108);
+    FinishDrawLibrary();
+    ResetDrawlibState();
+}
+
+TEST(DrawLibraryLifeTest, TheResetForgetsEveryRegistration) {
+    ResetDrawlibState();
+    RegisterDrawDevice(4, RecordingDevice::Operations());
+    RegisterPinPrinterDevice();
+    ASSERT_NE(paintQuadOvalProc, nullptr);
+    ResetDrawlibState();
+    EXPECT_EQ(paintQuadOvalProc, nullptr);
+    ASSERT_EQ(InitializeDrawLibrary(), 0);
+    // Starting again does not bring back what was registered before the reset.
+    EXPECT_EQ(DrawDevices[4].init, nullptr);
+    EXPECT_EQ(DrawDevices[4].fillPolylist, nullptr);
     FinishDrawLibrary();
     ResetDrawlibState();
 }

@@ -1,6 +1,7 @@
 #include "Platform/Files/AppleDouble.h"
 
 #include "FilesTestSupport.h"
+#include "Support/CaseNames.h"
 
 namespace {
 
@@ -96,6 +97,10 @@ struct DamagedCase {
     std::string bytes;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class DamagedSidecarTest : public TempFolderTest,
                            public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -140,11 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"entry over the list", Header(1) + Descriptor(2, 4, 3) + "abc"},
         DamagedCase{"repeated fork",
                     Header(2) + Descriptor(2, 50, 1) + Descriptor(2, 51, 1) + "ab"}),
-    [](const ::testing::TestParamInfo<DamagedCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    DescribedCaseName());
 
 } // namespace

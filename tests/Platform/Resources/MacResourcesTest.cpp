@@ -1,6 +1,7 @@
 #include "Platform/Resources/MacResources.h"
 
 #include "ResourcesFixture.h"
+#include "Support/CaseNames.h"
 
 #include <set>
 
@@ -267,6 +268,15 @@ struct IndexedString {
     const char* expected;
 };
 
+std::string ListAndIndex(const IndexedString& c) {
+    return "list_" + std::to_string(c.list) + "_index_" + (c.index < 0 ? "minus_" : "") +
+           std::to_string(c.index < 0 ? -c.index : c.index);
+}
+
+void PrintTo(const IndexedString& c, std::ostream* os) {
+    *os << ListAndIndex(c);
+}
+
 class GetIndStringTest : public ResourcesTest,
                          public ::testing::WithParamInterface<IndexedString> {};
 
@@ -288,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, GetIndStringTest,
                                            IndexedString{128, -1, ""}, IndexedString{999, 1, ""},
                                            IndexedString{129, 1, "ok"}, IndexedString{129, 2, ""},
                                            IndexedString{129, 3, ""}, IndexedString{130, 1, ""},
-                                           IndexedString{131, 1, ""}));
+                                           IndexedString{131, 1, ""}),
+                         [](const auto& info) { return ListAndIndex(info.param); });
 
 TEST_F(ResourceCallsTest, GetStringReadsStrResource) {
     Open({{'STR ', 5, nullptr, 0, "\5Hello"}});

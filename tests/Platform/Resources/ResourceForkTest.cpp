@@ -1,6 +1,7 @@
 #include "Platform/Resources/ResourceFork.h"
 
 #include "ResourcesFixture.h"
+#include "Support/CaseNames.h"
 
 #include <cctype>
 #include <functional>
@@ -267,6 +268,10 @@ struct Damage {
     OSErr expected = mapReadErr;
 };
 
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.what;
+}
+
 size_t MapLength(const BuiltFork& f) {
     return f.bytes.size() - f.map;
 }
@@ -312,13 +317,7 @@ TEST_P(DamagedForkTest, IsRefusedAndLeavesTheCurrentFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedForkTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c) {
-                                 if (std::isalnum(UInt8(*c))) name += *c;
-                             }
-                             return name;
-                         });
+                         DescribedCaseName());
 
 TEST_F(ResourceForkTest, EveryTruncationIsRefused) {
     std::vector<UInt8> whole = BuildFork(kSample).bytes;
