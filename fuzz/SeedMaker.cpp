@@ -3,7 +3,10 @@
 // number formats, stream records, text, drawing paths. tools/fuzz.sh runs it before fuzzing;
 // the fuzzer's minimised corpus is what is kept.
 //
-//     fuzz_seeds RESOURCE_FILE OUTPUT_FOLDER
+//     fuzz_seeds RESOURCE_FILE OUTPUT_FOLDER [LAYOUT_FILE...]
+//
+// The layouts, link lists and event tables of the layout files (compiled resource files) seed
+// the layout target, each behind the byte that chooses its reader.
 
 #include "Drawlib/d_placement_map.h"
 #include "Drawlib/d_shape.h"
@@ -197,11 +200,36 @@ void DrawingPaths() {
                   s.path);
 }
 
+void Layouts(const char* path) {
+    OSErr err = noErr;
+    if (MacResources::OpenResourceFile(path, MacResources::kReadPermission, &err) == -1) return;
+    const struct {
+        ResType type;
+        char reader;
+    } kinds[] = {{FourCC("PPob"), 0}, {FourCC("RidL"), 1}, {FourCC("aedt"), 2}};
+    for (const auto& kind : kinds) {
+        for (SInt16 i = 1; i <= Count1Resources(kind.type); ++i) {
+            Handle h = Get1IndResource(kind.type, i);
+            if (h == nullptr || *h == nullptr) continue;
+            SInt16 id = 0;
+            ResType type = 0;
+            Str255 name;
+            GetResInfo(h, &id, &type, name);
+            const std::string bytes(*h, *h + GetHandleSize(h));
+            Write("Layout",
+                  fs::path(path).stem().string() + "-" + std::to_string(kind.reader) + "-" +
+                      std::to_string(id),
+                  std::string(1, kind.reader) + bytes);
+        }
+    }
+    MacResources::CloseAll();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s RESOURCE_FILE OUTPUT_FOLDER\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s RESOURCE_FILE OUTPUT_FOLDER [LAYOUT_FILE...]\n", argv[0]);
         return 2;
     }
     gOut = argv[2];
@@ -226,5 +254,7 @@ int main(int argc, char** argv) {
     Texts();
     DrawingPaths();
     MacResources::CloseAll();
+    for (int i = 3; i < argc; ++i)
+        Layouts(argv[i]);
     return 0;
 }

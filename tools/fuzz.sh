@@ -31,7 +31,10 @@ seconds=${2:-600}
 
 seeds="$build/seeds"
 rm -rf "$seeds"
-"$build/fuzz/fuzz_seeds" "$build/Brindlemark.rsrc" "$seeds"
+"$build/tools/rescompile/rescompile" -o "$build/FrameworkLayouts.rsrc" \
+  "$root/tests/data/Framework/layouts.r"
+"$build/fuzz/fuzz_seeds" "$build/Brindlemark.rsrc" "$seeds" "$build/FrameworkLayouts.rsrc" \
+  "$build/Brindlemark.rsrc"
 mkdir -p "$seeds/ResourceFork" "$seeds/PNG" "$seeds/ResourceSource"
 cp "$build/Brindlemark.rsrc" "$seeds/ResourceFork/application"
 cp "$root"/tests/data/Drawlib/*.png "$seeds/PNG/"
