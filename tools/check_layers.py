@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks every #include under src/, tests/ and bench/ against the layers in tools/layers.txt.
+"""Checks every #include under src/, tests/, bench/ and fuzz/ against the layers in tools/layers.txt.
 
 An include may name a header of the including file's own folder or of a folder listed above it;
 toolkit headers (and headers that include them) only where the layer file allows them. Prints
@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-SOURCE_TREES = ("src", "tests", "bench")
+SOURCE_TREES = ("src", "tests", "bench", "fuzz")
 SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 TOOLKIT = re.compile(
@@ -64,6 +64,8 @@ def folder_of(relpath):
         return "/".join(rest)
     if tree == "bench":
         return "/".join(rest)
+    if tree == "fuzz":
+        return "fuzz"
     return "/".join(parts[:-1])
 
 
@@ -73,8 +75,8 @@ def search_roots(relpath):
     here = os.path.dirname(relpath)
     if tree == "src":
         return [here, "src"]
-    if tree == "tools":
-        return [here, "tools", "src"]
+    if tree in ("tools", "fuzz"):
+        return [here, "src", "tools"]
     if tree == "tests":
         return [here, "src", "tests", "tools"]
     return [here, "src", "bench"]

@@ -7,7 +7,6 @@
 #include "Platform/QuickDraw/QDRegionPixels.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -16,35 +15,35 @@ using Columns = std::vector<SInt32>;
 
 constexpr SInt32 kHeaderBytes = 10;
 
-// The columns where one band's pixels change; edges shared by touching boxes cancel out.
-Columns Changes(const std::vector<pixman_box32_t>& boxes, size_t first, size_t last) {
-    Columns edges;
+// The columns where one band's pixels change, into `edges`. A band's boxes come sorted and
+// apart, so the columns come in order; edges shared by touching boxes cancel out.
+void Changes(const std::vector<pixman_box32_t>& boxes, size_t first, size_t last, Columns& edges) {
+    edges.clear();
     for (size_t i = first; i < last; ++i) {
-        edges.push_back(boxes[i].x1);
+        if (!edges.empty() && edges.back() == boxes[i].x1)
+            edges.pop_back();
+        else
+            edges.push_back(boxes[i].x1);
         edges.push_back(boxes[i].x2);
     }
-    std::sort(edges.begin(), edges.end());
-    Columns kept;
-    for (size_t i = 0; i < edges.size(); ++i) {
-        if (i + 1 < edges.size() && edges[i] == edges[i + 1]) {
-            ++i;
-            continue;
+}
+
+// How many columns change between two rows: those in one set but not the other.
+size_t Between(const Columns& above, const Columns& below) {
+    size_t count = 0, i = 0, j = 0;
+    while (i < above.size() && j < below.size()) {
+        if (above[i] == below[j]) {
+            ++i, ++j;
+        } else {
+            ++count;
+            above[i] < below[j] ? ++i : ++j;
         }
-        kept.push_back(edges[i]);
     }
-    return kept;
+    return count + (above.size() - i) + (below.size() - j);
 }
 
-// The columns that change between two rows: those in one set but not the other.
-Columns Between(const Columns& above, const Columns& below) {
-    Columns diff;
-    std::set_symmetric_difference(above.begin(), above.end(), below.begin(), below.end(),
-                                  std::back_inserter(diff));
-    return diff;
-}
-
-SInt32 RowBytes(const Columns& changes) {
-    return changes.empty() ? 0 : SInt32(4 + 2 * changes.size());
+SInt32 RowBytes(size_t changes) {
+    return changes == 0 ? 0 : SInt32(4 + 2 * changes);
 }
 
 } // namespace
@@ -54,22 +53,22 @@ SInt32 QDRegionSize(RgnHandle rgn) {
     std::vector<pixman_box32_t> boxes = QDRegionPixels::Boxes(rgn);
     if (boxes.size() <= 1) return kHeaderBytes;
     int64_t bytes = kHeaderBytes + 2;
-    Columns previous;
+    Columns previous, current;
     SInt32 previousBottom = boxes.front().y1;
     for (size_t first = 0; first < boxes.size();) {
         size_t last = first;
         while (last < boxes.size() && boxes[last].y1 == boxes[first].y1)
             ++last;
         if (boxes[first].y1 != previousBottom) {
-            bytes += RowBytes(previous); // the rows between bands are empty
+            bytes += RowBytes(previous.size()); // the rows between bands are empty
             previous.clear();
         }
-        Columns current = Changes(boxes, first, last);
+        Changes(boxes, first, last, current);
         bytes += RowBytes(Between(previous, current));
-        previous = std::move(current);
+        previous.swap(current);
         previousBottom = boxes[first].y2;
         first = last;
     }
-    bytes += RowBytes(previous);
+    bytes += RowBytes(previous.size());
     return SInt32(std::min<int64_t>(bytes, 0x7FFFFFFF));
 }
