@@ -8,7 +8,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AppleDouble document;
     std::string message;
     if (AppleDouble::Parse({data, size}, document, message) != noErr) return 0;
-    const std::vector<UInt8> bytes = document.Serialize();
+    // A sidecar whose entries pass the count once the Finder information and the resource fork
+    // are added is refused, not written wrongly.
+    std::vector<UInt8> bytes;
+    if (document.Serialize(bytes, message) != noErr) return 0;
     AppleDouble again;
     FUZZ_CHECK(AppleDouble::Parse(bytes, again, message) == noErr, "a written sidecar is refused");
     FUZZ_CHECK(again.ResourceFork() == document.ResourceFork(), "the resource fork changed");
@@ -19,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again.GetFinderInfo(b, bx);
     FUZZ_CHECK(std::memcmp(&a, &b, sizeof a) == 0 && std::memcmp(&ax, &bx, sizeof ax) == 0,
                "the Finder information changed");
-    FUZZ_CHECK(again.Serialize() == bytes, "a sidecar written twice differs");
+    std::vector<UInt8> twice;
+    FUZZ_CHECK(again.Serialize(twice, message) == noErr && twice == bytes,
+               "a sidecar written twice differs");
     return 0;
 }

@@ -84,9 +84,13 @@ void Sidecars(const std::vector<UInt8>& fork) {
     FInfo info{FourCC("QDoc"), FourCC("BMrk"), 0x0100, {10, 20}, 0};
     FXInfo extended{};
     document.SetFinderInfo(info, extended);
-    Write("AppleDouble", "finder-info", document.Serialize());
+    std::vector<UInt8> bytes;
+    std::string message;
+    document.Serialize(bytes, message);
+    Write("AppleDouble", "finder-info", bytes);
     document.SetResourceFork(fork);
-    Write("AppleDouble", "with-fork", document.Serialize());
+    document.Serialize(bytes, message);
+    Write("AppleDouble", "with-fork", bytes);
 }
 
 void Aliases() {

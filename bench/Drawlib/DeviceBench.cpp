@@ -14,7 +14,6 @@
 #include "Drawlib/d_devices.h"
 #include "Drawlib/d_dispatch.h"
 #include "Drawlib/d_drawpath.h"
-#include "Drawlib/d_screen.h"
 #include "Drawlib/d_state.h"
 #include "Platform/Files/ResourceFiles.h"
 #include "Platform/Quartz/QDCGContext.h"
@@ -35,7 +34,6 @@ public:
         ResetDrawlibState();
         OSErr err = noErr;
         MacResources::OpenResourceFile(BM_RESOURCE_FILE, 1, &err);
-        RegisterScreenDevice();
         InitializeDrawLibrary();
         const Rect bounds = {0, 0, kSide, kSide};
         NewGWorld(&mWorld, 32, &bounds, nullptr, nullptr, 0);

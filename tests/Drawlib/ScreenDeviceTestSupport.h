@@ -53,9 +53,6 @@ protected:
         // The palette comes from the application's resources.
         ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
         ASSERT_EQ(InitializeDrawLibrary(), 0);
-        RegisterScreenDevice();
-        RegisterOffscreenDevice();
-        RegisterPinPrinterDevice();
     }
     void TearDown() override {
         FinisDrawDevice();
