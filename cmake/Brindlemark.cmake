@@ -8,6 +8,9 @@ function(bm_settings target)
     # __FILE__ names sources from src/, as the error log reports them.
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-multichar
                            -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/src/=)
+    if(BM_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     if(BM_SANITIZE)
         target_compile_options(${target} PRIVATE ${BM_SANITIZER_FLAGS})
         target_link_options(${target} PRIVATE ${BM_SANITIZER_FLAGS})
@@ -51,11 +54,13 @@ function(bm_test name)
                          PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
 
-# Adds each listed folder that has a CMakeLists.txt, so folders can grow one by one.
+# Adds each listed folder; a listed folder without a CMakeLists.txt stops the configuration, so
+# a misspelled or missing folder cannot drop out of the build unseen. List folders as they come.
 function(bm_subdirectories)
     foreach(dir ${ARGN})
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-            add_subdirectory(${dir})
+        if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+            message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} is listed but has no CMakeLists.txt")
         endif()
+        add_subdirectory(${dir})
     endforeach()
 endfunction()

@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBM_TESTS=OFF -DBM_BENCHMARKS=OFF
 cmake --build "$build" --parallel "$(nproc)"
 if [[ -x "$build/src/brindlemark" ]]; then
   exec "$build/src/brindlemark" "$@"

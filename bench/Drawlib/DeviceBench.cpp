@@ -1,82 +1,30 @@
-// Speed of the screen device in Quartz mode on a 1000 by 1000 offscreen world: an 1800-vertex
-// polylist drawn as the library draws it (as a path, since the device takes paths) and through
-// the device's own polylist fill (filled and stroked with the pen), and a closed path of 200
-// curves, each beside Cairo filling the same shape directly in the same run. The counters give
-// both times per shape and their ratio.
+// Speed of the screen device in Quartz mode on a 1000 by 1000 offscreen world, each drawing
+// beside Cairo doing the same work directly (CairoBaseline), as benchmarks of their own so
+// neither side's time depends on what ran before it in the same loop:
+//  - an 1800-vertex polylist as the library draws it (sent as a path, filled), against Cairo
+//    filling the same polygon;
+//  - the same polylist through the device's own fill slot (filled, then stroked with the pen),
+//    against Cairo filling and stroking it with the same pen;
+//  - a closed path of 200 curves, filled, against Cairo filling the same curves.
 
+#include "DeviceBench.h"
+
+#include "BenchShapes.h"
+#include "CairoBaseline.h"
 #include "Drawlib/d_devices.h"
 #include "Drawlib/d_dispatch.h"
 #include "Drawlib/d_drawpath.h"
-#include "Drawlib/d_screen.h"
 #include "Drawlib/d_state.h"
-#include "Platform/Quartz/QDCGContext.h"
-#include "Platform/QuickDraw/CairoHandles.h"
-#include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/Files/ResourceFiles.h"
+#include "Platform/Quartz/QDCGContext.h"
+#include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/Resources/ResourceFork.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <chrono>
-#include <cmath>
-#include <numbers>
-#include <vector>
+using namespace BenchShapes;
 
 namespace {
-
-constexpr int kSide = 1000;
-constexpr int kVertices = 1800;
-constexpr int kCurves = 200;
-constexpr double kCentre = 500, kRadius = 400;
-
-// The flower r = R (1 + sin(10 a) / 8) about the middle of the world, in device pixels.
-std::array<double, 2> Flower(double a) {
-    const double r = kRadius * (1 + std::sin(10 * a) / 8);
-    return {kCentre + r * std::cos(a), kCentre + r * std::sin(a)};
-}
-std::array<double, 2> FlowerTangent(double a) {
-    const double r = kRadius * (1 + std::sin(10 * a) / 8), dr = kRadius * 10 * std::cos(10 * a) / 8;
-    return {dr * std::cos(a) - r * std::sin(a), dr * std::sin(a) + r * std::cos(a)};
-}
-
-struct Polygon {
-    std::vector<SInt16> xs, ys;
-    std::array<UInt16, 2> counts = {kVertices, 0};
-};
-
-Polygon FlowerPolygon() {
-    Polygon p;
-    for (int i = 0; i < kVertices; ++i) {
-        const auto q = Flower(2 * std::numbers::pi * i / kVertices);
-        p.xs.push_back(SInt16(std::lround(q[0])));
-        p.ys.push_back(SInt16(std::lround(q[1])));
-    }
-    return p;
-}
-
-// The start point, then per curve two control points and the end point.
-struct Curves {
-    SInt16 startX, startY;
-    std::vector<std::array<SInt16, 6>> curves;
-};
-
-Curves FlowerCurves() {
-    Curves c;
-    const double step = 2 * std::numbers::pi / kCurves;
-    auto round = [](double v) { return SInt16(std::lround(v)); };
-    const auto start = Flower(0);
-    c.startX = round(start[0]);
-    c.startY = round(start[1]);
-    for (int i = 0; i < kCurves; ++i) {
-        const double a = i * step, b = (i + 1) * step;
-        const auto p = Flower(a), dp = FlowerTangent(a), q = Flower(b), dq = FlowerTangent(b);
-        c.curves.push_back({round(p[0] + dp[0] * step / 3), round(p[1] + dp[1] * step / 3),
-                            round(q[0] - dq[0] * step / 3), round(q[1] - dq[1] * step / 3),
-                            round(q[0]), round(q[1])});
-    }
-    return c;
-}
 
 // A 1000 by 1000 world with the screen device open on it in Quartz mode, as the drawing
 // session opens it.
@@ -86,7 +34,6 @@ public:
         ResetDrawlibState();
         OSErr err = noErr;
         MacResources::OpenResourceFile(BM_RESOURCE_FILE, 1, &err);
-        RegisterScreenDevice();
         InitializeDrawLibrary();
         const Rect bounds = {0, 0, kSide, kSide};
         NewGWorld(&mWorld, 32, &bounds, nullptr, nullptr, 0);
@@ -114,116 +61,91 @@ private:
     GWorldPtr mWorld = nullptr;
 };
 
-// Cairo drawing directly into a surface of the same size.
-class CairoCanvas {
-public:
-    CairoCanvas()
-        : mSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide)),
-          mCr(cairo_create(mSurface.get())) {
-        cairo_set_source_rgb(mCr.get(), 0, 0, 0);
-    }
-    cairo_t* get() const { return mCr.get(); }
-    void Finish() { cairo_surface_flush(mSurface.get()); }
+const ColorPair kBlack = {17, 0};
 
-private:
-    CairoSurface mSurface;
-    CairoContext mCr;
+// Runs the drawing on the screen device once per iteration; a result other than 0 is a failure.
+template <class Draw> void OnScreen(benchmark::State& state, Draw draw) {
+    QuartzScreen screen;
+    for (auto _ : state) {
+        if (draw() != 0) state.SkipWithError("the device failed");
+        screen.Finish();
+    }
+}
+
+template <class Draw> void OnCairo(benchmark::State& state, Draw draw) {
+    CairoBaseline cairo;
+    for (auto _ : state)
+        draw(cairo);
+}
+
+const Polygon kPolygon = FlowerPolygon();
+const Curves kCurves = FlowerCurves();
+
+void DevicePolylistAsPath(benchmark::State& state) {
+    const Polygon& p = kPolygon;
+    OnScreen(state, [&] {
+        return DrawPolylistAsPath(&kBlack, 1, p.xs.data(), p.ys.data(), p.counts.data(), 1);
+    });
+}
+
+void CairoPolylistAsPath(benchmark::State& state) {
+    OnCairo(state, [](CairoBaseline& cairo) { cairo.FillPolygon(kPolygon); });
+}
+
+void DeviceFillPolylist(benchmark::State& state) {
+    const Polygon& p = kPolygon;
+    OnScreen(state, [&] {
+        return FillPolylist(p.xs.data(), p.ys.data(), kVertices, nullptr, nullptr, p.counts.data());
+    });
+}
+
+void CairoFillPolylist(benchmark::State& state) {
+    OnCairo(state, [](CairoBaseline& cairo) { cairo.FillAndStrokePolygon(kPolygon); });
+}
+
+void DevicePath(benchmark::State& state) {
+    const Curves& c = kCurves;
+    OnScreen(state, [&] {
+        DrawPathStart(&kBlack, 1, 1);
+        DrawPathMoveto(c.startX, c.startY);
+        for (const auto& k : c.curves) {
+            const SInt16 xs[3] = {k[0], k[2], k[4]}, ys[3] = {k[1], k[3], k[5]};
+            DrawPathCurveto(xs, ys);
+        }
+        DrawPathClose();
+        return DrawPathStop();
+    });
+}
+
+void CairoPath(benchmark::State& state) {
+    OnCairo(state, [](CairoBaseline& cairo) { cairo.FillCurves(kCurves); });
+}
+
+struct Paired {
+    const char* label;
+    const char* name;
+    void (*device)(benchmark::State&);
+    void (*cairo)(benchmark::State&);
 };
 
-using Clock = std::chrono::steady_clock;
-
-// Runs both drawings once per iteration and reports each one's time and their ratio.
-template <typename Device, typename Baseline>
-void Compare(benchmark::State& state, Device device, Baseline baseline) {
-    Clock::duration deviceTime{}, cairoTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        device();
-        const auto t1 = Clock::now();
-        baseline();
-        const auto t2 = Clock::now();
-        deviceTime += t1 - t0;
-        cairoTime += t2 - t1;
-    }
-    const double n = double(state.iterations());
-    const double d = std::chrono::duration<double, std::micro>(deviceTime).count() / n;
-    const double c = std::chrono::duration<double, std::micro>(cairoTime).count() / n;
-    state.counters["device_us"] = d;
-    state.counters["cairo_us"] = c;
-    state.counters["ratio"] = d / c;
-}
-
-void FillPolygon(CairoCanvas& cairo, const Polygon& p) {
-    cairo_t* cr = cairo.get();
-    cairo_move_to(cr, p.xs[0], p.ys[0]);
-    for (int i = 1; i < kVertices; ++i)
-        cairo_line_to(cr, p.xs[i], p.ys[i]);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo.Finish();
-}
-
-void BM_QuartzPolylistVsCairo(benchmark::State& state) {
-    QuartzScreen screen;
-    CairoCanvas cairo;
-    const Polygon p = FlowerPolygon();
-    const ColorPair black = {17, 0};
-    Compare(
-        state,
-        [&] {
-            if (DrawPolylistAsPath(&black, 1, p.xs.data(), p.ys.data(), p.counts.data(), 1) != 0)
-                state.SkipWithError("the device failed");
-            screen.Finish();
-        },
-        [&] { FillPolygon(cairo, p); });
-}
-
-void BM_QuartzFillPolylistVsCairo(benchmark::State& state) {
-    QuartzScreen screen;
-    CairoCanvas cairo;
-    const Polygon p = FlowerPolygon();
-    Compare(
-        state,
-        [&] {
-            if (FillPolylist(p.xs.data(), p.ys.data(), kVertices, nullptr, nullptr,
-                             p.counts.data()) != 0)
-                state.SkipWithError("the device failed");
-            screen.Finish();
-        },
-        [&] { FillPolygon(cairo, p); });
-}
-
-void BM_QuartzPathVsCairo(benchmark::State& state) {
-    QuartzScreen screen;
-    CairoCanvas cairo;
-    const Curves c = FlowerCurves();
-    const ColorPair black = {17, 0};
-    Compare(
-        state,
-        [&] {
-            DrawPathStart(&black, 1, 1);
-            DrawPathMoveto(c.startX, c.startY);
-            for (const auto& k : c.curves) {
-                const SInt16 xs[3] = {k[0], k[2], k[4]}, ys[3] = {k[1], k[3], k[5]};
-                DrawPathCurveto(xs, ys);
-            }
-            DrawPathClose();
-            if (DrawPathStop() != 0) state.SkipWithError("the device failed");
-            screen.Finish();
-        },
-        [&] {
-            cairo_t* cr = cairo.get();
-            cairo_move_to(cr, c.startX, c.startY);
-            for (const auto& k : c.curves)
-                cairo_curve_to(cr, k[0], k[1], k[2], k[3], k[4], k[5]);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            cairo.Finish();
-        });
-}
-
-BENCHMARK(BM_QuartzPolylistVsCairo)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_QuartzFillPolylistVsCairo)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_QuartzPathVsCairo)->Unit(benchmark::kMicrosecond);
+const Paired kPaired[] = {
+    {"1800-vertex polylist as a path, filled", "QuartzPolylistAsPath", DevicePolylistAsPath,
+     CairoPolylistAsPath},
+    {"1800-vertex polylist through the fill slot, filled and stroked", "QuartzFillPolylist",
+     DeviceFillPolylist, CairoFillPolylist},
+    {"200-curve path, filled", "QuartzPath", DevicePath, CairoPath},
+};
 
 } // namespace
+
+std::vector<PairedReporter::Pair> RegisterDeviceBenchmarks() {
+    std::vector<PairedReporter::Pair> pairs;
+    for (const Paired& p : kPaired) {
+        const std::string device = std::string(p.name) + "/device";
+        const std::string cairo = std::string(p.name) + "/cairo";
+        benchmark::RegisterBenchmark(device.c_str(), p.device)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(cairo.c_str(), p.cairo)->Unit(benchmark::kMicrosecond);
+        pairs.push_back({p.label, device, cairo});
+    }
+    return pairs;
+}

@@ -170,5 +170,3 @@ BENCHMARK(BM_FlattenArched);
 BENCHMARK(BM_FlattenLarge);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -14,7 +14,6 @@
 #include "Platform/Quartz/CGColorSpace.h"
 #include "Platform/Quartz/CGContext.h"
 #include "Platform/QuickDraw/QDDrawingTypes.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 #include "Platform/QuickDraw/QDPorts.h"
 #include "Platform/QuickDraw/QDRegions.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Rectangles and grab handles on the current device.
 
+#include "Platform/Core/MacTypes.h"
 #include "Platform/Quartz/CGContext.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 
 // The rectangle as one four-point contour (left top, right top, right bottom, left bottom)
 // through FillPolylist or BrushPolylist.

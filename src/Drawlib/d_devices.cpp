@@ -1,6 +1,9 @@
 #include "Drawlib/d_devices.h"
 
 #include "Drawlib/d_coloring.h"
+#include "Drawlib/d_offscreen.h"
+#include "Drawlib/d_pinprinter.h"
+#include "Drawlib/d_screen.h"
 #include "Platform/Quartz/QDCGContext.h"
 
 #include <cstring>
@@ -11,7 +14,7 @@ namespace {
 
 constexpr SInt16 kLibraryMemFullErr = -108;
 
-// What the devices have registered, copied into DrawDevices by InitDeviceCode.
+// What is registered, copied into DrawDevices by InitDeviceCode.
 DeviceOperations sRegisteredDevices[kDrawDeviceCount] = {};
 
 bool IsDeviceIndex(SInt16 index) {
@@ -69,6 +72,9 @@ void FinishDrawLibrary() {
 }
 
 void InitDeviceCode() {
+    RegisterScreenDevice();
+    RegisterOffscreenDevice();
+    RegisterPinPrinterDevice();
     std::memcpy(DrawDevices, sRegisteredDevices, sizeof DrawDevices);
     NullDevice();
     SetVexPaletteAsDefault();
@@ -154,6 +160,7 @@ void ResetDeviceTable() {
     DisposeRegion(saveClip);
     DisposeRegion(sPSRestoreRgn);
     std::memset(DrawDevices, 0, sizeof DrawDevices);
+    std::memset(sRegisteredDevices, 0, sizeof sRegisteredDevices);
     ResetMainDevice();
     theSavedDevice = theMainDevice;
     thePSInterruptData = {};

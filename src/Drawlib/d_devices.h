@@ -4,9 +4,11 @@
 // closes it. After start and after every close the null device is current: no operations,
 // index -1.
 //
-// Each device supplies its operations with RegisterDrawDevice; InitDeviceCode (run by
-// InitializeDrawLibrary) copies what is registered into DrawDevices. An index with nothing
-// registered opens a device with no operations, on which the dispatch draws nothing.
+// InitDeviceCode (run by InitializeDrawLibrary) puts the library's own screen, offscreen and
+// pin-printer devices at indexes 0, 1 and 2; the other devices supply their operations with
+// RegisterDrawDevice, and InitDeviceCode copies what is registered into DrawDevices. An index
+// with nothing registered opens a device with no operations, on which the dispatch draws
+// nothing.
 
 #include "Drawlib/d_device.h"
 
@@ -26,14 +28,16 @@ enum : SInt16 {
 
 extern DeviceOperations DrawDevices[kDrawDeviceCount];
 
-// Sets the operations of device `index` (0 to 7), in the table at once and again at every
-// InitDeviceCode; other indexes are ignored.
+// Sets the operations of device `index` (0 to 7) in the table at once; InitDeviceCode copies
+// them in again, except at 0 to 2, where it puts the library's own devices back. Other
+// indexes are ignored.
 void RegisterDrawDevice(SInt16 index, const DeviceOperations& operations);
 
 // Creates the library's regions and fills the device table; 0, or -108 when out of memory.
 SInt16 InitializeDrawLibrary();
 void FinishDrawLibrary();
-// Fills DrawDevices, makes the null device current and installs the default palette.
+// Fills DrawDevices (the screen, offscreen and pin-printer devices, then what is registered),
+// makes the null device current and installs the default palette.
 void InitDeviceCode();
 
 // Opens device `index` (0 to 7) with the caller's block, closing the open device first. -1 does
@@ -59,6 +63,6 @@ UInt32 GetDrawingColor();
 // Returns its argument.
 UInt32 LightenDrawingColor(UInt32 color);
 
-// Back to the state before InitializeDrawLibrary: the null device, an empty table (what is
-// registered stays), no regions, no Quartz context.
+// Back to the state at start-up: the null device, an empty table with nothing registered, no
+// regions, no Quartz context.
 void ResetDeviceTable();

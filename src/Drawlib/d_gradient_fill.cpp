@@ -113,8 +113,8 @@ void PaintRing(int cx, int cy, int i, const RGBColor& c, UInt8 postScript) {
         return;
     }
     RGBForeColor(&c);
-    const Rect ring = {SaturateSigned(SInt64(cy) - i), SaturateSigned(SInt64(cx) - i), SaturateSigned(SInt64(cy) + i),
-                       SaturateSigned(SInt64(cx) + i)};
+    const Rect ring = {SaturateSigned(SInt64(cy) - i), SaturateSigned(SInt64(cx) - i),
+                       SaturateSigned(SInt64(cy) + i), SaturateSigned(SInt64(cx) + i)};
     FrameOval(&ring);
 }
 

@@ -56,9 +56,10 @@ void GrabArc(Placement* p, UInt16 minimum, UInt16 breadth, SInt16 halfSpanChange
     radius = CapSize(MaxUnsigned(NewSize(radius, numerator, denominator), UInt16(2 * minimum)));
     breadth = MinUnsigned(breadth, UInt16(radius - minimum));
     // An arc whose middle line would be longer than the length field holds is made smaller, so
-    // that its length and radius still agree; the band stays clear of the centre.
-    UInt16 longestMiddle = UInt16((kLongestArcProduct - 1) / span);
-    if (radius - breadth / 2 > longestMiddle) {
+    // that its length and radius still agree; the band stays clear of the centre. Spans under
+    // one radian allow a middle radius past 16 bits, which no arc reaches.
+    UInt32 longestMiddle = (kLongestArcProduct - 1) / span;
+    if (UInt32(radius - breadth / 2) > longestMiddle) {
         breadth = MinUnsigned(breadth, UInt16(2 * (longestMiddle - minimum)));
         radius = UInt16(longestMiddle + breadth / 2);
     }

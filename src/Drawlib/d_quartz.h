@@ -4,9 +4,9 @@
 // and angles. Integers convert to single precision exactly; back by truncation, pinned to the
 // 16-bit plane.
 
+#include "Platform/Core/MacTypes.h"
 #include "Platform/Quartz/CGGeometry.h"
 #include "Platform/QuickDraw/QDDrawingTypes.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 
 // An RGB colour with components 0.0 to 1.0.
 struct CGRGB {

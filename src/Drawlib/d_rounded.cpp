@@ -165,4 +165,5 @@ void ResetRoundedOutlineState() {
     brushRect = {0, 0, 0, 0};
     relativeX = relativeY = 0;
     pointB = pointC = {0, 0};
+    paintQuadOvalProc = nullptr;
 }

@@ -43,5 +43,6 @@ SInt16 BuildAndDrawOutlinePolygon(UInt16 index);
 // Fills and strokes the ellipse inscribed in r (nothing for a rectangle without area).
 void QuartzDrawOval(CGContextRef context, CGRect r);
 
-// Back to the state at start-up; paintQuadOvalProc stays.
+// Back to the state at start-up, paintQuadOvalProc included (the pin-printer device sets it
+// again when it registers).
 void ResetRoundedOutlineState();

@@ -19,10 +19,22 @@ constexpr APoint origin = {0, 0};
 // The path's current point and the start of its subpath.
 APoint current = origin;
 APoint first = origin;
+// The port's height, read once when a path starts: every vertex is flipped against it.
+CGFloat pathHeight = 0;
+bool pathStarted = false;
+
+CGPoint PathPoint(SInt16 x, SInt16 y) {
+    return pathStarted ? CGPointMake(x, pathHeight - y) : Coords2CGPoint(x, y);
+}
 
 void MoveTo(APoint p) {
-    const CGPoint q = Coords2CGPoint(p.x, p.y);
+    const CGPoint q = PathPoint(p.x, p.y);
     CGContextMoveToPoint(theContext, q.x, q.y);
+}
+
+void EndPath() {
+    current = origin;
+    pathStarted = false;
 }
 
 // Restores the context's state at the end of a block, also when an exception leaves it.
@@ -74,6 +86,9 @@ SInt16 Q_DrawPathQuery() {
 SInt16 Q_DrawPathStart(const ColorPair*, UInt32, UInt16) {
     if (theContext == nullptr) return kDrawFailed;
     first = current;
+    const CGPoint top = Coords2CGPoint(0, 0);
+    pathHeight = top.y;
+    pathStarted = true;
     CGContextBeginPath(theContext);
     return kDrawDone;
 }
@@ -89,15 +104,15 @@ SInt16 Q_DrawPathLineto(SInt16 x, SInt16 y) {
     if (theContext == nullptr) return kDrawFailed;
     if (x == current.x && y == current.y) return kDrawDone;
     current = {x, y};
-    const CGPoint q = Coords2CGPoint(x, y);
+    const CGPoint q = PathPoint(x, y);
     CGContextAddLineToPoint(theContext, q.x, q.y);
     return kDrawDone;
 }
 
 SInt16 Q_DrawPathCurveto(const SInt16* xs, const SInt16* ys) {
     if (theContext == nullptr || xs == nullptr || ys == nullptr) return kDrawFailed;
-    const CGPoint a = Coords2CGPoint(xs[0], ys[0]), b = Coords2CGPoint(xs[1], ys[1]),
-                  end = Coords2CGPoint(xs[2], ys[2]);
+    const CGPoint a = PathPoint(xs[0], ys[0]), b = PathPoint(xs[1], ys[1]),
+                  end = PathPoint(xs[2], ys[2]);
     CGContextAddCurveToPoint(theContext, a.x, a.y, b.x, b.y, end.x, end.y);
     current = {xs[2], ys[2]};
     return kDrawDone;
@@ -114,15 +129,15 @@ SInt16 Q_DrawPathStop(const ColorPair* colors, UInt32 brush) {
     if (theContext == nullptr) return kDrawFailed;
     const FillStyle style = TSDraw_FillStyle();
     if (style == kLinearGradientFill || style == kRadialGradientFill) {
-        current = origin;
+        EndPath();
         return FillPathWithGradient();
     }
     try {
         SInt16 result = PaintWithColors(colors, brush);
-        current = origin;
+        EndPath();
         return result;
     } catch (...) {
-        current = origin;
+        EndPath();
         CReportError::ReportError(kScreenSource, kPathStopFailedLine);
         return kDrawFailed;
     }
@@ -130,4 +145,6 @@ SInt16 Q_DrawPathStop(const ColorPair* colors, UInt32 brush) {
 
 void ResetScreenPath() {
     current = first = origin;
+    pathHeight = 0;
+    pathStarted = false;
 }

@@ -6,7 +6,6 @@
 
 #include "Platform/Core/MacTypes.h"
 #include "Platform/QuickDraw/QDDrawingTypes.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 
 // Fill styles; painting treats any other value as unsupported.
 using FillStyle = SInt32;

@@ -3,7 +3,7 @@
 // clip the current Quartz context, when there is one, to the clip they set or read (a Quartz
 // clip can only shrink).
 
-#include "Platform/QuickDraw/QDGeometry.h"
+#include "Platform/Core/MacTypes.h"
 #include "Platform/QuickDraw/QDRegions.h"
 
 void ASM_PaintRgn(RgnHandle rgn);

@@ -3,7 +3,6 @@
 // every field has a fixed width and the sizes are checked.
 
 #include "Platform/Core/MacTypes.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 
 // A drawing position: x first, then y (unlike the platform's Point).
 struct APoint {

@@ -10,16 +10,13 @@
 // errAETypeError.
 //
 // Which value types take which operation is fixed per type by AEValue below; the others do
-// not compile.
+// not compile. The program's own scripting enumerations specialise AEValue beside their classes
+// (most through AEEnumeratedValue), so this header knows nothing of them.
 
-#include "GUI/Application/SPreferencesModelObject.h"
-#include "GUI/Application/SSiteModelObject.h"
-#include "GUI/Document/SQuilloryDoc.h"
-#include "GUI/Sites/SQuilloryModel.h"
 #include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Core/LException.h"
+#include "Platform/Core/MacTypes.h"
 #include "Platform/Files/FileRecords.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 #include "Toolbox/MAEDesc.h"
 
 // How a value type is held in a descriptor: Wire is the value as the descriptor's bytes,
@@ -42,25 +39,16 @@ template <class T, DescType type, bool write, bool read, bool extract> struct AE
     }
 };
 
+// A scripting enumeration: a four-character code in a descriptor of type 'enum'.
+template <class T, bool write, bool read>
+struct AEEnumeratedValue : AEPlainValue<T, typeEnumerated, write, read, false> {};
+
 template <> struct AEValue<Boolean> : AEPlainValue<Boolean, typeBoolean, true, true, true> {};
 template <> struct AEValue<SInt16> : AEPlainValue<SInt16, typeSInt16, true, true, true> {};
 template <> struct AEValue<UInt16> : AEPlainValue<UInt16, typeNull, false, false, true> {};
 template <> struct AEValue<SInt32> : AEPlainValue<SInt32, typeSInt32, false, true, false> {};
 template <> struct AEValue<UInt32> : AEPlainValue<UInt32, typeUInt32, true, true, true> {};
 template <> struct AEValue<Point> : AEPlainValue<Point, typeNull, false, false, true> {};
-template <>
-struct AEValue<SQuilloryDoc::AECardFold>
-    : AEPlainValue<SQuilloryDoc::AECardFold, typeEnumerated, true, true, false> {};
-template <>
-struct AEValue<SPreferencesModelObject::AEDocUnits>
-    : AEPlainValue<SPreferencesModelObject::AEDocUnits, typeEnumerated, true, true, false> {};
-template <>
-struct AEValue<SSiteModelObject::AESiteType>
-    : AEPlainValue<SSiteModelObject::AESiteType, typeEnumerated, true, false, false> {};
-template <>
-struct AEValue<SSiteModelObject::AEGraphicReferenceType>
-    : AEPlainValue<SSiteModelObject::AEGraphicReferenceType, typeEnumerated, true, false, false> {};
-
 // A file specification is read only with a name that fits its record: a longer length byte
 // would send every reader of the name past its end.
 template <> struct AEValue<FSSpec> : AEPlainValue<FSSpec, typeFSS, false, true, true> {
@@ -80,19 +68,6 @@ template <> struct AEValue<bool> {
     static constexpr bool Write = false, Read = false, Extract = true;
     static bool FromWire(Wire wire, bool& value) {
         value = wire != 0;
-        return true;
-    }
-};
-
-// The month is held as a 16-bit number, January 0; other numbers are no month.
-template <> struct AEValue<SQuilloryModel::Month> {
-    using Wire = SInt16;
-    static constexpr DescType Type = typeSInt16;
-    static constexpr bool Write = false, Read = true, Extract = false;
-    static bool FromWire(Wire wire, SQuilloryModel::Month& value) {
-        if (wire < SInt16(SQuilloryModel::January) || wire > SInt16(SQuilloryModel::December))
-            return false;
-        value = SQuilloryModel::Month(wire);
         return true;
     }
 };

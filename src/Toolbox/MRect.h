@@ -2,8 +2,8 @@
 // A QuickDraw rectangle with its geometry as member functions. It is exactly a Rect (no
 // members or virtual functions of its own), so either is read as the other.
 
+#include "Platform/Core/MacTypes.h"
 #include "Platform/QuickDraw/QDDrawing.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 
 class MRect : public Rect {
 public:

@@ -5,8 +5,8 @@
 #include "Drawlib/d_coloring.h"
 #include "DrawlibTestSupport.h"
 #include "GUI/ObjectCommands/ColorCodes/ColorCodes.h"
+#include "Platform/Files/ApplicationResources.h"
 #include "Platform/Resources/ResourceFork.h"
-#include "Support/ApplicationResources.h"
 
 #include <gtest/gtest.h>
 

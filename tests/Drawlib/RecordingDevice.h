@@ -141,20 +141,17 @@ private:
     static SInt16 Error() { return errorResult; }
 };
 
-// The library started with the recorder registered at an index of the test's choosing; every
-// device registered before comes back at the end.
+// The library started with the recorder registered at an index of the test's choosing; the
+// library's reset at the end clears every registration.
 class RecordingDeviceTest : public DrawlibTest {
 protected:
     void SetUp() override {
         DrawlibTest::SetUp();
         RecordingDevice::Clear();
         ASSERT_EQ(InitializeDrawLibrary(), 0);
-        std::copy(std::begin(DrawDevices), std::end(DrawDevices), std::begin(mRegistered));
     }
     void TearDown() override {
         FinishDrawLibrary();
-        for (SInt16 i = 0; i < kDrawDeviceCount; ++i)
-            RegisterDrawDevice(i, mRegistered[i]);
         ResetDrawlibState();
     }
 
@@ -165,7 +162,4 @@ protected:
         RecordingDevice::log.clear();
         RecordingDevice::blocks.clear();
     }
-
-private:
-    DeviceOperations mRegistered[kDrawDeviceCount] = {};
 };

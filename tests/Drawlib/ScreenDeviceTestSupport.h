@@ -14,9 +14,9 @@
 #include "Drawlib/d_pinprinter.h"
 #include "Drawlib/d_rounded.h"
 #include "Drawlib/d_screen.h"
+#include "Platform/Files/ApplicationResources.h"
 #include "Platform/QuickDraw/QDScreens.h"
 #include "Platform/Resources/ResourceFork.h"
-#include "Support/ApplicationResources.h"
 
 #include <algorithm>
 #include <iterator>
@@ -53,18 +53,11 @@ protected:
         // The palette comes from the application's resources.
         ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
         ASSERT_EQ(InitializeDrawLibrary(), 0);
-        std::copy(std::begin(DrawDevices), std::end(DrawDevices), std::begin(mRegistered));
-        RegisterScreenDevice();
-        RegisterOffscreenDevice();
-        RegisterPinPrinterDevice();
     }
     void TearDown() override {
         FinisDrawDevice();
         mWorld.reset();
         FinishDrawLibrary();
-        for (SInt16 i = 0; i < kDrawDeviceCount; ++i)
-            RegisterDrawDevice(i, mRegistered[i]);
-        paintQuadOvalProc = nullptr;
         QDResetScreens();
         ResetDrawlibState();
         MacResources::CloseAll();
@@ -95,9 +88,6 @@ protected:
     }
 
     std::unique_ptr<DeviceWorld> mWorld;
-
-private:
-    DeviceOperations mRegistered[kDrawDeviceCount] = {};
 };
 
 // The darkness of a pixel 0xRRGGBB, 0 for white and 1 for black.

@@ -3,12 +3,24 @@
 #include "Drawlib/RecordingDevice.h"
 #include "Drawlib/d_coloring.h"
 #include "Drawlib/d_dispatch.h"
+#include "Drawlib/d_offscreen.h"
+#include "Drawlib/d_pencolor.h"
+#include "Drawlib/d_pinprinter.h"
+#include "Drawlib/d_rounded.h"
+#include "Drawlib/d_screen.h"
+#include "Drawlib/d_screen_image.h"
+#include "Drawlib/d_screen_path.h"
+#include "Drawlib/d_state.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Quartz/QDCGContext.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 
+#include "Support/CaseNames.h"
+
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 using ::testing::ElementsAre;
@@ -64,8 +76,8 @@ TEST_F(DeviceTableTest, AnIndexBeyondTheTableLeavesTheNullDevice) {
 }
 
 TEST_F(DeviceTableTest, AnIndexWithNothingRegisteredOpensADeviceWithoutOperations) {
-    InitDrawDevice(kPinPrinterDevice, nullptr);
-    EXPECT_EQ(theMainDevice.deviceIndex, kPinPrinterDevice);
+    InitDrawDevice(kPostScriptClipboardDevice, nullptr);
+    EXPECT_EQ(theMainDevice.deviceIndex, kPostScriptClipboardDevice);
     const DeviceOperations& ops = theMainDevice;
     DeviceOperations none = {};
     EXPECT_EQ(std::memcmp(&ops, &none, sizeof none), 0);
@@ -202,6 +214,85 @@ TEST(DrawLibraryLifeTest, NoMemoryForThePaletteIsReported) {
     SInt16 result = InitializeDrawLibrary();
     MacMemory::SetHeapLimit(-1);
     EXPECT_EQ(result, -108);
+    FinishDrawLibrary();
+    ResetDrawlibState();
+}
+
+// The devices the library brings itself, slot by slot.
+struct LibraryDeviceCase {
+    const char* what;
+    SInt16 index;
+    DeviceOperations operations;
+};
+
+void PrintTo(const LibraryDeviceCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const LibraryDeviceCase kLibraryDevices[] = {
+    {"screen",
+     kScreenDevice,
+     {Q_ResetDrawScreen, Q_InitDrawScreen, nullptr, StdDrawColoring, Q_FillPolylist,
+      Q_BrushPolylist, Q_DrawLine, Q_BrushLine, Q_DrawPathQuery, Q_DrawPathStart, Q_DrawPathMoveto,
+      Q_DrawPathLineto, Q_DrawPathCurveto, Q_DrawPathClose, Q_DrawPathStop, Q_FlexImage,
+      Q_FlexImage, nullptr}},
+    {"offscreen",
+     kOffscreenDevice,
+     {OSQ_ResetOffScreen, OSQ_InitOffScreen, nullptr, StdDrawColoring, OSQ_FillPolylist,
+      Q_BrushPolylist, OSQ_DrawLine, OSQ_DrawLine, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, Q_FlexImage, nullptr, nullptr}},
+    {"pin printer",
+     kPinPrinterDevice,
+     {P_InitPrintDevice, P_InitPrintDevice, nullptr, P_DrawColoring, P_FillPolylist,
+      P_BrushPolylist, P_DrawLine, P_DrawLine, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, P_DrawError}},
+};
+
+// The 18 slots as numbers, so a failure names the slots that differ.
+using Slots = std::array<std::uintptr_t, 18>;
+static_assert(sizeof(DeviceOperations) == sizeof(Slots));
+
+Slots SlotsOf(const DeviceOperations& operations) {
+    Slots slots;
+    std::memcpy(slots.data(), &operations, sizeof slots);
+    return slots;
+}
+
+class LibraryDeviceTest : public ::testing::TestWithParam<LibraryDeviceCase> {
+protected:
+    void SetUp() override { ResetDrawlibState(); }
+    void TearDown() override {
+        FinishDrawLibrary();
+        ResetDrawlibState();
+    }
+};
+
+// Starting the library is enough to draw on its own devices: nothing needs to register them.
+TEST_P(LibraryDeviceTest, StartingTheLibraryFillsTheTable) {
+    const LibraryDeviceCase& c = GetParam();
+    ASSERT_EQ(InitializeDrawLibrary(), 0);
+    EXPECT_EQ(SlotsOf(DrawDevices[c.index]), SlotsOf(c.operations));
+    InitDrawDevice(c.index, nullptr);
+    EXPECT_EQ(theMainDevice.deviceIndex, c.index);
+    EXPECT_EQ(SlotsOf(theMainDevice), SlotsOf(c.operations));
+    // The rounded outlines paint their ovals on the pin printer through its own oval paint.
+    EXPECT_EQ(paintQuadOvalProc, PaintQuadOval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LibraryDeviceTest, ::testing::ValuesIn(kLibraryDevices),
+                         DescribedCaseName());
+
+TEST(DrawLibraryLifeTest, TheResetForgetsEveryRegistration) {
+    ResetDrawlibState();
+    RegisterDrawDevice(4, RecordingDevice::Operations());
+    RegisterPinPrinterDevice();
+    ASSERT_NE(paintQuadOvalProc, nullptr);
+    ResetDrawlibState();
+    EXPECT_EQ(paintQuadOvalProc, nullptr);
+    ASSERT_EQ(InitializeDrawLibrary(), 0);
+    // Starting again does not bring back what was registered before the reset.
+    EXPECT_EQ(DrawDevices[4].init, nullptr);
+    EXPECT_EQ(DrawDevices[4].fillPolylist, nullptr);
     FinishDrawLibrary();
     ResetDrawlibState();
 }

@@ -173,7 +173,9 @@ TEST_F(GrabEditTest, Rotating) {
         DragOutcome out = Drag(c.placement, m, {c.press, c.mouse});
         EXPECT_EQ(out.handle, kGrabRotate) << c.what;
         EXPECT_EQ(out.placement.baselineAngle, c.angle) << c.what;
-        if (c.rotateReach != 0) EXPECT_EQ(out.metrics.rotateReach, c.rotateReach) << c.what;
+        if (c.rotateReach != 0) {
+            EXPECT_EQ(out.metrics.rotateReach, c.rotateReach) << c.what;
+        }
         // Everything but the angle is left alone, without validation.
         Placement want = c.placement;
         want.baselineAngle = out.placement.baselineAngle;

@@ -10,6 +10,7 @@
 #include "Drawlib/d_polylist_map.h"
 #include "Drawlib/d_settings.h"
 #include "Platform/QuickDraw/QDPortPNG.h"
+#include "Support/CaseNames.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +137,10 @@ struct GradientCase {
     FillStyle style;
     SInt16 angle;
 };
+
+void PrintTo(const GradientCase& c, std::ostream* os) {
+    *os << c.reference;
+}
 
 class GradientRenderTest : public ReferenceRenderTest,
                            public ::testing::WithParamInterface<GradientCase> {};

@@ -69,7 +69,9 @@ TEST(PinTablesTest, PrinterCodesOfTheNamedColours) {
         const bool quad =
             i == 0 || (i >= 233 && i <= 247) || i == 250 || i == 251 || i == 253 || i == 254;
         EXPECT_EQ((printerColerns[i] & kQuadCodeBit) != 0, quad) << i;
-        if (!quad) EXPECT_LT(printerColerns[i] >> 8, kColernPatternCount) << i;
+        if (!quad) {
+            EXPECT_LT(printerColerns[i] >> 8, kColernPatternCount) << i;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Drawlib/DrawlibTestSupport.h"
 #include "Drawlib/d_rect.h"
+#include "Support/CaseNames.h"
 
 namespace {
 
@@ -154,6 +155,53 @@ TEST_F(PlacementTest, ArcTooLongForTheLengthFieldShrinksConsistently) {
     UInt16 u = 0x8000, v = 0;
     PlacementMap(&u, &v, 1);
     EXPECT_GT(SInt16(v), 0);
+}
+
+struct ArcLimitCase {
+    const char* what;
+    UInt16 span, breadth, radius;
+    UInt16 wantRadius, wantBreadth, wantLength;
+    UInt8 wantFraction;
+};
+
+void PrintTo(const ArcLimitCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ArcLimitTest : public DrawlibTest, public ::testing::WithParamInterface<ArcLimitCase> {};
+
+// Only an arc whose middle line (middle radius times span over 10430 units a radian) would pass
+// the 16-bit length is made smaller, to a middle radius of (10430 * 65536 - 1) / span; for spans
+// under a radian that quotient passes 16 bits, and no arc is limited.
+TEST_P(ArcLimitTest, ValidateShrinksOnlyArcsTooLongForTheLengthField) {
+    const ArcLimitCase& c = GetParam();
+    Placement p = MakeArc(ClockwiseArc, c.span, c.radius, c.breadth, 0, 0);
+    ValidatePlacement(&p);
+    EXPECT_EQ(ArcPlacementOutsideRadius(p), c.wantRadius);
+    EXPECT_EQ(p.breadth, c.wantBreadth);
+    EXPECT_EQ(p.length, c.wantLength);
+    EXPECT_EQ(p.lengthFraction, c.wantFraction);
+    EXPECT_EQ(p.skew, c.span);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArcLimitTest,
+    ::testing::Values(ArcLimitCase{"narrowest span", 910, 100, 32000, 32000, 100, 2787, 149},
+                      ArcLimitCase{"one radian less two units", 10428, 200, 32767, 32767, 200,
+                                   32660, 188},
+                      ArcLimitCase{"one radian", 10430, 200, 32767, 32767, 200, 32667, 0},
+                      ArcLimitCase{"two radians, longest middle line that fits", 20860, 300, 32767,
+                                   32767, 300, 65234, 0},
+                      ArcLimitCase{"past two radians", 30000, 100, 32000, 22834, 100, 65534, 9},
+                      ArcLimitCase{"widest span", 64624, 1000, 32000, 11077, 1000, 65534, 206}),
+    DescribedCaseName());
+
+TEST_F(PlacementTest, NarrowArcNearTheEdgeKeepsItsRadiusAndBounds) {
+    Placement p = MakeArc(ClockwiseArc, 910, 32000, 100, 0, 0);
+    ValidatePlacement(&p);
+    EXPECT_EQ(ArcPlacementOutsideRadius(p), 32000);
+    EXPECT_EQ(XY(p.pivot), XY({0, 0}));
+    EXPECT_EQ(Edges(Bound(p)), Edges(MakeRect(-1395, -32000, 1394, -31869)));
 }
 
 // A minimum too large for any arc is capped, so the record still comes out valid.

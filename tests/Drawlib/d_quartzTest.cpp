@@ -1,8 +1,8 @@
 #include "Drawlib/d_quartz.h"
 
 #include "Drawlib/DeviceWorld.h"
-#include "Drawlib/ErrorLogTestSupport.h"
 #include "Drawlib/DrawlibTestSupport.h"
+#include "Drawlib/ErrorLogTestSupport.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
 

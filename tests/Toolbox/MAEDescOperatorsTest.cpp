@@ -12,6 +12,13 @@
 #include <fstream>
 #include <string>
 
+// A scripting enumeration of the kind the program's classes declare, read and written.
+struct ScriptedThing {
+    enum AEKind : UInt32 {};
+};
+template <>
+struct AEValue<ScriptedThing::AEKind> : AEEnumeratedValue<ScriptedThing::AEKind, true, true> {};
+
 namespace {
 
 class MAEDescOperatorsTest : public ::testing::Test {
@@ -41,13 +48,7 @@ TEST_F(MAEDescOperatorsTest, WritingUsesTheTypesOwnDescriptorTypeAndSize) {
     check({typeSInt16, 2});
     desc << UInt32(3000000000u);
     check({typeUInt32, 4});
-    desc << SQuilloryDoc::AECardFold('HFld');
-    check({typeEnumerated, 4});
-    desc << SPreferencesModelObject::AEDocUnits('Kmet');
-    check({typeEnumerated, 4});
-    desc << SSiteModelObject::AESiteType('Ctxt');
-    check({typeEnumerated, 4});
-    desc << SSiteModelObject::AEGraphicReferenceType('Gfil');
+    desc << ScriptedThing::AEKind('Gfil');
     check({typeEnumerated, 4});
     UInt32 code = 0;
     desc.CopyData(&code, 4);
@@ -94,15 +95,11 @@ TEST_F(MAEDescOperatorsTest, ReadingCoercesToTheValuesType) {
     Boolean flag = 0;
     Of<SInt32>(typeSInt32, 1) >> flag;
     EXPECT_EQ(flag, 1);
-    SQuilloryModel::Month month = SQuilloryModel::January;
-    Of<SInt32>(typeSInt32, 5) >> month;
-    EXPECT_EQ(month, SQuilloryModel::June);
-    SQuilloryDoc::AECardFold fold{};
-    Of<UInt32>(typeType, 'QFld') >> fold;
-    EXPECT_EQ(UInt32(fold), UInt32('QFld'));
-    SPreferencesModelObject::AEDocUnits units{};
-    Of<UInt32>(typeEnumerated, 'Keng') >> units;
-    EXPECT_EQ(UInt32(units), UInt32('Keng'));
+    ScriptedThing::AEKind kind{};
+    Of<UInt32>(typeType, 'QFld') >> kind;
+    EXPECT_EQ(UInt32(kind), UInt32('QFld'));
+    Of<UInt32>(typeEnumerated, 'Keng') >> kind;
+    EXPECT_EQ(UInt32(kind), UInt32('Keng'));
 }
 
 TEST_F(MAEDescOperatorsTest, ReadingFailuresThrowTheManagersCode) {
@@ -112,11 +109,6 @@ TEST_F(MAEDescOperatorsTest, ReadingFailuresThrowTheManagersCode) {
     // The right type with the wrong size is not read.
     SInt32 number = 0;
     EXPECT_THROWS_CODE(Of<SInt16>(typeSInt32, 1) >> number, errAECoercionFail);
-    // Not a month.
-    SQuilloryModel::Month month = SQuilloryModel::March;
-    EXPECT_THROWS_CODE(Of<SInt16>(typeSInt16, 12) >> month, errAECoercionFail);
-    EXPECT_THROWS_CODE(Of<SInt16>(typeSInt16, -1) >> month, errAECoercionFail);
-    EXPECT_EQ(month, SQuilloryModel::March);
 }
 
 TEST_F(MAEDescOperatorsTest, ExtractingCoercesToTheCallersType) {

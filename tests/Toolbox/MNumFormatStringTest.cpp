@@ -5,9 +5,9 @@
 #include "Toolbox/ThrowsCode.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/ApplicationResources.h"
 #include "Platform/Text/NumberPartsTables.h"
 #include "Platform/Text/PascalText.h"
-#include "Support/ApplicationResources.h"
 
 #include <gtest/gtest.h>
 

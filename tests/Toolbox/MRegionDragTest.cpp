@@ -1,5 +1,6 @@
 #include "Toolbox/MRegionDrag.h"
 
+#include "Support/CaseNames.h"
 #include "Toolbox/MNewRegion.h"
 #include "Toolbox/MRect.h"
 #include "Toolbox/RectPrinting.h"
@@ -56,6 +57,10 @@ struct DragCase {
     MRect finalBounds;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const MRect kShape(100, 100, 110, 120);
 const Point kStart = {105, 105};
 const MRect kLimit(50, 50, 300, 300);
@@ -106,12 +111,7 @@ TEST_P(MRegionDragCases, MovesTheRegionAndReportsHowFar) {
     EXPECT_EQ(host.Calls().substr(host.Calls().size() - 3), "end");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MRegionDragCases, testing::ValuesIn(kDrags), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (ch == ' ') ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, MRegionDragCases, testing::ValuesIn(kDrags), DescribedCaseName());
 
 TEST(MRegionDrag, HorizontalDragNeverChangesV) {
     MNewRegion rgn(NewRgn());

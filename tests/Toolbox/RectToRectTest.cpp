@@ -1,6 +1,5 @@
 #include "Toolbox/RectToRect.h"
 
-#include "GUI/Printing/STypeRect.h"
 #include "Platform/Printing/PMGeometry.h"
 #include "Toolbox/MRect.h"
 #include "Toolbox/RectPrinting.h"
@@ -13,8 +12,16 @@
 
 namespace {
 
-STypeRect TypeRectOf(SInt32 left, SInt32 top, SInt32 right, SInt32 bottom) {
-    STypeRect r;
+// A rectangle form with 32-bit coordinates kept x before y, as the printing rectangles keep them.
+struct XFirstRect {
+    SInt32 left;
+    SInt32 top;
+    SInt32 right;
+    SInt32 bottom;
+};
+
+XFirstRect TypeRectOf(SInt32 left, SInt32 top, SInt32 right, SInt32 bottom) {
+    XFirstRect r;
     r.left = left;
     r.top = top;
     r.right = right;
@@ -36,7 +43,7 @@ TEST(RectToRect, CopiesBetweenQuickDrawForms) {
 }
 
 TEST(RectToRect, TypeRectKeepsXBeforeY) {
-    STypeRect wide;
+    XFirstRect wide;
     RectToRect(wide, MRect(-10, 20, 30, -32768));
     EXPECT_EQ(wide.top, -10);
     EXPECT_EQ(wide.left, 20);
@@ -50,7 +57,7 @@ TEST(RectToRect, TypeRectKeepsXBeforeY) {
     EXPECT_EQ(words[1], -10);
     EXPECT_EQ(words[2], -32768);
     EXPECT_EQ(words[3], 30);
-    STypeRect fromRect;
+    XFirstRect fromRect;
     RectToRect(fromRect, Rect{-1, -2, -3, -4});
     EXPECT_EQ(fromRect.left, -2);
     EXPECT_EQ(fromRect.bottom, -3);

@@ -2,6 +2,7 @@
 // A site as a scripting object. Only the parts that the foundation classes use exist so far.
 
 #include "Platform/Core/MacTypes.h"
+#include "Toolbox/MAEDescOperators.h"
 
 class SSiteModelObject {
 public:
@@ -10,3 +11,11 @@ public:
     enum AESiteType : UInt32 {};
     enum AEGraphicReferenceType : UInt32 {};
 };
+
+// Scripting reads a site's kinds; it never sets them.
+template <>
+struct AEValue<SSiteModelObject::AESiteType>
+    : AEEnumeratedValue<SSiteModelObject::AESiteType, true, false> {};
+template <>
+struct AEValue<SSiteModelObject::AEGraphicReferenceType>
+    : AEEnumeratedValue<SSiteModelObject::AEGraphicReferenceType, true, false> {};

@@ -3,6 +3,7 @@
 
 #include "Platform/Core/MacTypes.h"
 #include "Platform/Quartz/CGGeometry.h"
+#include "Toolbox/MAEDescOperators.h"
 #include "Toolbox/MRect.h"
 
 class SQuilloryDoc {
@@ -12,4 +13,8 @@ public:
 
     // The Quartz rectangle (y upward) of a rectangle r of a port whose bounds are portBounds.
     static void MRectToCGRect(MRect r, CGRect& out, Rect portBounds);
+};
+
+template <>
+struct AEValue<SQuilloryDoc::AECardFold> : AEEnumeratedValue<SQuilloryDoc::AECardFold, true, true> {
 };

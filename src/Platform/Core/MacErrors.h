@@ -7,6 +7,9 @@ enum : OSErr {
     userCanceledErr = -128,
     paramErr = -50,
     unimpErr = -4,
+    // Device Manager: reads and writes that run past the data
+    readErr = -19,
+    writErr = -20,
     // File Manager
     dirFulErr = -33,
     dskFulErr = -34,

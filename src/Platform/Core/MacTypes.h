@@ -52,3 +52,20 @@ constexpr FourCharCode FourCC(const char (&s)[5]) {
     return (UInt32(UInt8(s[0])) << 24) | (UInt32(UInt8(s[1])) << 16) | (UInt32(UInt8(s[2])) << 8) |
            UInt32(UInt8(s[3]));
 }
+
+// The geometry records every manager shares: a rectangle is top, left, bottom, right with the
+// right and bottom edges exclusive; a point is vertical then horizontal.
+struct Point {
+    SInt16 v;
+    SInt16 h;
+};
+
+struct Rect {
+    SInt16 top;
+    SInt16 left;
+    SInt16 bottom;
+    SInt16 right;
+};
+
+static_assert(sizeof(Point) == 4);
+static_assert(sizeof(Rect) == 8);

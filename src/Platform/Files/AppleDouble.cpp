@@ -40,7 +40,8 @@ OSErr AppleDouble::Parse(std::span<const UInt8> bytes, AppleDouble& document,
     return noErr;
 }
 
-std::vector<UInt8> AppleDouble::Serialize() const {
+OSErr AppleDouble::Serialize(std::vector<UInt8>& out, std::string& message) const {
+    out.clear();
     std::vector<const Entry*> order;
     Entry finder{kFinderInfoID, std::vector<UInt8>(kFinderInfoSize, 0)};
     Entry fork{kResourceForkID, {}};
@@ -48,8 +49,15 @@ std::vector<UInt8> AppleDouble::Serialize() const {
     for (const Entry& entry : mEntries)
         if (entry.id != kFinderInfoID && entry.id != kResourceForkID) order.push_back(&entry);
     order.push_back(Find(kResourceForkID) != nullptr ? Find(kResourceForkID) : &fork);
+    // Dropping entries to fit would lose what another system keeps there; refusing loses nothing.
+    if (order.size() > kMaxEntries) {
+        message = "cannot write the AppleDouble sidecar: its " + std::to_string(order.size()) +
+                  " entries are more than the " + std::to_string(kMaxEntries) +
+                  " its entry count holds";
+        return paramErr;
+    }
 
-    std::vector<UInt8> out(kHeaderSize, 0);
+    out.assign(kHeaderSize, 0);
     WriteBE32(out.data(), kMagic);
     WriteBE32(out.data() + 4, kVersion2);
     WriteBE16(out.data() + 24, UInt16(order.size()));
@@ -62,7 +70,7 @@ std::vector<UInt8> AppleDouble::Serialize() const {
     }
     for (const Entry* entry : order)
         out.insert(out.end(), entry->data.begin(), entry->data.end());
-    return out;
+    return noErr;
 }
 
 void AppleDouble::GetFinderInfo(FInfo& info, FXInfo& extended) const {

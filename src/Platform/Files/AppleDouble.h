@@ -23,14 +23,16 @@ public:
     static constexpr size_t kHeaderSize = 26;
     static constexpr size_t kDescriptorSize = 12;
     static constexpr size_t kFinderInfoSize = 32;
+    static constexpr size_t kMaxEntries = 0xFFFF;
 
     // Reads a sidecar; paramErr with the fault in message when it is not a sound AppleDouble
     // file (wrong magic or version, entries outside the file or overlapping the descriptors,
     // a repeated Finder-information or resource-fork entry).
     static OSErr Parse(std::span<const UInt8> bytes, AppleDouble& document, std::string& message);
     // The file: Finder information first, the other entries in their order, the resource fork
-    // last.
-    std::vector<UInt8> Serialize() const;
+    // last. paramErr with the reason in message, and no bytes, when the entries with the Finder
+    // information and the resource fork added are more than the 16-bit entry count holds.
+    OSErr Serialize(std::vector<UInt8>& out, std::string& message) const;
 
     void GetFinderInfo(FInfo& info, FXInfo& extended) const;
     void SetFinderInfo(const FInfo& info, const FXInfo& extended);

@@ -37,7 +37,11 @@ bool IsOpen(const std::string& path) {
 // bytes when from is empty) and from's permissions.
 OSErr MakeBeside(const std::string& beside, const std::string& from,
                  const std::vector<UInt8>& bytes, std::string& made) {
-    made = PathNames::Join(PathNames::Parent(beside), "." + PathNames::Base(beside) + ".XXXXXX");
+    // Appended piece by piece: g++ 12 misreads the overlap of a chain of string + in Release.
+    std::string name = ".";
+    name += PathNames::Base(beside);
+    name += ".XXXXXX";
+    made = PathNames::Join(PathNames::Parent(beside), name);
     FileDescriptor target(::mkostemp(made.data(), O_CLOEXEC));
     if (!target.IsOpen()) {
         made.clear();

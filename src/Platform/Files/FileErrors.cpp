@@ -58,7 +58,7 @@ OSErr FromErrno(int error) {
     }
 }
 
-OSErr Damaged(std::string message) {
+OSErr SidecarFault(std::string message) {
     std::lock_guard<std::mutex> lock(sMessageLock);
     sMessage = std::move(message);
     return ioErr;

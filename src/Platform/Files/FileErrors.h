@@ -1,6 +1,6 @@
 #pragma once
 // The one place where the layer turns errno into the File Manager's result codes, and the
-// description of the last damaged sidecar.
+// description of the last sidecar that could not be read or written.
 
 #include "Platform/Core/MacTypes.h"
 
@@ -11,6 +11,6 @@ namespace FileErrors {
 OSErr FromErrno(int error);
 
 // Keeps the description for Files::LastErrorMessage and returns ioErr.
-OSErr Damaged(std::string message);
+OSErr SidecarFault(std::string message);
 
 } // namespace FileErrors

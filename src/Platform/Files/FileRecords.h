@@ -6,7 +6,6 @@
 // two-byte packing, which would leave parID misaligned for every reference bound to it).
 
 #include "Platform/Core/MacTypes.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 
 struct FSSpec {
     SInt16 vRefNum;

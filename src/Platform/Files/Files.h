@@ -16,7 +16,9 @@
 // A file's data fork is the file itself. Its type, creator and Finder flags and its resource
 // fork live in an AppleDouble sidecar "._name" beside it; without one the fork is empty and
 // the type comes from the name's extension. A damaged sidecar is refused with ioErr (see
-// LastErrorMessage) by the calls that need its contents; the data fork stays readable.
+// LastErrorMessage) by the calls that need its contents; the data fork stays readable. A sidecar
+// whose entries would no longer fit its entry count once the Finder information and resource
+// fork are added is not rewritten: the calls that would change it fail with ioErr.
 
 #include "Platform/Files/FileRecords.h"
 
@@ -82,7 +84,7 @@ OSErr FSDeleteObject(const FSRef* ref);
 int FSUnlink(const char* path);
 
 namespace Files {
-// What was wrong with the last sidecar that could not be read, for the error log.
+// What was wrong with the last sidecar that could not be read or written, for the error log.
 const std::string& LastErrorMessage();
 // Makes files with this extension (without the dot, any case) that have no sidecar show the
 // type and creator; the application registers its document types at start-up.

@@ -5,8 +5,8 @@
 #include "Platform/Files/FileErrors.h"
 #include "Platform/Files/FileRefs.h"
 #include "Platform/Files/PathNames.h"
-#include "Platform/Files/UserFolders.h"
 #include "Platform/Files/Trash.h"
+#include "Platform/Files/UserFolders.h"
 #include "Platform/Files/VolumeTable.h"
 
 #include <cerrno>

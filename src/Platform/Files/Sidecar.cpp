@@ -23,15 +23,19 @@ OSErr Read(const std::string& itemPath, AppleDouble& document) {
     if (err != noErr) return err;
     std::string message;
     if (AppleDouble::Parse(bytes, document, message) != noErr)
-        return FileErrors::Damaged(message + " (" + PathFor(itemPath) + ")");
+        return FileErrors::SidecarFault(message + " (" + PathFor(itemPath) + ")");
     return noErr;
 }
 
 // A new sidecar is as readable and writable as its file.
 OSErr Write(const std::string& itemPath, const AppleDouble& document) {
+    std::vector<UInt8> bytes;
+    std::string message;
+    if (document.Serialize(bytes, message) != noErr)
+        return FileErrors::SidecarFault(message + " (" + PathFor(itemPath) + ")");
     struct stat item;
     UInt32 mode = ::stat(itemPath.c_str(), &item) == 0 ? item.st_mode & 0666 : 0600;
-    return DiskIO::ReplaceFile(PathFor(itemPath), document.Serialize(), mode | 0600);
+    return DiskIO::ReplaceFile(PathFor(itemPath), bytes, mode | 0600);
 }
 
 OSErr Remove(const std::string& itemPath) {

@@ -13,7 +13,8 @@ std::string PathFor(const std::string& itemPath);
 // noErr with the document; fnfErr when the file has none; ioErr when it is damaged (see
 // Files::LastErrorMessage).
 OSErr Read(const std::string& itemPath, AppleDouble& document);
-// Replaces the sidecar atomically.
+// Replaces the sidecar atomically; ioErr, with the sidecar left as it was, when the document
+// has more entries than a sidecar holds (see Files::LastErrorMessage).
 OSErr Write(const std::string& itemPath, const AppleDouble& document);
 // A sidecar that is not there is no error.
 OSErr Remove(const std::string& itemPath);

@@ -26,6 +26,7 @@ struct PtrHeader {
 OSErr gMemError = noErr;
 Size gHeapInUse = 0;
 Size gHeapLimit = -1;
+GrowZoneProcPtr gGrowZone = nullptr;
 
 HandleRecord* Record(Handle h) {
     return reinterpret_cast<HandleRecord*>(h);
@@ -35,9 +36,24 @@ OSErr Result(OSErr err) {
     return gMemError = err;
 }
 
+bool HeapHasRoomNow(Size extra) {
+    return gHeapInUse + extra <= gHeapLimit;
+}
+
+// Room for extra bytes in the application heap, asking the grow-zone function to free memory
+// while it finds some and the heap is still short. The function is not asked again while it
+// runs (its own allocations fail plainly).
 bool HeapHasRoom(Size extra, bool temporary) {
     if (temporary || gHeapLimit < 0 || extra <= 0) return true;
-    return gHeapInUse + extra <= gHeapLimit;
+    static bool inGrowZone = false;
+    while (!HeapHasRoomNow(extra)) {
+        if (gGrowZone == nullptr || inGrowZone) return false;
+        inGrowZone = true;
+        SInt32 freed = gGrowZone(gHeapInUse + extra - gHeapLimit);
+        inGrowZone = false;
+        if (freed <= 0) return HeapHasRoomNow(extra);
+    }
+    return true;
 }
 
 void Account(Size delta, bool temporary) {
@@ -88,6 +104,14 @@ void SetStateBits(Handle h, SInt8 set, SInt8 clear) {
 
 OSErr MemError() {
     return gMemError;
+}
+
+void SetGrowZone(GrowZoneUPP growZone) {
+    gGrowZone = growZone;
+}
+
+GrowZoneUPP GetGrowZone() {
+    return gGrowZone;
 }
 
 Handle NewHandle(Size byteCount) {

@@ -17,6 +17,13 @@ enum : SInt8 {
 
 OSErr MemError();
 
+// The grow-zone function: asked for the bytes an allocation of the application heap lacks, it
+// frees what it can and answers how many bytes it freed (0 when it found nothing).
+using GrowZoneProcPtr = SInt32 (*)(Size cbNeeded);
+using GrowZoneUPP = GrowZoneProcPtr;
+void SetGrowZone(GrowZoneUPP growZone);
+GrowZoneUPP GetGrowZone();
+
 Handle NewHandle(Size byteCount);
 Handle NewHandleClear(Size byteCount);
 Handle NewEmptyHandle();

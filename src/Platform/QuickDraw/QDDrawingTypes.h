@@ -2,7 +2,7 @@
 // The value types of QuickDraw drawing: colours with 16-bit components, colour tables of
 // indexed pixels, 8 by 8 patterns, the pen state and the transfer modes.
 
-#include "Platform/QuickDraw/QDGeometry.h"
+#include "Platform/Core/MacTypes.h"
 
 struct RGBColor {
     UInt16 red;

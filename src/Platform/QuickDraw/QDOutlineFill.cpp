@@ -24,24 +24,36 @@ SInt32 Crossing(const Edge& e, SInt32 y) {
 
 using Spans = std::vector<SInt32>;
 
-// The runs of row y that lie inside the outline, as pairs of start and end columns.
-void RowSpans(const std::vector<const Edge*>& active, SInt32 y, Spans& spans) {
-    spans.clear();
+// The runs of row y that lie inside the outline, as pairs of start and end columns; crossings
+// is scratch space kept between rows.
+void RowSpans(const std::vector<const Edge*>& active, SInt32 y, Spans& crossings, Spans& runs) {
+    crossings.clear();
     for (const Edge* e : active)
-        spans.push_back(Crossing(*e, y));
-    std::sort(spans.begin(), spans.end());
+        crossings.push_back(Crossing(*e, y));
+    std::sort(crossings.begin(), crossings.end());
     // Equal crossings cancel; what is left pairs into runs.
-    Spans runs;
-    for (size_t i = 0; i + 1 < spans.size(); i += 2) {
-        if (spans[i] == spans[i + 1]) continue;
-        if (!runs.empty() && runs.back() == spans[i]) {
-            runs.back() = spans[i + 1];
+    runs.clear();
+    for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        if (crossings[i] == crossings[i + 1]) continue;
+        if (!runs.empty() && runs.back() == crossings[i]) {
+            runs.back() = crossings[i + 1];
         } else {
-            runs.push_back(spans[i]);
-            runs.push_back(spans[i + 1]);
+            runs.push_back(crossings[i]);
+            runs.push_back(crossings[i + 1]);
         }
     }
-    spans.swap(runs);
+}
+
+// The first row after y where the active edges can cross it elsewhere: the next row for a
+// slanted edge, otherwise where an edge ends or the next one starts.
+SInt32 NextChange(const std::vector<const Edge*>& active, const std::vector<Edge>& edges,
+                  size_t next, SInt32 y, SInt32 bottom) {
+    SInt32 change = next < edges.size() ? std::min(edges[next].y1, bottom) : bottom;
+    for (const Edge* e : active) {
+        if (e->x1 != e->x2) return y + 1;
+        change = std::min(change, e->y2);
+    }
+    return std::max(change, y + 1);
 }
 
 void AddBand(const Spans& spans, SInt32 top, SInt32 bottom, std::vector<pixman_box32_t>& boxes) {
@@ -71,14 +83,15 @@ std::vector<pixman_box32_t> Fill(std::vector<Edge> edges) {
                         return a.y2 < b.y2;
                     })->y2;
     std::vector<const Edge*> active;
-    Spans band, row;
+    Spans band, row, crossings;
     SInt32 bandTop = edges.front().y1;
     size_t next = 0;
-    for (SInt32 y = edges.front().y1; y < bottom; ++y) {
+    // Rows where only vertical edges are active all have the same runs: they are taken at once.
+    for (SInt32 y = edges.front().y1; y < bottom; y = NextChange(active, edges, next, y, bottom)) {
         std::erase_if(active, [y](const Edge* e) { return e->y2 <= y; });
         for (; next < edges.size() && edges[next].y1 == y; ++next)
             active.push_back(&edges[next]);
-        RowSpans(active, y, row);
+        RowSpans(active, y, crossings, row);
         if (row != band) {
             AddBand(band, bandTop, y, boxes);
             band.swap(row);

@@ -9,7 +9,8 @@ OSErr QDWritePixMapPNG(PixMapHandle pm, const char* path) {
     CairoSurface surface = QDPixMapToSurface(*pm);
     if (!surface) return paramErr;
     cairo_surface_flush(surface.get());
-    return cairo_surface_write_to_png(surface.get(), path) == CAIRO_STATUS_SUCCESS ? noErr : ioErr;
+    if (cairo_surface_write_to_png(surface.get(), path) != CAIRO_STATUS_SUCCESS) return ioErr;
+    return noErr;
 }
 
 OSErr QDReadPNG(const char* path, QDPNGImage* image) {

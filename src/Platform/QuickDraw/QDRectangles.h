@@ -2,7 +2,7 @@
 // QuickDraw's rectangle and point utilities. Coordinates are signed 16-bit; results that would
 // leave that range are pinned to it instead of wrapping.
 
-#include "Platform/QuickDraw/QDGeometry.h"
+#include "Platform/Core/MacTypes.h"
 
 void SetRect(Rect* r, SInt16 left, SInt16 top, SInt16 right, SInt16 bottom);
 void OffsetRect(Rect* r, SInt16 dh, SInt16 dv);

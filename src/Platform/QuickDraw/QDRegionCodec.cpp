@@ -16,26 +16,34 @@ using Columns = std::vector<SInt32>;
 constexpr SInt32 kHeaderBytes = 10;
 constexpr SInt16 kEndMark = 0x7FFF;
 
-// The columns where one band's pixels change; edges shared by touching boxes cancel out.
-Columns Changes(const std::vector<pixman_box32_t>& boxes, size_t first, size_t last) {
-    Columns edges;
+// The columns where one band's pixels change, into `edges`. A band's boxes come sorted and
+// apart, so the columns come in order; edges shared by touching boxes cancel out.
+void Changes(const std::vector<pixman_box32_t>& boxes, size_t first, size_t last, Columns& edges) {
+    edges.clear();
     for (size_t i = first; i < last; ++i) {
-        edges.push_back(boxes[i].x1);
+        if (!edges.empty() && edges.back() == boxes[i].x1)
+            edges.pop_back();
+        else
+            edges.push_back(boxes[i].x1);
         edges.push_back(boxes[i].x2);
     }
-    std::sort(edges.begin(), edges.end());
-    Columns kept;
-    for (size_t i = 0; i < edges.size(); ++i) {
-        if (i + 1 < edges.size() && edges[i] == edges[i + 1]) {
-            ++i;
-            continue;
-        }
-        kept.push_back(edges[i]);
-    }
-    return kept;
 }
 
-// The columns that change between two rows: those in one set but not the other.
+// How many columns change between two rows: those in one set but not the other.
+size_t ChangeCount(const Columns& above, const Columns& below) {
+    size_t count = 0, i = 0, j = 0;
+    while (i < above.size() && j < below.size()) {
+        if (above[i] == below[j]) {
+            ++i, ++j;
+        } else {
+            ++count;
+            above[i] < below[j] ? ++i : ++j;
+        }
+    }
+    return count + (above.size() - i) + (below.size() - j);
+}
+
+// The columns that change between two rows.
 Columns Between(const Columns& above, const Columns& below) {
     Columns diff;
     std::set_symmetric_difference(above.begin(), above.end(), below.begin(), below.end(),
@@ -43,31 +51,31 @@ Columns Between(const Columns& above, const Columns& below) {
     return diff;
 }
 
-// Calls row(y, changes) for each row of a region of more than one box where its pixels change,
-// top to bottom.
-template <class Row> void ForEachChangeRow(const std::vector<pixman_box32_t>& boxes, Row row) {
-    Columns previous;
+// Walks the bands of a region of more than one box from top to bottom: band(y, above, below)
+// for each row where pixels change, with the columns of the row above and of the row.
+template <class Band> void ForEachChangeRow(const std::vector<pixman_box32_t>& boxes, Band band) {
+    Columns previous, current;
+    const Columns none;
     SInt32 previousBottom = boxes.front().y1;
     for (size_t first = 0; first < boxes.size();) {
         size_t last = first;
         while (last < boxes.size() && boxes[last].y1 == boxes[first].y1)
             ++last;
         if (boxes[first].y1 != previousBottom && !previous.empty()) {
-            row(previousBottom, previous); // the rows between bands are empty
+            band(previousBottom, previous, none); // the rows between bands are empty
             previous.clear();
         }
-        Columns current = Changes(boxes, first, last);
-        Columns changes = Between(previous, current);
-        if (!changes.empty()) row(boxes[first].y1, changes);
-        previous = std::move(current);
+        Changes(boxes, first, last, current);
+        band(boxes[first].y1, previous, current);
+        previous.swap(current);
         previousBottom = boxes[first].y2;
         first = last;
     }
-    if (!previous.empty()) row(previousBottom, previous);
+    if (!previous.empty()) band(previousBottom, previous, none);
 }
 
-int64_t RowBytes(const Columns& changes) {
-    return 4 + 2 * int64_t(changes.size());
+int64_t RowBytes(size_t changes) {
+    return changes == 0 ? 0 : 4 + 2 * int64_t(changes);
 }
 
 Rect Bounds(RgnHandle rgn) {
@@ -137,7 +145,9 @@ SInt32 QDRegionSize(RgnHandle rgn) {
     std::vector<pixman_box32_t> boxes = QDRegionPixels::Boxes(rgn);
     if (boxes.size() <= 1) return kHeaderBytes;
     int64_t bytes = kHeaderBytes + 2;
-    ForEachChangeRow(boxes, [&](SInt32, const Columns& changes) { bytes += RowBytes(changes); });
+    ForEachChangeRow(boxes, [&](SInt32, const Columns& above, const Columns& below) {
+        bytes += RowBytes(ChangeCount(above, below));
+    });
     return SInt32(std::min<int64_t>(bytes, 0x7FFFFFFF));
 }
 
@@ -147,7 +157,9 @@ std::vector<UInt8> QDFlattenRegion(RgnHandle rgn) {
     const Rect bounds = Bounds(rgn);
     if (boxes.size() <= 1 || QDRegionSize(rgn) > 0x7FFF) return RectangleRecord(bounds);
     std::vector<UInt8> out = RectangleRecord(bounds);
-    ForEachChangeRow(boxes, [&](SInt32 row, const Columns& changes) {
+    ForEachChangeRow(boxes, [&](SInt32 row, const Columns& above, const Columns& below) {
+        const Columns changes = Between(above, below);
+        if (changes.empty()) return;
         AppendBE16(out, UInt16(row));
         for (SInt32 column : changes)
             AppendBE16(out, UInt16(column));

@@ -7,7 +7,7 @@
 // nilHandleErr and nothing happens. Regions that would grow past the plane are cut at its
 // edges, so their bounds always fit a Rect.
 
-#include "Platform/QuickDraw/QDGeometry.h"
+#include "Platform/Core/MacTypes.h"
 
 struct OpaqueRgnHandle;
 using RgnHandle = OpaqueRgnHandle*;

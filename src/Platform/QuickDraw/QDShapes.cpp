@@ -184,9 +184,16 @@ bool Line(pixman_region32_t* out, Point from, Point to, Point pen) {
     const SInt32 sx = x < to.h ? 1 : -1, sy = y < to.v ? 1 : -1;
     SInt32 error = dx + dy, runStart = x;
     Boxes boxes;
+    // A run under the one before it with the same columns lengthens that box, so a steep line
+    // is a box per column change rather than one per row.
     auto addRun = [&](SInt32 runEnd) {
-        SInt32 left = std::min(runStart, runEnd), right = std::max(runStart, runEnd);
-        boxes.push_back({left, y, right + pen.h, y + pen.v});
+        SInt32 left = std::min(runStart, runEnd), right = std::max(runStart, runEnd) + pen.h;
+        if (!boxes.empty() && boxes.back().x1 == left && boxes.back().x2 == right &&
+            boxes.back().y2 >= y && boxes.back().y1 < y) {
+            boxes.back().y2 = std::max(boxes.back().y2, y + pen.v);
+            return;
+        }
+        boxes.push_back({left, y, right, y + pen.v});
     };
     while (x != to.h || y != to.v) {
         SInt32 doubled = 2 * error;

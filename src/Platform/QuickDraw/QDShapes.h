@@ -2,7 +2,7 @@
 // The pixels that QuickDraw's shapes cover, as pixman regions in local coordinates: each
 // function replaces out's contents and returns false when out of memory.
 
-#include "Platform/QuickDraw/QDGeometry.h"
+#include "Platform/Core/MacTypes.h"
 
 #include <pixman.h>
 

@@ -50,7 +50,7 @@ Boolean LMGetResLoad();
 
 Handle GetResource(ResType theType, SInt16 theID);
 Handle Get1Resource(ResType theType, SInt16 theID);
-// Names compare without regard to case.
+// Names compare as EqualString compares them without regard to case: É finds é, not e.
 Handle GetNamedResource(ResType theType, ConstStr255Param name);
 Handle Get1NamedResource(ResType theType, ConstStr255Param name);
 // Indexes count from 1.

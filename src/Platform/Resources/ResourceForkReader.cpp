@@ -1,7 +1,7 @@
 #include "Platform/Resources/ResourceForkReader.h"
 
-#include "Platform/Core/MacErrors.h"
 #include "Platform/Core/BigEndian.h"
+#include "Platform/Core/MacErrors.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceMap.h"
 

@@ -1,7 +1,7 @@
 #include "Platform/Resources/ResourceForkWriter.h"
 
-#include "Platform/Core/MacErrors.h"
 #include "Platform/Core/BigEndian.h"
+#include "Platform/Core/MacErrors.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceMap.h"
 
@@ -16,7 +16,6 @@ constexpr size_t kTypeEntrySize = 8;
 constexpr size_t kReferenceSize = 12;
 constexpr size_t kLastDataOffset = 0xFFFFFF;
 constexpr size_t kLastMapOffset = 0xFFFF;
-constexpr size_t kLastNameOffset = 0xFFFE;
 constexpr UInt16 kNoName = 0xFFFF;
 
 // The sizes of the fork's parts, worked out before anything is written.
@@ -33,7 +32,7 @@ const char* Measure(const ResourceMap& map, Layout& layout) {
             if (layout.data > kLastDataOffset) return "the resource data passes 16 MB";
             layout.data += 4 + map.DataToWrite(entry).size();
             if (!entry.hasName) continue;
-            if (layout.names > kLastNameOffset) return "the name list passes 64 KB";
+            if (layout.names > ResourceMap::kLastNameOffset) return "the name list passes 32 KB";
             layout.names += 1 + entry.name.size();
         }
         layout.references += list.entries.size();

@@ -3,6 +3,7 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
+#include "Platform/Text/TextUtils.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,18 +17,20 @@ constexpr size_t kMapHeaderSize = 28;
 constexpr size_t kTypeEntrySize = 8;
 constexpr size_t kReferenceSize = 12;
 constexpr size_t kLastOffset = 0xFFFF;
-constexpr size_t kLastNameOffset = 0xFFFE; // 0xFFFF marks a resource without a name
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+void ToPascal(std::string_view name, Str255 text) {
+    text[0] = UInt8(name.size());
+    std::copy(name.begin(), name.end(), text + 1);
 }
 
+// Names are Mac Roman and match as EqualString matches them with case folded: accented
+// capitals match their small letters, but not the unaccented letter.
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
+    Str255 pascalA, pascalB;
+    ToPascal(a, pascalA);
+    ToPascal(b, pascalB);
+    return EqualString(pascalA, pascalB, false, true);
 }
 
 } // namespace

@@ -36,6 +36,10 @@ class ResourceMap {
 public:
     // The bytes between the fork's header and its data: the system's and the application's.
     static constexpr size_t kReservedSize = 240;
+    // The last offset in the name list at which a name is written. The field holds up to 0xFFFE
+    // (0xFFFF marks a resource without a name), but other readers of the format take it as
+    // signed, so names start no later than 0x7FFF; the reader takes larger offsets.
+    static constexpr size_t kLastNameOffset = 0x7FFF;
 
     ResourceMap();
     ~ResourceMap();

@@ -1,9 +1,10 @@
 #include "Platform/Text/MacRoman.h"
 
-#include "Platform/Text/MacRomanLetters.h"
+#include <glib.h>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -38,28 +39,6 @@ const std::array<ReverseEntry, 128>& ReverseTable() {
         return t;
     }();
     return table;
-}
-
-// The accent that a combining character (U+0300 block) adds, or none.
-Diacritic CombiningMark(char32_t u) {
-    switch (u) {
-    case 0x0300:
-        return Diacritic::grave;
-    case 0x0301:
-        return Diacritic::acute;
-    case 0x0302:
-        return Diacritic::circumflex;
-    case 0x0303:
-        return Diacritic::tilde;
-    case 0x0308:
-        return Diacritic::diaeresis;
-    case 0x030A:
-        return Diacritic::ring;
-    case 0x0327:
-        return Diacritic::cedilla;
-    default:
-        return Diacritic::none;
-    }
 }
 
 void AppendUTF8(std::string& out, char32_t u) {
@@ -114,6 +93,29 @@ char32_t DecodeUTF8(std::string_view s, std::size_t& pos) {
     return u;
 }
 
+// Well-formed text in Unicode's canonical composition (NFC): a letter followed by combining
+// marks becomes the precomposed letter where Unicode has one, and a character with one
+// canonical equivalent, such as the ohm sign, becomes that character.
+std::string Composed(std::string_view wellFormed) {
+    if (wellFormed.empty()) return {};
+    std::unique_ptr<gchar, decltype(&g_free)> composed(
+        g_utf8_normalize(wellFormed.data(), gssize(wellFormed.size()), G_NORMALIZE_NFC), &g_free);
+    return composed ? std::string(composed.get()) : std::string(wellFormed);
+}
+
+// Appends the Mac Roman form of every character of well-formed text, '?' for each without one.
+void AppendMacRoman(std::string& out, std::string_view wellFormed, std::size_t& misses) {
+    std::size_t pos = 0;
+    while (pos < wellFormed.size()) {
+        int c = UnicodeToMacRoman(DecodeUTF8(wellFormed, pos));
+        if (c < 0) {
+            ++misses;
+            c = '?';
+        }
+        out += char(c);
+    }
+}
+
 } // namespace
 
 char32_t MacRomanToUnicode(UInt8 c) {
@@ -139,27 +141,20 @@ std::string UTF8ToMacRoman(std::string_view utf8, std::size_t* unmapped) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t misses = 0;
+    // Runs of well-formed characters are composed and converted; each malformed byte, and each
+    // NUL (which GLib takes as the end of the text), stands between two runs.
+    std::size_t start = 0;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        std::size_t at = pos;
         char32_t u = DecodeUTF8(utf8, pos);
-        Diacritic mark = CombiningMark(u);
-        if (mark != Diacritic::none && !out.empty()) {
-            char last = out.back();
-            int composed = (last >= 'A' && last <= 'Z') || (last >= 'a' && last <= 'z')
-                               ? ComposeAccentedLetter(last, mark)
-                               : -1;
-            if (composed >= 0) {
-                out.back() = char(composed);
-                continue;
-            }
-        }
-        int c = u == kInvalid ? -1 : UnicodeToMacRoman(u);
-        if (c < 0) {
-            ++misses;
-            c = '?';
-        }
-        out += char(c);
+        if (u != kInvalid && u != 0) continue;
+        AppendMacRoman(out, Composed(utf8.substr(start, at - start)), misses);
+        if (u == kInvalid) ++misses;
+        out += u == kInvalid ? '?' : '\0';
+        start = pos;
     }
+    AppendMacRoman(out, Composed(utf8.substr(start)), misses);
     if (unmapped) *unmapped = misses;
     return out;
 }

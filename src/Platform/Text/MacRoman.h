@@ -18,8 +18,10 @@ int UnicodeToMacRoman(char32_t u);
 
 std::string MacRomanToUTF8(std::string_view macRoman);
 
-// UTF-8 to Mac Roman. A letter followed by a combining accent (decomposed text, as file names
-// written on a Mac are) becomes the accented Mac Roman letter when there is one. Every
-// character without a Mac Roman form, and every malformed UTF-8 byte, becomes '?'; their number
-// is stored in *unmapped when that is given, so callers that must not lose text can tell.
+// UTF-8 to Mac Roman. The text is composed first (Unicode NFC), so decomposed text (a letter
+// and its combining marks, as file names written on other systems and pasted text often are)
+// becomes the precomposed Mac Roman character when there is one: "=" and U+0338 give the
+// not-equal sign. Every character without a Mac Roman form, and every malformed UTF-8 byte,
+// becomes '?'; their number is stored in *unmapped when that is given, so callers that must not
+// lose text can tell.
 std::string UTF8ToMacRoman(std::string_view utf8, std::size_t* unmapped = nullptr);

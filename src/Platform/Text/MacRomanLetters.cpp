@@ -52,13 +52,3 @@ const std::array<const MacRomanLetter*, 256>& ByCode() {
 const MacRomanLetter* FindAccentedLetter(UInt8 code) {
     return ByCode()[code];
 }
-
-int ComposeAccentedLetter(char letter, Diacritic mark) {
-    bool lower = letter >= 'a' && letter <= 'z';
-    char base = lower ? char(letter - 'a' + 'A') : letter;
-    for (const auto& candidate : kLetters) {
-        if (candidate.base == base && candidate.mark == mark && candidate.lower == lower)
-            return candidate.code;
-    }
-    return -1;
-}

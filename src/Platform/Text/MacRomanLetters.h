@@ -1,7 +1,6 @@
 #pragma once
 // The letters of Mac Roman beyond ASCII: base letter, the mark that sets them apart and their
-// case. Shared by string comparison (case and diacritics folding) and by the UTF-8 conversion
-// (composing a letter and a combining accent). Internal to the text utilities.
+// case, for string comparison (case and diacritics folding). Internal to the text utilities.
 
 #include "Platform/Core/MacTypes.h"
 
@@ -27,6 +26,3 @@ struct MacRomanLetter {
 
 // The accented letter with that Mac Roman code, or null.
 const MacRomanLetter* FindAccentedLetter(UInt8 code);
-
-// The accented Mac Roman letter made of an ASCII letter and a mark, or -1.
-int ComposeAccentedLetter(char letter, Diacritic mark);

@@ -45,7 +45,7 @@ void StringToNum(ConstStr255Param theString, SInt32* theNum) {
     }
     UInt32 value = 0;
     for (; i <= length; ++i)
-        value = value * 10 + UInt32(int(theString[i]) - '0');
+        value = value * 10 + (theString[i] & 0x0F);
     *theNum = SInt32(negative ? 0u - value : value);
 }
 

@@ -9,10 +9,10 @@
 // 32-bit number gives its 11 characters.
 void NumToString(SInt32 theNum, Str255 theString);
 
-// Reads decimal text: an optional leading '-' or '+', then every further character counts as
-// the digit (character - '0'), as the old routine did without checking; so text that is not
-// a number gives a defined but meaningless value. The value wraps modulo 2^32. Empty text
-// gives 0.
+// Reads decimal text: an optional leading '-' or '+', then for every further character the
+// value times ten plus the character's low four bits, as the old routine did without checking;
+// so text that is not a number gives a defined but meaningless value ("2:" gives 30, "CAT"
+// 314). The value wraps modulo 2^32. Empty text gives 0.
 void StringToNum(ConstStr255Param theString, SInt32* theNum);
 
 // Copies a NUL-terminated string into a length-byte string, keeping at most 255 characters.

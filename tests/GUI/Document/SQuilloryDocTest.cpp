@@ -1,4 +1,5 @@
 #include "GUI/Document/SQuilloryDoc.h"
+#include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@ struct ConversionCase {
     Rect portBounds;
     CGRect expected;
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ConversionCase kConversions[] = {
     {"top of the port", MRect(0, 0, 10, 20), {0, 0, 100, 200}, CGRectMake(0, 90, 20, 10)},
@@ -41,11 +46,25 @@ TEST_P(MRectToCGRectCases, FlipsTheVerticalAxisAgainstThePortHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MRectToCGRectCases, testing::ValuesIn(kConversions),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         DescribedCaseName());
+
+} // namespace
+
+namespace {
+
+TEST(SQuilloryDocScriptingTest, TheCardFoldTravelsAsAnEnumeration) {
+    MAEDesc desc;
+    desc << SQuilloryDoc::AECardFold('HFld');
+    EXPECT_EQ(desc.GetType(), typeEnumerated);
+    UInt32 value = 0;
+    ASSERT_EQ(desc.GetDataSize(), 4);
+    desc.CopyData(&value, 4);
+    EXPECT_EQ(value, UInt32('HFld'));
+    // A type code coerces to the enumeration.
+    const UInt32 type = 'QFld';
+    SQuilloryDoc::AECardFold fold{};
+    MAEDesc(typeType, &type, sizeof type) >> fold;
+    EXPECT_EQ(UInt32(fold), UInt32('QFld'));
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
+#include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,10 @@ struct CoercionCase {
     OSErr result;
     Bytes expected;
 };
+
+void PrintTo(const CoercionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AECoercionTable : public ::testing::TestWithParam<CoercionCase> {};
 
@@ -118,7 +123,7 @@ const CoercionCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Coercions, AECoercionTable, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         DescribedCaseName());
 
 TEST(AECoercion, AnythingButAListBecomesAListOfOneItem) {
     SInt16 value = 9;

@@ -1,6 +1,7 @@
 #include "Platform/Files/AppleDouble.h"
 
 #include "FilesTestSupport.h"
+#include "Support/CaseNames.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ TEST_F(AppleDoubleTest, ParseAndSerializeGiveTheSameBytes) {
     EXPECT_EQ(info.fdType, FourCC("TEXT"));
     EXPECT_EQ(info.fdCreator, FourCC("ttxt"));
     EXPECT_EQ(document.ResourceFork(), Bytes("abc"));
-    EXPECT_EQ(document.Serialize(), Bytes(fixture));
+    std::vector<UInt8> written;
+    ASSERT_EQ(document.Serialize(written, message), noErr);
+    EXPECT_EQ(written, Bytes(fixture));
 }
 
 TEST_F(AppleDoubleTest, ForeignSidecarOpensWithItsForks) {
@@ -91,10 +94,108 @@ TEST_F(AppleDoubleTest, EntriesOfOtherKindsSurviveARewrite) {
     EXPECT_NE(rewritten.find("hello"), std::string::npos);
 }
 
+// A sidecar of `others` empty comment entries (ID 4, kept as they are), with or without Finder
+// information and a resource fork "abc".
+std::string SidecarWithEntries(size_t others, bool finder, bool fork) {
+    size_t count = others + finder + fork;
+    std::string descriptors, data;
+    UInt32 offset = UInt32(AppleDouble::kHeaderSize + count * AppleDouble::kDescriptorSize);
+    if (finder) {
+        descriptors += Descriptor(AppleDouble::kFinderInfoID, offset, 32);
+        data += "TEXTttxt" + std::string(24, '\0');
+        offset += 32;
+    }
+    for (size_t i = 0; i < others; ++i)
+        descriptors += Descriptor(4, 0, 0);
+    if (fork) {
+        descriptors += Descriptor(AppleDouble::kResourceForkID, offset, 3);
+        data += "abc";
+    }
+    return Header(UInt16(count)) + descriptors + data;
+}
+
+struct EntryCountCase {
+    const char* what;
+    size_t others;
+    bool finder, fork;
+    size_t written; // the entry count written, or 0 when the sidecar cannot be written
+};
+
+void PrintTo(const EntryCountCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SidecarEntryCountTest : public ::testing::TestWithParam<EntryCountCase> {};
+
+// Writing adds the Finder information and the resource fork when they are missing; a count
+// that would not fit the 16-bit field is refused rather than wrapped, which would lose the
+// fork and every other entry.
+TEST_P(SidecarEntryCountTest, IsWrittenWhole) {
+    const EntryCountCase& c = GetParam();
+    AppleDouble document;
+    std::string message;
+    ASSERT_EQ(AppleDouble::Parse(Bytes(SidecarWithEntries(c.others, c.finder, c.fork)), document,
+                                 message),
+              noErr)
+        << message;
+    std::vector<UInt8> written = {1};
+    OSErr err = document.Serialize(written, message);
+    if (c.written == 0) {
+        EXPECT_EQ(err, paramErr);
+        EXPECT_NE(message.find("entries"), std::string::npos) << message;
+        EXPECT_TRUE(written.empty());
+        return;
+    }
+    ASSERT_EQ(err, noErr);
+    ASSERT_GE(written.size(), AppleDouble::kHeaderSize);
+    EXPECT_EQ((written[24] << 8) | written[25], int(c.written));
+    AppleDouble again;
+    ASSERT_EQ(AppleDouble::Parse(written, again, message), noErr) << message;
+    EXPECT_EQ(again.ResourceFork(), c.fork ? Bytes("abc") : std::vector<UInt8>{});
+    FInfo info;
+    FXInfo extended;
+    again.GetFinderInfo(info, extended);
+    EXPECT_EQ(info.fdType, c.finder ? FourCC("TEXT") : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SidecarEntryCountTest,
+    ::testing::Values(EntryCountCase{"others fill the count", 65535, false, false, 0},
+                      EntryCountCase{"others and the fork fill the count", 65534, false, true, 0},
+                      EntryCountCase{"others and the Finder information fill the count", 65534,
+                                     true, false, 0},
+                      EntryCountCase{"room for what is added", 65533, false, false, 65535},
+                      EntryCountCase{"full with both kept", 65533, true, true, 65535},
+                      EntryCountCase{"room for one more", 65532, true, true, 65534}),
+    DescribedCaseName());
+
+TEST_F(AppleDoubleTest, ASidecarThatCannotBeRewrittenStaysAsItWas) {
+    std::string sidecar = SidecarWithEntries(65534, false, true);
+    WriteFile(Work() / "full.txt", "data");
+    WriteFile(Work() / "._full.txt", sidecar);
+    FSSpec spec = SpecIn(Work(), "full.txt");
+    FInfo info{};
+    info.fdType = FourCC("BMxx");
+    EXPECT_EQ(FSpSetFInfo(&spec, &info), ioErr);
+    EXPECT_NE(Files::LastErrorMessage().find("._full.txt"), std::string::npos);
+    EXPECT_EQ(ReadFile(Work() / "._full.txt"), sidecar);
+
+    SInt16 refNum = 0;
+    ASSERT_EQ(FSpOpenRF(&spec, fsRdWrPerm, &refNum), noErr);
+    SInt32 count = 3;
+    ASSERT_EQ(FSWrite(refNum, &count, "xyz"), noErr);
+    EXPECT_EQ(FSClose(refNum), ioErr);
+    EXPECT_EQ(ReadFile(Work() / "._full.txt"), sidecar);
+}
+
 struct DamagedCase {
     const char* what;
     std::string bytes;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class DamagedSidecarTest : public TempFolderTest,
                            public ::testing::WithParamInterface<DamagedCase> {};
@@ -140,11 +241,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"entry over the list", Header(1) + Descriptor(2, 4, 3) + "abc"},
         DamagedCase{"repeated fork",
                     Header(2) + Descriptor(2, 50, 1) + Descriptor(2, 51, 1) + "ab"}),
-    [](const ::testing::TestParamInfo<DamagedCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    DescribedCaseName());
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/QuickDraw/RegionTestSupport.h"
+#include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,10 @@ struct PolygonCase {
     std::vector<Point> points;
 };
 
+void PrintTo(const PolygonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class QDRegionPolygon : public testing::TestWithParam<PolygonCase> {};
 
 TEST_P(QDRegionPolygon, FillsPixelCentresByTheEvenOddRule) {
@@ -88,13 +93,7 @@ const PolygonCase kPolygons[] = {
     {"concave", {{0, 0}, {0, 60}, {60, 60}, {60, 40}, {20, 40}, {20, 20}, {60, 20}, {60, 0}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, QDRegionPolygon, testing::ValuesIn(kPolygons),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == ' ') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, QDRegionPolygon, testing::ValuesIn(kPolygons), DescribedCaseName());
 
 TEST(QDRegionRecording, NothingIsRecordedWhileClosed) {
     QDRecordFrameRect({0, 0, 10, 10});

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/QuickDraw/RegionTestSupport.h"
+#include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ struct InsetCase {
     SInt16 dh, dv;
     std::initializer_list<Rect> expected;
 };
+
+void PrintTo(const InsetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const InsetCase kInsets[] = {
     {"rectangle shrinks", {{0, 0, 20, 30}}, 2, 3, {{3, 2, 17, 28}}},
@@ -37,7 +42,7 @@ TEST_P(QDInsetRgn, MatchesHandComputedResult) {
     EXPECT_TRUE(EqualRgn(rgn, expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QDInsetRgn, testing::ValuesIn(kInsets));
+INSTANTIATE_TEST_SUITE_P(Cases, QDInsetRgn, testing::ValuesIn(kInsets), DescribedCaseName());
 
 // Insetting against the pixel definition: a pixel stays when every pixel within dh columns
 // and dv rows of it is in the region; growing takes every pixel with such a neighbour in it.

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/QuickDraw/RegionTestSupport.h"
+#include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,10 @@ struct AlgebraCase {
     std::initializer_list<Rect> expected;
     Rect bounds;
 };
+
+void PrintTo(const AlgebraCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void Apply(Op op, RgnHandle a, RgnHandle b, RgnHandle dst) {
     switch (op) {
@@ -132,12 +137,7 @@ TEST_P(QDRegionAlgebra, DestinationMayBeAnOperand) {
     EXPECT_TRUE(EqualRgn(b2, expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QDRegionAlgebra, testing::ValuesIn(kAlgebra), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, QDRegionAlgebra, testing::ValuesIn(kAlgebra), DescribedCaseName());
 
 TEST(QDRegions, RectangleRegions) {
     TestRgn rgn;

@@ -1,10 +1,16 @@
 #include "Platform/Resources/MacResources.h"
 
 #include "ResourcesFixture.h"
+#include "Support/CaseNames.h"
+#include "Support/DebianPython.h"
 
+#include <cstring>
 #include <set>
+#include <sstream>
 
 namespace {
+
+using DebianPython::Hex;
 
 ConstStr255Param P(const char* text) {
     return reinterpret_cast<ConstStr255Param>(text);
@@ -71,6 +77,98 @@ TEST_F(ResourceChainTest, NamedResourcesIgnoreCase) {
     EXPECT_EQ(HandleText(Get1NamedResource('TEST', P("\12upper ONLY"))), "upper 130");
     EXPECT_EQ(GetNamedResource('TEST', P("\5Share")), nullptr);
     EXPECT_EQ(ResError(), resNotFound);
+}
+
+// Python's answer to whether two Mac Roman names are the same with case folded: one line of
+// two hex names in, "1" or "0" out.
+constexpr const char* kPythonSameName = R"(
+import sys
+words = open(sys.argv[1]).read().split()
+for a, b in zip(words[::2], words[1::2]):
+    fold = lambda name: bytes.fromhex(name).decode('mac_roman').lower()
+    print(int(fold(a) == fold(b)))
+)";
+
+struct NameCase {
+    const char* what;
+    const char* stored; // Mac Roman
+    const char* asked;
+    bool found;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class NamedResourceTest : public ResourcesTest, public ::testing::WithParamInterface<NameCase> {};
+
+// Names are Mac Roman and compare with the case of every letter folded, accented ones
+// included; an accent still tells two names apart. The answer is also Python's.
+TEST_P(NamedResourceTest, FoldsTheCaseOfEveryMacRomanLetter) {
+    const NameCase& c = GetParam();
+    Open({{'TEST', 1, c.stored, 0, "found"}});
+    std::string asked = std::string(1, char(std::strlen(c.asked))) + c.asked;
+    EXPECT_EQ(Get1NamedResource('TEST', P(asked.c_str())) != nullptr, c.found);
+    EXPECT_EQ(GetNamedResource('TEST', P(asked.c_str())) != nullptr, c.found);
+    EXPECT_EQ(ResError(), c.found ? OSErr(noErr) : OSErr(resNotFound));
+    std::string python =
+        DebianPython::Output(kPythonSameName, Hex(c.stored) + " " + Hex(c.asked) + "\n");
+    EXPECT_EQ(python, c.found ? "1\n" : "0\n") << "Python's answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamedResourceTest,
+    ::testing::Values(NameCase{"ASCII letters", "Shared", "sHARED", true},
+                      NameCase{"capital E acute finds small",
+                               "\x83"
+                               "cole",
+                               "\x8E"
+                               "COLE",
+                               true},
+                      NameCase{"small e acute finds capital", "\x8E", "\x83", true},
+                      NameCase{"O slash", "\xAF", "\xBF", true},
+                      NameCase{"AE ligature", "\xAE", "\xBE", true},
+                      NameCase{"OE ligature", "\xCE", "\xCF", true},
+                      NameCase{"Y diaeresis", "\xD9", "\xD8", true},
+                      NameCase{"A ring", "\x81", "\x8C", true},
+                      NameCase{"N tilde",
+                               "Espa\x96"
+                               "a",
+                               "ESPA\x84"
+                               "A",
+                               true},
+                      NameCase{"accent tells apart", "\x8E", "e", false},
+                      NameCase{"capital accent tells apart", "\x83", "E", false},
+                      NameCase{"dotless i is not I", "\xF5", "I", false},
+                      NameCase{"sharp s is not s", "\xA7", "s", false},
+                      NameCase{"prefix", "Shared", "Share", false}),
+    DescribedCaseName());
+
+using NameLookupTest = ResourcesTest;
+
+// Every one-character name finds the first resource whose name Python folds to the same text.
+TEST_F(NameLookupTest, EveryOneCharacterNameFindsWhatPythonFinds) {
+    std::vector<std::string> names;
+    std::vector<FixtureResource> resources;
+    for (int c = 1; c < 256; ++c)
+        names.push_back(std::string(1, char(c)));
+    for (int c = 1; c < 256; ++c)
+        resources.push_back({'TEST', SInt16(c), names[size_t(c - 1)].c_str(), 0, ""});
+    Open(resources);
+    std::istringstream python(DebianPython::Output(R"(
+for x in range(1, 256):
+    fold = lambda c: bytes([c]).decode('mac_roman').lower()
+    print(next(y for y in range(1, 256) if fold(y) == fold(x)))
+)"));
+    for (int c = 1; c < 256; ++c) {
+        int first = 0;
+        python >> first;
+        const unsigned char name[2] = {1, UInt8(c)};
+        Handle h = Get1NamedResource('TEST', name);
+        SInt16 id = 0;
+        GetResInfo(h, &id, nullptr, nullptr);
+        EXPECT_EQ(id, first) << "name byte " << c;
+    }
 }
 
 TEST_F(ResourceChainTest, ClosingCurrentFileMakesTheOneBelowCurrent) {
@@ -267,6 +365,15 @@ struct IndexedString {
     const char* expected;
 };
 
+std::string ListAndIndex(const IndexedString& c) {
+    return "list_" + std::to_string(c.list) + "_index_" + (c.index < 0 ? "minus_" : "") +
+           std::to_string(c.index < 0 ? -c.index : c.index);
+}
+
+void PrintTo(const IndexedString& c, std::ostream* os) {
+    *os << ListAndIndex(c);
+}
+
 class GetIndStringTest : public ResourcesTest,
                          public ::testing::WithParamInterface<IndexedString> {};
 
@@ -288,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, GetIndStringTest,
                                            IndexedString{128, -1, ""}, IndexedString{999, 1, ""},
                                            IndexedString{129, 1, "ok"}, IndexedString{129, 2, ""},
                                            IndexedString{129, 3, ""}, IndexedString{130, 1, ""},
-                                           IndexedString{131, 1, ""}));
+                                           IndexedString{131, 1, ""}),
+                         [](const auto& info) { return ListAndIndex(info.param); });
 
 TEST_F(ResourceCallsTest, GetStringReadsStrResource) {
     Open({{'STR ', 5, nullptr, 0, "\5Hello"}});

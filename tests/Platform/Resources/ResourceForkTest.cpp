@@ -1,11 +1,16 @@
 #include "Platform/Resources/ResourceFork.h"
 
 #include "ResourcesFixture.h"
+#include "Support/CaseNames.h"
+#include "Support/DebianPython.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
 namespace {
+
+using DebianPython::Hex;
 
 const std::vector<FixtureResource> kSample = {
     {'STR#', 128, "Messages", resPurgeable, std::string("\0\2\3One\3Two", 10)},
@@ -254,6 +259,116 @@ TEST_F(ResourceForkTest, FullMapRefusesMoreResourcesAndStaysWritable) {
     EXPECT_EQ(Count1Resources('full'), 5458);
 }
 
+// What fontTools' resource reader finds in a fork: one line per resource, its type, ID and
+// name (hex Mac Roman, "-" for none).
+constexpr const char* kFontToolsListing = R"(
+import sys
+from fontTools.misc.macRes import ResourceReader
+reader = ResourceReader(open(sys.argv[1], 'rb'))
+for kind in reader.keys():
+    for res in reader[kind]:
+        name = '-' if res.name is None else res.name.encode('mac_roman').hex()
+        print(kind, res.id, name)
+)";
+
+// The same listing of the current file, through the Resource Manager's own calls.
+std::string OwnListing() {
+    std::vector<std::string> names;
+    std::vector<FixtureResource> found = ReadBack(names);
+    std::string listing;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const ResType t = found[i].type;
+        listing += std::string{char(t >> 24), char(t >> 16), char(t >> 8), char(t)} + " " +
+                   std::to_string(found[i].id) + " " + Hex(names[i]) + "\n";
+    }
+    return listing;
+}
+
+// Adds resources whose names fill the name list to `bytes` (each name takes its length and a
+// count byte); names of Mac Roman letters beyond ASCII.
+void FillNameList(size_t bytes) {
+    SInt16 id = 0;
+    while (bytes > 0) {
+        size_t length = std::min<size_t>(bytes, 256) - 1;
+        std::string name(1, char(length));
+        for (size_t i = 0; i < length; ++i)
+            name += char(0x80 + (id + i) % 0x20);
+        AddResource(NewHandle(0), 'name', id++, reinterpret_cast<ConstStr255Param>(name.c_str()));
+        ASSERT_EQ(ResError(), noErr);
+        bytes -= length + 1;
+    }
+}
+
+struct NameListCase {
+    const char* what;
+    size_t filled; // the name list's bytes before the new resource: where its name would start
+    const char* newName; // length-byte string; "\0" for none
+    OSErr expected;
+};
+
+void PrintTo(const NameListCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class NameListLimitTest : public ResourcesTest,
+                          public ::testing::WithParamInterface<NameListCase> {};
+
+// Other readers of the format (fontTools among them) take a name's offset as signed, so no
+// name is written to start past 0x7FFF; what is written reads the same in fontTools.
+TEST_P(NameListLimitTest, NamesStartNoLaterThanOtherReadersReach) {
+    const NameListCase& c = GetParam();
+    auto log = std::make_shared<WriteLog>();
+    OSErr err = noErr;
+    SInt16 refNum = MacResources::NewFork(kReadWrite, Logger(log), &err);
+    ASSERT_EQ(err, noErr);
+    ASSERT_NO_FATAL_FAILURE(FillNameList(c.filled));
+    const SInt16 before = Count1Resources('name');
+    Handle added = NewData("new");
+    AddResource(added, 'name', 30000, reinterpret_cast<ConstStr255Param>(c.newName));
+    OSErr result = ResError();
+    EXPECT_EQ(result, c.expected);
+    if (result != noErr) {
+        EXPECT_EQ(Count1Resources('name'), before) << "nothing was added";
+        EXPECT_EQ(HGetState(added) & kHandleIsResourceMask, 0);
+        DisposeHandle(added);
+    }
+    UpdateResFile(refNum);
+    ASSERT_EQ(ResError(), noErr) << MacResources::LastErrorMessage();
+    std::string ours = OwnListing();
+    CloseResFile(refNum);
+    EXPECT_EQ(
+        DebianPython::Output(kFontToolsListing, std::string(log->last.begin(), log->last.end())),
+        ours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameListLimitTest,
+    ::testing::Values(NameListCase{"name at the last offset", 0x7FFF, "\2\x8E\xBF", noErr},
+                      NameListCase{"name one past", 0x8000, "\1x", addResFailed},
+                      NameListCase{"no name past the limit", 0x8000, "\0", noErr}),
+    DescribedCaseName());
+
+// Forks from elsewhere may place names further on: they are read, but not written back.
+TEST_F(ResourceForkTest, NamesPastTheLimitAreReadButNotWritten) {
+    std::vector<std::string> names;
+    std::vector<FixtureResource> resources;
+    for (SInt16 id = 0; id < 130; ++id)
+        names.push_back(std::string(254, char('a' + id % 26)) + char(0x80 + id % 0x20));
+    for (SInt16 id = 0; id < 130; ++id)
+        resources.push_back({'name', id, names[size_t(id)].c_str(), 0, "data"});
+    auto log = std::make_shared<WriteLog>();
+    SInt16 refNum = Open(resources, log);
+    std::string last = std::string(1, char(255)) + names.back();
+    Handle h = Get1NamedResource('name', reinterpret_cast<ConstStr255Param>(last.c_str()));
+    ASSERT_NE(h, nullptr) << "a name at offset " << 129 * 256;
+    EXPECT_EQ(HandleText(h), "data");
+    ChangedResource(h);
+    UpdateResFile(refNum);
+    EXPECT_EQ(ResError(), dskFulErr);
+    EXPECT_NE(MacResources::LastErrorMessage().find("name list"), std::string::npos);
+    EXPECT_EQ(log->writes, 0);
+}
+
 TEST_F(ResourceForkTest, SerializeOfUnknownFileFails) {
     OSErr err = noErr;
     EXPECT_TRUE(MacResources::Serialize(-1, &err).empty());
@@ -266,6 +381,10 @@ struct Damage {
     std::function<void(BuiltFork&)> apply;
     OSErr expected = mapReadErr;
 };
+
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.what;
+}
 
 size_t MapLength(const BuiltFork& f) {
     return f.bytes.size() - f.map;
@@ -312,13 +431,7 @@ TEST_P(DamagedForkTest, IsRefusedAndLeavesTheCurrentFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedForkTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c) {
-                                 if (std::isalnum(UInt8(*c))) name += *c;
-                             }
-                             return name;
-                         });
+                         DescribedCaseName());
 
 TEST_F(ResourceForkTest, EveryTruncationIsRefused) {
     std::vector<UInt8> whole = BuildFork(kSample).bytes;

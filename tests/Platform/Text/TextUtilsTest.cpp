@@ -43,14 +43,13 @@ TEST(NumToString, MostNegativeNumberHasElevenCharacters) {
     EXPECT_EQ(s.s[0], 11);
 }
 
+// Every character after the sign adds its low four bits as the next digit.
 const NumberText kReadings[] = {
-    {123, "123"},
-    {6, "+6"},
-    {0, ""},
-    {0, "-"},
-    {INT32_MIN, "2147483648"},      // wraps
-    {12 * 10 + ('a' - '0'), "12a"}, // every character counts as a digit
-    {-(1 * 10 + (' ' - '0')), "-1 "},
+    {123, "123"},      {6, "+6"},    {-45, "-45"},
+    {0, ""},           {0, "-"},     {INT32_MIN, "2147483648"}, // wraps
+    {0, "4294967296"}, {30, "2:"},   {314, "CAT"},
+    {121, "12a"},      {-10, "-1 "}, {245, "1.5"},
+    {-135, "--5"},     {15, "\xFF"}, {-8, "-\xC8"},
 };
 
 TEST(StringToNum, ReadsEveryCharacterAsADigit) {

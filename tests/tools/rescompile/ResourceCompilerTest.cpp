@@ -1,9 +1,9 @@
 #include "rescompile/ResourceCompiler.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
-#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Text/IntlResources.h"
 #include "Platform/Text/NumberFormatting.h"

@@ -1,0 +1,16 @@
+// The drawing library's benchmark: geometry, flattening and the device beside Cairo, with the
+// ratio of each device drawing over its Cairo floor printed at the end.
+
+#include "DeviceBench.h"
+#include "PairedReporter.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    PairedReporter reporter(RegisterDeviceBenchmarks());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

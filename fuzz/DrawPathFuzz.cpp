@@ -1,0 +1,101 @@
+// The drawing library's paths, shapes and polylists from bytes. The input gives a switch byte,
+// a placement, a warp shape, a brush and colour pair, and a packed path (or, with the polylist
+// switch, a polylist record as stored). The path is built, flattened into a polylist through
+// the shape, mapped into the placement and drawn on the offscreen device of a small world in
+// QuickDraw or Quartz mode; a path may also go to the device as a path. With BM_FUZZ_SLOW_MS
+// set, an input that takes longer than that is reported as a finding.
+
+#include "Drawlib/d_devices.h"
+#include "Drawlib/d_drawpath.h"
+#include "Drawlib/d_offscreen.h"
+#include "Drawlib/d_path.h"
+#include "Drawlib/d_placement.h"
+#include "Drawlib/d_polylist.h"
+#include "Drawlib/d_polylist_map.h"
+#include "Drawlib/d_screen.h"
+#include "Drawlib/d_shape.h"
+#include "Drawlib/d_state.h"
+#include "FuzzSupport.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Quartz/QDCGContext.h"
+#include "Platform/QuickDraw/QDOffscreen.h"
+
+namespace {
+
+enum : uint8_t {
+    kUseShape = 1,
+    kQuartz = 2,
+    kAsPath = 4,
+    kStoredPolylist = 8,
+};
+
+constexpr Rect kWorld = {0, 0, 256, 256};
+
+// The library started once, with the application's palette, and a world to draw in.
+struct Session {
+    GWorldPtr world = nullptr;
+    Session() {
+        OSErr err = noErr;
+        MacResources::OpenResourceFile(BM_RESOURCE_FILE, 1, &err);
+        RegisterScreenDevice();
+        RegisterOffscreenDevice();
+        InitializeDrawLibrary();
+        NewGWorld(&world, 32, &kWorld, nullptr, nullptr, 0);
+    }
+};
+
+void Draw(uint8_t switches, const ColorPair& pair, UInt32 brush) {
+    static Session session;
+    SetGWorld(session.world, nullptr);
+    thePort = session.world;
+    ScreenDeviceFlags flags = {0, 0, 0, 8};
+    InitDrawDevice(kOffscreenDevice, &flags);
+    CGContextRef context = nullptr;
+    if ((switches & kQuartz) && QDBeginCGContext(session.world, &context) == noErr)
+        theContext = context;
+    if (switches & kAsPath)
+        DrawThePath(&pair, brush);
+    else
+        DrawThePolylist(&pair, brush);
+    if (context != nullptr) QDEndCGContext(session.world, &context);
+    theContext = nullptr;
+    FinisDrawDevice();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzSupport::SlowGuard slow("a drawing path");
+    FuzzSupport::Input in(data, size);
+    const uint8_t switches = in.Take<uint8_t>();
+    static Placement placement;
+    placement = in.Take<Placement>();
+    ValidatePlacement(&placement);
+    const ShapeData shape = in.Take<ShapeData>();
+    const ColorPair pair = {in.Take<uint8_t>(), in.Take<uint8_t>()};
+    const UInt32 brush = in.Take<uint8_t>() % 24 + 1;
+
+    vectorPlacement = &placement;
+    vectorXScale = placement.length;
+    vectorYScale = placement.breadth;
+    SetVectorShape((switches & kUseShape) ? &shape : nullptr);
+    if (switches & kStoredPolylist) {
+        const auto stored = in.TakeBytes(sizeof(Outline));
+        std::memcpy(&ThePolylist(), stored.data(), stored.size());
+    } else {
+        const auto packed = in.Rest();
+        BuildPathStart(&ThePathOutline());
+        if (BuildPathVexTo(&ThePathOutline(), packed.data(), UInt32(packed.size())) != 0) return 0;
+        MappingRange whole = {0, 0, 0x8000, 0x8000};
+        if (switches & kAsPath) {
+            MapOutlineWithRange(nullptr, &ThePathOutline(), &whole);
+        } else {
+            if (BuildThePathPolylist(kCurvyLineBreaking) != 0) return 0;
+            MapOutlineWithRange(nullptr, &ThePolylist(), &whole);
+        }
+    }
+    Draw(switches, pair, brush);
+    SetVectorShape(nullptr);
+    vectorPlacement = nullptr;
+    return 0;
+}

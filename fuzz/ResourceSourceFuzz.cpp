@@ -1,0 +1,34 @@
+// The resource compiler on source text: a source that compiles gives a fork that opens with
+// every definition in it, under its name.
+
+#include "FuzzSupport.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Resources/ResourceFork.h"
+#include "rescompile/ResourceCompiler.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace ResourceCompiler;
+    std::vector<ResourceDefinition> definitions;
+    std::vector<UInt8> fork;
+    try {
+        definitions = ParseSource(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+        fork = CompileFork(definitions);
+    } catch (const CompileError&) {
+        return 0;
+    }
+    OSErr err = noErr;
+    const SInt16 ref = MacResources::OpenFork(fork, 1, nullptr, &err);
+    FUZZ_CHECK(ref != -1, "a compiled fork does not open");
+    for (const ResourceDefinition& d : definitions) {
+        Handle h = Get1Resource(d.type, d.id);
+        FUZZ_CHECK(h != nullptr, "a definition missing from the fork");
+        SInt16 id = 0;
+        ResType type = 0;
+        Str255 name = {0};
+        GetResInfo(h, &id, &type, name);
+        FUZZ_CHECK(std::string(reinterpret_cast<const char*>(name + 1), name[0]) == d.name,
+                   "a resource lost its name");
+    }
+    MacResources::CloseAll();
+    return 0;
+}

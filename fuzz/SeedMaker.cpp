@@ -1,0 +1,264 @@
+// Writes the first inputs of the fuzz targets that have no files of the project to start from,
+// with the project's own writers: sidecars, small resource forks, alias records, descriptors,
+// number formats, stream records, text, drawing paths. tools/fuzz.sh runs it before fuzzing;
+// the fuzzer's minimised corpus is what is kept.
+//
+//     fuzz_seeds RESOURCE_FILE OUTPUT_FOLDER [LAYOUT_FILE...]
+//
+// The layouts, link lists and event tables of the layout files (compiled resource files) seed
+// the layout target, each behind the byte that chooses its reader.
+
+#include "Drawlib/d_placement_map.h"
+#include "Drawlib/d_shape.h"
+#include "Drawlib/d_types.h"
+#include "GUI/Sites/HandleStream.h"
+#include "GUI/Sites/QLName.h"
+#include "Platform/AppleEvents/AEDataModel.h"
+#include "Platform/Files/Aliases.h"
+#include "Platform/Files/AppleDouble.h"
+#include "Platform/Files/Files.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Resources/ResourceFork.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path gOut;
+
+void Write(const std::string& target, const std::string& name, const void* data, size_t size) {
+    fs::create_directories(gOut / target);
+    std::ofstream out(gOut / target / name, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), std::streamsize(size));
+}
+void Write(const std::string& target, const std::string& name, const std::string& bytes) {
+    Write(target, name, bytes.data(), bytes.size());
+}
+void Write(const std::string& target, const std::string& name, const std::vector<UInt8>& bytes) {
+    Write(target, name, bytes.data(), bytes.size());
+}
+
+template <class T> std::string BytesOf(const T& value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+std::string Pascal(const std::string& text) {
+    return std::string(1, char(text.size())) + text;
+}
+
+std::vector<UInt8> ResourceBytes(ResType type, SInt16 id) {
+    Handle h = Get1Resource(type, id);
+    if (h == nullptr || *h == nullptr) return {};
+    return {*h, *h + GetHandleSize(h)};
+}
+
+void ResourceForks() {
+    OSErr err = noErr;
+    Write("ResourceFork", "empty", MacResources::EmptyForkBytes());
+    const SInt16 ref = MacResources::NewFork(
+        3, [](const std::vector<UInt8>&) { return noErr; }, &err);
+    const char* texts[] = {"\x05Hello", "\x04\x8E"
+                                        "t\xE9"
+                                        "!"};
+    for (int i = 0; i < 2; ++i) {
+        Handle h = NewHandle(6);
+        std::memcpy(*h, texts[i], 6);
+        AddResource(h, FourCC("TEXT"), SInt16(128 + i), reinterpret_cast<const UInt8*>(texts[i]));
+    }
+    Write("ResourceFork", "named", MacResources::Serialize(ref, &err));
+    CloseResFile(ref);
+}
+
+void Sidecars(const std::vector<UInt8>& fork) {
+    AppleDouble document;
+    FInfo info{FourCC("QDoc"), FourCC("BMrk"), 0x0100, {10, 20}, 0};
+    FXInfo extended{};
+    document.SetFinderInfo(info, extended);
+    std::vector<UInt8> bytes;
+    std::string message;
+    document.Serialize(bytes, message);
+    Write("AppleDouble", "finder-info", bytes);
+    document.SetResourceFork(fork);
+    document.Serialize(bytes, message);
+    Write("AppleDouble", "with-fork", bytes);
+}
+
+void Aliases() {
+    const fs::path file = fs::temp_directory_path() / "bm-fuzz-alias-seed";
+    std::ofstream(file) << "seed";
+    FSRef ref;
+    FSSpec spec;
+    if (FSPathMakeRef(reinterpret_cast<const UInt8*>(file.c_str()), &ref, nullptr) != noErr ||
+        FSGetCatalogInfo(&ref, 0, nullptr, nullptr, &spec, nullptr) != noErr)
+        return;
+    AliasHandle alias = nullptr;
+    if (NewAlias(nullptr, &spec, &alias) == noErr) {
+        Write("Alias", "file", *alias, GetHandleSize(reinterpret_cast<Handle>(alias)));
+        DisposeHandle(reinterpret_cast<Handle>(alias));
+    }
+}
+
+void Descriptors() {
+    const SInt32 number = 1234;
+    Write("AEDescriptor", "long", BytesOf(typeSInt32) + BytesOf(number));
+    Write("AEDescriptor", "text", BytesOf(typeChar) + "-42");
+    Write("AEDescriptor", "double", BytesOf(typeIEEE64BitFloatingPoint) + BytesOf(2.5));
+    FSSpec spec{-1, 2, "\x03tmp"};
+    Write("AEDescriptor", "file", BytesOf(typeFSS) + BytesOf(spec));
+    Write("AEDescriptor", "type", BytesOf(typeType) + "QFld");
+}
+
+void NumberFormats(const std::vector<UInt8>& parts) {
+    // The switch byte 0: the application's table, whose round trips are checked; the table's
+    // bytes follow all the same, for the inputs that switch to them.
+    const std::string table = std::string(1, '\0') + std::string(parts.begin(), parts.end());
+    const double number = -1234.5;
+    Write("NumberFormat", "grouped",
+          table + Pascal("#,##0.00;-#,##0.00;'zero'") + Pascal("1,234.50") + BytesOf(number) +
+              Pascal("-77"));
+    Write("NumberFormat", "scientific",
+          table + Pascal("0.###E+00") + Pascal("1.5E+03") + BytesOf(0.000125) + Pascal("2:"));
+    Write("NumberFormat", "percent",
+          table + Pascal("^^0%") + Pascal(" 45%") + BytesOf(0.5) + Pascal("+2147483647"));
+}
+
+void SiteRecords() {
+    std::ostringstream out;
+    out << char(32); // the capacity byte
+    unsigned char count = 5;
+    char name[32] = "Rose";
+    out << QLName(count, name, sizeof name);
+    char graphic[32] = "Tree\0tree.vex";
+    count = 13;
+    out << QLGraphicName(count, graphic, sizeof graphic);
+    Handle h = NewHandle(3);
+    std::memcpy(*h, "abc", 3);
+    WriteHandle(out, h);
+    DisposeHandle(h);
+    Write("SiteRecords", "records", out.str());
+}
+
+void Texts() {
+    Write("MacRomanText", "mac-roman",
+          std::string("\x05"
+                      "Caf\x8E"
+                      "\x03"
+                      "caf"));
+    Write("MacRomanText", "utf8",
+          std::string("Gr\xC3\xBC\xC3\x9F"
+                      "e \xE2\x89\xA0 \xE2\x80\xA6"));
+    Write("MacRomanText", "decomposed",
+          std::string("e\xCC\x81"
+                      "=\xCC\xB8"
+                      "o\xCC\x88\xCC\x81"));
+}
+
+std::string Packed(std::vector<std::pair<UInt8, UInt8>> vertices, std::vector<UInt8> commands) {
+    std::string s;
+    s += char(vertices.size() & 0xFF);
+    s += char(vertices.size() >> 8);
+    for (auto [x, y] : vertices)
+        s += std::string{char(x), char(y), 0};
+    for (UInt8 c : commands)
+        s += char(c);
+    return s;
+}
+
+void DrawingPaths() {
+    const Placement frame = {200, 150, {128, 128}, 0, 0, 4096, RectFrame, 0};
+    Placement arc = {0, 60, {128, 200}, 0, 0x5000, 4096, ClockwiseArc, 0};
+    SetArcPlacementLength(&arc, 120);
+    Placement slanted = frame;
+    slanted.skew = 4000;
+    ShapeData arch{};
+    arch.shapeFlags = 1;
+    arch.topEdge = {0x6000, 0, 0x4000, 0x8000, 0xC000, 0x8000, 0x6000, 0};
+    const std::string colours = std::string{char(95), char(17), 2}; // fill, frame, brush
+    const std::string square =
+        Packed({{0x10, 0x10}, {0xF0, 0x10}, {0xF0, 0xF0}, {0x10, 0xF0}}, {0x40 | 0x20 | 3 | 0x80});
+    const std::string curve =
+        Packed({{0x10, 0x80}, {0x40, 0x10}, {0xC0, 0x10}, {0xF0, 0x80}}, {0x40 | 1 | 0x80});
+    const struct {
+        const char* name;
+        UInt8 switches;
+        Placement placement;
+        const std::string& path;
+    } seeds[] = {
+        {"square", 0, frame, square},      {"square-quartz", 2, frame, square},
+        {"curve-shaped", 1, frame, curve}, {"curve-arc-path", 6, arc, curve},
+        {"slanted", 2, slanted, square},
+    };
+    for (const auto& s : seeds)
+        Write("DrawPath", s.name,
+              std::string(1, char(s.switches)) + BytesOf(s.placement) + BytesOf(arch) + colours +
+                  s.path);
+}
+
+void Layouts(const char* path) {
+    OSErr err = noErr;
+    if (MacResources::OpenResourceFile(path, MacResources::kReadPermission, &err) == -1) return;
+    const struct {
+        ResType type;
+        char reader;
+    } kinds[] = {{FourCC("PPob"), 0}, {FourCC("RidL"), 1}, {FourCC("aedt"), 2}};
+    for (const auto& kind : kinds) {
+        for (SInt16 i = 1; i <= Count1Resources(kind.type); ++i) {
+            Handle h = Get1IndResource(kind.type, i);
+            if (h == nullptr || *h == nullptr) continue;
+            SInt16 id = 0;
+            ResType type = 0;
+            Str255 name;
+            GetResInfo(h, &id, &type, name);
+            const std::string bytes(*h, *h + GetHandleSize(h));
+            Write("Layout",
+                  fs::path(path).stem().string() + "-" + std::to_string(kind.reader) + "-" +
+                      std::to_string(id),
+                  std::string(1, kind.reader) + bytes);
+        }
+    }
+    MacResources::CloseAll();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s RESOURCE_FILE OUTPUT_FOLDER [LAYOUT_FILE...]\n", argv[0]);
+        return 2;
+    }
+    gOut = argv[2];
+    OSErr err = noErr;
+    if (MacResources::OpenResourceFile(argv[1], MacResources::kReadPermission, &err) == -1) {
+        std::fprintf(stderr, "%s: cannot open (%d)\n", argv[1], err);
+        return 1;
+    }
+    const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
+    const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
+    std::ifstream in(argv[1], std::ios::binary);
+    const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), {}};
+    MacResources::CloseAll();
+
+    Write("Palette", "application", palette);
+    ResourceForks();
+    Sidecars(fork);
+    Aliases();
+    Descriptors();
+    NumberFormats(parts);
+    SiteRecords();
+    Texts();
+    DrawingPaths();
+    MacResources::CloseAll();
+    for (int i = 3; i < argc; ++i)
+        Layouts(argv[i]);
+    return 0;
+}

@@ -1,0 +1,82 @@
+// The project streams' records: names, graphic names and counted blocks read from a stream of
+// outside bytes, written back and read again to the same values.
+
+#include "FuzzSupport.h"
+#include "GUI/Sites/HandleStream.h"
+#include "GUI/Sites/QLName.h"
+#include "Platform/Core/LException.h"
+#include "Platform/Memory/MacMemory.h"
+
+#include <sstream>
+#include <type_traits>
+
+namespace {
+
+struct Name {
+    unsigned char count = 0;
+    std::vector<char> buffer;
+    explicit Name(size_t capacity) : buffer(capacity, '\0') {}
+};
+
+// The texts a name holds: the name, and for a graphic name the file name after it. What the
+// buffer holds past them is not part of the name.
+std::pair<std::string, std::string> Texts(const std::vector<char>& buffer) {
+    const std::string all(buffer.begin(), buffer.end());
+    const std::string name = all.substr(0, all.find('\0'));
+    if (name.size() + 1 >= all.size()) return {name, {}};
+    const std::string rest = all.substr(name.size() + 1);
+    return {name, rest.substr(0, rest.find('\0'))};
+}
+
+template <class Record> void RoundTrip(std::istream& in, size_t capacity) {
+    Name name(capacity);
+    const Record record(name.count, name.buffer.data(), capacity);
+    in >> record;
+    if (!in) return;
+    std::ostringstream out;
+    out << record;
+    Name again(capacity);
+    std::istringstream back(out.str());
+    back >> Record(again.count, again.buffer.data(), capacity);
+    FUZZ_CHECK(bool(back), "a written name cannot be read");
+    auto [text, file] = Texts(name.buffer);
+    auto [textAgain, fileAgain] = Texts(again.buffer);
+    FUZZ_CHECK(textAgain == text, "a name changed on its way through the stream");
+    if (std::is_same_v<Record, QLGraphicName>)
+        FUZZ_CHECK(fileAgain == file, "a file name changed on its way through the stream");
+}
+
+void HandleRoundTrip(std::istream& in) {
+    Handle h = nullptr;
+    try {
+        ReadHandle(in, h);
+    } catch (const LException&) {
+        return;
+    }
+    if (!in) return;
+    std::ostringstream out;
+    WriteHandle(out, h);
+    std::istringstream back(out.str());
+    Handle again = nullptr;
+    ReadHandle(back, again);
+    FUZZ_CHECK((h == nullptr) == (again == nullptr), "a block appeared or vanished");
+    if (h != nullptr) {
+        FUZZ_CHECK(GetHandleSize(h) == GetHandleSize(again) &&
+                       std::memcmp(*h, *again, GetHandleSize(h)) == 0,
+                   "a block changed on its way through the stream");
+    }
+    DisposeHandle(h);
+    DisposeHandle(again);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const size_t capacity = 1 + data[0] % 64;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    RoundTrip<QLName>(in, capacity);
+    RoundTrip<QLGraphicName>(in, capacity);
+    HandleRoundTrip(in);
+    return 0;
+}

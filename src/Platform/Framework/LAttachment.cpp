@@ -1,0 +1,33 @@
+#include "Platform/Framework/LAttachment.h"
+
+#include "Platform/Framework/LAttachable.h"
+#include "Platform/Framework/LStream.h"
+
+LAttachment::LAttachment(MessageT message, Boolean executeHost)
+    : mMessage(message), mExecuteHost(executeHost) {}
+
+LAttachment::LAttachment(LStream* stream) {
+    Boolean hostOwns = false;
+    *stream >> mMessage >> mExecuteHost >> hostOwns;
+    if (LAttachable* host = LAttachable::GetDefaultAttachable())
+        host->AddAttachment(this, nullptr, hostOwns);
+}
+
+LAttachment::~LAttachment() {
+    for (ExecuteFrame* frame = mExecuting; frame != nullptr; frame = frame->outer)
+        frame->deleted = true;
+    if (mOwnerHost) mOwnerHost->RemoveAttachment(this);
+}
+
+Boolean LAttachment::Execute(MessageT message, void* ioParam) {
+    if (message != mMessage && mMessage != msg_AnyMessage) return true;
+    ExecuteFrame frame{false, mExecuting};
+    mExecuting = &frame;
+    ExecuteSelf(message, ioParam);
+    // An attachment that deleted itself has nothing more to say: the host goes on.
+    if (frame.deleted) return true;
+    mExecuting = frame.outer;
+    return mExecuteHost;
+}
+
+void LAttachment::ExecuteSelf(MessageT, void*) {}

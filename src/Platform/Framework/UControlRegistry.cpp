@@ -1,0 +1,3 @@
+#include "Platform/Framework/UControlRegistry.h"
+
+void UControlRegistry::RegisterClasses() {}

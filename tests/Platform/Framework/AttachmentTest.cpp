@@ -1,0 +1,127 @@
+#include "Platform/Framework/LAttachable.h"
+#include "Platform/Framework/LAttachment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// An attachment that counts its runs and may delete itself.
+class Probe : public LAttachment {
+public:
+    Probe(MessageT message, Boolean executeHost, int* deaths = nullptr)
+        : LAttachment(message, executeHost), mDeaths(deaths) {}
+    ~Probe() override {
+        if (mDeaths) ++*mDeaths;
+    }
+    int runs = 0;
+    bool deleteSelf = false;
+
+protected:
+    void ExecuteSelf(MessageT, void*) override {
+        ++runs;
+        if (deleteSelf) delete this;
+    }
+
+private:
+    int* mDeaths;
+};
+
+// A host that does its own handling only when its attachments let it.
+class Host : public LAttachable {
+public:
+    bool Handle(MessageT message) {
+        bool own = ExecuteAttachments(message, nullptr);
+        if (own) ++ownRuns;
+        return own;
+    }
+    int ownRuns = 0;
+};
+
+struct AttachmentCase {
+    std::string name;
+    std::vector<std::pair<MessageT, bool>> attachments; // message, execute host
+    MessageT message;
+    bool hostRuns;
+};
+
+void PrintTo(const AttachmentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExecuteHost : public ::testing::TestWithParam<AttachmentCase> {};
+
+TEST_P(ExecuteHost, HostRunsOnlyWhenEveryAttachmentLetsIt) {
+    const AttachmentCase& c = GetParam();
+    Host host;
+    std::vector<Probe*> probes;
+    for (auto [message, executeHost] : c.attachments) {
+        probes.push_back(new Probe(message, executeHost));
+        host.AddAttachment(probes.back());
+    }
+    EXPECT_EQ(host.Handle(c.message), c.hostRuns);
+    EXPECT_EQ(host.ownRuns, c.hostRuns ? 1 : 0);
+    for (size_t i = 0; i < probes.size(); ++i) {
+        MessageT own = c.attachments[i].first;
+        EXPECT_EQ(probes[i]->runs, own == c.message || own == msg_AnyMessage ? 1 : 0) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExecuteHost,
+    ::testing::Values(
+        AttachmentCase{"None", {}, msg_Click, true},
+        AttachmentCase{"OneStopping", {{msg_Click, false}}, msg_Click, false},
+        AttachmentCase{"OnePassing", {{msg_Click, true}}, msg_Click, true},
+        AttachmentCase{"AnyMessageStopping", {{msg_AnyMessage, false}}, msg_Click, false},
+        AttachmentCase{"NonMatchingStoppingIsNotAsked", {{msg_KeyPress, false}}, msg_Click, true},
+        AttachmentCase{"StoppingAfterPassingStillRunsBoth",
+                       {{msg_Click, true}, {msg_Click, false}, {msg_Click, true}},
+                       msg_Click,
+                       false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Attachable, OwnedAttachmentsDieWithTheHostOthersOnlyLeave) {
+    int deaths = 0;
+    auto* owned = new Probe(msg_AnyMessage, true, &deaths);
+    Probe unowned(msg_AnyMessage, true, &deaths);
+    {
+        Host host;
+        host.AddAttachment(owned);
+        host.AddAttachment(&unowned, nullptr, false);
+        EXPECT_EQ(owned->GetOwnerHost(), &host);
+        EXPECT_EQ(unowned.GetOwnerHost(), nullptr);
+    }
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST(Attachable, AnAttachmentDeletedWhileRunningLeavesTheWalkIntact) {
+    Host host;
+    auto* first = new Probe(msg_AnyMessage, true);
+    auto* dying = new Probe(msg_AnyMessage, true);
+    auto* last = new Probe(msg_AnyMessage, false);
+    host.AddAttachment(first);
+    host.AddAttachment(dying);
+    host.AddAttachment(last);
+    dying->deleteSelf = true;
+    EXPECT_FALSE(host.Handle(msg_Click));
+    EXPECT_EQ(host.GetAttachmentsList().GetCount(), 2u);
+    EXPECT_EQ(first->runs, 1);
+    EXPECT_EQ(last->runs, 1);
+}
+
+TEST(Attachable, AddingBeforeAnotherAndMovingBetweenHosts) {
+    Host a, b;
+    auto* one = new Probe(msg_AnyMessage, true);
+    auto* two = new Probe(msg_AnyMessage, true);
+    a.AddAttachment(one);
+    a.AddAttachment(two, one);
+    EXPECT_EQ(a.GetAttachmentsList()[1], two);
+    b.AddAttachment(two);
+    EXPECT_EQ(a.GetAttachmentsList().GetCount(), 1u);
+    EXPECT_EQ(two->GetOwnerHost(), &b);
+}
+
+} // namespace
