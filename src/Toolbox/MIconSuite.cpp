@@ -6,7 +6,7 @@
 #include "Toolbox/MDisposeHandle.h"
 
 const MIconSuite::IconMapEntry MIconSuite::sIconMap[6] = {
-    {kSelectorLarge1Bit, 1, FourCC("ICN#"), 256}, {kSelectorLarge4Bit, 2, FourCC("icl4"), 512},
+    {kSelectorLarge1Bit, 1, FourCC("ICN#"), 256},  {kSelectorLarge4Bit, 2, FourCC("icl4"), 512},
     {kSelectorLarge8Bit, 3, FourCC("icl8"), 1024}, {kSelectorSmall1Bit, 4, FourCC("ics#"), 64},
     {kSelectorSmall4Bit, 5, FourCC("ics4"), 128},  {kSelectorSmall8Bit, 6, FourCC("ics8"), 256},
 };
@@ -30,8 +30,8 @@ MIconSuite::MIconSuite(const FSSpec& file, IconSelectorValue selector) {
                 LException::ThrowIfNil(icon);
                 HLockHi(icon);
                 SInt32 size = row.dataSize;
-                database.GetIcon(*static_cast<Handle>(icon), size, row.desktopType,
-                                 info.fdType, info.fdCreator);
+                database.GetIcon(*static_cast<Handle>(icon), size, row.desktopType, info.fdType,
+                                 info.fdCreator);
                 HUnlock(icon);
                 CheckOSErr(AddIconToSuite(icon, m_suite, row.resourceType));
                 icon.Detach(); // the suite owns it now

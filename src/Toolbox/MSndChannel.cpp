@@ -2,8 +2,7 @@
 
 #include "Platform/Core/LException.h"
 
-MSndChannel::MSndChannel(SInt16 synth, SInt32 init, SndCallBackProcPtr callback,
-                         SInt32 userInfo) {
+MSndChannel::MSndChannel(SInt16 synth, SInt32 init, SndCallBackProcPtr callback, SInt32 userInfo) {
     CheckOSErr(SndNewChannel(&m_channel, synth, init, callback));
     m_channel->userInfo = userInfo;
 }

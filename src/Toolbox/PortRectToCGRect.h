@@ -3,7 +3,7 @@
 // Quartz into a port: x = left, y = the port's height less the lower of the two edges' distances
 // from its top, width and height the rectangle's (the height as a magnitude).
 
+#include "Platform/Core/MacTypes.h"
 #include "Platform/Quartz/CGGeometry.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 
 void PortRectToCGRect(const Rect& r, CGRect& out, const Rect& portBounds);

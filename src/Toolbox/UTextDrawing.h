@@ -2,8 +2,8 @@
 // Drawing text within a rectangle: the framework's text utility, with the Quartz drawing of
 // justified text that the catalogue's preview captions use.
 
+#include "Platform/Core/MacTypes.h"
 #include "Platform/Quartz/CGContext.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 
 class UTextDrawing {
 public:

@@ -34,7 +34,6 @@ TEST(StateGuards, PreviewFlag) {
     VextypeSetPreview(0);
 }
 
-
 TEST(EntryFrame, SetPreviewGoesThroughTheFrame) {
     theResult = 9;
     EXPECT_EQ(VextypeSetPreview(2), 0);

@@ -1,10 +1,10 @@
 #include "Toolbox/MIconSuite.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/ApplicationResources.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
-#include "Support/ApplicationResources.h"
 #include "Toolbox/FileTestSupport.h"
 #include "Toolbox/MDesktopDBInfo.h"
 #include "Toolbox/ThrowsCode.h"

@@ -57,9 +57,7 @@ TEST(MOpenPicture, RecordsTheScopesDrawing) {
     DrawPicture(picture, &kFrame);
     EXPECT_EQ(world.At(10, 10), kBlackPixel);
     OpenCPicParams params = {kFrame, 144 << 16, 144 << 16, -2, 0, 0};
-    {
-        MOpenPicture recording(picture, params);
-    }
+    { MOpenPicture recording(picture, params); }
     Rect frame;
     picture.GetFrame(frame); // the frame at 72 dots per inch
     EXPECT_EQ(frame.right, 15);

@@ -1,10 +1,10 @@
 // The cursor, font, keyboard and sound wrappers.
 
 #include "Platform/Core/BigEndian.h"
+#include "Platform/Files/ApplicationResources.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/Resources/MacResources.h"
-#include "Support/ApplicationResources.h"
 #include "Toolbox/MFontInfo.h"
 #include "Toolbox/MKeyMap.h"
 #include "Toolbox/MSndChannel.h"

@@ -3,8 +3,8 @@
 #include "GUI/Application/ReportError/CReportError.h"
 #include "Platform/Fonts/CGContextText.h"
 #include "Platform/Fonts/PortText.h"
-#include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/Quartz/QDCGContext.h"
+#include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/Text/SystemDirection.h"
 #include "Support/TemporaryHome.h"
 
@@ -22,7 +22,9 @@ class Canvas {
 public:
     Canvas() : world(kPort) {
         SInt16 family = 0;
-        GetFNum(reinterpret_cast<const unsigned char*>("\x0B" "DejaVu Sans"), &family);
+        GetFNum(reinterpret_cast<const unsigned char*>("\x0B"
+                                                       "DejaVu Sans"),
+                &family);
         TextFont(family);
         TextSize(12);
         QDBeginCGContext(world, &context);
@@ -110,7 +112,8 @@ TEST_P(UTextDrawingJustified, LinesArePlacedAndDrawnAsMeasured) {
         const SInt16 width = TextWidth(visible.data(), 0, SInt16(visible.size()));
         SInt16 x = box.left;
         if (GetParam().justification == -1) x = SInt16(box.right - width);
-        if (GetParam().justification == 1) x = SInt16(box.left + (box.right - box.left - width) / 2);
+        if (GetParam().justification == 1)
+            x = SInt16(box.left + (box.right - box.left - width) / 2);
         expected.push_back({line, x, baseline});
         baseline = SInt16(baseline + lineHeight);
     }

@@ -4,7 +4,6 @@
 // window of the program (its GDK windows) shows it as a GdkCursor.
 
 #include "Platform/Core/MacTypes.h"
-#include "Platform/QuickDraw/QDGeometry.h"
 
 struct Cursor {
     UInt16 data[16]; // the image, a row a word, most significant bit leftmost

@@ -43,8 +43,8 @@ void Paint(CGContextRef c, const std::vector<cairo_glyph_t>& glyphs) {
     if (mode == kCGTextInvisible) return;
     CairoPathKeeper keep(cr);
     cairo_glyph_path(cr, glyphs.data(), int(glyphs.size()));
-    const bool fill = mode == kCGTextFill || mode == kCGTextFillStroke ||
-                      mode == kCGTextFillClip || mode == kCGTextFillStrokeClip;
+    const bool fill = mode == kCGTextFill || mode == kCGTextFillStroke || mode == kCGTextFillClip ||
+                      mode == kCGTextFillStrokeClip;
     const bool stroke = mode == kCGTextStroke || mode == kCGTextFillStroke ||
                         mode == kCGTextStrokeClip || mode == kCGTextFillStrokeClip;
     if (fill) {
@@ -99,8 +99,8 @@ void CGContextSetTextMatrix(CGContextRef c, CGAffineTransform t) {
 CGAffineTransform CGContextGetTextMatrix(CGContextRef c) {
     if (c == nullptr) return CGAffineTransformIdentity;
     const cairo_matrix_t& m = c->textMatrix;
-    return {CGFloat(m.xx), CGFloat(m.yx), CGFloat(m.xy), CGFloat(m.yy), CGFloat(m.x0),
-            CGFloat(m.y0)};
+    return {CGFloat(m.xx), CGFloat(m.yx), CGFloat(m.xy),
+            CGFloat(m.yy), CGFloat(m.x0), CGFloat(m.y0)};
 }
 
 void CGContextShowText(CGContextRef c, const char* string, size_t length) {

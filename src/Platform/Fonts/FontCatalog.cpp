@@ -22,9 +22,8 @@ struct ClassicFamily {
 };
 
 constexpr ClassicFamily kClassic[] = {
-    {0, "Lucida Grande", "sans-serif"}, {2, "New York", "serif"},
-    {3, "Geneva", "sans-serif"},        {4, "Monaco", "monospace"},
-    {20, "Times", "serif"},             {21, "Helvetica", "sans-serif"},
+    {0, "Lucida Grande", "sans-serif"}, {2, "New York", "serif"}, {3, "Geneva", "sans-serif"},
+    {4, "Monaco", "monospace"},         {20, "Times", "serif"},   {21, "Helvetica", "sans-serif"},
     {22, "Courier", "monospace"},
 };
 
@@ -102,12 +101,10 @@ void FontCatalog::Build() {
     for (const ClassicFamily& c : kClassic)
         mFamilies.push_back({c.number, c.name, c.name, c.generic});
     FcConfig* config = Config(mFolders);
-    std::unique_ptr<FcPattern, FcPatternDeleter> pattern(
-        FcPatternBuild(nullptr, FC_FONTFORMAT, FcTypeString, "TrueType", FC_OUTLINE, FcTypeBool,
-                       FcTrue, nullptr));
+    std::unique_ptr<FcPattern, FcPatternDeleter> pattern(FcPatternBuild(
+        nullptr, FC_FONTFORMAT, FcTypeString, "TrueType", FC_OUTLINE, FcTypeBool, FcTrue, nullptr));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FILE, nullptr);
-    std::unique_ptr<FcFontSet, FcFontSetDeleter> fonts(
-        FcFontList(config, pattern.get(), objects));
+    std::unique_ptr<FcFontSet, FcFontSetDeleter> fonts(FcFontList(config, pattern.get(), objects));
     FcObjectSetDestroy(objects);
     // The folder's families first, each group by name, so that numbers come out the same.
     std::set<std::string> first, rest;
@@ -179,7 +176,8 @@ FontFace* FontCatalog::Sorted(const char* name, Style style) {
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT,
                         (style & bold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern.get(), FC_SLANT, (style & italic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern.get(), FC_SLANT,
+                        (style & italic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddInteger(pattern.get(), FC_WIDTH, FC_WIDTH_NORMAL);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());

@@ -44,8 +44,7 @@ bool FontFile::ReadDirectory(int index) {
     for (size_t i = 0; i < count; ++i) {
         const UInt8* record = mData + at + 12 + 16 * i;
         Table table{ReadBE32(record), ReadBE32(record + 8), ReadBE32(record + 12)};
-        if (table.offset <= mSize && table.length <= mSize - table.offset)
-            mTables.push_back(table);
+        if (table.offset <= mSize && table.length <= mSize - table.offset) mTables.push_back(table);
     }
     return true;
 }

@@ -76,12 +76,13 @@ OSStatus FMGetFontFromFontFamilyInstance(FMFontFamily family, FMFontStyle style,
     if (face == nullptr) return kFMInvalidFontErr;
     if (font != nullptr) *font = (FMFont(UInt16(family)) << 16) | wanted;
     if (intrinsicStyle != nullptr)
-        *intrinsicStyle = FMFontStyle((face->IsBold() ? bold : 0) | (face->IsItalic() ? italic : 0));
+        *intrinsicStyle =
+            FMFontStyle((face->IsBold() ? bold : 0) | (face->IsItalic() ? italic : 0));
     return noErr;
 }
 
-OSStatus FMGetFontTableDirectory(FMFont font, ByteOffset offset, ByteCount bufferSize,
-                                 void* buffer, ByteCount* actualSize) {
+OSStatus FMGetFontTableDirectory(FMFont font, ByteOffset offset, ByteCount bufferSize, void* buffer,
+                                 ByteCount* actualSize) {
     FontFace* face = FaceOf(font);
     if (face == nullptr) return kFMInvalidFontErr;
     return CopyOut(face->File().Directory(), face->File().DirectorySize(), offset, bufferSize,

@@ -48,7 +48,7 @@ OSStatus FMGetFontFromFontFamilyInstance(FMFontFamily family, FMFontStyle style,
 // on: without a buffer *actualSize receives the whole size; with one, as many bytes as fit are
 // copied and *actualSize receives their number. kFMFontTableAccessErr when the font has no such
 // table or the offset lies past it.
-OSStatus FMGetFontTableDirectory(FMFont font, ByteOffset offset, ByteCount bufferSize,
-                                 void* buffer, ByteCount* actualSize);
+OSStatus FMGetFontTableDirectory(FMFont font, ByteOffset offset, ByteCount bufferSize, void* buffer,
+                                 ByteCount* actualSize);
 OSStatus FMGetFontTable(FMFont font, FourCharCode tag, ByteOffset offset, ByteCount bufferSize,
                         void* buffer, ByteCount* actualSize);

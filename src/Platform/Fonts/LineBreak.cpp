@@ -1,7 +1,7 @@
 #include "Platform/Fonts/LineBreak.h"
 
-#include "Platform/Fonts/PortFont.h"
 #include "Platform/Fonts/Fonts.h"
+#include "Platform/Fonts/PortFont.h"
 
 #include <algorithm>
 #include <cmath>

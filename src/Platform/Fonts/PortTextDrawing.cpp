@@ -54,8 +54,7 @@ Mask Coverage(const PortFont& font, const UInt8* text, size_t count, Point pen,
     std::vector<cairo_glyph_t> glyphs;
     const double baseline = pen.v - mask.top, origin = pen.h - mask.left;
     for (size_t i = 0; i < count; ++i)
-        if (UInt32 glyph = font.Glyph(text[i]))
-            glyphs.push_back({glyph, origin + at[i], baseline});
+        if (UInt32 glyph = font.Glyph(text[i])) glyphs.push_back({glyph, origin + at[i], baseline});
     cairo_show_glyphs(cr.get(), glyphs.data(), int(glyphs.size()));
     if (font.style & underline) {
         cairo_rectangle(cr.get(), origin, baseline + 1, std::round(at.back()), 1);
@@ -97,7 +96,8 @@ void Paint(CGrafPtr port, const Mask& mask) {
                 const SInt32 col = h - pm.bounds.left, row = v - pm.bounds.top;
                 const QDPixels::Value dst = QDPixels::Read(pm, col, row);
                 if (mode == srcXor) {
-                    if (coverage > 127) QDPixels::Write(pm, col, row, dst ^ QDPixels::InvertMask(pm));
+                    if (coverage > 127)
+                        QDPixels::Write(pm, col, row, dst ^ QDPixels::InvertMask(pm));
                 } else {
                     QDPixels::Write(pm, col, row, Blend(pm, dst, ink, coverage));
                 }
@@ -111,8 +111,7 @@ void Record(CGrafPtr port, const UInt8* text, size_t count, Point pen,
     for (size_t start = 0; start < count; start += kMaxPictureText) {
         const size_t length = std::min(kMaxPictureText, count - start);
         const Point where = {pen.v, SInt16(pen.h + std::lround(at[start]))};
-        QDPictRecord::Text(port, where, reinterpret_cast<const char*>(text + start),
-                           UInt8(length));
+        QDPictRecord::Text(port, where, reinterpret_cast<const char*>(text + start), UInt8(length));
     }
 }
 

@@ -31,8 +31,10 @@ struct Kind {
     CodecType type;
 };
 
-constexpr Kind kKinds[] = {{"jpeg", FourCC("jpeg")}, {"png", FourCC("png ")},
-                           {"gif", FourCC("gif ")},  {"tiff", FourCC("tiff")},
+constexpr Kind kKinds[] = {{"jpeg", FourCC("jpeg")},
+                           {"png", FourCC("png ")},
+                           {"gif", FourCC("gif ")},
+                           {"tiff", FourCC("tiff")},
                            {"bmp", FourCC("bmp ")}};
 
 CodecType TypeOf(const std::string& format) {
@@ -119,7 +121,8 @@ OSErr GetGraphicsImporterForFile(const FSSpec* theFile, ComponentInstance* gi) {
     GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &width, &height);
     if (format == nullptr || width <= 0 || height <= 0) return cantFindHandler;
     gchar* name = gdk_pixbuf_format_get_name(format);
-    auto* importer = new GraphicsImporter{path, name != nullptr ? name : "", width, height, nullptr};
+    auto* importer =
+        new GraphicsImporter{path, name != nullptr ? name : "", width, height, nullptr};
     g_free(name);
     *gi = importer;
     return noErr;

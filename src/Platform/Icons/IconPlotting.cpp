@@ -40,7 +40,8 @@ Rect Placed(const Rect& r, IconAlignmentType align) {
     const SInt16 w = SInt16(r.right - r.left), h = SInt16(r.bottom - r.top);
     const SInt16 size = std::min(w, h);
     Rect placed = {r.top, r.left, SInt16(r.top + size), SInt16(r.left + size)};
-    if (align == kAlignAbsoluteCenter) OffsetRect(&placed, SInt16((w - size) / 2), SInt16((h - size) / 2));
+    if (align == kAlignAbsoluteCenter)
+        OffsetRect(&placed, SInt16((w - size) / 2), SInt16((h - size) / 2));
     return placed;
 }
 
@@ -49,8 +50,8 @@ Rect Placed(const Rect& r, IconAlignmentType align) {
 OSErr PlotIconSuite(const Rect* theRect, IconAlignmentType align, IconTransformType,
                     IconSuiteRef theIconSuite) {
     if (theRect == nullptr || theIconSuite == nullptr) return paramErr;
-    const SInt16 extent = std::min<SInt16>(theRect->right - theRect->left,
-                                           theRect->bottom - theRect->top);
+    const SInt16 extent =
+        std::min<SInt16>(theRect->right - theRect->left, theRect->bottom - theRect->top);
     const size_t first = extent >= 32 ? 0 : 3; // the large or the small kinds
     // The mask of the size, or the other size's.
     const size_t maskSlot = Icon(theIconSuite, first) != nullptr ? first : 3 - first;

@@ -36,8 +36,8 @@ std::string ContentType(OSType fileType) {
 GdkPixbuf* ThemeIcon(const std::string& contentType, int side) {
     GIcon* icon = g_content_type_get_icon(contentType.c_str());
     if (icon == nullptr) return nullptr;
-    GtkIconInfo* info = gtk_icon_theme_lookup_by_gicon(Theme(), icon, side,
-                                                       GTK_ICON_LOOKUP_FORCE_SIZE);
+    GtkIconInfo* info =
+        gtk_icon_theme_lookup_by_gicon(Theme(), icon, side, GTK_ICON_LOOKUP_FORCE_SIZE);
     g_object_unref(icon);
     if (info == nullptr) return nullptr;
     GdkPixbuf* pixbuf = gtk_icon_info_load_icon(info, nullptr);
@@ -52,8 +52,8 @@ struct Pixel {
 
 Pixel At(GdkPixbuf* pixbuf, int h, int v) {
     const int channels = gdk_pixbuf_get_n_channels(pixbuf);
-    const guchar* p = gdk_pixbuf_read_pixels(pixbuf) + v * gdk_pixbuf_get_rowstride(pixbuf) +
-                      h * channels;
+    const guchar* p =
+        gdk_pixbuf_read_pixels(pixbuf) + v * gdk_pixbuf_get_rowstride(pixbuf) + h * channels;
     const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
     return {{UInt16(p[0] * 0x101), UInt16(p[1] * 0x101), UInt16(p[2] * 0x101)},
             !alpha || p[3] >= 128};

@@ -7,7 +7,6 @@ namespace {
 
 using QDOutlineFill::Edge;
 
-
 int64_t FloorDiv(int64_t num, int64_t den) {
     int64_t q = num / den;
     return (num % den != 0 && (num < 0) != (den < 0)) ? q - 1 : q;

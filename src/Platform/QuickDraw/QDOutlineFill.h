@@ -3,7 +3,7 @@
 // to the area when a ray from its centre to the left crosses the lines an odd number of times
 // (so the same area outlined twice cancels out). For the QuickDraw layer's own code.
 
-#include "Platform/QuickDraw/QDGeometry.h"
+#include "Platform/Core/MacTypes.h"
 
 #include <pixman.h>
 

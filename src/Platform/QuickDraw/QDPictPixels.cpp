@@ -219,16 +219,16 @@ void AppendPixMap(std::vector<UInt8>& out, const PixMap& src, const Rect& area) 
     const SInt32 rowBytes = RowBytes(src, area);
     AppendBE16(out, UInt16(kPixMapFlag | rowBytes));
     AppendRect(out, area);
-    AppendBE16(out, 0);                                         // version
-    AppendBE16(out, direct ? 4 : 0);                            // packing
-    AppendBE32(out, 0);                                         // packed size
-    AppendBE32(out, UInt32(kPict72dpi));                        // resolution
+    AppendBE16(out, 0);                  // version
+    AppendBE16(out, direct ? 4 : 0);     // packing
+    AppendBE32(out, 0);                  // packed size
+    AppendBE32(out, UInt32(kPict72dpi)); // resolution
     AppendBE32(out, UInt32(kPict72dpi));
-    AppendBE16(out, direct ? kRGBDirect : 0);                   // pixel type
-    AppendBE16(out, direct ? 32 : 8);                           // pixel size
-    AppendBE16(out, direct ? 3 : 1);                            // components
-    AppendBE16(out, 8);                                         // bits per component
-    for (int i = 0; i < 3; ++i)                                 // plane bytes, table, reserved
+    AppendBE16(out, direct ? kRGBDirect : 0); // pixel type
+    AppendBE16(out, direct ? 32 : 8);         // pixel size
+    AppendBE16(out, direct ? 3 : 1);          // components
+    AppendBE16(out, 8);                       // bits per component
+    for (int i = 0; i < 3; ++i)               // plane bytes, table, reserved
         AppendBE32(out, 0);
     if (direct) return;
     AppendBE32(out, 0);
@@ -248,8 +248,8 @@ void AppendPixels(std::vector<UInt8>& out, const PixMap& src, const Rect& area) 
     for (SInt32 v = area.top; v < area.bottom; ++v) {
         row.assign(size_t(IsDirect(src) ? 3 * width : rowBytes), 0);
         for (SInt32 x = 0; x < width; ++x) {
-            QDPixels::Value p = QDPixels::Read(src, area.left + x - src.bounds.left,
-                                               v - src.bounds.top);
+            QDPixels::Value p =
+                QDPixels::Read(src, area.left + x - src.bounds.left, v - src.bounds.top);
             if (!IsDirect(src)) {
                 row[size_t(x)] = UInt8(p);
             } else {

@@ -43,8 +43,9 @@ struct Layout {
 // A bitmap or pixel map record and, when the record is an indexed pixel map and withColorTable,
 // its colour table.
 Layout ReadPixMap(PictReader& in, bool withColorTable);
-// Reads the rows, packed unless packed is false (the unpacked opcodes). When pixels is not null it receives width by height colours as 0xRRGGBB, row
-// after row; the set bits of an old bitmap take fore, the clear ones back.
+// Reads the rows, packed unless packed is false (the unpacked opcodes). When pixels is not null it
+// receives width by height colours as 0xRRGGBB, row after row; the set bits of an old bitmap take
+// fore, the clear ones back.
 void ReadPixels(PictReader& in, const Layout& layout, bool packed, std::vector<UInt32>* pixels,
                 RGBColor fore, RGBColor back);
 

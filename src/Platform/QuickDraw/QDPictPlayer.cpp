@@ -416,9 +416,9 @@ private:
         const Point oval = ScaleSize(mOvalSize);
         switch (group) {
         case PictOp::rect:
-            return Draw(verb, [&] { FrameRect(&r); }, [&] { PaintRect(&r); },
-                        [&] { EraseRect(&r); }, [&] { InvertRect(&r); },
-                        [&] { FillRect(&r, &mFillPat); });
+            return Draw(
+                verb, [&] { FrameRect(&r); }, [&] { PaintRect(&r); }, [&] { EraseRect(&r); },
+                [&] { InvertRect(&r); }, [&] { FillRect(&r, &mFillPat); });
         case PictOp::rRect:
             return Draw(
                 verb, [&] { FrameRoundRect(&r, oval.h, oval.v); },
@@ -427,14 +427,15 @@ private:
                 [&] { InvertRoundRect(&r, oval.h, oval.v); },
                 [&] { FillRoundRect(&r, oval.h, oval.v, &mFillPat); });
         case PictOp::oval:
-            return Draw(verb, [&] { FrameOval(&r); }, [&] { PaintOval(&r); },
-                        [&] { EraseOval(&r); }, [&] { InvertOval(&r); },
-                        [&] { FillOval(&r, &mFillPat); });
+            return Draw(
+                verb, [&] { FrameOval(&r); }, [&] { PaintOval(&r); }, [&] { EraseOval(&r); },
+                [&] { InvertOval(&r); }, [&] { FillOval(&r, &mFillPat); });
         case PictOp::arc: {
             const SInt16 s = mArcStart, a = mArcAngle;
-            return Draw(verb, [&] { FrameArc(&r, s, a); }, [&] { PaintArc(&r, s, a); },
-                        [&] { EraseArc(&r, s, a); }, [&] { InvertArc(&r, s, a); },
-                        [&] { FillArc(&r, s, a, &mFillPat); });
+            return Draw(
+                verb, [&] { FrameArc(&r, s, a); }, [&] { PaintArc(&r, s, a); },
+                [&] { EraseArc(&r, s, a); }, [&] { InvertArc(&r, s, a); },
+                [&] { FillArc(&r, s, a, &mFillPat); });
         }
         case PictOp::poly:
             return DrawPolygon(verb);
@@ -465,8 +466,9 @@ private:
             points.push_back(Map(p));
         PolyHandle poly = QDNewPolygon(points.data(), SInt32(points.size()));
         if (poly == nullptr) return;
-        Draw(verb, [&] { FramePoly(poly); }, [&] { PaintPoly(poly); }, [&] { ErasePoly(poly); },
-             [&] { InvertPoly(poly); }, [&] { FillPoly(poly, &mFillPat); });
+        Draw(
+            verb, [&] { FramePoly(poly); }, [&] { PaintPoly(poly); }, [&] { ErasePoly(poly); },
+            [&] { InvertPoly(poly); }, [&] { FillPoly(poly, &mFillPat); });
         KillPoly(poly);
     }
 
@@ -476,14 +478,15 @@ private:
         CopyRgn(mLastRegion.get(), rgn.get());
         Map(rgn.get());
         RgnHandle h = rgn.get();
-        Draw(verb, [&] { FrameRgn(h); }, [&] { PaintRgn(h); }, [&] { EraseRgn(h); },
-             [&] { InvertRgn(h); }, [&] { FillRgn(h, &mFillPat); });
+        Draw(
+            verb, [&] { FrameRgn(h); }, [&] { PaintRgn(h); }, [&] { EraseRgn(h); },
+            [&] { InvertRgn(h); }, [&] { FillRgn(h, &mFillPat); });
     }
 
     void Bits(UInt16 op) {
         const bool direct = op == PictOp::directBitsRect || op == PictOp::directBitsRgn;
-        const bool masked = op == PictOp::bitsRgn || op == PictOp::packBitsRgn ||
-                            op == PictOp::directBitsRgn;
+        const bool masked =
+            op == PictOp::bitsRgn || op == PictOp::packBitsRgn || op == PictOp::directBitsRgn;
         const bool packed = op != PictOp::bitsRect && op != PictOp::bitsRgn;
         if (direct) mIn.Skip(4); // base address
         Layout layout = QDPictPixels::ReadPixMap(mIn, !direct);

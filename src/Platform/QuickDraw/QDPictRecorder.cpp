@@ -48,7 +48,7 @@ Recording* sRecording = nullptr;
 
 Recording* For(CGrafPtr port) {
     return sRecording != nullptr && port != nullptr && sRecording->port == port ? sRecording
-                                                                               : nullptr;
+                                                                                : nullptr;
 }
 
 void Align(std::vector<UInt8>& out) {

@@ -77,7 +77,8 @@ void OffsetPoly(PolyHandle poly, SInt16 dh, SInt16 dv) {
 
 SInt32 QDPolygonPointCount(PolyHandle poly) {
     if (poly == nullptr || *poly == nullptr) return 0;
-    SInt32 bytes = std::min<SInt32>((*poly)->polySize, GetHandleSize(reinterpret_cast<Handle>(poly)));
+    SInt32 bytes =
+        std::min<SInt32>((*poly)->polySize, GetHandleSize(reinterpret_cast<Handle>(poly)));
     return std::max<SInt32>(0, (bytes - kHeaderBytes) / SInt32(sizeof(Point)));
 }
 

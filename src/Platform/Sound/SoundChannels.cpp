@@ -3,7 +3,6 @@
 #include "Platform/Sound/Sound.h"
 
 #include "Platform/Core/MacErrors.h"
-#include "Platform/Core/MacErrors.h"
 #include "Platform/Memory/MacMemory.h"
 
 #include <alsa/asoundlib.h>
@@ -38,7 +37,8 @@ void PlayOnDevice(const SampledSound& sound) {
 
 } // namespace
 
-OSErr SndNewChannel(SndChannelPtr* chan, SInt16 synth, SInt32 init, SndCallBackProcPtr userRoutine) {
+OSErr SndNewChannel(SndChannelPtr* chan, SInt16 synth, SInt32 init,
+                    SndCallBackProcPtr userRoutine) {
     if (chan == nullptr) return badChannel;
     if (synth != 0 && synth != squareWaveSynth && synth != waveTableSynth && synth != sampledSynth)
         return badChannel;
@@ -62,8 +62,8 @@ OSErr SndDisposeChannel(SndChannelPtr chan, Boolean) {
 OSErr SndPlay(SndChannelPtr, SndListHandle sndHandle, Boolean) {
     if (sndHandle == nullptr || *sndHandle == nullptr) return badFormat;
     SampledSound sound;
-    OSErr err = SndReadSampledSound(*sndHandle, size_t(GetHandleSize(reinterpret_cast<Handle>(sndHandle))),
-                                    &sound);
+    OSErr err = SndReadSampledSound(
+        *sndHandle, size_t(GetHandleSize(reinterpret_cast<Handle>(sndHandle))), &sound);
     if (err != noErr) return err;
     PlayOnDevice(sound);
     return noErr;

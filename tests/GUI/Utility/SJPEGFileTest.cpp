@@ -1,9 +1,9 @@
 #include "GUI/Utility/SJPEGFile.h"
 
 #include "Platform/Core/LException.h"
+#include "Platform/Files/ApplicationResources.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/Resources/MacResources.h"
-#include "Support/ApplicationResources.h"
 #include "Toolbox/FileTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 #pragma once
 // Facts of a font file read by fontTools, an independent reader of TrueType fonts.
 
-#include "Support/ExternalTool.h"
-#include "Support/FileBytes.h"
+#include "Support/DebianPython.h"
 
 #include <sstream>
 #include <string>
@@ -10,18 +9,14 @@
 
 namespace FontTools {
 
-// What python prints for the script, run on the font file (sys.argv[1]); empty on failure.
+// What the script prints, run with `font` the font file opened by fontTools; empty on failure.
 inline std::string Run(const std::string& script, const std::string& fontPath) {
-    ExternalTool::Scratch scratch("FontTools");
-    TestFiles::WriteFile(scratch / "script.py", "import sys\nfrom fontTools.ttLib import TTFont\n"
-                                                "font = TTFont(sys.argv[1])\n" +
-                                                    script);
-    const auto out = scratch / "out.txt";
-    // Debian's own Python, which has fontTools (python3-fonttools).
-    if (!ExternalTool::Run("/usr/bin/python3 " + (scratch / "script.py").string() + " '" + fontPath +
-                           "' > " + out.string()))
-        return {};
-    return TestFiles::ReadFile(out);
+    DebianPython::Result result = DebianPython::Run("import sys\n"
+                                                    "from fontTools.ttLib import TTFont\n"
+                                                    "font = TTFont(open(sys.argv[1]).read())\n" +
+                                                        script,
+                                                    fontPath);
+    return result.status == 0 ? result.output : std::string();
 }
 
 inline std::vector<long> Numbers(const std::string& text) {

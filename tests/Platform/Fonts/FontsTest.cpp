@@ -4,6 +4,7 @@
 #include "Platform/Fonts/FontToolsSupport.h"
 #include "Platform/Fonts/PortText.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
+#include "Support/ExternalTool.h"
 
 #include <gtest/gtest.h>
 
@@ -101,20 +102,17 @@ TEST(Fonts, TablesAreTheFilesOwn) {
         std::snprintf(digits, sizeof digits, "%02x", c);
         hex += digits;
     }
-    EXPECT_EQ(hex + "\n",
-              FontTools::Run("print(font.reader['head'].hex())", PathOf(dejaVu)));
+    EXPECT_EQ(hex + "\n", FontTools::Run("print(font.reader['head'].hex())", PathOf(dejaVu)));
     // A part from an offset, and the directory: 12 bytes and 16 per table.
     char part[4];
     ASSERT_EQ(FMGetFontTable(font, FourCC("head"), 12, 4, part, &copied), noErr);
     EXPECT_EQ(std::string(part, 4), head.substr(12, 4));
     ASSERT_EQ(FMGetFontTableDirectory(font, 0, 0, nullptr, &size), noErr);
     const long tables =
-        FontTools::Numbers(FontTools::Run("print(len(font.reader.keys()))", PathOf(dejaVu)))
-            .at(0);
+        FontTools::Numbers(FontTools::Run("print(len(font.reader.keys()))", PathOf(dejaVu))).at(0);
     EXPECT_EQ(size, ByteCount(12 + 16 * tables));
     EXPECT_EQ(FMGetFontTable(font, FourCC("zzzz"), 0, 0, nullptr, &size), kFMFontTableAccessErr);
-    EXPECT_EQ(FMGetFontTable(font, FourCC("head"), 1000, 0, nullptr, &size),
-              kFMFontTableAccessErr);
+    EXPECT_EQ(FMGetFontTable(font, FourCC("head"), 1000, 0, nullptr, &size), kFMFontTableAccessErr);
     EXPECT_EQ(FMGetFontTable(FMFont(12345) << 16, FourCC("head"), 0, 0, nullptr, &size),
               kFMInvalidFontErr);
 }
@@ -131,14 +129,14 @@ protected:
 
 TEST_F(PortTextTest, WidthsAreTheFontsAdvancesScaled) {
     const std::string line = "The quick brown fox, 1234!";
-    const auto facts = FontTools::Numbers(FontTools::Run(
-        "import sys\n"
-        "cmap = font.getBestCmap()\n"
-        "units = sum(font['hmtx'][cmap[ord(c)]][0] for c in '" +
-            line +
-            "')\n"
-            "print(units, font['head'].unitsPerEm)\n",
-        PathOf(Family("DejaVu Sans"))));
+    const auto facts =
+        FontTools::Numbers(FontTools::Run("import sys\n"
+                                          "cmap = font.getBestCmap()\n"
+                                          "units = sum(font['hmtx'][cmap[ord(c)]][0] for c in '" +
+                                              line +
+                                              "')\n"
+                                              "print(units, font['head'].unitsPerEm)\n",
+                                          PathOf(Family("DejaVu Sans"))));
     ASSERT_EQ(facts.size(), 2u);
     const double expected = double(facts[0]) * 12 / double(facts[1]);
     EXPECT_NEAR(StringWidth(P(Pascal(line.c_str()))), expected, 0.5);

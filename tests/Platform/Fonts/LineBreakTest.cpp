@@ -25,7 +25,9 @@ class LineBreakTest : public ::testing::TestWithParam<BreakCase> {
 protected:
     LineBreakTest() : world({0, 0, 10, 10}) {
         SInt16 family = 0;
-        GetFNum(reinterpret_cast<const unsigned char*>("\x0B" "DejaVu Sans"), &family);
+        GetFNum(reinterpret_cast<const unsigned char*>("\x0B"
+                                                       "DejaVu Sans"),
+                &family);
         TextFont(family);
         TextSize(12);
     }

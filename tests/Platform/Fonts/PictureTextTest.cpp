@@ -15,7 +15,9 @@ const Rect kImage = {0, 0, 8, 10};
 // Lines, shapes, a region, text in two fonts and styles, and copied pixels.
 void DrawScene(const TestWorld& image) {
     SInt16 dejaVu = 0;
-    GetFNum(reinterpret_cast<const unsigned char*>("\x0B" "DejaVu Sans"), &dejaVu);
+    GetFNum(reinterpret_cast<const unsigned char*>("\x0B"
+                                                   "DejaVu Sans"),
+            &dejaVu);
     RGBForeColor(&kRedRGB);
     MoveTo(2, 2);
     LineTo(110, 50);
@@ -25,15 +27,18 @@ void DrawScene(const TestWorld& image) {
     TextFont(dejaVu);
     TextSize(14);
     MoveTo(4, 20);
-    DrawString(reinterpret_cast<const unsigned char*>("\x05" "Hello"));
+    DrawString(reinterpret_cast<const unsigned char*>("\x05"
+                                                      "Hello"));
     TextFont(20);
     TextFace(bold | underline);
     TextSize(10);
     RGBForeColor(&kBlueRGB);
-    DrawString(reinterpret_cast<const unsigned char*>("\x06" " world"));
+    DrawString(reinterpret_cast<const unsigned char*>("\x06"
+                                                      " world"));
     MoveTo(4, 50);
     TextFace(italic);
-    DrawString(reinterpret_cast<const unsigned char*>("\x04" "More"));
+    DrawString(reinterpret_cast<const unsigned char*>("\x04"
+                                                      "More"));
     RgnHandle rgn = NewRgn();
     Rect a = {35, 70, 55, 90};
     RectRgn(rgn, &a);

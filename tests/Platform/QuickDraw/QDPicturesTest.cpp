@@ -1,7 +1,7 @@
 #include "Platform/QuickDraw/QDPictures.h"
 
-#include "Platform/QuickDraw/PictureTestSupport.h"
 #include "Platform/Core/BigEndian.h"
+#include "Platform/QuickDraw/PictureTestSupport.h"
 #include "Platform/QuickDraw/QDColorTables.h"
 #include "Platform/QuickDraw/QDRectangles.h"
 #include "Platform/QuickDraw/RegionTestSupport.h"
@@ -260,23 +260,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"an empty picture", {}, true},
         MalformedCase{"a rectangle region", {0x00, 0x81, 0, 10, 0, 1, 0, 1, 0, 5, 0, 5}, true},
-        MalformedCase{"a region size below its header", {0x00, 0x81, 0, 8, 0, 1, 0, 1, 0, 5, 0, 5},
-                      false},
-        MalformedCase{"a region row with one change",
-                      {0x00, 0x81, 0, 18, 0, 1, 0, 1, 0, 5, 0, 5, 0, 1, 0, 2, 0x7F, 0xFF, 0x7F,
-                       0xFF},
-                      false},
-        MalformedCase{"a region left open",
-                      {0x00, 0x81, 0, 20, 0, 1, 0, 1, 0, 5, 0, 5, 0, 1, 0, 2, 0, 4, 0x7F, 0xFF,
-                       0x7F, 0xFF},
-                      false},
+        MalformedCase{
+            "a region size below its header", {0x00, 0x81, 0, 8, 0, 1, 0, 1, 0, 5, 0, 5}, false},
+        MalformedCase{
+            "a region row with one change",
+            {0x00, 0x81, 0, 18, 0, 1, 0, 1, 0, 5, 0, 5, 0, 1, 0, 2, 0x7F, 0xFF, 0x7F, 0xFF},
+            false},
+        MalformedCase{
+            "a region left open",
+            {0x00, 0x81, 0, 20, 0, 1, 0, 1, 0, 5, 0, 5, 0, 1, 0, 2, 0, 4, 0x7F, 0xFF, 0x7F, 0xFF},
+            false},
         MalformedCase{"a region size past the end", {0x00, 0x81, 0x7F, 0x00, 0, 1, 0, 1}, false},
         MalformedCase{"a polygon size below its header", {0x00, 0x71, 0, 4, 0, 0}, false},
-        MalformedCase{"a long comment past the end", {0x00, 0xA1, 0, 190, 0x7F, 0xFF, 1, 2},
-                      false},
+        MalformedCase{"a long comment past the end", {0x00, 0xA1, 0, 190, 0x7F, 0xFF, 1, 2}, false},
         MalformedCase{"text past the end", {0x00, 0x28, 0, 5, 0, 5, 200, 'a', 'b'}, false},
-        MalformedCase{"a reserved opcode's length past the end", {0x00, 0xD0, 0x10, 0, 0, 0},
-                      false},
+        MalformedCase{
+            "a reserved opcode's length past the end", {0x00, 0xD0, 0x10, 0, 0, 0}, false},
         MalformedCase{"indexed pixels", IndexedPixels(20, 20, 8, {2, 0xED, 0}), true},
         MalformedCase{"rows narrower than the pixels", IndexedPixels(10, 20, 8, {2, 0xF7, 0}),
                       false},
@@ -369,8 +368,8 @@ TEST(QDPicturesInterchange, ImageMagickReadsEveryOpcodeWeWrite) {
     Images images;
     PicHandle pic = RecordScene(images, false);
     WritePictFile(scratch / "scene.pict", pic);
-    EXPECT_TRUE(ExternalTool::Run("convert PICT:" + (scratch / "scene.pict").string() + " PPM:" +
-                                  (scratch / "scene.ppm").string()));
+    EXPECT_TRUE(ExternalTool::Run("convert PICT:" + (scratch / "scene.pict").string() +
+                                  " PPM:" + (scratch / "scene.ppm").string()));
     PPM theirs = ReadPPM(scratch / "scene.ppm");
     EXPECT_EQ(theirs.width, kFrame.right);
     EXPECT_EQ(theirs.height, kFrame.bottom);
@@ -383,8 +382,8 @@ TEST(QDPicturesInterchange, WeReadWhatPpmtopictWrites) {
         PPM ppm;
         ppm.width = width;
         ppm.height = 7;
-        const UInt8 palette[][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255},
-                                    {0, 0, 0},   {17, 34, 51}};
+        const UInt8 palette[][3] = {{255, 0, 0},     {0, 255, 0}, {0, 0, 255},
+                                    {255, 255, 255}, {0, 0, 0},   {17, 34, 51}};
         for (int v = 0; v < ppm.height; ++v)
             for (int h = 0; h < width; ++h) {
                 const UInt8* c = palette[(h / 3 + v) % 6];

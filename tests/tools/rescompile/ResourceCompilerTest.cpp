@@ -175,10 +175,12 @@ TEST_F(ResourceCompilerTest, PicturesDrawnAsTextGiveCursorsAndIcons) {
     std::string source = "'CURS' 7 {\n \"hotspot 2 3\"\n";
     source += " \"#o..............\"\n";
     for (int row = 1; row < 16; ++row)
-        source += std::string(" \"") + (row == 15 ? "...............#" : "................") + "\"\n";
+        source +=
+            std::string(" \"") + (row == 15 ? "...............#" : "................") + "\"\n";
     source += "}\n'ics#' 8 {\n";
     for (int row = 0; row < 16; ++row)
-        source += std::string(" \"") + (row == 0 ? "o#.............." : "................") + "\"\n";
+        source +=
+            std::string(" \"") + (row == 0 ? "o#.............." : "................") + "\"\n";
     source += "}\n";
     SInt16 refNum = Open(CompileFork(ParseSource(source, "test.r")));
     ASSERT_NE(refNum, -1);
