@@ -105,19 +105,21 @@ SInt16 MDesktopDB::GetIconInfo(SInt32& size, SInt16& iconType, UInt32& fileType,
     return SInt16(index + 1);
 }
 
-void MDesktopDB::AddAPPL(const FSSpec& application, UInt32 creator) {
+DTPBRec MDesktopDB::FileBlock(const FSSpec& file, UInt32 creator) const {
     DTPBRec pb = Block();
-    pb.ioNamePtr = const_cast<StringPtr>(application.name);
-    pb.ioDirID = application.parID;
+    pb.ioNamePtr = const_cast<StringPtr>(file.name);
+    pb.ioDirID = file.parID;
     pb.ioFileCreator = creator;
+    return pb;
+}
+
+void MDesktopDB::AddAPPL(const FSSpec& application, UInt32 creator) {
+    DTPBRec pb = FileBlock(application, creator);
     CheckOSErr(PBDTAddAPPLSync(&pb));
 }
 
 void MDesktopDB::RemoveAPPL(const FSSpec& application, UInt32 creator) {
-    DTPBRec pb = Block();
-    pb.ioNamePtr = const_cast<StringPtr>(application.name);
-    pb.ioDirID = application.parID;
-    pb.ioFileCreator = creator;
+    DTPBRec pb = FileBlock(application, creator);
     CheckOSErr(PBDTRemoveAPPLSync(&pb));
 }
 
@@ -132,27 +134,21 @@ SInt16 MDesktopDB::GetAPPL(FSSpec& application, UInt32 creator, SInt16 index) {
 }
 
 void MDesktopDB::SetComment(ConstStr255Param comment, const FSSpec& file) {
-    DTPBRec pb = Block();
+    DTPBRec pb = FileBlock(file, 0);
     pb.ioDTBuffer = reinterpret_cast<Ptr>(const_cast<unsigned char*>(comment + 1));
     pb.ioDTReqCount = comment[0];
-    pb.ioNamePtr = const_cast<StringPtr>(file.name);
-    pb.ioDirID = file.parID;
     CheckOSErr(PBDTSetCommentSync(&pb));
 }
 
 void MDesktopDB::RemoveComment(const FSSpec& file) {
-    DTPBRec pb = Block();
-    pb.ioNamePtr = const_cast<StringPtr>(file.name);
-    pb.ioDirID = file.parID;
+    DTPBRec pb = FileBlock(file, 0);
     CheckOSErr(PBDTRemoveCommentSync(&pb));
 }
 
 void MDesktopDB::GetComment(unsigned char* comment, const FSSpec& file) {
-    DTPBRec pb = Block();
+    DTPBRec pb = FileBlock(file, 0);
     pb.ioDTBuffer = reinterpret_cast<Ptr>(comment + 1);
     pb.ioDTReqCount = kMaxComment;
-    pb.ioNamePtr = const_cast<StringPtr>(file.name);
-    pb.ioDirID = file.parID;
     CheckOSErr(PBDTGetCommentSync(&pb));
     comment[0] = UInt8(std::min(pb.ioDTActCount, kMaxComment));
 }

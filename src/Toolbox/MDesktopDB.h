@@ -43,7 +43,9 @@ public:
 
 private:
     void Open(unsigned char* flag, SInt16 vRefNum, ConstStr255Param volumeName);
+    // A zeroed block for the database, and one naming a file (and a creator).
     DTPBRec Block() const;
+    DTPBRec FileBlock(const FSSpec& file, UInt32 creator) const;
 
     SInt16 m_refNum = 0;
 };

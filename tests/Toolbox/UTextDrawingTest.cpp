@@ -2,6 +2,7 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 #include "Platform/Fonts/CGContextText.h"
+#include "Platform/Fonts/PortFontSupport.h"
 #include "Platform/Fonts/PortText.h"
 #include "Platform/Quartz/QDCGContext.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
@@ -21,12 +22,7 @@ const Rect kPort = {0, 0, 120, 240};
 class Canvas {
 public:
     Canvas() : world(kPort) {
-        SInt16 family = 0;
-        GetFNum(reinterpret_cast<const unsigned char*>("\x0B"
-                                                       "DejaVu Sans"),
-                &family);
-        TextFont(family);
-        TextSize(12);
+        PortFontSupport::UseFont("DejaVu Sans", 12);
         QDBeginCGContext(world, &context);
     }
     ~Canvas() { QDEndCGContext(world, &context); }

@@ -4,6 +4,7 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/QuickDraw/QDPictOpcodes.h"
 #include "Platform/QuickDraw/QDPictPixels.h"
+#include "Platform/QuickDraw/QDRectangles.h"
 #include "Platform/QuickDraw/QDRegionCodec.h"
 #include "Platform/QuickDraw/QDText.h"
 
@@ -203,24 +204,21 @@ void TellText(Recording& r) {
     }
 }
 
-// One pixel opcode for a strip of the source no wider than an opcode holds.
-void BitsStrip(Recording& r, const PixMap& src, const Rect& area, const Rect& dst, SInt16 mode,
-               RgnHandle mask) {
+// One pixel opcode holding the area's pixels, copied from srcRect to dstRect as CopyBits was
+// asked (pixels of srcRect outside the area are left out, as outside the source's memory).
+void BitsOp(Recording& r, const PixMap& src, const Rect& area, const Rect& srcRect,
+            const Rect& dstRect, SInt16 mode, RgnHandle mask) {
     const bool direct = QDPictPixels::IsDirect(src);
     const UInt16 op = direct ? (mask ? PictOp::directBitsRgn : PictOp::directBitsRect)
                              : (mask ? PictOp::packBitsRgn : PictOp::packBitsRect);
     Op(r, op);
     if (direct) AppendBE32(r.ops, 0x000000FF); // base address
     QDPictPixels::AppendPixMap(r.ops, src, area);
-    AddRect(r, area);
-    AddRect(r, dst);
+    AddRect(r, srcRect);
+    AddRect(r, dstRect);
     Add16(r, mode);
     if (mask != nullptr) AddRegion(r, mask);
     QDPictPixels::AppendPixels(r.ops, src, area);
-}
-
-SInt16 Between(SInt32 from, SInt32 length, SInt32 part, SInt32 whole) {
-    return SInt16(from + int64_t(length) * part / whole);
 }
 
 } // namespace
@@ -377,17 +375,21 @@ void Bits(CGrafPtr port, const PixMap& src, const Rect& srcRect, const Rect& dst
     if (area.right <= area.left || area.bottom <= area.top) return;
     TellClip(*r);
     TellColors(*r);
-    // The part of the destination that the area covers, then strips of it.
-    const SInt32 sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
-    const SInt32 dw = dstRect.right - dstRect.left, dh = dstRect.bottom - dstRect.top;
-    const SInt16 top = Between(dstRect.top, dh, area.top - srcRect.top, sh);
-    const SInt16 bottom = Between(dstRect.top, dh, area.bottom - srcRect.top, sh);
+    const bool scaled = srcRect.right - srcRect.left != dstRect.right - dstRect.left ||
+                        srcRect.bottom - srcRect.top != dstRect.bottom - dstRect.top;
+    // An area wider than one opcode holds goes in strips. Unscaled, each strip names its own
+    // part of the rectangles, as every reader draws it; scaled, each names the whole copy and
+    // holds only its pixels, so that its pixels land exactly where the copy put them.
     for (SInt32 left = area.left; left < area.right; left += kMaxStripWidth) {
         const SInt32 right = std::min<SInt32>(area.right, left + kMaxStripWidth);
         const Rect strip = {area.top, SInt16(left), area.bottom, SInt16(right)};
-        const Rect dst = {top, Between(dstRect.left, dw, left - srcRect.left, sw), bottom,
-                          Between(dstRect.left, dw, right - srcRect.left, sw)};
-        BitsStrip(*r, src, strip, dst, mode, mask);
+        if (scaled || (left == area.left && right == area.right)) {
+            BitsOp(*r, src, strip, srcRect, dstRect, mode, mask);
+            continue;
+        }
+        Rect dst = strip;
+        OffsetRect(&dst, SInt16(dstRect.left - srcRect.left), SInt16(dstRect.top - srcRect.top));
+        BitsOp(*r, src, strip, strip, dst, mode, mask);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Fonts/FontCatalog.h"
 #include "Platform/Fonts/FontToolsSupport.h"
+#include "Platform/Fonts/PortFontSupport.h"
 #include "Platform/Fonts/PortText.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Support/ExternalTool.h"
@@ -23,11 +24,7 @@ const unsigned char* P(const std::string& s) {
     return reinterpret_cast<const unsigned char*>(s.data());
 }
 
-SInt16 Family(const char* name) {
-    SInt16 number = -1;
-    GetFNum(P(Pascal(name)), &number);
-    return number;
-}
+using PortFontSupport::Family;
 
 std::string PathOf(SInt16 family, Style style = normal) {
     FontFace* face = FontCatalog::Shared().Face(family, style);
@@ -119,11 +116,7 @@ TEST(Fonts, TablesAreTheFilesOwn) {
 
 class PortTextTest : public ::testing::Test {
 protected:
-    PortTextTest() : world({0, 0, 40, 200}) {
-        InitFonts();
-        TextFont(Family("DejaVu Sans"));
-        TextSize(12);
-    }
+    PortTextTest() : world({0, 0, 40, 200}) { PortFontSupport::UseFont("DejaVu Sans", 12); }
     TestWorld world;
 };
 

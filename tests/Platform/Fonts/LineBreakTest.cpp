@@ -1,5 +1,6 @@
 #include "Platform/Fonts/LineBreak.h"
 
+#include "Platform/Fonts/PortFontSupport.h"
 #include "Platform/Fonts/PortText.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 
@@ -23,14 +24,7 @@ void PrintTo(const BreakCase& c, std::ostream* os) {
 
 class LineBreakTest : public ::testing::TestWithParam<BreakCase> {
 protected:
-    LineBreakTest() : world({0, 0, 10, 10}) {
-        SInt16 family = 0;
-        GetFNum(reinterpret_cast<const unsigned char*>("\x0B"
-                                                       "DejaVu Sans"),
-                &family);
-        TextFont(family);
-        TextSize(12);
-    }
+    LineBreakTest() : world({0, 0, 10, 10}) { PortFontSupport::UseFont("DejaVu Sans", 12); }
     TestWorld world;
 };
 

@@ -1,5 +1,6 @@
 // Pictures with text: the Font Manager draws the text that a picture plays back.
 
+#include "Platform/Fonts/PortFontSupport.h"
 #include "Platform/Fonts/PortText.h"
 #include "Platform/QuickDraw/PictureTestSupport.h"
 

@@ -108,11 +108,26 @@ TEST_F(ResourceCompilerTest, StringListsCompileAndReadBack) {
     EXPECT_EQ(MacResources::Serialize(refNum, &err), fork) << "read and written again, the same";
 }
 
+struct FaultRow {
+    std::string source;
+    std::string message;
+};
+
+// Each source is refused with an error that holds the message.
+template <size_t N> void ExpectFaults(const FaultRow (&rows)[N]) {
+    for (const FaultRow& row : rows) {
+        try {
+            CompileFork(ParseSource(row.source, "test.r"));
+            ADD_FAILURE() << "accepted: " << row.source;
+        } catch (const CompileError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
+                << e.what() << " / " << row.message;
+        }
+    }
+}
+
 TEST_F(ResourceCompilerTest, FaultsNameTheFileAndLine) {
-    struct Row {
-        std::string source;
-        std::string message;
-    } rows[] = {
+    const FaultRow rows[] = {
         {"'STR#' 1 { \"open", "test.r:1: text not closed"},
         {"\n'STR' 1 { }", "test.r:2: a resource type has four characters"},
         {"'STR#' 40000 { }", "resource ID out of range"},
@@ -124,15 +139,7 @@ TEST_F(ResourceCompilerTest, FaultsNameTheFileAndLine) {
         {"'STR#' 1 { }\n'STR#' 1 { }", "test.r:2: type and ID defined twice"},
         {"'PICT' 1 { }", "no compiler for resources of type 'PICT'"},
     };
-    for (const Row& row : rows) {
-        try {
-            CompileFork(ParseSource(row.source, "test.r"));
-            ADD_FAILURE() << "accepted: " << row.source;
-        } catch (const CompileError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
-                << e.what() << " / " << row.message;
-        }
-    }
+    ExpectFaults(rows);
 }
 
 TEST_F(ResourceCompilerTest, HexBytesGiveAResourceOfAnyType) {
@@ -148,10 +155,7 @@ TEST_F(ResourceCompilerTest, HexBytesGiveAResourceOfAnyType) {
 }
 
 TEST_F(ResourceCompilerTest, HexBytesFaultsNameTheFileAndLine) {
-    struct Row {
-        std::string source;
-        std::string message;
-    } rows[] = {
+    const FaultRow rows[] = {
         {"'abcd' 1 { $\"0\" }", "test.r:1: hex bytes are pairs of hexadecimal digits"},
         {"'abcd' 1 { $\"0 1\" }", "hex bytes are pairs of hexadecimal digits"},
         {"'abcd' 1 { $\"zz\" }", "hex bytes are pairs of hexadecimal digits"},
@@ -160,15 +164,7 @@ TEST_F(ResourceCompilerTest, HexBytesFaultsNameTheFileAndLine) {
         {"'STR#' 1 { \"a\" $\"00\" }", "either as texts or as hex bytes"},
         {"'STR#' 1 { $\"00\" \"a\" }", "either as texts or as hex bytes"},
     };
-    for (const Row& row : rows) {
-        try {
-            CompileFork(ParseSource(row.source, "test.r"));
-            ADD_FAILURE() << "accepted: " << row.source;
-        } catch (const CompileError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
-                << e.what() << " / " << row.message;
-        }
-    }
+    ExpectFaults(rows);
 }
 
 TEST_F(ResourceCompilerTest, PicturesDrawnAsTextGiveCursorsAndIcons) {
@@ -205,25 +201,14 @@ TEST_F(ResourceCompilerTest, PictureFaultsNameTheFileAndLine) {
     std::string rows15;
     for (int i = 0; i < 15; ++i)
         rows15 += row16;
-    struct Row {
-        std::string source;
-        std::string message;
-    } rows[] = {
+    const FaultRow rows[] = {
         {"'CURS' 1 { }", "test.r:1: a cursor needs its hot spot"},
         {"'CURS' 1 { \"hotspot 2 16\"" + rows15 + row16 + " }", "each 0 to 15"},
         {"'CURS' 1 { \"hotspot 2 2\"" + rows15 + " }", "a picture of 16 rows is needed"},
         {"'CURS' 1 { \"hotspot 2 2\"" + rows15 + " \"...\" }", "a row of 16 pixels"},
         {"'ics#' 1 {" + rows15 + " \"...............x\" }", "pixels are '#', 'o' or '.'"},
     };
-    for (const Row& row : rows) {
-        try {
-            CompileFork(ParseSource(row.source, "test.r"));
-            ADD_FAILURE() << "accepted: " << row.source;
-        } catch (const CompileError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
-                << e.what() << " / " << row.message;
-        }
-    }
+    ExpectFaults(rows);
 }
 
 // The application's number parts table is the US table, flattened as the Text Utilities store
