@@ -88,8 +88,9 @@ void DrawPoly(Verb verb, PolyHandle poly, const Pattern* pat = nullptr) {
     DrawShape(verb, pat, [poly](pixman_region32_t* out, bool framed, Point pen) {
         const Point* points = (*poly)->polyPoints;
         SInt32 count = QDPolygonPointCount(poly);
+        // Only the rows the port's pixels have.
         return framed ? QDShapes::FramedPolygon(out, points, count, pen)
-                      : QDShapes::FilledPolygon(out, points, count);
+                      : QDShapes::FilledPolygon(out, points, count, Current()->pixMap.bounds);
     });
 }
 

@@ -74,22 +74,24 @@ bool MakeEdge(Point from, Point to, Edge* edge) {
 
 // Sweeps the rows from top to bottom, keeping the edges that cross each row, and joins rows
 // with the same runs into one band.
-std::vector<pixman_box32_t> Fill(std::vector<Edge> edges) {
+std::vector<pixman_box32_t> Fill(std::vector<Edge> edges, SInt32 firstRow, SInt32 endRow) {
     std::vector<pixman_box32_t> boxes;
     if (edges.empty()) return boxes;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y1 < b.y1; });
     SInt32 bottom = std::max_element(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) {
                         return a.y2 < b.y2;
                     })->y2;
+    bottom = std::min(bottom, endRow);
     std::vector<const Edge*> active;
     Spans band, row, crossings;
-    SInt32 bandTop = edges.front().y1;
+    const SInt32 top = std::max(edges.front().y1, firstRow);
+    SInt32 bandTop = top;
     size_t next = 0;
     // Rows where only vertical edges are active all have the same runs: they are taken at once.
-    for (SInt32 y = edges.front().y1; y < bottom; y = NextChange(active, edges, next, y, bottom)) {
+    for (SInt32 y = top; y < bottom; y = NextChange(active, edges, next, y, bottom)) {
         std::erase_if(active, [y](const Edge* e) { return e->y2 <= y; });
-        for (; next < edges.size() && edges[next].y1 == y; ++next)
-            active.push_back(&edges[next]);
+        for (; next < edges.size() && edges[next].y1 <= y; ++next)
+            if (edges[next].y2 > y) active.push_back(&edges[next]);
         RowSpans(active, y, crossings, row);
         if (row != band) {
             AddBand(band, bandTop, y, boxes);

@@ -7,6 +7,8 @@
 
 #include <pixman.h>
 
+#include <cstdint>
+
 #include <vector>
 
 namespace QDOutlineFill {
@@ -20,7 +22,9 @@ struct Edge {
 // no row's centre.
 bool MakeEdge(Point from, Point to, Edge* edge);
 
-// The boxes of the filled area, in bands from top to bottom.
-std::vector<pixman_box32_t> Fill(std::vector<Edge> edges);
+// The boxes of the filled area, in bands from top to bottom; only rows from firstRow up to
+// endRow when those are given (drawing needs no rows its port cannot show).
+std::vector<pixman_box32_t> Fill(std::vector<Edge> edges, SInt32 firstRow = INT32_MIN,
+                                 SInt32 endRow = INT32_MAX);
 
 } // namespace QDOutlineFill

@@ -47,14 +47,15 @@ bool Subtract(pixman_region32_t* out, pixman_region32_t* inner) {
     return pixman_region32_subtract(out, out, inner);
 }
 
-bool FillOutline(pixman_region32_t* out, const std::vector<Point>& points) {
+bool FillOutline(pixman_region32_t* out, const std::vector<Point>& points,
+                 SInt32 firstRow = INT32_MIN, SInt32 endRow = INT32_MAX) {
     std::vector<QDOutlineFill::Edge> edges;
     for (size_t i = 0; i < points.size(); ++i) {
         QDOutlineFill::Edge edge;
         if (QDOutlineFill::MakeEdge(points[i], points[(i + 1) % points.size()], &edge))
             edges.push_back(edge);
     }
-    return Assign(out, QDOutlineFill::Fill(std::move(edges)));
+    return Assign(out, QDOutlineFill::Fill(std::move(edges), firstRow, endRow));
 }
 
 // A polygon from the rectangle's centre out along the arc's angles, far enough outside the
@@ -146,9 +147,9 @@ bool FramedArc(pixman_region32_t* out, const Rect& r, SInt32 startAngle, SInt32 
            CutToArc(out, r, startAngle, arcAngle);
 }
 
-bool FilledPolygon(pixman_region32_t* out, const Point* points, SInt32 count) {
+bool FilledPolygon(pixman_region32_t* out, const Point* points, SInt32 count, const Rect& within) {
     if (count < 3) return Assign(out, {});
-    return FillOutline(out, std::vector<Point>(points, points + count));
+    return FillOutline(out, std::vector<Point>(points, points + count), within.top, within.bottom);
 }
 
 bool FramedPolygon(pixman_region32_t* out, const Point* points, SInt32 count, Point pen) {

@@ -26,8 +26,8 @@ bool FilledArc(pixman_region32_t* out, const Rect& r, SInt32 startAngle, SInt32 
 bool FramedArc(pixman_region32_t* out, const Rect& r, SInt32 startAngle, SInt32 arcAngle,
                Point penSize);
 
-// The area that the points close, the last joined to the first.
-bool FilledPolygon(pixman_region32_t* out, const Point* points, SInt32 count);
+// The area that the points close, the last joined to the first, in the rows of within.
+bool FilledPolygon(pixman_region32_t* out, const Point* points, SInt32 count, const Rect& within);
 // The pen's path along the lines from each point to the next.
 bool FramedPolygon(pixman_region32_t* out, const Point* points, SInt32 count, Point penSize);
 
