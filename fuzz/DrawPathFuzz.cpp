@@ -7,12 +7,10 @@
 
 #include "Drawlib/d_devices.h"
 #include "Drawlib/d_drawpath.h"
-#include "Drawlib/d_offscreen.h"
 #include "Drawlib/d_path.h"
 #include "Drawlib/d_placement.h"
 #include "Drawlib/d_polylist.h"
 #include "Drawlib/d_polylist_map.h"
-#include "Drawlib/d_screen.h"
 #include "Drawlib/d_shape.h"
 #include "Drawlib/d_state.h"
 #include "FuzzSupport.h"
@@ -37,8 +35,6 @@ struct Session {
     Session() {
         OSErr err = noErr;
         MacResources::OpenResourceFile(BM_RESOURCE_FILE, 1, &err);
-        RegisterScreenDevice();
-        RegisterOffscreenDevice();
         InitializeDrawLibrary();
         NewGWorld(&world, 32, &kWorld, nullptr, nullptr, 0);
     }

@@ -3,7 +3,6 @@
 // data (a broken round trip is a finding, as a crash is), a reader that takes numbers from the
 // front of the input, and a guard that reports inputs that take too long.
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +11,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -51,20 +52,19 @@ private:
     size_t mAt = 0;
 };
 
-// With BM_FUZZ_SLOW_MS set, an input that takes longer than that many milliseconds stops the
-// run as a finding, named by what it was doing.
+// With BM_FUZZ_SLOW_MS set, an input that takes longer than that many milliseconds of the
+// thread's processor time (so that a busy machine does not count) stops the run as a finding,
+// named by what it was doing.
 class SlowGuard {
 public:
-    explicit SlowGuard(const char* what) : mWhat(what), mStart(std::chrono::steady_clock::now()) {}
+    explicit SlowGuard(const char* what) : mWhat(what), mStart(Now()) {}
     ~SlowGuard() {
         static const long limit = [] {
             const char* text = std::getenv("BM_FUZZ_SLOW_MS");
             return text != nullptr ? std::atol(text) : 0L;
         }();
         if (limit <= 0) return;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now() - mStart)
-                            .count();
+        const long ms = long((Now() - mStart) / 1000000);
         if (ms > limit) {
             std::fprintf(stderr, "slow input: %s took %ld ms\n", mWhat, long(ms));
             std::fflush(stderr);
@@ -75,8 +75,14 @@ public:
     SlowGuard& operator=(const SlowGuard&) = delete;
 
 private:
+    static int64_t Now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+
     const char* mWhat;
-    std::chrono::steady_clock::time_point mStart;
+    int64_t mStart;
 };
 
 } // namespace FuzzSupport

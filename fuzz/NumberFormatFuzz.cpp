@@ -14,6 +14,7 @@
 #include "Platform/Text/NumberFormatting.h"
 #include "Platform/Text/TextUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,6 +76,9 @@ void Formats(const NumberParts& parts, FuzzSupport::Input& in) {
     // that shows no sign reads as positive); from then on showing and reading are stable.
     Str255 shown;
     if (ExtendedToString(&x, &record, &parts, shown) != fFormatOK) return;
+    // A format without digit placeholders may show no digit at all: nothing to read back.
+    if (std::none_of(shown + 1, shown + 1 + shown[0], [](UInt8 c) { return c >= '0' && c <= '9'; }))
+        return;
     extended80 read;
     if (StringToExtended(shown, &record, &parts, &read) != fFormatOK) return;
     Str255 once, twice;

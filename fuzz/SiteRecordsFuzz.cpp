@@ -42,8 +42,10 @@ template <class Record> void RoundTrip(std::istream& in, size_t capacity) {
     auto [text, file] = Texts(name.buffer);
     auto [textAgain, fileAgain] = Texts(again.buffer);
     FUZZ_CHECK(textAgain == text, "a name changed on its way through the stream");
+    // A graphic without a name is stored as an empty record, its file with it.
     if (std::is_same_v<Record, QLGraphicName>)
-        FUZZ_CHECK(fileAgain == file, "a file name changed on its way through the stream");
+        FUZZ_CHECK(fileAgain == (text.empty() ? std::string() : file),
+                   "a file name changed on its way through the stream");
 }
 
 void HandleRoundTrip(std::istream& in) {

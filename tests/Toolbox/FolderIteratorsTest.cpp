@@ -13,7 +13,7 @@
 #include "Toolbox/UFinder.h"
 
 #include "FileTestSupport.h"
-#include "ThrowsCode.h"
+#include "Support/ThrowsCode.h"
 
 #include <unistd.h>
 #include <vector>

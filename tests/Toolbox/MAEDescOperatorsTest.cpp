@@ -2,7 +2,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
-#include "Toolbox/ThrowsCode.h"
+#include "Support/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "Toolbox/MAppleEvent.h"
 #include "Toolbox/MPSN.h"
 
-#include "Toolbox/ThrowsCode.h"
+#include "Support/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "Toolbox/MAppleEvent.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Support/ThrowsCode.h"
 #include "Toolbox/MAEAddressDesc.h"
 #include "Toolbox/MAEDescOperators.h"
 #include "Toolbox/MPSN.h"
-#include "Toolbox/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "Toolbox/MResFile.h"
 
 #include "FileTestSupport.h"
-#include "ThrowsCode.h"
+#include "Support/ThrowsCode.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "FileTestSupport.h"
 #include "HeapFull.h"
-#include "ThrowsCode.h"
+#include "Support/ThrowsCode.h"
 
 namespace {
 

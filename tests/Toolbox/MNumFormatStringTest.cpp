@@ -1,8 +1,8 @@
 #include "Toolbox/MNumFormatString.h"
 
+#include "Support/ThrowsCode.h"
 #include "Toolbox/MNumberParts.h"
 #include "Toolbox/StringResources.h"
-#include "Toolbox/ThrowsCode.h"
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/ApplicationResources.h"

@@ -1,9 +1,9 @@
 #include "Toolbox/MPSN.h"
 
 #include "Platform/Files/Files.h"
+#include "Support/ThrowsCode.h"
 #include "Toolbox/MProcessInfo.h"
 #include "Toolbox/MProcessIterator.h"
-#include "Toolbox/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 

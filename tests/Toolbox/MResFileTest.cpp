@@ -9,7 +9,7 @@
 #include "Toolbox/MResLoad.h"
 
 #include "FileTestSupport.h"
-#include "ThrowsCode.h"
+#include "Support/ThrowsCode.h"
 
 #include <stdexcept>
 

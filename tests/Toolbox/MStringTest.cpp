@@ -1,8 +1,8 @@
 #include "Toolbox/MString.h"
 
+#include "Support/ThrowsCode.h"
 #include "Toolbox/MStr.h"
 #include "Toolbox/StringResources.h"
-#include "Toolbox/ThrowsCode.h"
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Text/TextTruncation.h"

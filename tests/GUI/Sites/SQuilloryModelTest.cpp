@@ -1,6 +1,6 @@
 #include "GUI/Sites/SQuilloryModel.h"
 
-#include "Toolbox/ThrowsCode.h"
+#include "Support/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Memory/MacMemory.h"
 
+#include "Support/ThrowsCode.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,16 +14,6 @@
 #include <vector>
 
 namespace {
-
-#define EXPECT_THROWS_CODE(statement, code)                                                        \
-    do {                                                                                           \
-        try {                                                                                      \
-            statement;                                                                             \
-            ADD_FAILURE() << "no exception from " #statement;                                      \
-        } catch (const LException& e) {                                                            \
-            EXPECT_EQ(e.GetErrorCode(), ExceptionCode(code)) << #statement;                        \
-        }                                                                                          \
-    } while (0)
 
 TEST(Stream, WritesBigEndianAndReadsBack) {
     LHandleStream stream;
