@@ -5,9 +5,9 @@
 #include "Platform/Files/Files.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
+#include "Support/ThrowsCode.h"
 #include "Toolbox/FileTestSupport.h"
 #include "Toolbox/MDesktopDBInfo.h"
-#include "Toolbox/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/Resources/MacResources.h"
+#include "Support/ThrowsCode.h"
 #include "Toolbox/MFontInfo.h"
 #include "Toolbox/MKeyMap.h"
 #include "Toolbox/MSndChannel.h"
 #include "Toolbox/StUseCursor.h"
-#include "Toolbox/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 
