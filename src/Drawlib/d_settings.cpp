@@ -1,5 +1,7 @@
 #include "Drawlib/d_settings.h"
 
+#include "Toolbox/GuardedSettings.h"
+
 namespace {
 
 constexpr RGBColor kBlack = {0, 0, 0};
@@ -19,6 +21,14 @@ SInt16 sGradientOutlineWidth;
 SInt16 sGradientCenterH = kCentrePercent;
 SInt16 sGradientCenterV = kCentrePercent;
 Rect sFillBounds;
+
+// The foundation classes' fill-style guard reaches the setting through this.
+struct FillStyleGuardInstaller {
+    FillStyleGuardInstaller() {
+        GuardedSetting::FillStyle().Install([] { return TSDraw_FillStyle(); },
+                                            [](SInt32 style) { TSDraw_Set_FillStyle(style); });
+    }
+} sFillStyleGuardInstaller;
 
 } // namespace
 

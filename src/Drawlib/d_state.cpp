@@ -13,6 +13,7 @@
 #include "Drawlib/d_screen.h"
 #include "Drawlib/d_settings.h"
 #include "Drawlib/d_shape.h"
+#include "Drawlib/v_entry.h"
 
 void ResetDrawlibState() {
     ResetPlacementMap();
@@ -27,4 +28,5 @@ void ResetDrawlibState() {
     theAbortFunction = nullptr;
     bColoringBook = 0;
     ResetDrawingSettings();
+    ResetEntryFrame();
 }

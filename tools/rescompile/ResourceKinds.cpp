@@ -1,5 +1,7 @@
 #include "rescompile/ResourceKinds.h"
 
+#include "rescompile/BitmapKinds.h"
+
 namespace ResourceCompiler {
 namespace {
 
@@ -37,6 +39,7 @@ std::vector<UInt8> Bytes(const ResourceDefinition& definition) {
 std::vector<UInt8> ResourceData(const ResourceDefinition& definition) {
     if (definition.hexBytes) return Bytes(definition);
     if (definition.type == FourCC("STR#")) return StringList(definition);
+    if (IsBitmapKind(definition.type)) return BitmapData(definition);
     throw CompileError(definition.file, definition.line,
                        "no compiler for resources of type '" + TypeText(definition.type) + "'");
 }

@@ -4,6 +4,7 @@
 //   'STR#'  a string list: a 16-bit big-endian count, then each string as a length byte and
 //           its characters (at most 255).
 //   $"..."  any type given as hex bytes: the bytes of its items, one after the other.
+//   'CURS', 'ICN#', 'ics#': pictures drawn as text (BitmapKinds.h).
 
 #include "rescompile/ResourceSource.h"
 

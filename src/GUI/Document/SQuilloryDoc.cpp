@@ -1,12 +1,7 @@
 #include "GUI/Document/SQuilloryDoc.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include "Toolbox/PortRectToCGRect.h"
 
 void SQuilloryDoc::MRectToCGRect(MRect r, CGRect& out, Rect portBounds) {
-    // Formed in 32 bits, so that no port or rectangle size can overflow.
-    SInt32 height = SInt32(portBounds.bottom) - portBounds.top;
-    SInt32 y = std::min(height - r.bottom, height - r.top);
-    out = CGRectMake(CGFloat(r.left), CGFloat(y), CGFloat(SInt32(r.right) - r.left),
-                     CGFloat(std::abs(SInt32(r.bottom) - r.top)));
+    PortRectToCGRect(r, out, portBounds);
 }

@@ -27,6 +27,8 @@ using FourCharCode = UInt32;
 using ScriptCode = SInt16;
 using LangCode = SInt16;
 using UniChar = UInt16;
+// A 16.16 fixed-point number (0x00010000 is 1.0).
+using Fixed = SInt32;
 
 using Ptr = char*;
 using Handle = char**;

@@ -55,6 +55,13 @@ void ExtensionTypes::Set(const std::string& extension, OSType fileType, OSType c
     mTypes[Lower(extension)] = {fileType, creator};
 }
 
+std::string ExtensionTypes::ExtensionOf(OSType fileType) {
+    std::lock_guard<std::mutex> lock(mLock);
+    for (const auto& [extension, types] : mTypes)
+        if (types.first == fileType) return extension;
+    return {};
+}
+
 void Files::SetExtensionFileType(const std::string& extension, OSType fileType, OSType creator) {
     ExtensionTypes::Get().Set(extension, fileType, creator);
 }

@@ -14,6 +14,8 @@ public:
     // Type and creator 0 when the extension is unknown or there is none.
     void Lookup(const std::string& diskName, OSType& fileType, OSType& creator);
     void Set(const std::string& extension, OSType fileType, OSType creator);
+    // An extension (lowercase, without the dot) of files of the type; empty when none is known.
+    std::string ExtensionOf(OSType fileType);
 
 private:
     ExtensionTypes();

@@ -13,19 +13,15 @@ cairo_t* Drawing(CGContextRef c) {
     return c != nullptr && c->Drawable() ? c->Cairo() : nullptr;
 }
 
-void UseColor(CGContextRef c, const double* color) {
-    cairo_set_source_rgba(c->Cairo(), color[0], color[1], color[2], color[3] * c->state.alpha);
-}
-
 void Fill(CGContextRef c, cairo_fill_rule_t rule, bool keepPath) {
     cairo_t* cr = c->Cairo();
-    UseColor(c, c->state.fill);
+    c->UseColor(c->state.fill);
     cairo_set_fill_rule(cr, rule);
     keepPath ? cairo_fill_preserve(cr) : cairo_fill(cr);
 }
 
 void Stroke(CGContextRef c) {
-    UseColor(c, c->state.stroke);
+    c->UseColor(c->state.stroke);
     cairo_stroke(c->Cairo());
 }
 

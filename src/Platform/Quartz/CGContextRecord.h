@@ -17,6 +17,12 @@ struct CGContext final : CGObject, QDPortClient {
         cairo_matrix_t ctm; // user space to the default space
         bool degenerate = false;
         bool smoothFonts = true;
+        // Text: the font chosen (a Font Manager face, not looked into here), its size and how
+        // glyphs paint.
+        const void* textFont = nullptr;
+        double textSize = 0;
+        SInt32 textEncoding = 0;
+        SInt32 textDrawingMode = 0;
     };
 
     // A context drawing into the surface, whose default space base maps into the surface's
@@ -32,6 +38,10 @@ struct CGContext final : CGObject, QDPortClient {
     // Changes the default space, keeping user space where it is relative to it.
     void SetBase(const cairo_matrix_t& base);
     cairo_t* Cairo() const { return cr.get(); }
+    // Makes the colour (red, green, blue, alpha) Cairo's source, with the context's alpha.
+    void UseColor(const double* color) const {
+        cairo_set_source_rgba(Cairo(), color[0], color[1], color[2], color[3] * state.alpha);
+    }
 
     // Finishes Cairo's drawing; begun on an 8-bit port, writes the copy's pixels back into it.
     void WriteBack();
@@ -52,6 +62,9 @@ struct CGContext final : CGObject, QDPortClient {
     // Contexts begun on a port; shadow holds an 8-bit port's pixels while drawing.
     CGrafPtr port = nullptr;
     CairoSurface shadow;
+
+    // Text space to user space, the text position its translation; not part of the state.
+    cairo_matrix_t textMatrix{1, 0, 0, 1, 0, 0};
 
 private:
     CGContext() = default;

@@ -3,6 +3,7 @@
 #include "Platform/QuickDraw/QDOffscreen.h"
 
 #include "Platform/QuickDraw/QDPainting.h"
+#include "Platform/QuickDraw/QDPictRecorder.h"
 #include "Platform/QuickDraw/QDPixels.h"
 #include "Platform/QuickDraw/QDRegionPixels.h"
 
@@ -115,6 +116,7 @@ void CopyBits(const BitMap* srcBits, const BitMap* dstBits, const Rect* srcRect,
     auto& dst = const_cast<PixMap&>(*dstBits);
     CGrafPtr port = QDPortRecord::Current();
     CGrafPtr clipPort = port != nullptr && &port->pixMap == &dst ? port : nullptr;
+    QDPictRecord::Bits(clipPort, src, *srcRect, *dstRect, mode, maskRgn);
 
     QDRegionPixels::Scoped shape, reach;
     pixman_region32_fini(shape.get());

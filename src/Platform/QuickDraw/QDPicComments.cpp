@@ -1,6 +1,7 @@
 #include "Platform/QuickDraw/QDPicComments.h"
 
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/QuickDraw/QDPictRecorder.h"
 #include "Platform/QuickDraw/QDPortRecord.h"
 
 #include <algorithm>
@@ -12,6 +13,10 @@ void PicComment(SInt16 kind, SInt16 dataSize, Handle dataHandle) {
     if (dataHandle != nullptr && *dataHandle != nullptr && dataSize > 0) {
         Size size = std::min<Size>(dataSize, GetHandleSize(dataHandle));
         comment.data.assign(*dataHandle, *dataHandle + size);
+    }
+    if (QDPictRecord::Active(port)) {
+        QDPictRecord::Comment(port, kind, comment.data.data(), SInt32(comment.data.size()));
+        return;
     }
     port->comments.push_back(std::move(comment));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Picture comments: data for a picture's reader (PostScript among them) that the current port
-// records instead of drawing. Each port keeps the comments it was given, in order, until the
-// picture or printing code that reads them clears them.
+// records instead of drawing. While the port records a picture they go into the picture;
+// otherwise the port keeps the comments it was given, in order, until the printing code that
+// reads them clears them.
 
 #include "Platform/QuickDraw/QDPorts.h"
 

@@ -48,8 +48,17 @@ struct OpaqueGrafPtr {
     RgnHandle clipRgn = nullptr;
     RgnHandle visRgn = nullptr;
     PenState pen{};
+    // Below 0 the pen is hidden: lines, shapes and text are not drawn (a picture or region
+    // being recorded hides it).
+    SInt16 penVisibility = 0;
     RGBColor fore{0, 0, 0};
     RGBColor back{0xFFFF, 0xFFFF, 0xFFFF};
+    // The text that port drawing measures and draws: font family, style bits, transfer mode,
+    // size in points (0: the font's default size).
+    SInt16 txFont = 0;
+    UInt8 txFace = 0;
+    SInt16 txMode = srcOr;
+    SInt16 txSize = 0;
     bool isGWorld = false;
     QDPortClient* client = nullptr;
     std::vector<QDPicComment> comments;

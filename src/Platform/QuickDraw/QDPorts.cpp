@@ -1,5 +1,6 @@
 #include "Platform/QuickDraw/QDPorts.h"
 
+#include "Platform/QuickDraw/QDPictRecorder.h"
 #include "Platform/QuickDraw/QDPortRecord.h"
 
 #include <new>
@@ -67,6 +68,7 @@ CGrafPtr New(const Rect& bounds, PixMap&& pixMap) {
 void Dispose(CGrafPtr port) {
     if (port == nullptr) return;
     if (port->client != nullptr) port->client->PortDisposed();
+    QDPictRecord::PortDisposed(port);
     if (sCurrentPort == port) sCurrentPort = nullptr;
     if (port->clipRgn != nullptr) DisposeRgn(port->clipRgn);
     if (port->visRgn != nullptr) DisposeRgn(port->visRgn);

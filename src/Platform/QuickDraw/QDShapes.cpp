@@ -1,5 +1,6 @@
 #include "Platform/QuickDraw/QDShapes.h"
 
+#include "Platform/QuickDraw/QDOutlineFill.h"
 #include "Platform/QuickDraw/QDRegionPixels.h"
 
 #include <algorithm>
@@ -44,6 +45,46 @@ bool PenFillsRect(const Rect& r, Point pen) {
 
 bool Subtract(pixman_region32_t* out, pixman_region32_t* inner) {
     return pixman_region32_subtract(out, out, inner);
+}
+
+bool FillOutline(pixman_region32_t* out, const std::vector<Point>& points,
+                 SInt32 firstRow = INT32_MIN, SInt32 endRow = INT32_MAX) {
+    std::vector<QDOutlineFill::Edge> edges;
+    for (size_t i = 0; i < points.size(); ++i) {
+        QDOutlineFill::Edge edge;
+        if (QDOutlineFill::MakeEdge(points[i], points[(i + 1) % points.size()], &edge))
+            edges.push_back(edge);
+    }
+    return Assign(out, QDOutlineFill::Fill(std::move(edges), firstRow, endRow));
+}
+
+// A polygon from the rectangle's centre out along the arc's angles, far enough outside the
+// oval that its sides never cut into it.
+std::vector<Point> Wedge(const Rect& r, SInt32 startAngle, SInt32 arcAngle) {
+    const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+    const double w = r.right - r.left, h = r.bottom - r.top;
+    auto at = [&](double degrees) {
+        double a = degrees * M_PI / 180.0;
+        return Point{SInt16(std::lround(cy - std::cos(a) * h)),
+                     SInt16(std::lround(cx + std::sin(a) * w))};
+    };
+    std::vector<Point> points{{SInt16(std::lround(cy)), SInt16(std::lround(cx))}};
+    SInt32 steps = std::max<SInt32>(1, (arcAngle + 29) / 30);
+    for (SInt32 i = 0; i <= steps; ++i)
+        points.push_back(at(startAngle + double(arcAngle) * i / steps));
+    return points;
+}
+
+// The oval shape cut to the arc's wedge.
+bool CutToArc(pixman_region32_t* out, const Rect& r, SInt32 startAngle, SInt32 arcAngle) {
+    if (arcAngle < 0) {
+        startAngle += arcAngle;
+        arcAngle = -arcAngle;
+    }
+    if (arcAngle >= 360) return true;
+    QDRegionPixels::Scoped wedge;
+    return FillOutline(wedge.get(), Wedge(r, startAngle, arcAngle)) &&
+           pixman_region32_intersect(out, out, wedge.get());
 }
 
 } // namespace
@@ -93,6 +134,33 @@ bool FramedRoundRect(pixman_region32_t* out, const Rect& r, SInt32 ovalWidth, SI
     return FilledRoundRect(inner.get(), Inset(r, pen.h, pen.v), ovalWidth - 2 * pen.h,
                            ovalHeight - 2 * pen.v) &&
            Subtract(out, inner.get());
+}
+
+bool FilledArc(pixman_region32_t* out, const Rect& r, SInt32 startAngle, SInt32 arcAngle) {
+    return FilledRoundRect(out, r, r.right - r.left, r.bottom - r.top) &&
+           CutToArc(out, r, startAngle, arcAngle);
+}
+
+bool FramedArc(pixman_region32_t* out, const Rect& r, SInt32 startAngle, SInt32 arcAngle,
+               Point pen) {
+    return FramedRoundRect(out, r, r.right - r.left, r.bottom - r.top, pen) &&
+           CutToArc(out, r, startAngle, arcAngle);
+}
+
+bool FilledPolygon(pixman_region32_t* out, const Point* points, SInt32 count, const Rect& within) {
+    if (count < 3) return Assign(out, {});
+    return FillOutline(out, std::vector<Point>(points, points + count), within.top, within.bottom);
+}
+
+bool FramedPolygon(pixman_region32_t* out, const Point* points, SInt32 count, Point pen) {
+    if (!Assign(out, {})) return false;
+    QDRegionPixels::Scoped segment;
+    for (SInt32 i = 0; i + 1 < count; ++i) {
+        if (!Line(segment.get(), points[i], points[i + 1], pen) ||
+            !pixman_region32_union(out, out, segment.get()))
+            return false;
+    }
+    return true;
 }
 
 bool FramedRegion(pixman_region32_t* out, const pixman_region32_t* rgn, Point pen) {

@@ -18,6 +18,19 @@ bool FilledRoundRect(pixman_region32_t* out, const Rect& r, SInt32 ovalWidth, SI
 bool FramedRoundRect(pixman_region32_t* out, const Rect& r, SInt32 ovalWidth, SInt32 ovalHeight,
                      Point penSize);
 
+// The wedge of the oval in the rectangle from startAngle through arcAngle degrees: 0 is straight
+// up, positive angles turn clockwise, and angles follow the rectangle's proportions (45 degrees
+// points at its top right corner). An arc of 360 degrees or more is the whole oval.
+bool FilledArc(pixman_region32_t* out, const Rect& r, SInt32 startAngle, SInt32 arcAngle);
+// The part of the framed oval that lies in that wedge.
+bool FramedArc(pixman_region32_t* out, const Rect& r, SInt32 startAngle, SInt32 arcAngle,
+               Point penSize);
+
+// The area that the points close, the last joined to the first, in the rows of within.
+bool FilledPolygon(pixman_region32_t* out, const Point* points, SInt32 count, const Rect& within);
+// The pen's path along the lines from each point to the next.
+bool FramedPolygon(pixman_region32_t* out, const Point* points, SInt32 count, Point penSize);
+
 // The band of pen width by pen height inside the region's edges.
 bool FramedRegion(pixman_region32_t* out, const pixman_region32_t* rgn, Point penSize);
 

@@ -108,11 +108,26 @@ TEST_F(ResourceCompilerTest, StringListsCompileAndReadBack) {
     EXPECT_EQ(MacResources::Serialize(refNum, &err), fork) << "read and written again, the same";
 }
 
+struct FaultRow {
+    std::string source;
+    std::string message;
+};
+
+// Each source is refused with an error that holds the message.
+template <size_t N> void ExpectFaults(const FaultRow (&rows)[N]) {
+    for (const FaultRow& row : rows) {
+        try {
+            CompileFork(ParseSource(row.source, "test.r"));
+            ADD_FAILURE() << "accepted: " << row.source;
+        } catch (const CompileError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
+                << e.what() << " / " << row.message;
+        }
+    }
+}
+
 TEST_F(ResourceCompilerTest, FaultsNameTheFileAndLine) {
-    struct Row {
-        std::string source;
-        std::string message;
-    } rows[] = {
+    const FaultRow rows[] = {
         {"'STR#' 1 { \"open", "test.r:1: text not closed"},
         {"\n'STR' 1 { }", "test.r:2: a resource type has four characters"},
         {"'STR#' 40000 { }", "resource ID out of range"},
@@ -122,17 +137,9 @@ TEST_F(ResourceCompilerTest, FaultsNameTheFileAndLine) {
         {"'STR#' 1 { \"\xE4\xB8\xAD\" }", "a character that Mac Roman does not have"},
         {"'STR#' 1 { \"" + std::string(256, 'x') + "\" }", "at most 255 characters"},
         {"'STR#' 1 { }\n'STR#' 1 { }", "test.r:2: type and ID defined twice"},
-        {"'ICN#' 1 { }", "no compiler for resources of type 'ICN#'"},
+        {"'PICT' 1 { }", "no compiler for resources of type 'PICT'"},
     };
-    for (const Row& row : rows) {
-        try {
-            CompileFork(ParseSource(row.source, "test.r"));
-            ADD_FAILURE() << "accepted: " << row.source;
-        } catch (const CompileError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
-                << e.what() << " / " << row.message;
-        }
-    }
+    ExpectFaults(rows);
 }
 
 TEST_F(ResourceCompilerTest, HexBytesGiveAResourceOfAnyType) {
@@ -148,10 +155,7 @@ TEST_F(ResourceCompilerTest, HexBytesGiveAResourceOfAnyType) {
 }
 
 TEST_F(ResourceCompilerTest, HexBytesFaultsNameTheFileAndLine) {
-    struct Row {
-        std::string source;
-        std::string message;
-    } rows[] = {
+    const FaultRow rows[] = {
         {"'abcd' 1 { $\"0\" }", "test.r:1: hex bytes are pairs of hexadecimal digits"},
         {"'abcd' 1 { $\"0 1\" }", "hex bytes are pairs of hexadecimal digits"},
         {"'abcd' 1 { $\"zz\" }", "hex bytes are pairs of hexadecimal digits"},
@@ -160,15 +164,51 @@ TEST_F(ResourceCompilerTest, HexBytesFaultsNameTheFileAndLine) {
         {"'STR#' 1 { \"a\" $\"00\" }", "either as texts or as hex bytes"},
         {"'STR#' 1 { $\"00\" \"a\" }", "either as texts or as hex bytes"},
     };
-    for (const Row& row : rows) {
-        try {
-            CompileFork(ParseSource(row.source, "test.r"));
-            ADD_FAILURE() << "accepted: " << row.source;
-        } catch (const CompileError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
-                << e.what() << " / " << row.message;
-        }
-    }
+    ExpectFaults(rows);
+}
+
+TEST_F(ResourceCompilerTest, PicturesDrawnAsTextGiveCursorsAndIcons) {
+    std::string source = "'CURS' 7 {\n \"hotspot 2 3\"\n";
+    source += " \"#o..............\"\n";
+    for (int row = 1; row < 16; ++row)
+        source +=
+            std::string(" \"") + (row == 15 ? "...............#" : "................") + "\"\n";
+    source += "}\n'ics#' 8 {\n";
+    for (int row = 0; row < 16; ++row)
+        source +=
+            std::string(" \"") + (row == 0 ? "o#.............." : "................") + "\"\n";
+    source += "}\n";
+    SInt16 refNum = Open(CompileFork(ParseSource(source, "test.r")));
+    ASSERT_NE(refNum, -1);
+    Handle cursor = Get1Resource(FourCC("CURS"), 7);
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_EQ(GetHandleSize(cursor), 68);
+    const auto* c = reinterpret_cast<const UInt8*>(*cursor);
+    EXPECT_EQ(c[0], 0x80);  // image row 0: the leftmost pixel
+    EXPECT_EQ(c[31], 0x01); // image row 15: the rightmost
+    EXPECT_EQ(c[32], 0xC0); // mask row 0: black and white pixels
+    EXPECT_EQ(c[65], 2);    // hot spot: row, then column
+    EXPECT_EQ(c[67], 3);
+    Handle icon = Get1Resource(FourCC("ics#"), 8);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(GetHandleSize(icon), 64);
+    EXPECT_EQ(UInt8((*icon)[0]), 0x40);
+    EXPECT_EQ(UInt8((*icon)[32]), 0xC0);
+}
+
+TEST_F(ResourceCompilerTest, PictureFaultsNameTheFileAndLine) {
+    const std::string row16 = " \"................\"";
+    std::string rows15;
+    for (int i = 0; i < 15; ++i)
+        rows15 += row16;
+    const FaultRow rows[] = {
+        {"'CURS' 1 { }", "test.r:1: a cursor needs its hot spot"},
+        {"'CURS' 1 { \"hotspot 2 16\"" + rows15 + row16 + " }", "each 0 to 15"},
+        {"'CURS' 1 { \"hotspot 2 2\"" + rows15 + " }", "a picture of 16 rows is needed"},
+        {"'CURS' 1 { \"hotspot 2 2\"" + rows15 + " \"...\" }", "a row of 16 pixels"},
+        {"'ics#' 1 {" + rows15 + " \"...............x\" }", "pixels are '#', 'o' or '.'"},
+    };
+    ExpectFaults(rows);
 }
 
 // The application's number parts table is the US table, flattened as the Text Utilities store

@@ -1,0 +1,26 @@
+#include "GUI/Printing/SPrintRegistry.h"
+
+#include "Toolbox/GuardedSettings.h"
+
+unsigned char SPrintRegistry::sReducedColor = 0;
+
+namespace {
+
+// The foundation classes' reduced-colour guard reaches the flag through this.
+struct ReducedColorGuardInstaller {
+    ReducedColorGuardInstaller() {
+        GuardedSetting::ReducedColor().Install(
+            [] { return SInt32(SPrintRegistry::ReducedColor()); },
+            [](SInt32 on) { SPrintRegistry::SetReducedColor((unsigned char)on); });
+    }
+} sReducedColorGuardInstaller;
+
+} // namespace
+
+unsigned char SPrintRegistry::ReducedColor() {
+    return sReducedColor;
+}
+
+void SPrintRegistry::SetReducedColor(unsigned char on) {
+    sReducedColor = on;
+}

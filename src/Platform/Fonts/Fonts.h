@@ -1,0 +1,54 @@
+#pragma once
+// The Font Manager: the TrueType fonts of the machine (with 'glyf' outlines) as font families
+// with numbers, and the tables of their fonts read from the font files.
+//
+// Families come from fontconfig: a folder named with FMUseFontFolder (the data folder's "Fonts")
+// first, then the system's. Each family's number stays the same across runs: the old platform's
+// own families keep their numbers and names (3 "Geneva", 20 "Times", ...) and are drawn with the
+// installed family fontconfig gives for them; the others take a number made from their name. A
+// family that does not exist has number 0, the system font, drawn with the installed sans-serif
+// family.
+
+#include "Platform/QuickDraw/QDText.h"
+
+using FMFontFamily = SInt16;
+using FMFontStyle = SInt16;
+using FMFont = UInt32;
+using ByteOffset = UInt32;
+using ByteCount = UInt32;
+
+enum : SInt16 {
+    systemFont = 0,
+    applFont = 1,
+};
+
+enum : OSStatus {
+    kFMInvalidFontFamilyErr = -981,
+    kFMInvalidFontErr = -982,
+    kFMFontTableAccessErr = -984,
+};
+
+// Installs the Font Manager's text engine into QuickDraw, so that pictures draw their text. The
+// port text calls install it too.
+void InitFonts();
+
+// Fonts in the folder (UTF-8 path) come before the system's; the families are listed again.
+void FMUseFontFolder(const char* utf8Path);
+
+// The family of a name, compared without regard to case; 0 when there is none.
+void GetFNum(ConstStr255Param name, SInt16* familyID);
+// The family's name; empty when there is none.
+void GetFontName(SInt16 familyID, Str255 name);
+
+// The font that draws the family in the style (bold and italic), and the part of the style the
+// font has itself.
+OSStatus FMGetFontFromFontFamilyInstance(FMFontFamily family, FMFontStyle style, FMFont* font,
+                                         FMFontStyle* intrinsicStyle);
+// The font's table directory (its offset table and table records), or one table, from offset
+// on: without a buffer *actualSize receives the whole size; with one, as many bytes as fit are
+// copied and *actualSize receives their number. kFMFontTableAccessErr when the font has no such
+// table or the offset lies past it.
+OSStatus FMGetFontTableDirectory(FMFont font, ByteOffset offset, ByteCount bufferSize, void* buffer,
+                                 ByteCount* actualSize);
+OSStatus FMGetFontTable(FMFont font, FourCharCode tag, ByteOffset offset, ByteCount bufferSize,
+                        void* buffer, ByteCount* actualSize);

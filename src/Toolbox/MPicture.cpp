@@ -1,0 +1,6 @@
+#include "Toolbox/MPicture.h"
+
+Rect& MPicture::GetFrame(Rect& frame) const {
+    QDGetPictureBounds(m_pic, &frame);
+    return frame;
+}
