@@ -75,7 +75,8 @@ void HandleRoundTrip(std::istream& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const size_t capacity = 1 + data[0] % 64;
+    // The callers' buffers hold an even number of bytes (32 to 512), as the 2-byte units do.
+    const size_t capacity = 2 + 2 * (data[0] % 32);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     RoundTrip<QLName>(in, capacity);
     RoundTrip<QLGraphicName>(in, capacity);
