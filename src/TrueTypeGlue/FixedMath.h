@@ -30,8 +30,4 @@ inline Fixed FixDiv(Fixed a, Fixed b) {
     return Divide(SInt64(a) * 65536, b);
 }
 
-inline SInt32 FracDiv(SInt32 a, SInt32 b) {
-    return Divide(SInt64(a) * (SInt64(1) << 30), b);
-}
-
 } // namespace FixedMath

@@ -64,10 +64,12 @@ KeptFontTables::KeptFontTables(UInt32 fontRef) : mFontRef(fontRef) {
 const KeptFontTables::Table& KeptFontTables::Find(FourCharCode tag) {
     auto found = mTables.find(tag);
     if (found != mTables.end()) return found->second;
-    Table& table = mTables[tag];
+    // Only the directory's own tags are kept, so that asking for others does not grow the store.
+    static const Table kUnlisted;
     FontTableInfo info;
-    table.listed = SfntFindEntry(Directory(), DirectorySize(), tag, &info);
-    if (!table.listed) return table;
+    if (!SfntFindEntry(Directory(), DirectorySize(), tag, &info)) return kUnlisted;
+    Table& table = mTables[tag];
+    table.listed = true;
     std::vector<UInt8>& bytes = mBytes[tag];
     bytes = ReadWhole([this, tag](ByteCount size, void* buffer, ByteCount* got) {
         return FMGetFontTable(mFontRef, tag, 0, size, buffer, got);

@@ -129,6 +129,9 @@ UInt16 TrueTypeFoundryFunction(FoundryCommand command, void* answer, UInt8* font
                                UInt16 character, UInt16, UInt16) {
     auto* font = reinterpret_cast<PolyFont*>(fontBytes);
     if (font == nullptr) return kFoundryLetterUnreadable;
+    const bool answers = command == kFoundryMetrics || command == kFoundryVisible ||
+                         command == kFoundryBuildPath || command == kFoundryBuildPolylist;
+    if (answers && answer == nullptr) return kFoundryLetterUnreadable;
     switch (command) {
     case kFoundryOpen: {
         if (font->sfntHandle != nullptr) {

@@ -94,7 +94,6 @@ struct SmallFont {
         record.sfntHandle = *font;
         record.fontRef = 0x7FFE0000;
     }
-    UInt8* Foundry() { return reinterpret_cast<UInt8*>(&record); }
 
     std::unique_ptr<BytesHandle> font;
     PolyFont record{};
@@ -122,9 +121,7 @@ UInt32 VerticesOfCommands(const Outline& o) {
 TEST_F(TrueTypeFoundry, OpenGivesTheFontMetricsFromItsTables) {
     PolyFont font = FontRecord(kDejaVuSans);
     FoundryFontMetrics metrics;
-    ASSERT_EQ(
-        TrueTypeFoundryFunction(kFoundryOpen, &metrics, reinterpret_cast<UInt8*>(&font), 0, 0, 0),
-        0);
+    ASSERT_EQ(Foundry(kFoundryOpen, &metrics, font), 0);
     EXPECT_TRUE(font.opened);
     const std::unique_ptr<UInt8[]> head = GetSfntTablePtrFM(font, FourCC("head"));
     const std::unique_ptr<UInt8[]> hhea = GetSfntTablePtrFM(font, FourCC("hhea"));
@@ -148,17 +145,14 @@ TEST_F(TrueTypeFoundry, OpenGivesTheFontMetricsFromItsTables) {
     // A second open hands back what the first kept, without the cache.
     font.ascentLine = 1234;
     InstallFoundryGlyphCache(nullptr);
-    ASSERT_EQ(
-        TrueTypeFoundryFunction(kFoundryOpen, &metrics, reinterpret_cast<UInt8*>(&font), 0, 0, 0),
-        0);
+    ASSERT_EQ(Foundry(kFoundryOpen, &metrics, font), 0);
     EXPECT_EQ(metrics.ascentLine, 1234);
 }
 
 TEST_F(TrueTypeFoundry, LetterMetricsAndOutlinesInLibraryUnits) {
     PolyFont font = FontRecord(kLiberationSerif);
-    UInt8* foundry = reinterpret_cast<UInt8*>(&font);
     FoundryFontMetrics fontMetrics;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &fontMetrics, foundry, 0, 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryOpen, &fontMetrics, font), 0);
     const std::string sfnt = SfntOfFont(font.fontRef);
     ExternalTool::Scratch scratch("TrueTypeFoundry");
     const std::vector<Decoded> glyphs =
@@ -169,16 +163,16 @@ TEST_F(TrueTypeFoundry, LetterMetricsAndOutlinesInLibraryUnits) {
         const UInt16 code = UInt8(codes[i]);
         SCOPED_TRACE(code);
         FoundryCharMetrics m;
-        ASSERT_EQ(TrueTypeFoundryFunction(kFoundryMetrics, &m, foundry, code, 0, 0), 0);
+        ASSERT_EQ(Foundry(kFoundryMetrics, &m, font, code), 0);
         EXPECT_EQ(m.width, Frac(g.box[2] - g.box[0], font.fontHeight));
         EXPECT_EQ(m.top, Frac(font.fontAscent - g.box[3], font.fontHeight));
         EXPECT_EQ(m.bottom, Frac(font.fontAscent - g.box[1], font.fontHeight));
         SInt32 visible = -1;
-        ASSERT_EQ(TrueTypeFoundryFunction(kFoundryVisible, &visible, foundry, code, 0, 0), 0);
+        ASSERT_EQ(Foundry(kFoundryVisible, &visible, font, code), 0);
         EXPECT_EQ(visible, 1);
 
         Outline outline;
-        ASSERT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &outline, foundry, code, 0, 0), 0);
+        ASSERT_EQ(Foundry(kFoundryBuildPath, &outline, font, code), 0);
         EXPECT_EQ(outline.contourCount, g.ends.size());
         EXPECT_EQ(VerticesOfCommands(outline), outline.vertexCount);
         EXPECT_EQ(outline.commands[outline.commandCount - 1] & kPathLastCommand, kPathLastCommand);
@@ -197,7 +191,7 @@ TEST_F(TrueTypeFoundry, LetterMetricsAndOutlinesInLibraryUnits) {
     }
     // 'H' is one contour of lines: the move to its last point and a line to each point.
     Outline h;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryBuildPolylist, &h, foundry, 'H', 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryBuildPolylist, &h, font, 'H'), 0);
     const size_t points = glyphs[0].points.size() / 3;
     EXPECT_EQ(h.vertexCount, points + 1);
     ASSERT_EQ(h.commandCount, 1);
@@ -206,36 +200,35 @@ TEST_F(TrueTypeFoundry, LetterMetricsAndOutlinesInLibraryUnits) {
 
 TEST_F(TrueTypeFoundry, TheSpaceIsInvisibleAndEmpty) {
     PolyFont font = FontRecord(kDejaVuSans);
-    UInt8* foundry = reinterpret_cast<UInt8*>(&font);
     FoundryFontMetrics metrics;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &metrics, foundry, 0, 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryOpen, &metrics, font), 0);
     SInt32 visible = -1;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryVisible, &visible, foundry, ' ', 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryVisible, &visible, font, ' '), 0);
     EXPECT_EQ(visible, 0);
     Outline outline;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &outline, foundry, ' ', 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryBuildPath, &outline, font, ' '), 0);
     EXPECT_EQ(outline.vertexCount, 0);
     EXPECT_EQ(outline.commandCount, 0);
     EXPECT_EQ(outline.commands[0], kPathLastCommand);
     for (FoundryCommand other : {kFoundryIsSpace, kFoundryIsReturn, kFoundryHalfKerns,
                                  kFoundryCompare, FoundryCommand(10)})
-        EXPECT_EQ(TrueTypeFoundryFunction(other, &visible, foundry, ' ', 0, 0), kFoundryNotServed);
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryClose, nullptr, foundry, 0, 0, 0), 0);
+        EXPECT_EQ(Foundry(other, &visible, font, ' '), kFoundryNotServed);
+    EXPECT_EQ(Foundry(kFoundryClose, nullptr, font), 0);
 }
 
 TEST_F(TrueTypeFoundry, FontsWithoutTheMeasuringLetters) {
     SmallFont both({{'E', kE}, {'p', kP}});
     FoundryFontMetrics m;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &m, both.Foundry(), 0, 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryOpen, &m, both.record), 0);
     EXPECT_EQ(both.record.fontHeight, 1000);
     EXPECT_EQ(m.spaceWidth, Frac(300, 1000) / 3);
     EXPECT_EQ(m.xHeightLine, Frac(400, 1000));
     EXPECT_EQ(m.descentLine, Frac(900, 1000));
     SmallFont noE({{'p', kP}});
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &m, noE.Foundry(), 0, 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryOpen, &m, noE.record), 0);
     EXPECT_EQ(m.spaceWidth, 0x4000);
     SmallFont noP({{'E', kE}});
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &m, noP.Foundry(), 0, 0, 0), 7);
+    EXPECT_EQ(Foundry(kFoundryOpen, &m, noP.record), 7);
     EXPECT_FALSE(noP.record.opened);
     // A box higher than 0x3FFF font units cannot be opened.
     Tables tables = TablesOf(MinimalFont({"", kE}));
@@ -243,8 +236,7 @@ TEST_F(TrueTypeFoundry, FontsWithoutTheMeasuringLetters) {
     BytesHandle tall(MakeSfnt(tables));
     PolyFont record{};
     record.sfntHandle = tall;
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &m, reinterpret_cast<UInt8*>(&record), 0, 0, 0),
-              6);
+    EXPECT_EQ(Foundry(kFoundryOpen, &m, record), 6);
 }
 
 struct ContourCase {
@@ -282,9 +274,9 @@ TEST_F(TrueTypeFoundry, ContoursBecomeRunsOfLinesAndCubics) {
         SCOPED_TRACE(c.what);
         SmallFont font({{'E', kE}, {'p', kP}, {'A', SimpleGlyph(c.contours)}});
         FoundryFontMetrics m;
-        ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &m, font.Foundry(), 0, 0, 0), 0);
+        ASSERT_EQ(Foundry(kFoundryOpen, &m, font.record), 0);
         Outline o;
-        ASSERT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &o, font.Foundry(), 'A', 0, 0), 0);
+        ASSERT_EQ(Foundry(kFoundryBuildPath, &o, font.record, 'A'), 0);
         EXPECT_EQ(std::vector<UInt8>(o.commands, o.commands + o.commandCount), c.commands);
         if (!c.xs.empty()) {
             EXPECT_EQ(Vertices(o, true), c.xs);
@@ -302,9 +294,9 @@ TEST_F(TrueTypeFoundry, RunsAndLimits) {
     zigzag.push_back({200, 300, false});
     SmallFont runs({{'E', kE}, {'p', kP}, {'A', SimpleGlyph({zigzag})}});
     FoundryFontMetrics m;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &m, runs.Foundry(), 0, 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryOpen, &m, runs.record), 0);
     Outline o;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &o, runs.Foundry(), 'A', 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryBuildPath, &o, runs.record, 'A'), 0);
     // From point 39 on: 39 lines (31 and 8), then one curve back to the start.
     EXPECT_EQ(std::vector<UInt8>(o.commands, o.commands + o.commandCount),
               (std::vector<UInt8>{0x40 | 0x20 | 31, 0x20 | 8, 0x80 | 1}));
@@ -314,16 +306,16 @@ TEST_F(TrueTypeFoundry, RunsAndLimits) {
     for (SInt32 i = 0; i < 2000; ++i)
         many.push_back({i % 1000, i / 1000 * 100});
     SmallFont vertices({{'E', kE}, {'p', kP}, {'A', SimpleGlyph({many})}});
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &m, vertices.Foundry(), 0, 0, 0), 0);
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &o, vertices.Foundry(), 'A', 0, 0), 11);
+    ASSERT_EQ(Foundry(kFoundryOpen, &m, vertices.record), 0);
+    EXPECT_EQ(Foundry(kFoundryBuildPath, &o, vertices.record, 'A'), 11);
     EXPECT_EQ(o.vertexCount, kOutlineVertexLimit);
 
     std::vector<Contour> triangles;
     for (SInt32 i = 0; i < 181; ++i)
         triangles.push_back({{i, 0}, {i + 1, 0}, {i, 1}});
     SmallFont contours({{'E', kE}, {'p', kP}, {'A', SimpleGlyph(triangles)}});
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &m, contours.Foundry(), 0, 0, 0), 0);
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &o, contours.Foundry(), 'A', 0, 0), 10);
+    ASSERT_EQ(Foundry(kFoundryOpen, &m, contours.record), 0);
+    EXPECT_EQ(Foundry(kFoundryBuildPath, &o, contours.record, 'A'), 10);
 
     // Alternating lines and curves: a command byte a segment.
     Contour alternating;
@@ -333,22 +325,21 @@ TEST_F(TrueTypeFoundry, RunsAndLimits) {
         alternating.push_back({i * 4 + 2, 10, false});
     }
     SmallFont commands({{'E', kE}, {'p', kP}, {'A', SimpleGlyph({alternating})}});
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &m, commands.Foundry(), 0, 0, 0), 0);
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &o, commands.Foundry(), 'A', 0, 0), 9);
+    ASSERT_EQ(Foundry(kFoundryOpen, &m, commands.record), 0);
+    EXPECT_EQ(Foundry(kFoundryBuildPath, &o, commands.record, 'A'), 9);
 }
 
 TEST(TrueTypeFoundryWithoutCache, FailsWithLogLines) {
     ErrorLogInTemporaryHome log;
     InstallFoundryGlyphCache(nullptr);
     PolyFont font = FontRecord(kDejaVuSans);
-    UInt8* foundry = reinterpret_cast<UInt8*>(&font);
     FoundryFontMetrics metrics;
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &metrics, foundry, 0, 0, 0), 7);
+    EXPECT_EQ(Foundry(kFoundryOpen, &metrics, font), 7);
     SInt32 visible = -1;
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryVisible, &visible, foundry, 'A', 0, 0), 0);
+    EXPECT_EQ(Foundry(kFoundryVisible, &visible, font, 'A'), 0);
     EXPECT_EQ(visible, 0);
     Outline outline;
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &outline, foundry, 'A', 0, 0), 7);
+    EXPECT_EQ(Foundry(kFoundryBuildPath, &outline, font, 'A'), 7);
     const std::string text = log.Text();
     for (const char* line :
          {"TrueTypeFoundry, Line 233", "TrueTypeFoundry, Line 378", "TrueTypeFoundry, Line 446"})
@@ -356,7 +347,7 @@ TEST(TrueTypeFoundryWithoutCache, FailsWithLogLines) {
     // The character metrics come from the tables and need no cache.
     font.fontHeight = 5000;
     FoundryCharMetrics m;
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryMetrics, &m, foundry, 'A', 0, 0), 0);
+    EXPECT_EQ(Foundry(kFoundryMetrics, &m, font, 'A'), 0);
     EXPECT_GT(m.width, 0);
     EXPECT_EQ(TrueTypeFoundryFunction(kFoundryMetrics, &m, nullptr, 'A', 0, 0), 7);
 }

@@ -4,6 +4,7 @@
 // tables (to damage a real font or make a small one), and fontTools' decoding of glyphs.
 
 #include "TrueTypeGlue/GlyphOutline.h"
+#include "TrueTypeGlue/TrueTypeFoundry.h"
 
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Fonts/Fonts.h"
@@ -241,6 +242,12 @@ inline std::string MinimalFont(const std::vector<std::string>& glyphs) {
                      {"hmtx", hmtx},
                      {"loca", loca},
                      {"maxp", maxp}});
+}
+
+// One command of the TrueType foundry for the font.
+inline UInt16 Foundry(FoundryCommand command, void* answer, PolyFont& font, UInt16 character = 0) {
+    return TrueTypeFoundryFunction(command, answer, reinterpret_cast<UInt8*>(&font), character, 0,
+                                   0);
 }
 
 // A handle holding bytes, disposed of when it goes.

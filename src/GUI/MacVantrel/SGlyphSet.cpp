@@ -57,30 +57,26 @@ HORef<SGlyph> SGlyphSet::GetGlyph(UInt16 charCode) {
 }
 
 SInt32 SGlyphSet::GetGlyphMetrics(UInt16 charCode, GlyphMetrics* metrics) {
-    HORef<SGlyph> glyph = GetGlyph(charCode);
-    if (glyph == nullptr) {
-        Report(kNoMetricsGlyph);
-        return -1;
-    }
+    const HORef<SGlyph> glyph = GlyphOrReport(charCode, kNoMetricsGlyph);
+    if (glyph == nullptr) return -1;
     *metrics = glyph->GetMetrics();
     return noErr;
 }
 
 SInt32 SGlyphSet::GetGlyphGlyphOutline(UInt16 charCode, GlyphOutline* outline) {
-    HORef<SGlyph> glyph = GetGlyph(charCode);
-    if (glyph == nullptr) {
-        Report(kNoOutlineGlyph);
-        return -1;
-    }
+    const HORef<SGlyph> glyph = GlyphOrReport(charCode, kNoOutlineGlyph);
+    if (glyph == nullptr) return -1;
     *outline = glyph->GetGlyphOutline();
     return noErr;
 }
 
 SInt32 SGlyphSet::GetGlyphIndex(UInt16 charCode) {
+    const HORef<SGlyph> glyph = GlyphOrReport(charCode, kNoIndexGlyph);
+    return glyph == nullptr ? 0 : glyph->GetIndex();
+}
+
+HORef<SGlyph> SGlyphSet::GlyphOrReport(UInt16 charCode, int errorNumber) {
     HORef<SGlyph> glyph = GetGlyph(charCode);
-    if (glyph == nullptr) {
-        Report(kNoIndexGlyph);
-        return 0;
-    }
-    return glyph->GetIndex();
+    if (glyph == nullptr) Report(errorNumber);
+    return glyph;
 }

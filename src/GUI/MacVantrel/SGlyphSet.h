@@ -31,6 +31,9 @@ public:
     GlobalGlyphMetrics GetGlobalMetrics() const { return fGlobalMetrics; }
 
 private:
+    // The glyph, or a line with the error number in the error log.
+    HORef<SGlyph> GlyphOrReport(UInt16 charCode, int errorNumber);
+
     PolyFont fFont;
     std::map<UInt16, HORef<SGlyph>> fGlyphs;
     GlobalGlyphMetrics fGlobalMetrics;

@@ -153,18 +153,17 @@ TEST(GlyphCacheLifetime, OneCacheFromStartToEnd) {
 // The foundry reads its outlines through the cache.
 TEST_F(GlyphCache, TheFoundryBuildsFromTheCache) {
     PolyFont font = FontRecord(kDejaVuSans);
-    UInt8* foundry = reinterpret_cast<UInt8*>(&font);
     FoundryFontMetrics metrics;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &metrics, foundry, 0, 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryOpen, &metrics, font), 0);
     Outline outline;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &outline, foundry, 'g', 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryBuildPath, &outline, font, 'g'), 0);
     EXPECT_EQ(outline.contourCount, 2);
     EXPECT_EQ(GetGlyphMan()->CountGlyphSets(), 1u);
     SInt32 visible = 0;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryVisible, &visible, foundry, 'g', 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryVisible, &visible, font, 'g'), 0);
     EXPECT_EQ(visible, 1);
     SGlyphMan::CloseGlobals();
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &outline, foundry, 'g', 0, 0), 7);
+    EXPECT_EQ(Foundry(kFoundryBuildPath, &outline, font, 'g'), 7);
     SGlyphMan::InitGlobals();
 }
 
@@ -211,18 +210,17 @@ protected:
 TEST_F(DamagedFontFolder, DamagedLettersCannotBeMade) {
     ErrorLogInTemporaryHome log;
     ASSERT_NE(mFont.fontRef, FontRecord(kDejaVuSans).fontRef);
-    UInt8* foundry = reinterpret_cast<UInt8*>(&mFont);
     FoundryFontMetrics metrics;
-    ASSERT_EQ(TrueTypeFoundryFunction(kFoundryOpen, &metrics, foundry, 0, 0, 0), 0);
+    ASSERT_EQ(Foundry(kFoundryOpen, &metrics, mFont), 0);
     Outline outline;
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &outline, foundry, 'o', 0, 0), 7);
+    EXPECT_EQ(Foundry(kFoundryBuildPath, &outline, mFont, 'o'), 7);
     EXPECT_EQ(outline.vertexCount, 0);
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &outline, foundry, 0x8E, 0, 0), 7);
+    EXPECT_EQ(Foundry(kFoundryBuildPath, &outline, mFont, 0x8E), 7);
     EXPECT_EQ(outline.vertexCount, 0);
     FoundryCharMetrics letter;
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryMetrics, &letter, foundry, 'o', 0, 0), 7);
+    EXPECT_EQ(Foundry(kFoundryMetrics, &letter, mFont, 'o'), 7);
     EXPECT_EQ(letter.width, 0);
-    EXPECT_EQ(TrueTypeFoundryFunction(kFoundryBuildPath, &outline, foundry, 'a', 0, 0), 0);
+    EXPECT_EQ(Foundry(kFoundryBuildPath, &outline, mFont, 'a'), 0);
     EXPECT_GT(outline.vertexCount, 0);
     const std::string text = log.Text();
     // The cache keeps no glyph whose metrics (193) or outline (205) cannot be read, so the
