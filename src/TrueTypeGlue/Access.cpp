@@ -5,7 +5,6 @@
 #include "TrueTypeGlue/ResourceFontScope.h"
 #include "TrueTypeGlue/SfntRecords.h"
 
-#include "Platform/Memory/MacMemory.h"
 
 #include <algorithm>
 #include <cstring>
