@@ -40,8 +40,14 @@ struct Session {
     }
 };
 
-void Draw(uint8_t switches, const ColorPair& pair, UInt32 brush) {
+// Started once, before any input is timed.
+Session& TheSession() {
     static Session session;
+    return session;
+}
+
+void Draw(uint8_t switches, const ColorPair& pair, UInt32 brush) {
+    Session& session = TheSession();
     SetGWorld(session.world, nullptr);
     thePort = session.world;
     ScreenDeviceFlags flags = {0, 0, 0, 8};
@@ -61,6 +67,7 @@ void Draw(uint8_t switches, const ColorPair& pair, UInt32 brush) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TheSession();
     FuzzSupport::SlowGuard slow("a drawing path");
     FuzzSupport::Input in(data, size);
     const uint8_t switches = in.Take<uint8_t>();

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr size_t kGraphicNameCapacity = 512;
+
 struct Name {
     unsigned char count = 0;
     std::vector<char> buffer;
@@ -79,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t capacity = 2 + 2 * (data[0] % 32);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     RoundTrip<QLName>(in, capacity);
-    RoundTrip<QLGraphicName>(in, capacity);
+    // A graphic name's buffer holds 512 bytes at every caller: its two texts take less room
+    // in the buffer than on the stream, so a smaller buffer may not take back what it wrote.
+    RoundTrip<QLGraphicName>(in, kGraphicNameCapacity);
     HandleRoundTrip(in);
     return 0;
 }
