@@ -13,6 +13,7 @@
 namespace {
 
 constexpr size_t kGraphicNameCapacity = 512;
+constexpr size_t kLongestText = 509;
 
 struct Name {
     unsigned char count = 0;
@@ -43,11 +44,15 @@ template <class Record> void RoundTrip(std::istream& in, size_t capacity) {
     FUZZ_CHECK(bool(back), "a written name cannot be read");
     auto [text, file] = Texts(name.buffer);
     auto [textAgain, fileAgain] = Texts(again.buffer);
+    // A record holds at most 255 units: the name and its NUL in 510 bytes (an unterminated
+    // payload read into a larger buffer gives one more), a graphic's file after them with its
+    // marker, length, NUL and a pad in what is left, and at most 255 characters.
+    text = text.substr(0, kLongestText);
+    const size_t room = kLongestText + 1 - std::min(kLongestText + 1, text.size() + 1 + 4);
+    file = text.empty() ? std::string() : file.substr(0, std::min<size_t>(room, 255));
     FUZZ_CHECK(textAgain == text, "a name changed on its way through the stream");
-    // A graphic without a name is stored as an empty record, its file with it.
     if (std::is_same_v<Record, QLGraphicName>)
-        FUZZ_CHECK(fileAgain == (text.empty() ? std::string() : file),
-                   "a file name changed on its way through the stream");
+        FUZZ_CHECK(fileAgain == file, "a file name changed on its way through the stream");
 }
 
 void HandleRoundTrip(std::istream& in) {
