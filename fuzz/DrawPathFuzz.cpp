@@ -79,7 +79,9 @@ void DrawInput(const uint8_t* data, size_t size) {
     vectorYScale = placement.breadth;
     SetVectorShape((switches & kUseShape) ? &shape : nullptr);
     if (switches & kStoredPolylist) {
+        // All of the record comes from the input, so no input draws what another left.
         const auto stored = in.TakeBytes(sizeof(Outline));
+        std::memset(&ThePolylist(), 0, sizeof(Outline));
         std::memcpy(&ThePolylist(), stored.data(), stored.size());
     } else {
         const auto packed = in.Rest();

@@ -61,8 +61,9 @@ bool ShowsItsNumbers(const Str255 canonical) {
         const std::string_view part = text.substr(start, end - start);
         const size_t e = part.find('E');
         const std::string_view mantissa = part.substr(0, e);
-        const std::string_view exponent =
-            e == std::string_view::npos ? std::string_view() : part.substr(e + 2);
+        const std::string_view exponent = e == std::string_view::npos
+                                              ? std::string_view()
+                                              : part.substr(std::min(e + 2, part.size()));
         auto digits = [](std::string_view s) { return s.find_first_of("0#^") != s.npos; };
         auto signs = [](std::string_view s) {
             return std::count_if(s.begin(), s.end(), [](char c) { return c == '-' || c == '+'; });

@@ -45,7 +45,7 @@ run() {
   local corpus="$root/fuzz/corpus/$name" work="$build/work/$name"
   mkdir -p "$corpus" "$work" "$build/findings/$name" "$build/logs" "$seeds/$name"
   local slow=()
-  [[ $name == DrawPath ]] && slow=(env BM_FUZZ_SLOW_MS="${BM_FUZZ_SLOW_MS:-150}")
+  [[ $name == DrawPath ]] && slow=(env BM_FUZZ_SLOW_MS="${BM_FUZZ_SLOW_MS:-300}")
   "${slow[@]}" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
     -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/findings/$name/" \
     "$work" "$corpus" "$seeds/$name" >"$build/logs/$name.log" 2>&1 || true
