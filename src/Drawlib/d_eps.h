@@ -6,7 +6,7 @@
 //
 // The drawing is in device pixels with y growing downwards: the text scales them to points by
 // the block's resolution and turns them over, so that the frame's pixel (x, y) lies at
-// ((x) * 72 / resolution, (frame height - y) * 72 / resolution) on the page.
+// (x * 72 / resolution, (frame height - y) * 72 / resolution) on the page.
 
 #include "Drawlib/d_device.h"
 

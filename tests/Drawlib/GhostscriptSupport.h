@@ -93,4 +93,28 @@ inline std::string PrinterJob(const std::vector<PictureOp>& ops, int height) {
     return job + "showpage\n";
 }
 
+// The ops of a job for the text a device put into a port as comments 192: the printer is at the
+// frame's corner when the text starts.
+inline std::vector<PictureOp> PortJob(const Rect& frame, const std::vector<std::string>& texts) {
+    std::vector<PictureOp> ops(1);
+    ops[0].opcode = PictOp::line;
+    ops[0].to = {frame.top, frame.left};
+    for (const std::string& text : texts) {
+        PictureOp op;
+        op.opcode = PictOp::longComment;
+        op.kind = kPostScriptHandleComment;
+        op.data = text;
+        ops.push_back(op);
+    }
+    return ops;
+}
+
+// The printer job of the ops on a page of the frame's right and bottom, rendered in the folder.
+inline std::optional<QDPNGImage> RenderJob(const std::vector<PictureOp>& ops, const Rect& page,
+                                           const ExternalTool::Scratch& scratch) {
+    const std::filesystem::path job = scratch / "job.ps";
+    TestFiles::WriteFile(job, PrinterJob(ops, page.bottom));
+    return RenderPage(job, scratch / "job.png", page.right, page.bottom);
+}
+
 } // namespace ghostscript

@@ -39,30 +39,6 @@ std::vector<std::string> Texts(const std::vector<PictureOp>& ops) {
     return texts;
 }
 
-// The printer job of the picture, rendered by Ghostscript on a page of the canvas.
-std::optional<QDPNGImage> RenderJob(const std::vector<PictureOp>& ops,
-                                    const ExternalTool::Scratch& scratch) {
-    const std::filesystem::path job = scratch / "job.ps";
-    TestFiles::WriteFile(job, ghostscript::PrinterJob(ops, kCanvas.bottom));
-    return ghostscript::RenderPage(job, scratch / "job.png", kCanvas.right, kCanvas.bottom);
-}
-
-// A job of what a device put into the port: the printer is at the frame's corner when the text
-// starts.
-std::vector<PictureOp> PortJob(const Rect& frame, const std::vector<std::string>& texts) {
-    std::vector<PictureOp> ops(1);
-    ops[0].opcode = PictOp::line;
-    ops[0].to = {frame.top, frame.left};
-    for (const std::string& text : texts) {
-        PictureOp op;
-        op.opcode = PictOp::longComment;
-        op.kind = kPostScriptHandleComment;
-        op.data = text;
-        ops.push_back(op);
-    }
-    return ops;
-}
-
 class PortDeviceTest : public PostScriptDeviceTest {
 protected:
     PostScriptFlags PortFlags(const Rect& frame = kCanvas) {
@@ -105,10 +81,19 @@ TEST_F(PortDeviceTest, TheClipboardPictureCarriesThePostScriptBetweenItsMarkers)
     }
 
     // A printer that follows the markers draws the drawing where the port has it.
-    const auto render = RenderJob(ops, mScratch);
+    const auto render = ghostscript::RenderJob(ops, kCanvas, mScratch);
     KillPicture(picture);
     ASSERT_TRUE(render.has_value());
     ExpectOffscreenRenderAgrees(eps_drawings::PlacedRectangle, *render);
+}
+
+// The printer divides by the frame's width and height: an empty frame divides by 1 instead of
+// failing the printer's job.
+TEST_F(PortDeviceTest, AnEmptyClipboardFrameDividesByOne) {
+    PostScriptFlags flags = PortFlags(MakeRect(10, 5, 10, 5));
+    OpenPostScript(kPostScriptClipboardDevice, &flags);
+    EXPECT_EQ(PortTexts().at(1), "currentpoint y1 sub 1.0 div /yScale SwapNumber x1 sub 1.0 div "
+                                 "/xScale SwapNumber\r");
 }
 
 TEST_F(PortDeviceTest, ThePostScriptOnlyDeviceSendsItsTextToThePort) {
@@ -122,7 +107,8 @@ TEST_F(PortDeviceTest, ThePostScriptOnlyDeviceSendsItsTextToThePort) {
     EXPECT_THAT(texts[0], HasSubstr("/S { setlinewidth stroke W m } bind def\r"
                                     "1 setlinejoin 1 setlinecap currentpoint W N m\r"));
     EXPECT_THAT(texts[0], EndsWith("pop pop end grestore\r"));
-    const auto render = RenderJob(PortJob(kCanvas, texts), mScratch);
+    const auto render =
+        ghostscript::RenderJob(ghostscript::PortJob(kCanvas, texts), kCanvas, mScratch);
     ASSERT_TRUE(render.has_value());
     ExpectOffscreenRenderAgrees(eps_drawings::SlantedPath, *render);
 }

@@ -30,32 +30,11 @@ void TwoShapes() {
     DrawAsPolylist({kRed, kBlack}, BuildBrushSize(1));
 }
 
-std::optional<QDPNGImage> RenderJob(const std::vector<PictureOp>& ops,
-                                    const ExternalTool::Scratch& scratch) {
-    const std::filesystem::path job = scratch / "job.ps";
-    TestFiles::WriteFile(job, ghostscript::PrinterJob(ops, kCanvas.bottom));
-    return ghostscript::RenderPage(job, scratch / "job.png", kCanvas.right, kCanvas.bottom);
-}
-
 class QuartzPostScriptTest : public PostScriptDeviceTest {
 protected:
     static PostQuickPrinterFlags PrinterFlags() {
         return {{0, 0, 0, 8}, {0, 72, kCanvas, nullptr}};
     }
-    // The texts of the port's comments 192 after the printer's marker at the frame's corner.
-    std::vector<PictureOp> PortJob() const {
-        std::vector<PictureOp> ops(1);
-        ops[0].opcode = PictOp::line;
-        for (const std::string& text : PortTexts()) {
-            PictureOp op;
-            op.opcode = PictOp::longComment;
-            op.kind = kPostScriptHandleComment;
-            op.data = text;
-            ops.push_back(op);
-        }
-        return ops;
-    }
-
     ExternalTool::Scratch mScratch{"quartz-ps"};
 };
 
@@ -79,7 +58,7 @@ TEST_F(QuartzPostScriptTest, TheQuartzPostScriptDevicePutsBothIntoThePicture) {
     }
     KillPicture(picture);
     ASSERT_NO_FATAL_FAILURE(ExpectOffscreenRenderAgrees(TwoShapes, pixels));
-    const auto render = RenderJob(ops, mScratch);
+    const auto render = ghostscript::RenderJob(ops, kCanvas, mScratch);
     ASSERT_TRUE(render.has_value());
     ExpectOffscreenRenderAgrees(TwoShapes, *render);
 }
@@ -103,7 +82,8 @@ TEST_F(QuartzPostScriptTest, ThePrinterDeviceDrawsPixelsAndPostScript) {
     FinisDrawDevice();
     const QDPNGImage pixels = Snapshot(world);
     EXPECT_THAT(PortKinds(), ElementsAre(190, 192, 191));
-    const auto render = RenderJob(PortJob(), mScratch);
+    const auto render =
+        ghostscript::RenderJob(ghostscript::PortJob(kCanvas, PortTexts()), kCanvas, mScratch);
     ASSERT_NO_FATAL_FAILURE(ExpectOffscreenRenderAgrees(TwoShapes, pixels));
     ASSERT_TRUE(render.has_value());
     ExpectOffscreenRenderAgrees(TwoShapes, *render);
