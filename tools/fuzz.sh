@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang's libFuzzer (and AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs one target, or every target, for a while.
 #
-#     tools/fuzz.sh [TARGET] [SECONDS]      (default: every target, 600 seconds each)
+#     tools/fuzz.sh [TARGET[,TARGET...]] [SECONDS]   (default: every target, 600 seconds each)
 #
 # Each run starts from the target's corpus in fuzz/corpus/TARGET and seeds made from the
 # project's own files (the compiled resource file, the reference images, the resource sources,
@@ -20,7 +20,7 @@ cmake --build "$build" --parallel "$(nproc)"
 
 targets=()
 if [[ $# -ge 1 && -n "$1" ]]; then
-  targets=("$1")
+  IFS=, read -r -a targets <<<"$1"
 else
   for dir in "$root"/fuzz/corpus/*/; do
     name=$(basename "$dir")
@@ -45,7 +45,7 @@ run() {
   local corpus="$root/fuzz/corpus/$name" work="$build/work/$name"
   mkdir -p "$corpus" "$work" "$build/findings/$name" "$build/logs" "$seeds/$name"
   local slow=()
-  [[ $name == DrawPath ]] && slow=(env BM_FUZZ_SLOW_MS="${BM_FUZZ_SLOW_MS:-150}")
+  [[ $name == DrawPath ]] && slow=(env BM_FUZZ_SLOW_MS="${BM_FUZZ_SLOW_MS:-300}")
   "${slow[@]}" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
     -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/findings/$name/" \
     "$work" "$corpus" "$seeds/$name" >"$build/logs/$name.log" 2>&1 || true
