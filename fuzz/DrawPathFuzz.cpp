@@ -40,8 +40,14 @@ struct Session {
     }
 };
 
-void Draw(uint8_t switches, const ColorPair& pair, UInt32 brush) {
+// Started once, before any input is timed.
+Session& TheSession() {
     static Session session;
+    return session;
+}
+
+void Draw(uint8_t switches, const ColorPair& pair, UInt32 brush) {
+    Session& session = TheSession();
     SetGWorld(session.world, nullptr);
     thePort = session.world;
     ScreenDeviceFlags flags = {0, 0, 0, 8};
@@ -58,10 +64,7 @@ void Draw(uint8_t switches, const ColorPair& pair, UInt32 brush) {
     FinisDrawDevice();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzSupport::SlowGuard slow("a drawing path");
+void DrawInput(const uint8_t* data, size_t size) {
     FuzzSupport::Input in(data, size);
     const uint8_t switches = in.Take<uint8_t>();
     static Placement placement;
@@ -76,22 +79,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vectorYScale = placement.breadth;
     SetVectorShape((switches & kUseShape) ? &shape : nullptr);
     if (switches & kStoredPolylist) {
+        // All of the record comes from the input, so no input draws what another left.
         const auto stored = in.TakeBytes(sizeof(Outline));
+        std::memset(&ThePolylist(), 0, sizeof(Outline));
         std::memcpy(&ThePolylist(), stored.data(), stored.size());
     } else {
         const auto packed = in.Rest();
         BuildPathStart(&ThePathOutline());
-        if (BuildPathVexTo(&ThePathOutline(), packed.data(), UInt32(packed.size())) != 0) return 0;
+        if (BuildPathVexTo(&ThePathOutline(), packed.data(), UInt32(packed.size())) != 0) return;
         MappingRange whole = {0, 0, 0x8000, 0x8000};
         if (switches & kAsPath) {
             MapOutlineWithRange(nullptr, &ThePathOutline(), &whole);
         } else {
-            if (BuildThePathPolylist(kCurvyLineBreaking) != 0) return 0;
+            if (BuildThePathPolylist(kCurvyLineBreaking) != 0) return;
             MapOutlineWithRange(nullptr, &ThePolylist(), &whole);
         }
     }
     Draw(switches, pair, brush);
     SetVectorShape(nullptr);
     vectorPlacement = nullptr;
+}
+
+// Draws a square in every mode once, so that what the libraries set up on their first drawing
+// is not timed as an input's.
+bool WarmUp() {
+    const uint8_t square[] = {4,    0,    0x10, 0x10, 0,    0xF0, 0x10, 0,
+                              0xF0, 0xF0, 0,    0x10, 0xF0, 0,    0xE3};
+    const Placement frame = {200, 150, {128, 128}, 0, 0, 4096, RectFrame, 0};
+    for (uint8_t switches = 0; switches < kStoredPolylist; ++switches) {
+        std::vector<uint8_t> input{switches};
+        const auto* p = reinterpret_cast<const uint8_t*>(&frame);
+        input.insert(input.end(), p, p + sizeof frame);
+        input.resize(input.size() + sizeof(ShapeData), 0);
+        input.insert(input.end(), {95, 17, 2});
+        input.insert(input.end(), square, square + sizeof square);
+        DrawInput(input.data(), input.size());
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool warm = WarmUp();
+    (void)warm;
+    FuzzSupport::SlowGuard slow("a drawing path");
+    DrawInput(data, size);
     return 0;
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -46,6 +47,35 @@ void TakeString(FuzzSupport::Input& in, Str255 s) {
     std::memcpy(s + 1, bytes.data(), bytes.size());
 }
 
+// Whether every part of a format (written with the application's table) shows what its
+// numbers need to be read back: a digit placeholder, and one for the exponent in scientific
+// form, and at most one sign. A part without digits shows none, one without exponent digits
+// drops the exponent, several signs cannot be told apart; such formats show text that does not
+// give its number back, which is no fault of the reader.
+bool ShowsItsNumbers(const Str255 canonical) {
+    const std::string_view text(reinterpret_cast<const char*>(canonical + 1), canonical[0]);
+    if (text.find_first_of("'\\") != std::string_view::npos) return false; // literal text
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view part = text.substr(start, end - start);
+        const size_t e = part.find('E');
+        const std::string_view mantissa = part.substr(0, e);
+        const std::string_view exponent = e == std::string_view::npos
+                                              ? std::string_view()
+                                              : part.substr(std::min(e + 2, part.size()));
+        auto digits = [](std::string_view s) { return s.find_first_of("0#^") != s.npos; };
+        auto signs = [](std::string_view s) {
+            return std::count_if(s.begin(), s.end(), [](char c) { return c == '-' || c == '+'; });
+        };
+        if (!digits(mantissa) || (e != std::string_view::npos && !digits(exponent)) ||
+            signs(mantissa) + signs(exponent) > 1)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool SameRecord(const NumFormatString& a, const NumFormatString& b) {
     return a.fLength == b.fLength && a.fVersion == b.fVersion &&
            std::memcmp(a.data, b.data, a.fLength) == 0;
@@ -59,7 +89,7 @@ void Formats(const NumberParts& parts, FuzzSupport::Input& in) {
 
     NumFormatString record{};
     if (StringToFormatRec(format, &parts, &record) != fFormatOK) return;
-    Str255 canonical;
+    Str255 canonical = {0};
     TripleInt positions;
     if (FormatRecToString(&record, &parts, canonical, positions) == fFormatOK) {
         NumFormatString again{};
@@ -76,9 +106,7 @@ void Formats(const NumberParts& parts, FuzzSupport::Input& in) {
     // that shows no sign reads as positive); from then on showing and reading are stable.
     Str255 shown;
     if (ExtendedToString(&x, &record, &parts, shown) != fFormatOK) return;
-    // A format without digit placeholders may show no digit at all: nothing to read back.
-    if (std::none_of(shown + 1, shown + 1 + shown[0], [](UInt8 c) { return c >= '0' && c <= '9'; }))
-        return;
+    if (!ShowsItsNumbers(canonical)) return;
     extended80 read;
     if (StringToExtended(shown, &record, &parts, &read) != fFormatOK) return;
     Str255 once, twice;

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr size_t kGraphicNameCapacity = 512;
+constexpr size_t kLongestText = 509;
+
 struct Name {
     unsigned char count = 0;
     std::vector<char> buffer;
@@ -41,11 +44,15 @@ template <class Record> void RoundTrip(std::istream& in, size_t capacity) {
     FUZZ_CHECK(bool(back), "a written name cannot be read");
     auto [text, file] = Texts(name.buffer);
     auto [textAgain, fileAgain] = Texts(again.buffer);
+    // A record holds at most 255 units: the name and its NUL in 510 bytes (an unterminated
+    // payload read into a larger buffer gives one more), a graphic's file after them with its
+    // marker, length, NUL and a pad in what is left, and at most 255 characters.
+    text = text.substr(0, kLongestText);
+    const size_t room = kLongestText + 1 - std::min(kLongestText + 1, text.size() + 1 + 4);
+    file = text.empty() ? std::string() : file.substr(0, std::min<size_t>(room, 255));
     FUZZ_CHECK(textAgain == text, "a name changed on its way through the stream");
-    // A graphic without a name is stored as an empty record, its file with it.
     if (std::is_same_v<Record, QLGraphicName>)
-        FUZZ_CHECK(fileAgain == (text.empty() ? std::string() : file),
-                   "a file name changed on its way through the stream");
+        FUZZ_CHECK(fileAgain == file, "a file name changed on its way through the stream");
 }
 
 void HandleRoundTrip(std::istream& in) {
@@ -79,7 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t capacity = 2 + 2 * (data[0] % 32);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     RoundTrip<QLName>(in, capacity);
-    RoundTrip<QLGraphicName>(in, capacity);
+    // A graphic name's buffer holds 512 bytes at every caller: its two texts take less room
+    // in the buffer than on the stream, so a smaller buffer may not take back what it wrote.
+    RoundTrip<QLGraphicName>(in, kGraphicNameCapacity);
     HandleRoundTrip(in);
     return 0;
 }

@@ -2,14 +2,16 @@
 # Builds the fuzz targets with clang's libFuzzer (and AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs one target, or every target, for a while.
 #
-#     tools/fuzz.sh [TARGET] [SECONDS]      (default: every target, 600 seconds each)
+#     tools/fuzz.sh [TARGET[,TARGET...]] [SECONDS]   (default: every target, 600 seconds each)
 #
 # Each run starts from the target's corpus in fuzz/corpus/TARGET and seeds made from the
 # project's own files (the compiled resource file, the reference images, the resource sources,
 # inputs written by fuzz_seeds); at the end the corpus is minimised (-merge=1) back into
 # fuzz/corpus/TARGET. Findings land in build/fuzz/findings/TARGET: once fixed, copy each
 # reproducer into fuzz/regressions/TARGET so the test command replays it. The log of each run
-# is build/fuzz/logs/TARGET.log. BM_FUZZ_JOBS targets run at a time (default 4).
+# is build/fuzz/logs/TARGET.log. BM_FUZZ_JOBS targets run at a time (default 4). The drawing
+# target reports an input that takes more than BM_FUZZ_SLOW_MS milliseconds of processor time
+# (default 1000 in this instrumented build, some 40 ms in an optimised one).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -20,7 +22,7 @@ cmake --build "$build" --parallel "$(nproc)"
 
 targets=()
 if [[ $# -ge 1 && -n "$1" ]]; then
-  targets=("$1")
+  IFS=, read -r -a targets <<<"$1"
 else
   for dir in "$root"/fuzz/corpus/*/; do
     name=$(basename "$dir")
@@ -45,7 +47,7 @@ run() {
   local corpus="$root/fuzz/corpus/$name" work="$build/work/$name"
   mkdir -p "$corpus" "$work" "$build/findings/$name" "$build/logs" "$seeds/$name"
   local slow=()
-  [[ $name == DrawPath ]] && slow=(env BM_FUZZ_SLOW_MS="${BM_FUZZ_SLOW_MS:-150}")
+  [[ $name == DrawPath ]] && slow=(env BM_FUZZ_SLOW_MS="${BM_FUZZ_SLOW_MS:-1000}")
   "${slow[@]}" "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
     -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/findings/$name/" \
     "$work" "$corpus" "$seeds/$name" >"$build/logs/$name.log" 2>&1 || true

@@ -3,6 +3,8 @@
 #include "Drawlib/d_coloring.h"
 #include "Drawlib/d_offscreen.h"
 #include "Drawlib/d_pinprinter.h"
+#include "Drawlib/d_psdevices.h"
+#include "Drawlib/d_quartzps.h"
 #include "Drawlib/d_screen.h"
 #include "Platform/Quartz/QDCGContext.h"
 
@@ -75,6 +77,8 @@ void InitDeviceCode() {
     RegisterScreenDevice();
     RegisterOffscreenDevice();
     RegisterPinPrinterDevice();
+    RegisterPostScriptDevices();
+    RegisterQuartzPostScriptDevices();
     std::memcpy(DrawDevices, sRegisteredDevices, sizeof DrawDevices);
     NullDevice();
     SetVexPaletteAsDefault();

@@ -4,11 +4,10 @@
 // closes it. After start and after every close the null device is current: no operations,
 // index -1.
 //
-// InitDeviceCode (run by InitializeDrawLibrary) puts the library's own screen, offscreen and
-// pin-printer devices at indexes 0, 1 and 2; the other devices supply their operations with
-// RegisterDrawDevice, and InitDeviceCode copies what is registered into DrawDevices. An index
-// with nothing registered opens a device with no operations, on which the dispatch draws
-// nothing.
+// InitDeviceCode (run by InitializeDrawLibrary) puts the library's own eight devices into the
+// table: screen, offscreen, pin printer, PostScript clipboard, Quartz PostScript, EPS,
+// PostScript only and Quartz-PostScript printer. RegisterDrawDevice puts other operations at an
+// index until the table is filled again.
 
 #include "Drawlib/d_device.h"
 
@@ -28,16 +27,15 @@ enum : SInt16 {
 
 extern DeviceOperations DrawDevices[kDrawDeviceCount];
 
-// Sets the operations of device `index` (0 to 7) in the table at once; InitDeviceCode copies
-// them in again, except at 0 to 2, where it puts the library's own devices back. Other
-// indexes are ignored.
+// Sets the operations of device `index` (0 to 7) in the table at once, until InitDeviceCode puts
+// the library's own devices back. Other indexes are ignored.
 void RegisterDrawDevice(SInt16 index, const DeviceOperations& operations);
 
 // Creates the library's regions and fills the device table; 0, or -108 when out of memory.
 SInt16 InitializeDrawLibrary();
 void FinishDrawLibrary();
-// Fills DrawDevices (the screen, offscreen and pin-printer devices, then what is registered),
-// makes the null device current and installs the default palette.
+// Fills DrawDevices with the library's devices, makes the null device current and installs the
+// default palette.
 void InitDeviceCode();
 
 // Opens device `index` (0 to 7) with the caller's block, closing the open device first. -1 does

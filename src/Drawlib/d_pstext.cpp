@@ -34,6 +34,18 @@ void AppendToBuffer(const char* text, size_t n, size_t capacity) {
 
 } // namespace
 
+bool OpenPostScriptBuffer() {
+    ClosePostScriptBuffer();
+    theString = NewHandle(kPSBufferSize);
+    return theString != nullptr;
+}
+
+void ClosePostScriptBuffer() {
+    if (theString != nullptr) DisposeHandle(theString);
+    theString = nullptr;
+    theStringLength = 0;
+}
+
 void SendPostScript(const char* text) {
     if (theString == nullptr || text == nullptr) return;
     if (sendEPS != nullptr) {
@@ -72,6 +84,15 @@ void SendCreationDate() {
     SendPostScript(text.c_str());
 }
 
+void SendFormattedPostScript(const char* format, ...) {
+    char piece[kPSPieceSize];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(piece, sizeof piece, format, arguments);
+    va_end(arguments);
+    if (length >= 0) SendPostScript(piece);
+}
+
 SInt16 FormatText(char* buffer, size_t size, const char* format, ...) {
     if (buffer == nullptr || size == 0) return -1;
     va_list arguments;
@@ -87,8 +108,6 @@ SInt16 FormatText(char* buffer, size_t size, const char* format, ...) {
 }
 
 void ResetPostScriptBuffer() {
-    if (theString != nullptr) DisposeHandle(theString);
-    theString = nullptr;
-    theStringLength = 0;
+    ClosePostScriptBuffer();
     sendEPS = nullptr;
 }

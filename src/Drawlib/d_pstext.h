@@ -26,12 +26,22 @@ extern UInt16 theStringLength;
 // When set, every piece goes to it instead of the buffer.
 extern PostScriptTextProc sendEPS;
 
+// A new empty buffer in place of any open one; false when there is no memory for it.
+bool OpenPostScriptBuffer();
+// Frees the buffer.
+void ClosePostScriptBuffer();
+
 // Nothing without a buffer. A piece longer than the buffer goes out in several.
 void SendPostScript(const char* text);
 // The buffer's bytes as picture comment 192; the buffer is then empty.
 void SendPSBuffer();
 // "%%CreationDate: " and the date in the short form, or "? ? ? ?" without a clock.
 void SendCreationDate();
+
+// Formats one piece like snprintf into a buffer of kPSPieceSize bytes and sends it; what does not
+// fit is cut off, so every format sent this way must stay well within it.
+constexpr size_t kPSPieceSize = 256;
+void SendFormattedPostScript(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Formats like snprintf into the buffer of `size` bytes, truncating what does not fit; the
 // length written, or -1 when the format fails.

@@ -8,6 +8,7 @@
 #include "Drawlib/d_path.h"
 #include "Drawlib/d_placement_map.h"
 #include "Drawlib/d_polylist.h"
+#include "Drawlib/d_psoutput.h"
 #include "Drawlib/d_pstext.h"
 #include "Drawlib/d_rounded.h"
 #include "Drawlib/d_screen.h"
@@ -25,6 +26,7 @@ void ResetDrawlibState() {
     ResetRoundedOutlineState();
     ResetScreenDeviceState();
     ResetPostScriptBuffer();
+    ResetPostScriptOutput();
     theAbortFunction = nullptr;
     bColoringBook = 0;
     ResetDrawingSettings();

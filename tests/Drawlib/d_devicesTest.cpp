@@ -3,9 +3,15 @@
 #include "Drawlib/RecordingDevice.h"
 #include "Drawlib/d_coloring.h"
 #include "Drawlib/d_dispatch.h"
+#include "Drawlib/d_eps.h"
 #include "Drawlib/d_offscreen.h"
 #include "Drawlib/d_pencolor.h"
 #include "Drawlib/d_pinprinter.h"
+#include "Drawlib/d_psdevices.h"
+#include "Drawlib/d_psdraw.h"
+#include "Drawlib/d_psinterrupt.h"
+#include "Drawlib/d_pspath.h"
+#include "Drawlib/d_quartzps.h"
 #include "Drawlib/d_rounded.h"
 #include "Drawlib/d_screen.h"
 #include "Drawlib/d_screen_image.h"
@@ -76,6 +82,7 @@ TEST_F(DeviceTableTest, AnIndexBeyondTheTableLeavesTheNullDevice) {
 }
 
 TEST_F(DeviceTableTest, AnIndexWithNothingRegisteredOpensADeviceWithoutOperations) {
+    RegisterDrawDevice(kPostScriptClipboardDevice, {});
     InitDrawDevice(kPostScriptClipboardDevice, nullptr);
     EXPECT_EQ(theMainDevice.deviceIndex, kPostScriptClipboardDevice);
     const DeviceOperations& ops = theMainDevice;
@@ -246,6 +253,35 @@ const LibraryDeviceCase kLibraryDevices[] = {
      {P_InitPrintDevice, P_InitPrintDevice, nullptr, P_DrawColoring, P_FillPolylist,
       P_BrushPolylist, P_DrawLine, P_DrawLine, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
       nullptr, nullptr, nullptr, P_DrawError}},
+    {"PostScript clipboard",
+     kPostScriptClipboardDevice,
+     {nullptr, InitPostScriptClipboard, FinisPostScriptClipboard, PS_DrawColoring, PS_FillPolylist,
+      PS_BrushPolylist, PS_DrawLine, PS_BrushLine, PS_DrawPathQuery, PS_DrawPathStart,
+      PS_DrawPathMoveto, PS_DrawPathLineto, PS_DrawPathCurveto, PS_DrawPathClose, PS_DrawPathStop,
+      nullptr, nullptr, nullptr}},
+    {"Quartz PostScript",
+     kQuartzPostScriptDevice,
+     {nullptr, QPS_InitPostQuick, QPS_FinisPostQuick, QPS_DrawColoring, QPS_FillPolylist,
+      QPS_BrushPolylist, QPS_DrawLine, QPS_DrawLine, PS_DrawPathQuery, PS_DrawPathStart,
+      PS_DrawPathMoveto, PS_DrawPathLineto, PS_DrawPathCurveto, PS_DrawPathClose, PS_DrawPathStop,
+      nullptr, nullptr, nullptr}},
+    {"EPS",
+     kEPSDevice,
+     {nullptr, InitEPS, FinisEPS, PS_DrawColoring, PS_FillPolylist, PS_BrushPolylist, PS_DrawLine,
+      PS_DrawLine, PS_DrawPathQuery, PS_DrawPathStart, PS_DrawPathMoveto, PS_DrawPathLineto,
+      PS_DrawPathCurveto, PS_DrawPathClose, PS_DrawPathStop, nullptr, nullptr, nullptr}},
+    {"PostScript only",
+     kPostScriptOnlyDevice,
+     {nullptr, InitPostScriptOnly, FinisPostScriptOnly, PS_DrawColoring, PS_FillPolylist,
+      PS_BrushPolylist, PS_DrawLine, PS_DrawLine, PS_DrawPathQuery, PS_DrawPathStart,
+      PS_DrawPathMoveto, PS_DrawPathLineto, PS_DrawPathCurveto, PS_DrawPathClose, PS_DrawPathStop,
+      nullptr, nullptr, nullptr}},
+    {"Quartz-PostScript printer",
+     kQuartzPostScriptPrinterDevice,
+     {nullptr, InitPostQuickPrinter, FinisPostScriptOnly, QPS_DrawColoring, OSQPS_FillPolylist,
+      OSQPS_BrushPolylist, OSQPS_DrawLine, OSQPS_DrawLine, nullptr, PS_DrawPathStart,
+      PS_DrawPathMoveto, PS_DrawPathLineto, PS_DrawPathCurveto, PS_DrawPathClose, PS_DrawPathStop,
+      PS_PathFlexImage, PS_PathFlexImage, P_DrawError}},
 };
 
 // The 18 slots as numbers, so a failure names the slots that differ.
@@ -290,9 +326,10 @@ TEST(DrawLibraryLifeTest, TheResetForgetsEveryRegistration) {
     ResetDrawlibState();
     EXPECT_EQ(paintQuadOvalProc, nullptr);
     ASSERT_EQ(InitializeDrawLibrary(), 0);
-    // Starting again does not bring back what was registered before the reset.
-    EXPECT_EQ(DrawDevices[4].init, nullptr);
-    EXPECT_EQ(DrawDevices[4].fillPolylist, nullptr);
+    // Starting again does not bring back what was registered before the reset: the library's
+    // own device is there.
+    EXPECT_EQ(DrawDevices[4].init, QPS_InitPostQuick);
+    EXPECT_EQ(DrawDevices[4].fillPolylist, QPS_FillPolylist);
     FinishDrawLibrary();
     ResetDrawlibState();
 }

@@ -2,63 +2,27 @@
 // compared pixel by pixel with reference images in tests/data/Drawlib. With
 // BM_UPDATE_REFERENCES set in the environment the renders are written there instead.
 
-#include "Drawlib/OutlineTestSupport.h"
+#include "Drawlib/PlacedDrawings.h"
 #include "Drawlib/ScreenDeviceTestSupport.h"
-#include "Drawlib/d_drawpath.h"
-#include "Drawlib/d_placement.h"
-#include "Drawlib/d_polylist.h"
-#include "Drawlib/d_polylist_map.h"
 #include "Drawlib/d_settings.h"
 #include "Platform/QuickDraw/QDPortPNG.h"
 #include "Support/CaseNames.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace {
 
-constexpr Rect kCanvas = {0, 0, 100, 160};
+using namespace placed_drawings;
+
 // Antialiased edges may change with the platform's drawing; a pixel counts as different when a
 // component is further off than this, and a few such pixels are allowed.
 constexpr int kComponentTolerance = 64;
 constexpr double kDifferentShare = 0.005;
 
-constexpr UInt32 kRed = 89, kGreen = 95, kBlue = 101, kBlack = 17;
-
-using Builder = std::function<void(Outline*)>;
-
-// Builds the outline, flattens it and maps it into the placement, centred on the canvas.
-void PlaceOutline(const Builder& build, Placement placement) {
-    CenterPlacement(&placement, {80, 50});
-    static Placement sPlaced;
-    sPlaced = placement;
-    build(&ThePathOutline());
-    vectorPlacement = &sPlaced;
-    vectorXScale = sPlaced.length;
-    vectorYScale = sPlaced.breadth;
-    ASSERT_EQ(BuildThePathPolylist(kCurvyLineBreaking), 0);
-    MappingRange whole = {0, 0, 0x8000, 0x8000};
-    MapOutlineWithRange(nullptr, &ThePolylist(), &whole);
-}
-
-// Moves the mapped polylist sideways.
-void Shift(SInt16 dx) {
-    Outline& p = ThePolylist();
-    for (UInt16 i = 0; i < StoredVertices(p); ++i)
-        p.xs[i] = UInt16(SInt16(p.xs[i]) + dx);
-}
-
 std::string ReferencePath(const std::string& name) {
     return std::string(BM_TEST_DATA) + "/Drawlib/" + name + ".png";
-}
-
-int Differs(UInt32 a, UInt32 b) {
-    int most = 0;
-    for (int shift : {0, 8, 16})
-        most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-    return most;
 }
 
 class ReferenceRenderTest : public ScreenDeviceTest {
@@ -66,10 +30,6 @@ protected:
     DeviceWorld& OpenOffscreen() {
         ScreenDeviceFlags flags = {0, 0, 0, 8};
         return Open(kOffscreenDevice, kCanvas, DeviceWorld::kQuickDraw, &flags);
-    }
-
-    static void Draw(ColorPair pair, UInt32 brush) {
-        ASSERT_EQ(DrawThePolylist(&pair, brush), kDrawDone);
     }
 
     void Compare(const std::string& name) {

@@ -114,6 +114,16 @@ TEST_F(PostScriptBufferTest, TheCreationDateIsOneLine) {
     EXPECT_EQ(line.find('\n'), std::string::npos);
 }
 
+// A formatted piece never runs past its own buffer: what does not fit is cut off.
+TEST_F(PostScriptBufferTest, AFormattedPieceStaysWithinItsBuffer) {
+    SendFormattedPostScript("%d %d M\r", 10, -5);
+    EXPECT_EQ(Buffered(), "10 -5 M\r");
+    theStringLength = 0;
+    const std::string longer(2 * kPSPieceSize, 'a');
+    SendFormattedPostScript("%s", longer.c_str());
+    EXPECT_EQ(Buffered(), longer.substr(0, kPSPieceSize - 1));
+}
+
 TEST(FormatTextTest, FormatsLikeSprintfWithinTheBuffer) {
     char text[64];
     EXPECT_EQ(FormatText(text, sizeof text, "%d %d M\r", 10, -5), 8);

@@ -55,7 +55,7 @@ std::istream& QLName::read(std::istream& in) const {
 
 std::ostream& QLName::write(std::ostream& out) const {
     std::size_t length = BoundedLength(mBuffer, mCapacity);
-    if (length > kMaxPayload - 2) length = kMaxPayload - 2;
+    if (length > kMaxPayload - 1) length = kMaxPayload - 1; // the text and its NUL fill 510
     std::string payload(mBuffer, length);
     payload.push_back('\0');
     WritePayload(out, std::move(payload));
@@ -87,7 +87,7 @@ std::ostream& QLGraphicName::write(std::ostream& out) const {
     const char* file = nameLength + 1 < mCapacity ? mBuffer + nameLength + 1 : nullptr;
     std::size_t fileLength = file ? BoundedLength(file, mCapacity - nameLength - 1) : 0;
 
-    if (nameLength > kMaxPayload - 2) nameLength = kMaxPayload - 2;
+    if (nameLength > kMaxPayload - 1) nameLength = kMaxPayload - 1;
     std::string payload(mBuffer, nameLength);
     payload.push_back('\0');
     // The file text needs a marker, a length byte, its NUL and perhaps a pad byte.

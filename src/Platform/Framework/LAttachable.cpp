@@ -17,13 +17,16 @@ void LAttachable::AddAttachment(LAttachment* attachment, LAttachment* before, Bo
     if (!mAttachments.ContainsItem(attachment)) {
         ArrayIndexT at = before ? mAttachments.FetchIndexOf(before) : index_Bad;
         mAttachments.InsertItemsAt(1, at == index_Bad ? ArrayIndexT(index_Last) : at, attachment);
+        attachment->mHosts.push_back(this);
     }
     if (owns) attachment->SetOwnerHost(this);
 }
 
 void LAttachable::RemoveAttachment(LAttachment* attachment) {
+    if (attachment == nullptr) return;
     mAttachments.Remove(attachment);
-    if (attachment && attachment->GetOwnerHost() == this) attachment->SetOwnerHost(nullptr);
+    std::erase(attachment->mHosts, this);
+    if (attachment->GetOwnerHost() == this) attachment->SetOwnerHost(nullptr);
 }
 
 void LAttachable::RemoveAllAttachments() {

@@ -16,7 +16,8 @@ LAttachment::LAttachment(LStream* stream) {
 LAttachment::~LAttachment() {
     for (ExecuteFrame* frame = mExecuting; frame != nullptr; frame = frame->outer)
         frame->deleted = true;
-    if (mOwnerHost) mOwnerHost->RemoveAttachment(this);
+    while (!mHosts.empty())
+        mHosts.back()->RemoveAttachment(this);
 }
 
 Boolean LAttachment::Execute(MessageT message, void* ioParam) {

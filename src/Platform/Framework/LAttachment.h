@@ -6,6 +6,8 @@
 
 #include "Platform/Framework/FrameworkMessages.h"
 
+#include <vector>
+
 class LAttachable;
 class LStream;
 
@@ -18,7 +20,7 @@ public:
     explicit LAttachment(LStream* stream);
     LAttachment(const LAttachment&) = delete;
     LAttachment& operator=(const LAttachment&) = delete;
-    // Leaves the host that owns it.
+    // Leaves every host it is attached to, owner or not, so no host keeps a deleted attachment.
     virtual ~LAttachment();
 
     virtual void SetMessage(MessageT message) { mMessage = message; }
@@ -41,6 +43,10 @@ protected:
     LAttachable* mOwnerHost = nullptr;
 
 private:
+    friend class LAttachable;
+    // The hosts whose lists hold the attachment, kept by LAttachable.
+    std::vector<LAttachable*> mHosts;
+
     // The runs of Execute under way, innermost first, told when the attachment is deleted.
     struct ExecuteFrame {
         bool deleted;

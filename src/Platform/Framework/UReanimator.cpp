@@ -52,16 +52,11 @@ public:
         return mMade;
     }
 
-    // The last made first, so hosts outlive the attachments made after them. An attachment
-    // its host does not own would stay in the host's list when deleted: it leaves it first.
+    // The last made first, so hosts outlive the attachments made after them.
     void DestroyAll() {
         while (!mMade.empty()) {
             SLayoutObject made = mMade.back();
-            LAttachable* host = mHosts.back();
             mMade.pop_back();
-            mHosts.pop_back();
-            if (made.attachment != nullptr && host != nullptr)
-                host->RemoveAttachment(made.attachment);
             made.destroy(made.object);
         }
     }
@@ -113,17 +108,13 @@ private:
         mStream.ReadBlock(record.data(), length);
         LDataStream data(static_cast<const void*>(record.data() + 4), length - 4);
         mMade.reserve(mMade.size() + 1);
-        mHosts.reserve(mHosts.size() + 1);
-        LAttachable* host = LAttachable::GetDefaultAttachable();
         mMade.push_back(URegistrar::CreateObject(ReadBE32(record.data()), &data));
-        mHosts.push_back(host);
         if (mMade.back().attachable) LAttachable::SetDefaultAttachable(mMade.back().attachable);
         return mMade.size() - 1;
     }
 
     LStream& mStream;
     std::vector<SLayoutObject> mMade;
-    std::vector<LAttachable*> mHosts; // the default attachable when each object was made
 };
 
 std::vector<UInt8> ResourceBytes(ResType resType, ResIDT resID) {

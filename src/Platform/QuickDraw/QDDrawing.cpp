@@ -89,8 +89,9 @@ void DrawPoly(Verb verb, PolyHandle poly, const Pattern* pat = nullptr) {
         const Point* points = (*poly)->polyPoints;
         SInt32 count = QDPolygonPointCount(poly);
         // Only the rows the port's pixels have.
-        return framed ? QDShapes::FramedPolygon(out, points, count, pen)
-                      : QDShapes::FilledPolygon(out, points, count, Current()->pixMap.bounds);
+        const Rect& within = Current()->pixMap.bounds;
+        return framed ? QDShapes::FramedPolygon(out, points, count, pen, within)
+                      : QDShapes::FilledPolygon(out, points, count, within);
     });
 }
 
@@ -138,7 +139,7 @@ void LineTo(SInt16 h, SInt16 v) {
     QDPictRecord::Line(port, from, to);
     if (Target() == nullptr) return;
     QDRegionPixels::Scoped shape;
-    if (QDShapes::Line(shape.get(), from, to, port->pen.pnSize))
+    if (QDShapes::Line(shape.get(), from, to, port->pen.pnSize, port->pixMap.bounds))
         QDPainting::Draw(port, shape.get(), QDPainting::PenInk(port));
 }
 

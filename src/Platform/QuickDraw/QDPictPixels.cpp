@@ -290,7 +290,8 @@ void ReadPixels(PictReader& in, const Layout& layout, bool packed, std::vector<U
     std::vector<UInt8> row(form.length);
     for (SInt32 y = 0; y < layout.Height(); ++y) {
         if (!form.packed) {
-            std::memcpy(row.data(), in.Take(form.length), form.length);
+            const UInt8* bytes = in.Take(form.length);
+            if (form.length > 0) std::memcpy(row.data(), bytes, form.length);
         } else {
             size_t count = layout.rowBytes > 250 ? in.U16() : in.U8();
             const UInt8* packed = in.Take(count);

@@ -152,11 +152,12 @@ bool FilledPolygon(pixman_region32_t* out, const Point* points, SInt32 count, co
     return FillOutline(out, std::vector<Point>(points, points + count), within.top, within.bottom);
 }
 
-bool FramedPolygon(pixman_region32_t* out, const Point* points, SInt32 count, Point pen) {
+bool FramedPolygon(pixman_region32_t* out, const Point* points, SInt32 count, Point pen,
+                   const Rect& within) {
     if (!Assign(out, {})) return false;
     QDRegionPixels::Scoped segment;
     for (SInt32 i = 0; i + 1 < count; ++i) {
-        if (!Line(segment.get(), points[i], points[i + 1], pen) ||
+        if (!Line(segment.get(), points[i], points[i + 1], pen, within) ||
             !pixman_region32_union(out, out, segment.get()))
             return false;
     }
@@ -177,7 +178,7 @@ bool FramedRegion(pixman_region32_t* out, const pixman_region32_t* rgn, Point pe
     return built;
 }
 
-bool Line(pixman_region32_t* out, Point from, Point to, Point pen) {
+bool Line(pixman_region32_t* out, Point from, Point to, Point pen, const Rect& within) {
     if (pen.h <= 0 || pen.v <= 0) return Assign(out, {});
     // Bresenham's walk; points of one row are joined into one box.
     SInt32 x = from.h, y = from.v;
@@ -186,15 +187,19 @@ bool Line(pixman_region32_t* out, Point from, Point to, Point pen) {
     SInt32 error = dx + dy, runStart = x;
     Boxes boxes;
     // A run under the one before it with the same columns lengthens that box, so a steep line
-    // is a box per column change rather than one per row.
+    // is a box per column change rather than one per row. Runs are cut to within.
     auto addRun = [&](SInt32 runEnd) {
-        SInt32 left = std::min(runStart, runEnd), right = std::max(runStart, runEnd) + pen.h;
+        const SInt32 left = std::max<SInt32>(std::min(runStart, runEnd), within.left);
+        const SInt32 right = std::min<SInt32>(std::max(runStart, runEnd) + pen.h, within.right);
+        const SInt32 top = std::max<SInt32>(y, within.top);
+        const SInt32 bottom = std::min<SInt32>(y + pen.v, within.bottom);
+        if (left >= right || top >= bottom) return;
         if (!boxes.empty() && boxes.back().x1 == left && boxes.back().x2 == right &&
-            boxes.back().y2 >= y && boxes.back().y1 < y) {
-            boxes.back().y2 = std::max(boxes.back().y2, y + pen.v);
+            boxes.back().y2 >= top && boxes.back().y1 < top) {
+            boxes.back().y2 = std::max(boxes.back().y2, bottom);
             return;
         }
-        boxes.push_back({left, y, right, y + pen.v});
+        boxes.push_back({left, top, right, bottom});
     };
     while (x != to.h || y != to.v) {
         SInt32 doubled = 2 * error;

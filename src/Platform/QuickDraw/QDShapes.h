@@ -28,14 +28,16 @@ bool FramedArc(pixman_region32_t* out, const Rect& r, SInt32 startAngle, SInt32 
 
 // The area that the points close, the last joined to the first, in the rows of within.
 bool FilledPolygon(pixman_region32_t* out, const Point* points, SInt32 count, const Rect& within);
-// The pen's path along the lines from each point to the next.
-bool FramedPolygon(pixman_region32_t* out, const Point* points, SInt32 count, Point penSize);
+// The pen's path along the lines from each point to the next, within the rectangle.
+bool FramedPolygon(pixman_region32_t* out, const Point* points, SInt32 count, Point penSize,
+                   const Rect& within);
 
 // The band of pen width by pen height inside the region's edges.
 bool FramedRegion(pixman_region32_t* out, const pixman_region32_t* rgn, Point penSize);
 
 // Where the pen's rectangle, hanging below and right of the point, goes along the line from
-// one point to the other (both included); nothing for a pen without width or height.
-bool Line(pixman_region32_t* out, Point from, Point to, Point penSize);
+// one point to the other (both included), within the rectangle (drawing needs nothing its port
+// cannot show); nothing for a pen without width or height.
+bool Line(pixman_region32_t* out, Point from, Point to, Point penSize, const Rect& within);
 
 } // namespace QDShapes

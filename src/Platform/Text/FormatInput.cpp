@@ -182,7 +182,11 @@ private:
             return true;
         case kEPlus:
         case kEMinus:
+            // Placeholders show the leader where the number has no digit: trailing ones of the
+            // fraction before the exponent, leading ones of the exponent after it.
+            SkipBlanks();
             TakeExponent(number);
+            SkipBlanks();
             return true;
         default:
             return true;

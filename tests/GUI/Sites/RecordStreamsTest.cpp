@@ -76,6 +76,29 @@ TEST(QLName, OverlongTextKeepsCountConsistent) {
     EXPECT_EQ(bytes.size(), 1 + 2 * std::size_t(static_cast<unsigned char>(bytes[0])));
 }
 
+// The longest text a record holds, 509 characters and the NUL in 255 units, comes back whole.
+TEST(QLName, TheLongestTextRoundTrips) {
+    for (bool graphic : {false, true}) {
+        char buffer[512] = {};
+        std::memset(buffer, 'y', 509);
+        unsigned char count = 0;
+        std::ostringstream out;
+        if (graphic)
+            out << QLGraphicName(count, buffer, sizeof buffer);
+        else
+            out << QLName(count, buffer, sizeof buffer);
+        ASSERT_EQ(out.str().size(), 511u) << graphic;
+        EXPECT_EQ(static_cast<unsigned char>(out.str()[0]), 255) << graphic;
+        char back[512];
+        std::istringstream in(out.str());
+        if (graphic)
+            in >> QLGraphicName(count, back, sizeof back);
+        else
+            in >> QLName(count, back, sizeof back);
+        EXPECT_EQ(std::string(back), std::string(509, 'y')) << graphic;
+    }
+}
+
 TEST(QLGraphicName, WritesNameAndFile) {
     EXPECT_EQ(WriteGraphicName("ab", "xyz"), Bytes({0x05, 'a', 'b', 0, 1, 3, 'x', 'y', 'z', 0, 0}));
     EXPECT_EQ(WriteGraphicName("ab", ""), Bytes({0x02, 'a', 'b', 0, 0}));

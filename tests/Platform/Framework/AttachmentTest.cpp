@@ -124,4 +124,19 @@ TEST(Attachable, AddingBeforeAnotherAndMovingBetweenHosts) {
     EXPECT_EQ(two->GetOwnerHost(), &b);
 }
 
+// An attachment its hosts do not own may be deleted while attached (a layout whose reading
+// fails deletes what it made): it leaves every list that holds it.
+TEST(Attachable, ADeletedAttachmentLeavesHostsThatDoNotOwnIt) {
+    Host a, b;
+    auto* shared = new Probe(msg_AnyMessage, true);
+    a.AddAttachment(shared, nullptr, false);
+    b.AddAttachment(shared, nullptr, false);
+    EXPECT_EQ(a.GetAttachmentsList().GetCount(), 1u);
+    EXPECT_EQ(b.GetAttachmentsList().GetCount(), 1u);
+    delete shared;
+    EXPECT_EQ(a.GetAttachmentsList().GetCount(), 0u);
+    EXPECT_EQ(b.GetAttachmentsList().GetCount(), 0u);
+    EXPECT_TRUE(a.Handle(msg_Click)); // nothing left to run
+}
+
 } // namespace

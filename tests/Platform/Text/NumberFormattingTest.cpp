@@ -242,6 +242,28 @@ TEST(StringToExtended, ReadsBackWhatWasFormattedInEitherParts) {
     }
 }
 
+// Placeholders that show the leader leave blanks in the fraction before the exponent and in
+// the exponent before its digits; the text reads back as the number it shows.
+TEST(StringToExtended, ReadsBackBlanksOfLeaderPlaceholdersAroundTheExponent) {
+    NumberParts us = USNumberParts();
+    const struct {
+        const char* format;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"0.0E-^^0", 1500, "1.5E  3"},
+        {"0.0^^E+^0", 1500, "1.5  E+ 3"},
+    };
+    for (const auto& c : cases) {
+        NumFormatString record = Compile(c.format, us);
+        const std::string shown = Format(c.value, record, us);
+        EXPECT_EQ(shown, c.shown) << c.format;
+        Float80 x{};
+        EXPECT_EQ(StringToExtended(PText(shown).s, &record, &us, &x), fFormatOK) << shown;
+        EXPECT_DOUBLE_EQ(x80tod(&x), c.value) << shown;
+    }
+}
+
 TEST(Float80, HoldsADoubleExactly) {
     for (double value : {0.1, -1e300, 5e-324, 123456789.0}) {
         Float80 x;
