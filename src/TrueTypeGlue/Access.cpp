@@ -5,7 +5,6 @@
 #include "TrueTypeGlue/ResourceFontScope.h"
 #include "TrueTypeGlue/SfntRecords.h"
 
-
 #include <algorithm>
 #include <cstring>
 
