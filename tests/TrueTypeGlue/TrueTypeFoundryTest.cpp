@@ -157,7 +157,7 @@ TEST_F(TrueTypeFoundry, LetterMetricsAndOutlinesInLibraryUnits) {
     ExternalTool::Scratch scratch("TrueTypeFoundry");
     const std::vector<Decoded> glyphs =
         FontToolsGlyphs(WriteFont(scratch, sfnt), {"code 72", "code 111", "code 233"});
-    const char codes[] = {'H', 'o', char(233)}; // H, o, e circumflex... (Mac Roman 233 is E grave)
+    const char codes[] = {'H', 'o', char(233)}; // H, o and E grave, a composite
     for (size_t i = 0; i < 3; ++i) {
         const Decoded& g = glyphs[i];
         const UInt16 code = UInt8(codes[i]);
