@@ -27,7 +27,7 @@ void PairedReporter::Finalize() {
     for (const Pair& pair : mPairs) {
         double measured, floor;
         if (!time(pair.measured, &measured) || !time(pair.floor, &floor) || floor <= 0) continue;
-        if (!header) std::printf("\nRatios (device over Cairo doing the same work):\n");
+        if (!header) std::printf("\nRatios (each over its floor doing the same work):\n");
         header = true;
         std::printf("  %-64s %8.1f us / %8.1f us = %.2f\n", pair.label.c_str(), measured, floor,
                     measured / floor);

@@ -1,7 +1,7 @@
 #pragma once
 // A console reporter that, after the runs, prints for each named pair of benchmarks the ratio of
-// their times: what the library's device takes over Cairo doing the same work. With repetitions
-// the medians are compared.
+// their times: what the measured code takes over its floor (Cairo, FreeType) doing the same
+// work. With repetitions the medians are compared.
 
 #include <benchmark/benchmark.h>
 

@@ -23,6 +23,7 @@ public:
 };
 
 Engine sEngine;
+FMGeneration sGeneration = 1;
 
 // The font of a reference: the family in the high 16 bits, the style in the low.
 FontFace* FaceOf(FMFont font) {
@@ -52,7 +53,13 @@ void InitFonts() {
 }
 
 void FMUseFontFolder(const char* utf8Path) {
-    if (utf8Path != nullptr) FontCatalog::Shared().UseFontFolder(utf8Path);
+    if (utf8Path == nullptr) return;
+    FontCatalog::Shared().UseFontFolder(utf8Path);
+    ++sGeneration;
+}
+
+FMGeneration FMGetGeneration() {
+    return sGeneration;
 }
 
 void GetFNum(ConstStr255Param name, SInt16* familyID) {

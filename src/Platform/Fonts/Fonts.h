@@ -16,6 +16,7 @@ using FMFontStyle = SInt16;
 using FMFont = UInt32;
 using ByteOffset = UInt32;
 using ByteCount = UInt32;
+using FMGeneration = UInt32;
 
 enum : SInt16 {
     systemFont = 0,
@@ -34,6 +35,9 @@ void InitFonts();
 
 // Fonts in the folder (UTF-8 path) come before the system's; the families are listed again.
 void FMUseFontFolder(const char* utf8Path);
+// A count that changes whenever the fonts change (a font folder is used), so that what was read
+// of a font before can be known to be stale.
+FMGeneration FMGetGeneration();
 
 // The family of a name, compared without regard to case; 0 when there is none.
 void GetFNum(ConstStr255Param name, SInt16* familyID);

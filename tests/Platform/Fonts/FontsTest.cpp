@@ -45,9 +45,12 @@ TEST(Fonts, InstalledFamiliesHaveStableNumbersAndNames) {
     Str255 name;
     GetFontName(dejaVu, name);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "DejaVu Sans");
-    // The families listed again (as a new font folder makes them) keep their numbers.
+    // The families listed again (as a new font folder makes them) keep their numbers; the
+    // generation tells that the fonts changed.
+    const FMGeneration generation = FMGetGeneration();
     FMUseFontFolder("/nonexistent-folder");
     EXPECT_EQ(Family("DejaVu Sans"), dejaVu);
+    EXPECT_NE(FMGetGeneration(), generation);
 }
 
 TEST(Fonts, OldFamilyNamesMapToInstalledFamilies) {
