@@ -11,5 +11,4 @@ SInt16 CannedEffectClass(UInt16 code);
 // The default alignment byte (high nibble horizontal, low nibble vertical) of an object of the
 // class (0 text, 1 symbol, 2 shape, 3 graphic) in a placement of the type, with the effect code
 // and the canned shape code (255: none of the canned shapes).
-UInt8 CannedDefaultAlignment(UInt8 placementType, UInt16 code, SInt16 objectClass,
-                             UInt8 shapeCode);
+UInt8 CannedDefaultAlignment(UInt8 placementType, UInt16 code, SInt16 objectClass, UInt8 shapeCode);

@@ -13,9 +13,9 @@ namespace {
 enum : SInt16 { kTextClass = 0, kSymbolClass = 1, kShapeClass = 2, kGraphicClass = 3 };
 
 // The colours of the two named gradient graphics.
-constexpr std::array<UInt8, 17> kSphericalGraphicColors = {
-    0x36, 0x38, 0x3A, 0x3C, 0x3E, 0x40, 0x42, 0x44, 0x9C,
-    0x9B, 0x9A, 0x99, 0x98, 0x97, 0x96, 0x32, 0x33};
+constexpr std::array<UInt8, 17> kSphericalGraphicColors = {0x36, 0x38, 0x3A, 0x3C, 0x3E, 0x40,
+                                                           0x42, 0x44, 0x9C, 0x9B, 0x9A, 0x99,
+                                                           0x98, 0x97, 0x96, 0x32, 0x33};
 
 bool IsGradientGraphic(UInt16 format, const char* name) {
     return format == 3 && name != nullptr &&
@@ -97,8 +97,8 @@ SInt16 VextypeIdentifyColorset(const UInt8* colors, SInt16 classIndex, UInt8* cu
     return SInt16(IdentifyColorset(colors, classIndex, customColors, customClass));
 }
 
-void VextypeLoadColorset(UInt8* colors, SInt16 classIndex, UInt16 number,
-                         const UInt8* customColors, SInt16 special) {
+void VextypeLoadColorset(UInt8* colors, SInt16 classIndex, UInt16 number, const UInt8* customColors,
+                         SInt16 special) {
     LoadColorset(colors, UInt16(classIndex), number, customColors, special);
 }
 

@@ -23,8 +23,8 @@ SInt16 VextypeSizeColorset(SInt16 classIndex);
 // after keeping the list as the custom list of the class.
 SInt16 VextypeIdentifyColorset(const UInt8* colors, SInt16 classIndex, UInt8* customColors,
                                SInt16* customClass);
-void VextypeLoadColorset(UInt8* colors, SInt16 classIndex, UInt16 number,
-                         const UInt8* customColors, SInt16 special);
+void VextypeLoadColorset(UInt8* colors, SInt16 classIndex, UInt16 number, const UInt8* customColors,
+                         SInt16 special);
 
 // The output colour of a palette colour: the screen's for output types 0 to 5, 8 and 9, the
 // printer's for the others.

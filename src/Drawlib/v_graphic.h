@@ -11,7 +11,7 @@ struct GraphicData {
     UInt16 height;
     SInt16 itemCount;
     UInt16 colorSetCount;
-    SInt16 secondCount;   // the header's second count byte (0 for a bitmap)
+    SInt16 secondCount;    // the header's second count byte (0 for a bitmap)
     char colorSetName[70]; // the requested colour set's name, at most 63 characters and a NUL
     UInt32 colorUse;       // bit k: colour class k is used; 0x40000: a colour of 35 or more
 };

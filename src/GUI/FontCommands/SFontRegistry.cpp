@@ -39,7 +39,8 @@ HORef<SPolyFont> SFontRegistry::SetFontFM(UInt32 fontRef, ConstStr255Param name)
     record.resourceFont = 0;
     record.spare = 0;
     if (name != nullptr) {
-        const size_t length = name[0] < sizeof record.fontName ? name[0] : sizeof record.fontName - 1;
+        const size_t length =
+            name[0] < sizeof record.fontName ? name[0] : sizeof record.fontName - 1;
         std::memcpy(record.fontName, name + 1, length);
         record.fontName[length] = 0;
     }

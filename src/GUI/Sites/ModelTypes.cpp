@@ -35,10 +35,11 @@ SModelTypeRegistry* RegisterModelTypes() {
     SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry();
     LException::ThrowIfNil(registry);
     const std::array<const SModelType*, 17> registrationOrder = {
-        &sSign,     &sLetterhead, &sCertificate, &sBusinessCard, &sGreetingCard, &sBanner,
-        &sPostcard, &sEnvelope,   &sCalendar,    &sCrafts,       &sLabel,        &sEGreeting,
-        &sInvitation, &sTShirt,   &sScrapbook,   &sPhotoCard,    &sMatchingSet};
-    for (const SModelType* type : registrationOrder) registry->AddModelType(type);
+        &sSign,       &sLetterhead, &sCertificate, &sBusinessCard, &sGreetingCard, &sBanner,
+        &sPostcard,   &sEnvelope,   &sCalendar,    &sCrafts,       &sLabel,        &sEGreeting,
+        &sInvitation, &sTShirt,     &sScrapbook,   &sPhotoCard,    &sMatchingSet};
+    for (const SModelType* type : registrationOrder)
+        registry->AddModelType(type);
     registry->SetDefaultType(&sGreetingCard);
     return registry;
 }

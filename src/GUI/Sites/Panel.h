@@ -9,7 +9,7 @@
 constexpr int kLayoutNameSize = 66;
 
 struct Panel {
-    UInt16 layoutWidth;  // layout units
+    UInt16 layoutWidth; // layout units
     UInt16 layoutHeight;
     UInt16 layoutType;      // a blank panel code; 32 from or for a project; 4 or 8 from a layout
     UInt16 projectTypeMask; // the mask bit of the project type that made a blank panel

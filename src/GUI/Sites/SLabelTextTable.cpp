@@ -42,7 +42,8 @@ SLabelTextTable::SLabelTextTable(Handle message) {
 
 SLabelTextTable::operator Handle() const {
     size_t total = 0;
-    for (const std::string& record : mRecords) total += record.size() + 1;
+    for (const std::string& record : mRecords)
+        total += record.size() + 1;
     if (total <= 1) return nullptr;
     Handle block = GlobalAlloc(0, SInt32(total));
     if (block == nullptr) LException::Throw(memFullErr);

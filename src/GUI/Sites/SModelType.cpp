@@ -51,9 +51,8 @@ OSType SModelType::GetStationeryType() const {
 }
 
 SPanel::BlankPanelCode SModelType::GetPanelType(UInt32 index, CardType) const {
-    return SPanel::BlankPanelCode(mPanelCode +
-                                  (SQuilloryModel::BlankPanelType() - SPanel::kFirstBlankPanel) +
-                                  index);
+    return SPanel::BlankPanelCode(
+        mPanelCode + (SQuilloryModel::BlankPanelType() - SPanel::kFirstBlankPanel) + index);
 }
 
 UInt16 SModelType::GetDefaultPrintingFlags() const {

@@ -57,7 +57,8 @@ SInt32 SModelTypeRegistry::GetModelIndex(OSType fileType, SInt16 resourceID) con
     const SInt32 count = SInt32(GetHandleSize(list) / 4);
     const UInt8* bytes = reinterpret_cast<const UInt8*>(*list);
     SInt32 index = 0;
-    while (index < count && ReadBE32(bytes + 4 * index) != fileType) ++index;
+    while (index < count && ReadBE32(bytes + 4 * index) != fileType)
+        ++index;
     return index;
 }
 

@@ -33,7 +33,8 @@ SPanel::SPanel(const Panel& record, const SiteList& sites) : mPanel(record), mSi
 SPanel::SPanel(const SPanel& other, bool isThumbnail)
     : mPanel(other.mPanel), mIsThumbnail(other.mIsThumbnail),
       mIsLayoutThumbnail(other.mIsLayoutThumbnail), mModel(other.mModel) {
-    for (const HORef<SSite>& site : other.mSites) mSites.push_back(new SSite(*site, isThumbnail));
+    for (const HORef<SSite>& site : other.mSites)
+        mSites.push_back(new SSite(*site, isThumbnail));
 }
 
 SPanel::SPanel(const SPanel& other, HORef<SSite>& current)
@@ -56,7 +57,8 @@ void SPanel::SetLayoutName(const char* name) {
 }
 
 void SPanel::SetSourceMap(SInt16 margin) {
-    const SInt32 width = std::min<SInt32>(mPanel.layoutWidth + 2 * SInt32(margin), kLargestLayoutSide);
+    const SInt32 width =
+        std::min<SInt32>(mPanel.layoutWidth + 2 * SInt32(margin), kLargestLayoutSide);
     const SInt32 height =
         std::min<SInt32>(mPanel.layoutHeight + 2 * SInt32(margin), kLargestLayoutSide);
     const SInt32 left = -(width / 2);
@@ -100,7 +102,8 @@ void SPanel::SetSourceSize(UInt16 width, UInt16 height, UInt8 keep) {
 
 void SPanel::RecalcAllSiteBounds(const MergeFieldList* fields) {
     const Mapping mapping = GetMapping();
-    for (const HORef<SSite>& site : mSites) site->CalcBoundingRect(mapping, fields);
+    for (const HORef<SSite>& site : mSites)
+        site->CalcBoundingRect(mapping, fields);
 }
 
 SiteList::iterator SPanel::PutSiteAtEnd(const HORef<SSite>& site, const MergeFieldList* fields) {
@@ -121,12 +124,14 @@ SiteList::iterator SPanel::PutSiteAtEnd(const HORef<SSite>& site, const MergeFie
 }
 
 void SPanel::SetDoLevelFromRect(const Rect& rect, RgnHandle region) {
-    for (const HORef<SSite>& site : mSites) site->IntersectRect(rect, region);
+    for (const HORef<SSite>& site : mSites)
+        site->IntersectRect(rect, region);
 }
 
 void SPanel::SetDolevelFromSite(SiteList::iterator site) {
     const Rect bounds = (*site)->Bounds();
-    for (; site != mSites.end(); ++site) (*site)->IntersectRect(bounds, nullptr);
+    for (; site != mSites.end(); ++site)
+        (*site)->IntersectRect(bounds, nullptr);
 }
 
 void SPanel::CheckForConsecutiveFills(SSite& site) {
@@ -151,7 +156,8 @@ SiteList::iterator SPanel::FindGroupEnd(SiteList::iterator site, bool withCalend
             ++site;
     }
     if (withCalendar && (*start)->CalendarSite()) {
-        while (std::next(site) != mSites.end() && (*std::next(site))->CalendarSite()) ++site;
+        while (std::next(site) != mSites.end() && (*std::next(site))->CalendarSite())
+            ++site;
     }
     return site;
 }

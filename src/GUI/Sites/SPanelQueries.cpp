@@ -38,8 +38,8 @@ void SPanel::FitFrameToGroup(SiteList::iterator group, const MergeFieldList* fie
     SSite& site = **group;
     site.SetLength(UInt16(frame.right - frame.left));
     site.SetBreadth(UInt16(frame.bottom - frame.top));
-    site.SetPivot(APoint{SInt16((frame.left + frame.right) / 2),
-                         SInt16((frame.top + frame.bottom) / 2)});
+    site.SetPivot(
+        APoint{SInt16((frame.left + frame.right) / 2), SInt16((frame.top + frame.bottom) / 2)});
 }
 
 bool SPanel::ShrinkDefaultToFit(SiteList::iterator site, const MergeFieldList* fields) {
@@ -110,7 +110,8 @@ SiteList::iterator SPanel::QuerySiteAtCoords(const APoint& point, SiteList::iter
         if (inside != 0 && !(*site)->Hidden()) found = site;
         if ((*site)->SiteType() != kGroupSite) continue;
         // The members answer through their group.
-        for (UInt16 n = (*site)->GroupCount(); n > 0 && std::next(site) != stop; --n) ++site;
+        for (UInt16 n = (*site)->GroupCount(); n > 0 && std::next(site) != stop; --n)
+            ++site;
     }
     return found;
 }
@@ -121,11 +122,13 @@ bool SPanel::IsMonochrome() const {
 }
 
 void SPanel::SetMonochrome() {
-    for (const HORef<SSite>& site : mSites) site->SetMonochrome();
+    for (const HORef<SSite>& site : mSites)
+        site->SetMonochrome();
 }
 
 void SPanel::ClearMonochrome() {
-    for (const HORef<SSite>& site : mSites) site->ClearMonochrome();
+    for (const HORef<SSite>& site : mSites)
+        site->ClearMonochrome();
 }
 
 UInt16 SPanel::CalcMessageRecords() const {

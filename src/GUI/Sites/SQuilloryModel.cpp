@@ -42,8 +42,8 @@ struct UnitsValueInstaller {
 SQuilloryModel::SQuilloryModel(BlankPanelCode code, const char* fontName, const SModelType* type,
                                CardType cardType)
     : mDocType(type), mCardType(cardType),
-      mFaceCount(type != nullptr ? UInt16(type->GetFaceCount()) : 0), mYear(sYear),
-      mMonth(sMonth), mProfile(GetDefaultProfile()) {
+      mFaceCount(type != nullptr ? UInt16(type->GetFaceCount()) : 0), mYear(sYear), mMonth(sMonth),
+      mProfile(GetDefaultProfile()) {
     SUnitsRegistry::RegisterClient(this);
     SetCurrentFont(fontName);
     if (type != nullptr) {

@@ -1,7 +1,7 @@
 #include "GUI/Sites/SSite.h"
 
-#include "GUI/GlobalMemory/SNewHGlobal.h"
 #include "GUI/FileCommands/MemoryShims/MemoryShims.h"
+#include "GUI/GlobalMemory/SNewHGlobal.h"
 
 #include "Drawlib/d_colorset.h"
 #include "Drawlib/v_color.h"
@@ -102,8 +102,8 @@ SSite::SSite(UInt16 typeWord, UInt16 flags, APoint pivot, UInt16 length, UInt16 
         case kGroupSite:
             mSite.miscGraphicCategory = kGroupCategory;
             std::strcpy(mSite.kind.miscGraphicName, "*** GROUP ***");
-            mSite.bounds = Rect{SInt16(pivot.y - breadth), SInt16(pivot.x - length), pivot.y,
-                                pivot.x};
+            mSite.bounds =
+                Rect{SInt16(pivot.y - breadth), SInt16(pivot.x - length), pivot.y, pivot.x};
             std::memcpy(mSite.monoSetColors, mSite.colorSetColors, kSiteColorCount);
             break;
         default:

@@ -148,7 +148,9 @@ public:
     void SetBaselineAngle(UInt16 angle) { mSite.placement.baselineAngle = angle; }
     void SetSkew(UInt16 skew) { mSite.placement.skew = skew; }
     void SetPlacementType(UInt8 type) { mSite.placement.placementType = type; }
-    bool HasPlacementType(UInt8 type) const { return (mSite.placement.placementType & type) == type; }
+    bool HasPlacementType(UInt8 type) const {
+        return (mSite.placement.placementType & type) == type;
+    }
 
     // Effect and alignment.
     bool HasModifier(UInt16 bits) const { return (mSite.modifier & bits) != 0; }

@@ -97,8 +97,8 @@ UInt16 SSite::GetColorSet(UInt8* colors, SInt16& customClass, Handle graphic) {
     if (SiteType() == kGraphicSite && DefaultColor()) return kBitmapColorMode;
     const BorrowedGraphic borrowed(mSite, graphic);
     const UInt16 classIndex = GetClass(borrowed.Get());
-    SInt16 number = VextypeIdentifyColorset(mSite.colorSetColors, SInt16(classIndex), colors,
-                                            &customClass);
+    SInt16 number =
+        VextypeIdentifyColorset(mSite.colorSetColors, SInt16(classIndex), colors, &customClass);
     if (number < 0) number = 0;
     if (number >= 1 && number <= 7) std::memcpy(mSite.monoSetColors, colors, kSiteColorCount);
     if (number == 0) {
