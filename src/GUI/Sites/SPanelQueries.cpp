@@ -23,6 +23,34 @@ Rect Union(const Rect& a, const Rect& b) {
                 std::max(a.right, b.right)};
 }
 
+// Fits a group-selected site's frame to what it shows; a basic graphic inserted anew (asDefault)
+// also takes the stretched alignment. True when the caller must redo the site's effect.
+bool FitToContent(SPanel& panel, SiteList::iterator site, const MergeFieldList* fields,
+                  bool asDefault) {
+    SSite& s = **site;
+    if (!s.GroupSelected()) return false;
+    if (s.Bitmap()) return s.FitFrameToGraphic();
+    switch (s.SiteType()) {
+    case kGraphicSite:
+    case kSymbolSite: {
+        const bool redo = s.FitFrameToGraphic();
+        if (asDefault && s.Basic()) s.SetAlignment(255, kBasicAlignment);
+        return redo;
+    }
+    case kShapeSite:
+        s.FitFrameToFill();
+        return false;
+    case kTextSite:
+        s.FitFrameToText(fields);
+        return false;
+    case kGroupSite:
+        panel.FitFrameToGroup(site, fields);
+        return false;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void SPanel::FitFrameToGroup(SiteList::iterator group, const MergeFieldList* fields) {
@@ -43,50 +71,11 @@ void SPanel::FitFrameToGroup(SiteList::iterator group, const MergeFieldList* fie
 }
 
 bool SPanel::ShrinkDefaultToFit(SiteList::iterator site, const MergeFieldList* fields) {
-    SSite& s = **site;
-    if (!s.GroupSelected()) return false;
-    if (s.Bitmap()) return s.FitFrameToGraphic();
-    switch (s.SiteType()) {
-    case kGraphicSite:
-    case kSymbolSite: {
-        const bool redo = s.FitFrameToGraphic();
-        if (s.Basic()) s.SetAlignment(255, kBasicAlignment);
-        return redo;
-    }
-    case kShapeSite:
-        s.FitFrameToFill();
-        return false;
-    case kTextSite:
-        s.FitFrameToText(fields);
-        return false;
-    case kGroupSite:
-        FitFrameToGroup(site, fields);
-        return false;
-    default:
-        return false;
-    }
+    return FitToContent(*this, site, fields, true);
 }
 
 bool SPanel::ShrinkToFit(SiteList::iterator site, const MergeFieldList* fields) {
-    SSite& s = **site;
-    if (!s.GroupSelected()) return false;
-    if (s.Bitmap()) return s.FitFrameToGraphic();
-    switch (s.SiteType()) {
-    case kGraphicSite:
-    case kSymbolSite:
-        return s.FitFrameToGraphic();
-    case kShapeSite:
-        s.FitFrameToFill();
-        return false;
-    case kTextSite:
-        s.FitFrameToText(fields);
-        return false;
-    case kGroupSite:
-        FitFrameToGroup(site, fields);
-        return false;
-    default:
-        return false;
-    }
+    return FitToContent(*this, site, fields, false);
 }
 
 void SPanel::CalcMotionStatus(long& runs, int& last) const {
