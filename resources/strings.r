@@ -19,3 +19,11 @@
     "January", "February", "March", "April", "May", "June",
     "July", "August", "September", "October", "November", "December"
 }
+
+# The names of the project kinds, in the catalogue's order of 'TNm#' 10062 (item n + 1 names
+# entry n).
+'STR#' 10062 "Project kinds" {
+    "Sign", "Letterhead", "Certificate", "Business Card", "Greeting Card", "Banner",
+    "Postcard", "Envelope", "Calendar", "Crafts", "Label", "Photo Card", "E-Greeting",
+    "Invitation", "T-Shirt Transfer", "Scrapbook", "Matching Set"
+}

@@ -72,6 +72,13 @@ struct Rotangle {
     UInt8 mirror;
 };
 
+// The map from layout coordinates of the source rectangle into the turned and mirrored target,
+// which every site drawing and bounding operation takes.
+struct Mapping {
+    Rect source;
+    Rotangle rotangle;
+};
+
 static_assert(sizeof(APoint) == 4);
 static_assert(sizeof(UncoordinatePoint) == 4);
 static_assert(sizeof(BezierData) == 16);
@@ -84,3 +91,4 @@ static_assert(offsetof(Placement, placementType) == 14);
 static_assert(offsetof(Placement, lengthFraction) == 15);
 static_assert(sizeof(MappingRange) == 8);
 static_assert(sizeof(Rotangle) == 10);
+static_assert(sizeof(Mapping) == 18);

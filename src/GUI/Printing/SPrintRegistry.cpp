@@ -3,6 +3,8 @@
 #include "Toolbox/GuardedSettings.h"
 
 unsigned char SPrintRegistry::sReducedColor = 0;
+unsigned char SPrintRegistry::sDefaultUseAlternatePrinting = 0;
+unsigned char SPrintRegistry::sDefaultUsePrintersMargins = 0;
 
 namespace {
 
@@ -23,4 +25,20 @@ unsigned char SPrintRegistry::ReducedColor() {
 
 void SPrintRegistry::SetReducedColor(unsigned char on) {
     sReducedColor = on;
+}
+
+unsigned char SPrintRegistry::DefaultUseAlternatePrinting() {
+    return sDefaultUseAlternatePrinting;
+}
+
+void SPrintRegistry::SetDefaultUseAlternatePrinting(unsigned char on) {
+    sDefaultUseAlternatePrinting = on;
+}
+
+unsigned char SPrintRegistry::DefaultUsePrintersMargins() {
+    return sDefaultUsePrintersMargins;
+}
+
+void SPrintRegistry::SetDefaultUsePrintersMargins(unsigned char on) {
+    sDefaultUsePrintersMargins = on;
 }

@@ -118,6 +118,10 @@ void CGImageRelease(CGImageRef image) {
     CGReleaseObject(image);
 }
 
+long CFGetRetainCount(CGImageRef image) {
+    return image == nullptr ? 0 : image->References();
+}
+
 size_t CGImageGetWidth(CGImageRef image) {
     return image != nullptr ? image->width : 0;
 }

@@ -21,6 +21,7 @@ public:
     void Release() {
         if (--mReferences == 0) delete this;
     }
+    long References() const { return mReferences; }
 
     // Objects alive in the process, for leak checks.
     static long Count();

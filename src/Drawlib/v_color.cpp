@@ -1,0 +1,108 @@
+#include "Drawlib/v_color.h"
+
+#include "Drawlib/d_colorset.h"
+#include "Drawlib/v_canned.h"
+#include "Drawlib/v_entry.h"
+#include "Drawlib/v_graphic.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+enum : SInt16 { kTextClass = 0, kSymbolClass = 1, kShapeClass = 2, kGraphicClass = 3 };
+
+// The colours of the two named gradient graphics.
+constexpr std::array<UInt8, 17> kSphericalGraphicColors = {0x36, 0x38, 0x3A, 0x3C, 0x3E, 0x40,
+                                                           0x42, 0x44, 0x9C, 0x9B, 0x9A, 0x99,
+                                                           0x98, 0x97, 0x96, 0x32, 0x33};
+
+bool IsGradientGraphic(UInt16 format, const char* name) {
+    return format == 3 && name != nullptr &&
+           (std::strcmp(name, "Sphere") == 0 || std::strcmp(name, "Radial") == 0);
+}
+
+// The classes whose colours are the bitmap's own.
+bool KeepsOwnColors(SInt16 classIndex) {
+    return (classIndex >= -10 && classIndex <= -5) || classIndex == 43;
+}
+
+} // namespace
+
+UInt16 VextypeGetClass(UInt16* classOut, UInt16 effectCode, SInt16 objectClass, Handle graphic,
+                       UInt16 graphicFormat) {
+    UInt16 arguments = effectCode;
+    if (VextypeEnter(&arguments) == 0) {
+        *classOut = UInt16(objectClass == kGraphicClass ? GetGraphicClass(graphic, graphicFormat)
+                                                        : CannedEffectClass(effectCode));
+    }
+    return VextypeExit();
+}
+
+UInt16 VextypeSetDefaultColor(UInt8* colors, UInt16* colouringWord, SInt16 objectClass,
+                              Handle graphic, UInt16 graphicFormat, const char* graphicName,
+                              UInt8 flag) {
+    UInt16 arguments = UInt16(objectClass);
+    if (VextypeEnter(&arguments) != 0) return VextypeExit();
+    SInt16 classIndex = 0;
+    UInt16 number = 24;
+    GraphicData data;
+    std::memset(&data, 0, sizeof data);
+    if (objectClass == kTextClass) {
+        number = 40;
+    } else if (objectClass == kShapeClass) {
+        number = flag != 0 ? 16 : 80;
+    } else if (objectClass == kSymbolClass) {
+        const bool read = GetGraphicData(nullptr, &data, graphic, graphicFormat, -1, 0) == 0;
+        if (flag == 0 || (read && TestGraphicThin(&data) != 0)) number = 112;
+    } else if (objectClass == kGraphicClass) {
+        classIndex = GetGraphicClass(graphic, graphicFormat);
+        const SInt16 colorSet = flag == 0 ? 1 : 0;
+        if (GetGraphicData(nullptr, &data, graphic, graphicFormat, colorSet, 0) != 0) {
+            classIndex = 41;
+        } else {
+            // A vector graphic brings no colours of its own for the first 16 surfaces.
+            std::memset(colors, 0, 16);
+            UInt16 word = 0;
+            const bool wholeSet = flag != 0 || data.secondCount >= SInt16(data.colorSetCount);
+            const bool gradient = flag == 0 && IsGradientGraphic(graphicFormat, graphicName);
+            if (wholeSet) {
+                if (classIndex == -4 || classIndex == -3 || classIndex == 42) {
+                    number = 40;
+                    word += 0x8000;
+                } else if (classIndex == 41) {
+                    word += 0x8000;
+                }
+            }
+            if (gradient) {
+                std::memcpy(colors, kSphericalGraphicColors.data(), kSphericalGraphicColors.size());
+                classIndex = -8;
+            }
+            if (!wholeSet && !gradient) word = UInt16(data.secondCount);
+            *colouringWord = word;
+        }
+    }
+    if (!KeepsOwnColors(classIndex))
+        LoadColorset(colors, UInt16(classIndex), number, nullptr, kNoCustomColorset);
+    return VextypeExit();
+}
+
+SInt16 VextypeSizeColorset(SInt16 classIndex) {
+    return ColorsetSurfaceCount(classIndex);
+}
+
+SInt16 VextypeIdentifyColorset(const UInt8* colors, SInt16 classIndex, UInt8* customColors,
+                               SInt16* customClass) {
+    if ((UInt16(classIndex) & 0x8000) != 0) return -1;
+    return SInt16(IdentifyColorset(colors, classIndex, customColors, customClass));
+}
+
+void VextypeLoadColorset(UInt8* colors, SInt16 classIndex, UInt16 number, const UInt8* customColors,
+                         SInt16 special) {
+    LoadColorset(colors, UInt16(classIndex), number, customColors, special);
+}
+
+Vexcolor VextypeCOLORREF(Vexcolor color, VexoutType outputType) {
+    const bool screen = (outputType >= 0 && outputType <= 5) || outputType == 8 || outputType == 9;
+    return screen ? VexcolorScreenRGB(color) : VexcolorPrinterRGB(color);
+}

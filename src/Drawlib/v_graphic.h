@@ -1,0 +1,41 @@
+#pragma once
+// The format-independent description of a graphic, and the queries of any graphic's data and
+// colour class. A graphic is a movable block in one of the stored formats: the library's own
+// vector format, the second vector format (210 to 225) or a bitmap (200, 226 to 252).
+
+#include "Platform/Core/MacTypes.h"
+
+// The description a format's reader fills. Stored and copied as one 84-byte block.
+struct GraphicData {
+    UInt16 width;
+    UInt16 height;
+    SInt16 itemCount;
+    UInt16 colorSetCount;
+    SInt16 secondCount;    // the header's second count byte (0 for a bitmap)
+    char colorSetName[70]; // the requested colour set's name, at most 63 characters and a NUL
+    UInt32 colorUse;       // bit k: colour class k is used; 0x40000: a colour of 35 or more
+};
+
+static_assert(sizeof(GraphicData) == 84);
+
+// The bitmap reader's description of a bitmap graphic; opaque to the vector formats.
+struct ImportBitmap;
+
+// The graphic's data for the colour set (-1: the header only), with the colour scan when scan
+// is set. 13 when the block cannot be locked (a null handle too), 7 when the graphic's format
+// has no reader; the reader's own code otherwise. The code is also left in theResult. The
+// block's state is put back afterwards.
+UInt16 GetGraphicData(ImportBitmap* bitmap, GraphicData* data, Handle graphic, UInt16 format,
+                      SInt16 colorSet, UInt8 scan);
+
+// The colour class of a graphic: -10 to -3 for the indexed bitmap formats (226 to 237), 42 for
+// a vector graphic that uses no colour class from 2 to 16, 43 for the direct-colour bitmaps,
+// else 41 (vector formats) or 43 (bitmap formats).
+SInt16 GetGraphicClass(Handle graphic, UInt16 format);
+
+// 1 when the shorter side is less than an eighth of the longer.
+UInt8 TestGraphicThin(const GraphicData* data);
+
+// GetGraphicData within the entry frame, the description copied out whole.
+UInt16 VextypeGetGraphicData(GraphicData* data, Handle graphic, UInt16 format, SInt16 colorSet,
+                             UInt8 scan);

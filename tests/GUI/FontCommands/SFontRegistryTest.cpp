@@ -1,0 +1,57 @@
+#include "GUI/FontCommands/SFontRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+HORef<SPolyFont> Font(UInt32 ref, const char* name) {
+    Str255 menuName;
+    menuName[0] = UInt8(std::strlen(name));
+    std::memcpy(menuName + 1, name, menuName[0]);
+    return SFontRegistry::SetFontFM(ref, menuName);
+}
+
+ConstStr255Param Name(const char* name) {
+    static Str255 buffer;
+    buffer[0] = UInt8(std::strlen(name));
+    std::memcpy(buffer + 1, name, buffer[0]);
+    return buffer;
+}
+
+TEST(FontRegistry, IsTheOneRegistryWhileItLives) {
+    EXPECT_EQ(SFontRegistry::Registry(), nullptr);
+    {
+        SFontRegistry registry(144);
+        EXPECT_EQ(SFontRegistry::Registry(), &registry);
+    }
+    EXPECT_EQ(SFontRegistry::Registry(), nullptr);
+}
+
+TEST(FontRegistry, RecordsOfFontManagerFonts) {
+    HORef<SPolyFont> font = Font(0x1234, "DejaVu Sans");
+    EXPECT_EQ(font->fPolyFont.fontRef, 0x1234u);
+    EXPECT_STREQ(font->fPolyFont.fontName, "DejaVu Sans");
+    EXPECT_EQ(font->fPolyFont.opened, 0);
+    EXPECT_EQ(font->fPolyFont.registered, 1);
+    EXPECT_EQ(font->fPolyFont.resourceFont, 0);
+    EXPECT_EQ(font->fPolyFont.sfntHandle, nullptr);
+    EXPECT_STREQ(SFontRegistry::SetFontFM(1, nullptr)->fPolyFont.fontName, "");
+}
+
+TEST(FontRegistry, FindsAFontByNameAsTheMenuComparesThem) {
+    SFontRegistry registry(144);
+    HORef<SPolyFont> cafe = Font(1, "Caf\x8E Script"); // Mac Roman e acute
+    HORef<SPolyFont> serif = Font(2, "Liberation Serif");
+    registry.GetFontTable() = {cafe, serif};
+    EXPECT_EQ(registry.FontRefFromName(Name("Liberation Serif")), serif);
+    EXPECT_EQ(registry.FontRefFromName(Name("LIBERATION serif")), serif);
+    EXPECT_EQ(registry.FontRefFromName(Name("Cafe Script")), cafe);
+    EXPECT_EQ(registry.FontRefFromName(Name("Liberation")), nullptr);
+    EXPECT_EQ(registry.FontRefFromName(nullptr), nullptr);
+    registry.SetDefaultFont(serif);
+    EXPECT_EQ(registry.GetDefaultFont(), serif);
+}
+
+} // namespace
