@@ -1,8 +1,7 @@
 #include "Drawlib/v_typegraphic.h"
 
 #include "Drawlib/v_entry.h"
-
-#include "Platform/Memory/MacMemory.h"
+#include "Drawlib/v_typeform.h"
 
 UInt16 graphicColorSpecial = 0;
 const UInt32* graphicTransformColors = nullptr;
@@ -10,7 +9,6 @@ const UInt32* graphicPresetColors = nullptr;
 
 namespace {
 
-constexpr UInt16 kNotLockable = 13;
 constexpr UInt16 kNothingToDraw = 17;
 
 bool IsSecondVectorFormat(UInt16 format) {
@@ -19,30 +17,13 @@ bool IsSecondVectorFormat(UInt16 format) {
 
 } // namespace
 
-Ptr LockTypeData(Handle data) {
-    HLockHi(data);
-    if (*data == nullptr) HUnlock(data);
-    return *data;
-}
-
-void UnlockTypeData(Handle data) {
-    if (data != nullptr) HUnlock(data);
-}
-
 void SetTypegraphic(Typegraphic* form, const VexGraphic* record) {
-    form->placement = record->placement;
+    SetCommonTypeFields(form, record);
     form->graphicData = record->graphicData;
-    form->modifiers = record->modifiers;
-    form->effect = record->effect;
-    form->shape = record->shape;
-    form->alignment = record->alignment;
     form->colorSet = UInt8(record->colorSpecial & 0xFF);
     form->studioFunction = IsSecondVectorFormat(record->graphicFormat) ? TypePsdStudioFunction()
                                                                        : TypeVexStudioFunction();
     form->colorFunction = TypeGraphicColorFunction();
-    form->abortFunction = &DrawAbortFunction;
-    form->doLevel = record->doLevel;
-    theAbortFunction = record->abortFunction;
     graphicColorSpecial = record->colorSpecial;
     graphicTransformColors = record->colorTable;
     graphicPresetColors = record->colorTable;
@@ -50,12 +31,8 @@ void SetTypegraphic(Typegraphic* form, const VexGraphic* record) {
 
 SInt16 OpenTypegraphic(Typegraphic* form, const VexGraphic* record) {
     SetTypegraphic(form, record);
-    if (record->graphicData != nullptr) {
-        form->graphicData = LockTypeData(record->graphicData);
-        if (form->graphicData != nullptr) return 1;
-        theResult = kNotLockable;
-        return 0;
-    }
+    if (record->graphicData != nullptr)
+        return OpenTypeData(&form->graphicData, record->graphicData);
     if (record->image != nullptr) return 1;
     theResult = kNothingToDraw;
     return 0;

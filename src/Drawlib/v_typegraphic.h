@@ -36,10 +36,5 @@ SInt16 OpenTypegraphic(Typegraphic* form, const VexGraphic* record);
 // Writes the do level back and unlocks the record's data.
 void CloseTypegraphic(const Typegraphic* form, VexGraphic* record);
 
-// The data's bytes, locked high; null (and left unlocked) when the block holds none.
-Ptr LockTypeData(Handle data);
-// A null handle is ignored.
-void UnlockTypeData(Handle data);
-
 // No graphic colouring, as at start-up.
 void ResetGraphicColoring();

@@ -1,6 +1,7 @@
 #include "Drawlib/v_typemessage.h"
 
 #include "Drawlib/v_entry.h"
+#include "Drawlib/v_typeform.h"
 
 const char* foundryMessage = nullptr;
 FoundryFunction foundryFunction = nullptr;
@@ -14,7 +15,7 @@ constexpr UInt16 kNotTrueType = 3;
 } // namespace
 
 void SetTypemessage(Typemessage* form, const VexMessage* record) {
-    form->placement = record->placement;
+    SetCommonTypeFields(form, record);
     form->textLength = record->textLength;
     form->chart = record->chart;
     form->pointSize = record->pointSize;
@@ -22,18 +23,7 @@ void SetTypemessage(Typemessage* form, const VexMessage* record) {
     form->gapScale = record->gapScale;
     form->spaceScale = record->spaceScale;
     form->fontStretch = record->fontStretch;
-    form->characterAngle = record->characterAngle;
-    form->outlineDiameter = record->outlineDiameter;
-    form->modifiers = record->modifiers;
-    form->effect = record->effect;
-    form->shape = record->shape;
-    form->backgroundShape = record->backgroundShape;
-    form->alignment = record->alignment;
-    form->colorTable = record->colorTable;
     form->messageFunction = TypeMessageFunction();
-    form->abortFunction = &DrawAbortFunction;
-    form->doLevel = record->doLevel;
-    theAbortFunction = record->abortFunction;
 }
 
 SInt16 OpenTypemessage(Typemessage* form, const VexMessage* record) {

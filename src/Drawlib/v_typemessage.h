@@ -7,6 +7,8 @@
 #include "Drawlib/v_records.h"
 #include "Drawlib/v_typefunctions.h"
 
+#include <type_traits>
+
 // The message engine copies the whole form into its current message.
 struct Typemessage {
     Placement placement;
@@ -29,6 +31,8 @@ struct Typemessage {
     DrawAbortProc abortFunction; // always DrawAbortFunction
     SInt16 doLevel;
 };
+
+static_assert(std::is_trivially_copyable_v<Typemessage>);
 
 // The open message's characters, its font's foundry and the font record handed to it.
 extern const char* foundryMessage;
