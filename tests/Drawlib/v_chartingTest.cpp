@@ -2,6 +2,7 @@
 
 #include "Drawlib/v_charting.h"
 
+#include "Drawlib/v_chart_rows.h"
 #include "Drawlib/v_prechart.h"
 
 #include "MessageTestSupport.h"
@@ -20,9 +21,9 @@ protected:
         if (chart != nullptr) DisposeHandle(chart);
     }
     // Pre-charts the message and keeps its chart for the next one.
-    UInt16 Chart(Typemessage& m) {
+    UInt16 Chart(Typemessage& m, UInt16 options = 0) {
         m.chart = chart;
-        const UInt16 result = PreChartMessage(&m, 0);
+        const UInt16 result = PreChartMessage(&m, options);
         chart = m.chart;
         return result;
     }
@@ -94,6 +95,44 @@ TEST_F(MessageChart, AFixedSizeThatDoesNotFitIsRefused) {
     m.doLevel = -1;
     EXPECT_EQ(Chart(m), kChartDoesNotFit);
     EXPECT_EQ(chart, nullptr);
+}
+
+TEST_F(MessageChart, FittingNarrowsTheFrameToTheText) {
+    Typemessage m = Message("AB AB");
+    m.placement = MakeFrame(4000, 100, 0, 0);
+    m.alignment = 0x41; // word-justified, centred
+    m.doLevel = -1;
+    ASSERT_EQ(Chart(m, kChartShrinkWidth | kChartPointSize), 0);
+    EXPECT_LT(m.placement.length, 4000);
+    EXPECT_GT(m.placement.length, 0);
+    EXPECT_EQ(m.placement.breadth, 100);
+    EXPECT_EQ(m.alignment, 0x11); // justified text in a frame of its own width is centred
+    const auto* header = reinterpret_cast<const ChartHeader*>(*chart);
+    // The frame's width over its height is the chart's with its margins.
+    EXPECT_NEAR(double(m.placement.length) / m.placement.breadth,
+                double(header->chartWidth) / header->chartHeight, 0.05);
+    EXPECT_GT(m.pointSize, 0);
+}
+
+// Rows are broken between words; the spaces that end a wrapped row are not part of its width.
+TEST_F(MessageChart, AWrappedRowLeavesOutItsTrailingSpaces) {
+    Typemessage m = Message("AAAA   AAAA AAAA");
+    m.placement = MakeFrame(100, 100, 0, 0);
+    m.modifiers = 0x0800;
+    m.doLevel = -1;
+    ASSERT_EQ(Chart(m), 0);
+    m.doLevel = 0;
+    OpenMessage open(m);
+    ASSERT_EQ(open.Result(), 0);
+    ASSERT_EQ(GetMessageChart(0), 0);
+    EXPECT_GT(theChart.lastRow, 0);
+    RowData row;
+    const UInt16 width = GetRowData(&row, 0);
+    EXPECT_EQ(row.first, 0);
+    EXPECT_EQ(row.count, 4);
+    EXPECT_EQ(row.wordCount, 1);
+    EXPECT_EQ(width, CellOf(3).x + CellOf(3).width - CellOf(0).x + 2 * outlineRadius.x + 1);
+    HSetState(chart, chartBlockFlags);
 }
 
 } // namespace
