@@ -152,10 +152,10 @@ void SQuilloryModel::FindAllYearSeeds() {
     YearSeedSet found = CollectYearSeeds(panel->GetSiteList());
     HORef<SSite> lastClone = found.lastDigits != nullptr ? CopyOf(*found.lastDigits) : nullptr;
     HORef<SSite> firstClone = found.firstDigits != nullptr ? CopyOf(*found.firstDigits) : nullptr;
-    for (SSite* clone : {static_cast<SSite*>(lastClone), static_cast<SSite*>(firstClone)})
-        if (clone != nullptr) clone->SetCalendarSite();
-    for (SSite* seed :
-         {static_cast<SSite*>(found.lastDigits), static_cast<SSite*>(found.firstDigits)})
+    if (lastClone != nullptr) lastClone->SetCalendarSite();
+    if (firstClone != nullptr) firstClone->SetCalendarSite();
+    SSite* const digitSeeds[] = {found.lastDigits, found.firstDigits};
+    for (SSite* seed : digitSeeds)
         if (seed != nullptr) {
             seed->SetHidden();
             seed->SetDateNumber();
@@ -257,9 +257,9 @@ void SQuilloryModel::ExpandMonthAt(SiteList& sites, SiteList::iterator marker) {
         HORef<SSite> nextGraphic = CopyOf(**lastGraphic);
         HORef<SSite> nextNumber = CopyOf(**lastNumber);
         HORef<SSite> nextText = CopyOf(**lastText);
-        for (SSite* site : {static_cast<SSite*>(nextGraphic), static_cast<SSite*>(nextNumber),
-                            static_cast<SSite*>(nextText)})
-            MoveBy(*site, step);
+        MoveBy(*nextGraphic, step);
+        MoveBy(*nextNumber, step);
+        MoveBy(*nextText, step);
         SetText(*nextNumber, Decimal(unsigned(day)));
         lastGraphic = sites.insert(role[kDateNumber], nextGraphic);
         lastNumber = sites.insert(role[kDateText], nextNumber);

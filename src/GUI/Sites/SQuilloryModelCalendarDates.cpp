@@ -105,8 +105,8 @@ void SQuilloryModel::FixCalendarForSaving() {
     SiteList& sites = panel->GetSiteList();
     if (mYearlyCalendar) {
         RemoveYearExpansion(sites);
-        for (SSite* seed :
-             {static_cast<SSite*>(mLastDigitsSeed), static_cast<SSite*>(mFirstDigitsSeed)})
+        SSite* const digitSeeds[] = {mLastDigitsSeed, mFirstDigitsSeed};
+        for (SSite* seed : digitSeeds)
             if (seed != nullptr) seed->SetNotHidden();
         return;
     }
@@ -134,12 +134,12 @@ void SQuilloryModel::FixCalendarForLoading() {
     HORef<SPanel> panel = Panel();
     if (panel == nullptr) return;
     SiteList& sites = panel->GetSiteList();
-    mYearlyCalendar = false;
     const auto yearly = std::find_if(sites.begin(), sites.end(), [](const HORef<SSite>& site) {
         return IsMarker(*site, sYearCalID);
     });
     if (yearly == sites.end()) {
         LoadMonthlyCalendar(sites);
+        mYearlyCalendar = false;
         return;
     }
     (*yearly)->SetHidden();

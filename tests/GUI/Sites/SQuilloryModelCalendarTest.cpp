@@ -13,6 +13,7 @@
 
 #include <ctime>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,6 +30,15 @@ struct MonthFacts {
     int firstWeekday;
     int days;
 };
+
+// The cases of the tables below print as their names.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 MonthFacts LibraryMonth(int year, int month) {
     std::tm first{};
