@@ -8,6 +8,7 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -150,6 +151,16 @@ YearSeedSet CollectYearSeeds(const SiteList& sites) {
         if (month >= 0) found.seeds[size_t(3 * month + role)] = site;
     }
     return found;
+}
+
+bool HasEverySeed(const std::vector<HORef<SSite>>& seeds) {
+    return std::all_of(seeds.begin(), seeds.end(),
+                       [](const HORef<SSite>& seed) { return seed != nullptr; });
+}
+
+void CheckSeeds(const std::vector<HORef<SSite>>& seeds) {
+    if (!HasEverySeed(seeds))
+        LException::Throw(paramErr, "A yearly calendar lacks a month's seeds");
 }
 
 } // namespace CalendarSites

@@ -55,5 +55,8 @@ struct YearSeedSet {
     HORef<SSite> firstDigits = nullptr;
 };
 YearSeedSet CollectYearSeeds(const SiteList& sites);
+// Whether every month has its three seeds; CheckSeeds throws paramErr when one lacks any.
+bool HasEverySeed(const std::vector<HORef<SSite>>& seeds);
+void CheckSeeds(const std::vector<HORef<SSite>>& seeds);
 
 } // namespace CalendarSites

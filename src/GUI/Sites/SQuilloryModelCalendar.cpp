@@ -177,10 +177,7 @@ bool SQuilloryModel::ExpandCalendarModule() {
         return false;
     CheckDate(mYear, mMonth);
     if (found.kind == ModuleKind::Yearly) {
-        const YearSeedSet seeds = CollectYearSeeds(sites);
-        for (const HORef<SSite>& seed : seeds.seeds)
-            if (seed == nullptr)
-                LException::Throw(paramErr, "A yearly calendar lacks a month's seeds");
+        CheckSeeds(CollectYearSeeds(sites).seeds);
     } else if (found.kind == ModuleKind::Monthly && !IsMonthlyModule(sites, found.position)) {
         return false;
     }
@@ -267,11 +264,6 @@ void SQuilloryModel::ExpandMonthAt(SiteList& sites, SiteList::iterator marker) {
     }
 }
 
-void SQuilloryModel::CheckYearSeeds() const {
-    for (const HORef<SSite>& seed : mYearSeeds)
-        if (seed == nullptr) LException::Throw(paramErr, "A yearly calendar lacks a month's seeds");
-}
-
 void SQuilloryModel::RemoveYearExpansion(SiteList& sites) const {
     // The expansion is every calendar site but the month seeds, which carry the mark too.
     sites.remove_if([this](const HORef<SSite>& site) {
@@ -286,7 +278,7 @@ void SQuilloryModel::ExpandYearCalendarModule() {
     HORef<SPanel> panel = Panel();
     if (!mYearlyCalendar || panel == nullptr) return;
     CheckDate(mYear, January);
-    CheckYearSeeds();
+    CheckSeeds(mYearSeeds);
 
     SiteList expansion;
     std::string yearText = Decimal(mYear);

@@ -67,7 +67,7 @@ void SQuilloryModel::ChangeCalendarDate(UInt16 year, Month month, bool recalcula
     // Refusals come before anything changes.
     if (rebuildMonth && !HasModuleCopies())
         LException::Throw(paramErr, "The calendar's module is missing");
-    if (mYearlyCalendar) CheckYearSeeds();
+    if (mYearlyCalendar) CheckSeeds(mYearSeeds);
     SiteList fresh;
     if (rebuildMonth)
         for (const HORef<SSite>& copy : mModuleCopies)
@@ -147,9 +147,8 @@ void SQuilloryModel::FixCalendarForLoading() {
     FindAllYearSeeds();
     // A stored year the calendar cannot show, or a module short of seeds, stays unexpanded; the
     // date change says why.
-    const bool expandable = mYear >= kFirstCalendarYear && mYear <= kLastCalendarYear &&
-                            std::all_of(mYearSeeds.begin(), mYearSeeds.end(),
-                                        [](const HORef<SSite>& seed) { return seed != nullptr; });
+    const bool expandable =
+        mYear >= kFirstCalendarYear && mYear <= kLastCalendarYear && HasEverySeed(mYearSeeds);
     if (expandable) ExpandYearCalendarModule();
 }
 

@@ -350,6 +350,17 @@ TEST_F(CalendarTest, ARefusedDateChangeKeepsTheDateAndTheCalendar) {
     EXPECT_EQ(Facts(Panel()), before);
 }
 
+TEST_F(CalendarTest, AnExpandedMonthWithoutItsModuleIsNotRebuilt) {
+    Sites().push_back(TextSite("September"));
+    Sites().back()->SetCalendarSite();
+    const auto before = Facts(Panel());
+    EXPECT_FALSE(mModel.ExpandCalendarModule());
+    EXPECT_THROWS_CODE(mModel.ChangeCalendarDate(2006, SQuilloryModel::March, false, false),
+                       paramErr);
+    EXPECT_EQ(mModel.GetYear(), 2005);
+    EXPECT_EQ(Facts(Panel()), before);
+}
+
 TEST_F(CalendarTest, ADateChangeOfAProjectThatIsNoCalendarOnlyStoresTheDate) {
     SQuilloryModel sign(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
     AddMonthlyModule(*sign.Panel());
