@@ -153,6 +153,11 @@ YearSeedSet CollectYearSeeds(const SiteList& sites) {
     return found;
 }
 
+void RemoveYearExpansion(SiteList& sites) {
+    sites.remove_if(
+        [](const HORef<SSite>& site) { return site->CalendarSite() && !site->Hidden(); });
+}
+
 bool HasEverySeed(const std::vector<HORef<SSite>>& seeds) {
     return std::all_of(seeds.begin(), seeds.end(),
                        [](const HORef<SSite>& seed) { return seed != nullptr; });

@@ -55,6 +55,10 @@ struct YearSeedSet {
     HORef<SSite> firstDigits = nullptr;
 };
 YearSeedSet CollectYearSeeds(const SiteList& sites);
+// Takes a yearly calendar's expansion out of the list: every visible calendar site (the month
+// seeds that carry the calendar mark are hidden). Copies of the panel, as undo keeps them, are
+// told apart as well as the sites themselves.
+void RemoveYearExpansion(SiteList& sites);
 // Whether every month has its three seeds; CheckSeeds throws paramErr when one lacks any.
 bool HasEverySeed(const std::vector<HORef<SSite>>& seeds);
 void CheckSeeds(const std::vector<HORef<SSite>>& seeds);

@@ -231,7 +231,6 @@ private:
     static constexpr size_t kYearSeeds = 36;
     void ExpandMonthAt(SiteList& sites, SiteList::iterator marker);
     bool HasModuleCopies() const;
-    void RemoveYearExpansion(SiteList& sites) const;
     void LoadMonthlyCalendar(SiteList& sites);
 
     static CardType sNewCardType;

@@ -264,16 +264,6 @@ void SQuilloryModel::ExpandMonthAt(SiteList& sites, SiteList::iterator marker) {
     }
 }
 
-void SQuilloryModel::RemoveYearExpansion(SiteList& sites) const {
-    // The expansion is every calendar site but the month seeds, which carry the mark too.
-    sites.remove_if([this](const HORef<SSite>& site) {
-        if (!site->CalendarSite()) return false;
-        for (const HORef<SSite>& seed : mYearSeeds)
-            if (seed == site) return false;
-        return true;
-    });
-}
-
 void SQuilloryModel::ExpandYearCalendarModule() {
     HORef<SPanel> panel = Panel();
     if (!mYearlyCalendar || panel == nullptr) return;

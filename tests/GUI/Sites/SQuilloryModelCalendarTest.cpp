@@ -552,6 +552,17 @@ TEST_F(YearlyCalendarTest, ADateChangeReplacesTheWholeExpansion) {
     ExpectYear(2005, kYearlyModuleSites);
 }
 
+TEST_F(YearlyCalendarTest, ADateChangeOnACopyOfThePanelKeepsItsSeeds) {
+    AddYearlyModule(Panel());
+    mModel.SetYear(2004);
+    ASSERT_TRUE(mModel.ExpandCalendarModule());
+    // Undo puts back copies of the sites it kept.
+    mModel.SetPanel(SQuilloryModel::kFront, new SPanel(Panel(), false));
+    mModel.ChangeCalendarDate(2005, SQuilloryModel::January, false, false);
+    ExpectYear(2005, kYearlyModuleSites);
+    EXPECT_EQ(TextOf(**std::next(Sites().begin(), 2)), "T0");
+}
+
 TEST_F(YearlyCalendarTest, SavingLeavesTheModuleAndLoadingExpandsItAgain) {
     AddYearlyModule(Panel());
     const auto module = Facts(Panel());
