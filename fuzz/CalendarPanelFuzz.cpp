@@ -1,7 +1,7 @@
 // A calendar project's panel as a stored project or layout gives it: sites with texts, marks and
 // pivots from outside bytes, read the way the calendar readers read them (loading the saved form,
 // or expanding a layout's module), given a new date, then saved and loaded again as the project
-// writer does, which must leave as many sites and the same date.
+// writer does, which must keep the date and a monthly calendar's sites.
 //
 // Input: a byte of what to run (bit 0 expand as a layout, bit 1 change the date, bit 2 even on
 // a project that is no calendar), the model's year (16 bits) and month, the new year and month,
@@ -18,8 +18,9 @@ namespace {
 
 constexpr size_t kMostSites = 96;
 
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
 const char* const kDays[] = {"Sunday", "Monday", "Tue", "W", "", "Friday", "Saturday"};
 
 struct Names {
@@ -37,8 +38,8 @@ void AddSites(SPanel& panel, FuzzSupport::Input& in) {
         const UInt16 kind = kKinds[in.Take<uint8_t>() % 3];
         const uint8_t marks = in.Take<uint8_t>();
         const APoint pivot = {in.Take<SInt16>(), in.Take<SInt16>()};
-        HORef<SSite> site = new SSite(kind, (marks & 2) != 0 ? kSiteHidden : 0, pivot, 100, 40, 1,
-                                      nullptr);
+        HORef<SSite> site =
+            new SSite(kind, (marks & 2) != 0 ? kSiteHidden : 0, pivot, 100, 40, 1, nullptr);
         if ((marks & 1) != 0) site->SetCalendarSite();
         if (kind == kTextSite) {
             const auto text = in.TakeBytes(in.Take<uint8_t>());
@@ -91,9 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const LException&) {
         FUZZ_CHECK(false, "a saved calendar cannot be loaded");
     }
-    if (model.IsYearlyCalendar() != yearly) return 0; // a yearly marker the layout did not expand
-    FUZZ_CHECK(model.Panel()->GetSiteList().size() == sites, "saving and loading changed the sites");
     FUZZ_CHECK(model.GetYear() == savedYear && model.GetMonth() == savedMonth,
                "saving and loading changed the date");
+    // A yearly calendar is saved without its expansion and expanded again when it can be; a
+    // yearly marker that a layout did not expand becomes a yearly calendar on loading.
+    if (yearly || model.IsYearlyCalendar()) return 0;
+    FUZZ_CHECK(model.Panel()->GetSiteList().size() == sites,
+               "saving and loading changed the sites");
     return 0;
 }
