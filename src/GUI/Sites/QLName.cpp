@@ -34,7 +34,10 @@ std::size_t QLName::ReadPayload(std::istream& in) const {
     std::size_t length = 2 * std::size_t(count);
     if (count == 0) return 0;
     if (length > mCapacity) {
-        in.ignore(static_cast<std::streamsize>(length));
+        // A payload that the stream does not hold either fails the read.
+        if (in.ignore(static_cast<std::streamsize>(length)).gcount() <
+            static_cast<std::streamsize>(length))
+            in.setstate(std::ios::failbit);
         return 0;
     }
     if (!in.read(mBuffer, static_cast<std::streamsize>(length))) {
