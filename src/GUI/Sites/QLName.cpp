@@ -1,5 +1,7 @@
 #include "GUI/Sites/QLName.h"
 
+#include "GUI/Sites/StreamBounds.h"
+
 #include "Toolbox/HostFields.h"
 
 #include <cstring>
@@ -37,7 +39,7 @@ std::size_t QLName::ReadPayload(std::istream& in) const {
         // A payload that the stream does not hold either fails the read.
         if (in.ignore(static_cast<std::streamsize>(length)).gcount() <
             static_cast<std::streamsize>(length))
-            in.setstate(std::ios::failbit);
+            FailRead(in);
         return 0;
     }
     if (!in.read(mBuffer, static_cast<std::streamsize>(length))) {

@@ -2,6 +2,8 @@
 
 std::optional<std::streamoff> StreamRemaining(std::istream& in) {
     if (!in) return std::nullopt;
+    // Asking an ended stream for its place would fail it; it holds nothing more.
+    if (in.eof()) return 0;
     const std::streampos here = in.tellg();
     if (here == std::streampos(-1)) return std::nullopt;
     const std::streampos end = in.seekg(0, std::ios::end).tellg();
