@@ -15,6 +15,8 @@
 #include "Drawlib/d_settings.h"
 #include "Drawlib/d_shape.h"
 #include "Drawlib/v_entry.h"
+#include "Drawlib/v_typegraphic.h"
+#include "Drawlib/v_typemessage.h"
 
 void ResetDrawlibState() {
     ResetPlacementMap();
@@ -31,4 +33,6 @@ void ResetDrawlibState() {
     bColoringBook = 0;
     ResetDrawingSettings();
     ResetEntryFrame();
+    ResetFoundryBinding();
+    ResetGraphicColoring();
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The canned effects' classes and the default alignment of an object by its effect and shape.
-// An effect code's family is its top nibble, its group its first byte, and its variation the
-// low byte; the class picks the layout of the object's colour set.
+// What an effect code means: the effect parameters that the renderers read, the effect's class
+// (which picks the layout of the object's colour set) and the style modifiers it allows.
 
 #include "Platform/Core/MacTypes.h"
 
@@ -25,10 +24,26 @@ struct EffectData {
 static_assert(sizeof(EffectData) == 14);
 static_assert(offsetof(EffectData, effectExtra) == 12);
 
+enum : UInt8 {
+    kPlainEffect = 0,
+    kStrataEffect = 1,
+    kOutlinesEffect = 2,
+    kBalloonEffect = 3,
+    kAnchoredShadowEffect = 4,
+    kFloatingShadowEffect = 5,
+    kLayerEffect = 6,
+    kBlockEffect = 7,
+    kPerspectiveEffect = 8,
+};
+
+// Fills the record for an object of the class (0 text, 1 symbol, 2 shape, 3 graphic). A code
+// of no canned family gives -1 and a record of four layers; the others give 0.
+SInt16 CannedEffectData(EffectData* data, UInt16 code, SInt16 objectClass);
+
 // The effect class of the code, 0 to 40; -1 for a code of no canned family.
 SInt16 CannedEffectClass(UInt16 code);
 
-// The default alignment byte (high nibble horizontal, low nibble vertical) of an object of the
-// class (0 text, 1 symbol, 2 shape, 3 graphic) in a placement of the type, with the effect code
-// and the canned shape code (255: none of the canned shapes).
-UInt8 CannedDefaultAlignment(UInt8 placementType, UInt16 code, SInt16 objectClass, UInt8 shapeCode);
+// The mask of style modifiers that an object of the class may use with the code. Bit 0x8000 is
+// added for layers, blocks, floating shadows, perspectives with a depth or the flat direction,
+// and outlines of more than one line or of the third style.
+UInt16 CannedEffectModifiers(UInt16 code, SInt16 objectClass);

@@ -21,6 +21,15 @@ enum FoundryCommand : SInt16 {
 // The result of a command the foundry does not serve.
 constexpr UInt16 kFoundryNotServed = 16;
 
+// A font's foundry: the command, where its answer goes, the font's own record, the letter and
+// two values some commands read.
+using FoundryFunction = UInt16 (*)(FoundryCommand command, void* answer, UInt8* font,
+                                   UInt16 character, UInt16 first, UInt16 second);
+// The foundry of a message as the message engine calls it: letters are named by their index in
+// the open message.
+using MessageFunction = UInt16 (*)(FoundryCommand command, void* answer, SInt16 index,
+                                   SInt16 secondIndex, UInt16 first, UInt16 second);
+
 struct FoundryFontMetrics {
     UInt16 ascentLine;  // the top line
     UInt16 xHeightLine; // the second height

@@ -4,7 +4,6 @@
 #include "Drawlib/d_layout_edit.h"
 #include "Drawlib/d_placement.h"
 #include "Drawlib/d_rectmap.h"
-#include "Drawlib/v_canned.h"
 #include "Drawlib/v_entry.h"
 
 UInt16 VextypePointInPlacement(UInt8* inside, const Placement* placement, SInt16 x, SInt16 y) {
@@ -42,13 +41,5 @@ UInt16 VextypeProportionPlacement(Placement* placement, UInt16 width, UInt16 hei
         ProportionPlacement(&copy, width, height, mode);
         *placement = copy;
     }
-    return VextypeExit();
-}
-
-UInt16 VextypeCannedDefaultAlignment(UInt8* alignment, UInt8 placementType, UInt16 effectCode,
-                                     SInt16 objectClass, UInt8 shapeCode) {
-    UInt16 arguments = effectCode;
-    if (VextypeEnter(&arguments) == 0)
-        *alignment = CannedDefaultAlignment(placementType, effectCode, objectClass, shapeCode);
     return VextypeExit();
 }

@@ -12,5 +12,3 @@ UInt16 VextypeMapPlacement(Placement* placement, const Rect* source, const Rotan
 UInt16 VextypeLayoutEditPlacement(Placement* placement, UInt16* value, UInt16 oldWidth,
                                   UInt16 oldHeight, UInt16 newWidth, UInt16 newHeight, SInt16 mode);
 UInt16 VextypeProportionPlacement(Placement* placement, UInt16 width, UInt16 height, UInt8 mode);
-UInt16 VextypeCannedDefaultAlignment(UInt8* alignment, UInt8 placementType, UInt16 effectCode,
-                                     SInt16 objectClass, UInt8 shapeCode);

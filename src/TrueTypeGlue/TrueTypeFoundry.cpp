@@ -4,6 +4,8 @@
 #include "TrueTypeGlue/FoundryGlyphCache.h"
 #include "TrueTypeGlue/FoundryUnits.h"
 
+#include "Drawlib/v_typefunctions.h"
+
 #include "GUI/Application/ReportError/CReportError.h"
 
 #include "Platform/Memory/MacMemory.h"
@@ -123,6 +125,10 @@ UInt16 TrueTypeBuild(Outline* outline, const PolyFont* font, UInt16 character) {
         return kFoundryLetterUnreadable;
     }
     return ConvertTrueTypeGlyph(outline, &glyph, &metrics, font);
+}
+
+void InstallTrueTypeFoundry() {
+    installedTypeObjectFunctions.trueTypeFoundry = &TrueTypeFoundryFunction;
 }
 
 UInt16 TrueTypeFoundryFunction(FoundryCommand command, void* answer, UInt8* fontBytes,

@@ -23,6 +23,9 @@ enum : UInt16 {
 UInt16 TrueTypeFoundryFunction(FoundryCommand command, void* answer, UInt8* font, UInt16 character,
                                UInt16, UInt16);
 
+// Makes this the foundry of the messages set in TrueType fonts.
+void InstallTrueTypeFoundry();
+
 // Fills the font's cached metrics: 0, 6 or 7.
 UInt16 TrueTypeOpen(PolyFont* font);
 // 0, or 7 with an all-zero record.

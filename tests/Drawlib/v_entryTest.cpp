@@ -34,6 +34,42 @@ TEST(StateGuards, PreviewFlag) {
     VextypeSetPreview(0);
 }
 
+TEST(EntryFrame, EnterClearsTheResultAndOpeningAnswersTheVersion) {
+    ResetEntryFrame();
+    theResult = 9;
+    EXPECT_EQ(VextypeEnter(nullptr), 0);
+    EXPECT_EQ(theResult, 0);
+    EXPECT_EQ(VextypeOpen(), 0x0300); // the first opening too
+    EXPECT_EQ(VextypeOpen(), 0x0300);
+    EXPECT_EQ(invocationCount, 2);
+    theResult = 5;
+    EXPECT_EQ(VextypeClose(), 5);
+    EXPECT_EQ(invocationCount, 1);
+    EXPECT_EQ(VextypeClose(), 5);
+    EXPECT_EQ(invocationCount, 0);
+    EXPECT_EQ(VextypeExit(), 5);
+    ResetEntryFrame();
+}
+
+TEST(EntryFrame, CopiesAndTheStatusBar) {
+    const char source[] = "abcdef";
+    char destination[7] = "------";
+    EXPECT_EQ(CopyIn(destination, source, 3), destination);
+    EXPECT_STREQ(destination, "abc---");
+    CopyOut(destination + 3, source + 3, 0);
+    EXPECT_STREQ(destination, "abc---");
+    CopyOut(destination + 3, source + 3, 3);
+    EXPECT_STREQ(destination, "abcdef");
+
+    char block = 0;
+    char* master = &block;
+    theResult = 4;
+    EXPECT_EQ(VextypeSetHwndStatusbar(&master), 0);
+    EXPECT_EQ(hWndStatusbar, &master);
+    ResetEntryFrame();
+    EXPECT_EQ(hWndStatusbar, nullptr);
+}
+
 TEST(EntryFrame, SetPreviewGoesThroughTheFrame) {
     theResult = 9;
     EXPECT_EQ(VextypeSetPreview(2), 0);

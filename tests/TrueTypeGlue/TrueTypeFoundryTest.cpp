@@ -5,6 +5,7 @@
 #include "TrueTypeGlue/TrueTypeTestSupport.h"
 
 #include "Drawlib/ErrorLogTestSupport.h"
+#include "Drawlib/v_typemessage.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,23 @@ UInt32 VerticesOfCommands(const Outline& o) {
         n += (c & kPathMoveTo ? 1 : 0) + (c & kPathSegmentMask) * (c & kPathLines ? 1 : 3);
     }
     return n;
+}
+
+TEST_F(TrueTypeFoundry, OnceInstalledItServesTheOpenedMessagesFont) {
+    InstallTrueTypeFoundry();
+    PolyFont font = FontRecord(kDejaVuSans);
+    VexMessage record{};
+    record.text = "A";
+    record.textLength = 1;
+    record.font = &font;
+    record.fontKind = kTrueTypeFontKind;
+    Typemessage form{};
+    ASSERT_EQ(OpenTypemessage(&form, &record), 1);
+    EXPECT_EQ(foundryFunction, &TrueTypeFoundryFunction);
+    FoundryFontMetrics metrics;
+    EXPECT_EQ(foundryFunction(kFoundryOpen, &metrics, foundryFont, 0, 0, 0), 0);
+    EXPECT_TRUE(font.opened);
+    installedTypeObjectFunctions.trueTypeFoundry = nullptr;
 }
 
 TEST_F(TrueTypeFoundry, OpenGivesTheFontMetricsFromItsTables) {

@@ -1,6 +1,7 @@
 #include "GUI/MacVantrel/SGlyphMan.h"
 
 #include "TrueTypeGlue/FoundryGlyphCache.h"
+#include "TrueTypeGlue/TrueTypeFoundry.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
 
@@ -48,6 +49,7 @@ GlyphCacheAccess sAccess;
 
 void SGlyphMan::InitGlobals() {
     InstallFoundryGlyphCache(&sAccess);
+    InstallTrueTypeFoundry();
     if (TheGlyphMan != nullptr) {
         CReportError::ReportError(kSource, kCacheExistsLine);
         return;

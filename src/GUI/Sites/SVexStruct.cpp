@@ -5,6 +5,7 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 
+#include "Drawlib/v_canned_entry.h"
 #include "Drawlib/v_color.h"
 #include "Drawlib/v_placement.h"
 

@@ -5,6 +5,7 @@
 #include "TrueTypeGlue/TrueTypeTestSupport.h"
 
 #include "Drawlib/ErrorLogTestSupport.h"
+#include "Drawlib/v_typefunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,14 @@ TEST_F(GlyphCache, LongRunsOfLookupsDoNotGrow) {
         if (round == 0) afterFirst = MacMemory::HeapBytesInUse();
     }
     EXPECT_EQ(MacMemory::HeapBytesInUse(), afterFirst);
+}
+
+TEST(GlyphCacheLifetime, StartingTheCacheGivesMessagesTheTrueTypeFoundry) {
+    installedTypeObjectFunctions.trueTypeFoundry = nullptr;
+    SGlyphMan::InitGlobals();
+    EXPECT_EQ(TypeTrueTypeFoundry(), &TrueTypeFoundryFunction);
+    SGlyphMan::CloseGlobals();
+    installedTypeObjectFunctions.trueTypeFoundry = nullptr;
 }
 
 TEST(GlyphCacheLifetime, OneCacheFromStartToEnd) {
