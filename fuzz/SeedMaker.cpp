@@ -11,8 +11,11 @@
 #include "Drawlib/d_placement_map.h"
 #include "Drawlib/d_shape.h"
 #include "Drawlib/d_types.h"
+#include "GUI/Sites/DocumentFormats.h"
 #include "GUI/Sites/HandleStream.h"
 #include "GUI/Sites/QLName.h"
+#include "GUI/Sites/ResourceFormats.h"
+#include "GUI/Sites/SiteFormats.h"
 #include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Files/Aliases.h"
 #include "Platform/Files/AppleDouble.h"
@@ -21,6 +24,8 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
+#include "RecordStreamKinds.h"
+#include "Toolbox/HostFields.h"
 
 #include <cstdio>
 #include <cstring>
@@ -148,6 +153,69 @@ void SiteRecords() {
     Write("SiteRecords", "records", out.str());
 }
 
+// Each record behind the byte that chooses it, as a parser meets them: a greeting card's
+// document, one panel with a symbol site, and a container's head with one entry of each layout.
+void RecordStreams() {
+    for (unsigned char mode : {0, 1, 2}) {
+        std::ostringstream out;
+        SetStreamByteOrder(out, (mode & kBigEndianInput) != 0 ? ByteOrder::BigEndian
+                                                              : ByteOrder::LittleEndian);
+        const auto record = [&out](RecordKind kind, const auto& value) {
+            out << static_cast<unsigned char>(kind) << value;
+        };
+        out << mode;
+        GreetingDocumentFormat document{};
+        document.version = V3DocumentHeader::kNewestVersion;
+        document.printRecordId = 128;
+        document.hasRgbFormat = 1;
+        document.cardType = 2;
+        record(kGreetingDocumentRecord, document);
+        record(kDocumentRgbRecord, DocumentRgbFormat{DocumentRgbFormat::kMarker, 0x07, {0, 0}});
+        record(kFaceRecord, V1FaceFormat{1, 0});
+        record(kLayoutRecord, V5LayoutFormat{V5LayoutFormat::kNewestSiteFormat, 1, 2200, 1700});
+        V4SiteFormatHeader header{};
+        header.status = 0x4400;
+        header.placement = Placement{800, 300, {1100, 850}, 0x1000, 0, 4096, 1, 0};
+        record(kSiteHeaderRecord, header);
+        record(kCropRecord, Unrectangle{0, 0x1000, 0, 0x2000});
+        V4SymbolSiteFormat symbol{};
+        symbol.effectOrGroupCount = 3;
+        symbol.foreShape = 5;
+        for (int i = 0; i < kSiteColorCount; ++i)
+            symbol.colorSet[i] = symbol.monoSet[i] = UInt8(i * 11);
+        symbol.alignment = 0x11;
+        record(kSymbolBodyRecord, symbol);
+        record(kGradientRecord,
+               v7GradientFormat{
+                   1, {0xFFFF, 0, 0}, {0, 0, 0xFFFF}, {0x8000, 0x8000, 0x8000}, 2, 45, 50, 50});
+        V4MessageSiteFormat message{};
+        message.messageLength = 5;
+        message.pointSize = 24;
+        message.charWidth = 1024;
+        record(kMessageBodyRecord, message);
+        V6GraphicSiteFormat graphic{};
+        graphic.category = 4;
+        graphic.graphicColor = graphic.graphicColorAgain = 9;
+        record(kGraphicBodyRecord, graphic);
+        LabelSpecFormat label{};
+        label.columns = 3;
+        label.rows = 10;
+        record(kLabelSpecRecord, label);
+        record(kPointRecord, APoint{1, -2});
+        record(kColorRecord, RGBColor{1, 2, 3});
+        out << static_cast<unsigned char>(kHandleBlockRecord);
+        Handle h = NewHandle(3);
+        std::memcpy(*h, "abc", 3);
+        WriteHandle(out, h);
+        DisposeHandle(h);
+        record(kContainerHeaderRecord, ResourceFileFormat{ResourceFileFormat::kMagic, 5, 1});
+        record(kVersion4EntryRecord, V4ResourceHeader{64, 32, 12, 1, 128, 3});
+        record(kContainerHeaderRecord, ResourceFileFormat{ResourceFileFormat::kMagic, 3, 1});
+        record(kVersion3EntryRecord, V3ResourceHeader{64, 32, 12, 1, 3});
+        Write("RecordStreams", "records-" + std::to_string(mode), out.str());
+    }
+}
+
 void Texts() {
     Write("MacRomanText", "mac-roman",
           std::string("\x05"
@@ -255,6 +323,7 @@ int main(int argc, char** argv) {
     Descriptors();
     NumberFormats(parts);
     SiteRecords();
+    RecordStreams();
     Texts();
     DrawingPaths();
     MacResources::CloseAll();

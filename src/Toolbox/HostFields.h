@@ -3,11 +3,22 @@
 // written: least significant byte first, on every processor. An adaptor wraps the caller's
 // variable for one field; reading through a constant adaptor still stores into that variable.
 // Single bytes travel raw through the unsigned char stream operators below.
+//
+// A stream carries the byte order of its fields in an iword slot of its own: little-endian
+// unless the reader of a container set it to big-endian from the container's magic, so that
+// files written in either order open with the same readers. Buffer fields are little-endian.
 
 #include "Platform/Core/MacTypes.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
+
+enum class ByteOrder : long { LittleEndian = 0, BigEndian = 1 };
+
+// The order of the stream's 16- and 32-bit fields; a stream nobody set is little-endian.
+ByteOrder StreamByteOrder(std::ios_base& stream);
+void SetStreamByteOrder(std::ios_base& stream, ByteOrder order);
 
 // The byte order of an N-byte field over an unsigned variable of that width.
 template <class Value, int N> class HostField {
@@ -35,6 +46,7 @@ public:
     std::istream& read(std::istream& in) const {
         char buf[N] = {};
         if (in.read(buf, N)) {
+            InStreamOrder(in, buf);
             const char* p = buf;
             frombuf(p);
         }
@@ -45,10 +57,16 @@ public:
         char buf[N];
         char* p = buf;
         tobuf(p);
+        InStreamOrder(out, buf);
         return out.write(buf, N);
     }
 
 private:
+    // Turns the field's little-endian bytes into the stream's order, and back.
+    static void InStreamOrder(std::ios_base& stream, char (&buf)[N]) {
+        if (StreamByteOrder(stream) == ByteOrder::BigEndian) std::reverse(buf, buf + N);
+    }
+
     Value& mValue;
 };
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 struct LabelSpecFormat {
+    static constexpr std::size_t kStreamSize = 82;
     UInt16 first;
     UInt8 sheet[64];
     UInt16 columns;

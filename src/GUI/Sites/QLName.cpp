@@ -1,5 +1,7 @@
 #include "GUI/Sites/QLName.h"
 
+#include "GUI/Sites/StreamBounds.h"
+
 #include "Toolbox/HostFields.h"
 
 #include <cstring>
@@ -34,7 +36,10 @@ std::size_t QLName::ReadPayload(std::istream& in) const {
     std::size_t length = 2 * std::size_t(count);
     if (count == 0) return 0;
     if (length > mCapacity) {
-        in.ignore(static_cast<std::streamsize>(length));
+        // A payload that the stream does not hold either fails the read.
+        if (in.ignore(static_cast<std::streamsize>(length)).gcount() <
+            static_cast<std::streamsize>(length))
+            FailRead(in);
         return 0;
     }
     if (!in.read(mBuffer, static_cast<std::streamsize>(length))) {

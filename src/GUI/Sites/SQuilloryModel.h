@@ -182,17 +182,64 @@ public:
     // Compares without regard to the case of a to z.
     static int stricmp(const char* a, const char* b);
 
+    // The calendar. Its weekday table and leap rule hold for these years; every operation that
+    // lays out a month refuses other years with paramErr before it changes anything.
+    static constexpr UInt16 kFirstCalendarYear = 1901;
+    static constexpr UInt16 kLastCalendarYear = 2099;
+    // Characters of a weekday name that a monthly calendar shows.
+    static constexpr UInt16 sDayLength = 3;
+    // Marker texts of a monthly and a yearly module, matched without regard to case.
+    static constexpr const char* sCalID = "!#%&$*Aa";
+    static constexpr const char* sYearCalID = "YEAR!#%&$*Aa";
+    // Offset, count, month and year that a saved monthly calendar carries in its eighth site.
+    static constexpr const char* sVarSiteFormat = "%u,%u,%u,%u";
+
+    // Month and weekday names, given once at start-up; an index that is no month or weekday
+    // throws paramErr.
+    static void SetCalendarMonthText(Month month, const char* text);
+    static void SetCalendarDayText(Weekday day, const char* text);
+    // The month's days in the high byte and the weekday of its first day (Sunday 0) in the low.
+    static UInt16 GetCalendarWord(UInt16 year, UInt16 month);
+
+    // Where the panel's calendar is: a module's marker or the first expanded calendar site; end()
+    // when there is none. A monthly marker gives the model fresh copies of its eight sites; a
+    // module whose text roles are not text sites throws paramErr.
+    SiteList::iterator FindCalendarModule(HORef<SPanel> panel);
+    // Collects the seeds of a yearly module on the current panel.
+    void FindAllYearSeeds();
+    // Expands the current panel's module into the model's month (or year); false when it holds
+    // no module to expand.
+    bool ExpandCalendarModule();
+    // Lays out the twelve months of the model's year; a month without its three seeds throws
+    // paramErr.
+    void ExpandYearCalendarModule();
+    // Puts the model's year into placeholder years (2099, '99, /99) of the current panel's texts.
+    void AdjustYear();
+    void ChangeCalendarDate(UInt16 year, Month month, bool recalculate, bool evenIfNotCalendar);
+    // Around writing a calendar: saving puts the pristine module back into the panel, loading
+    // takes it out again and marks the expanded calendar.
+    void FixCalendarForSaving();
+    void FixCalendarForLoading();
+
 private:
     // Every text site of every panel that has one of faces 0 to 255.
     template <class Visit> void ForEachTextSite(Visit visit);
     // The panel at the index, or null.
     HORef<SPanel> PanelAt(UInt32 index) const;
+    // The calendar's parts.
+    static constexpr size_t kModuleSites = 8;
+    static constexpr size_t kYearSeeds = 36;
+    void ExpandMonthAt(SiteList& sites, SiteList::iterator marker);
+    bool HasModuleCopies() const;
+    void LoadMonthlyCalendar(SiteList& sites);
 
     static CardType sNewCardType;
     static HORef<MCMProfileRef> sColorProfile;
     static Units sNewDocUnits;
     static Month sMonth;
     static UInt16 sYear;
+    static std::vector<HARef<char>> sMonthText;
+    static std::vector<HARef<char>> sDayText;
 
     bool mReadOnly = false;
     UInt8 mChangesMade = 0;
@@ -216,6 +263,14 @@ private:
     Month mMonth;
     bool mYearlyCalendar = false;
     bool mCalendarDirty = false;
+    // The monthly module as it was before expansion, in its order.
+    std::vector<HORef<SSite>> mModuleCopies = std::vector<HORef<SSite>>(kModuleSites, nullptr);
+    // Three per month: next-column, first-cell and next-row seed.
+    std::vector<HORef<SSite>> mYearSeeds = std::vector<HORef<SSite>>(kYearSeeds, nullptr);
+    HORef<SSite> mLastDigitsSeed = nullptr;
+    HORef<SSite> mLastDigitsClone = nullptr;
+    HORef<SSite> mFirstDigitsSeed = nullptr;
+    HORef<SSite> mFirstDigitsClone = nullptr;
     UInt16 mLabelCount = 1;
     UInt16 mCurrentLabel = 0;
     SInt16 mPreviewBackground = 0;
