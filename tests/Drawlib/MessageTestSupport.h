@@ -26,6 +26,21 @@ inline bool HasInk(UInt8 c) {
     return c != ' ' && c != '\r';
 }
 
+// Makes the path one box from (left, top) to (right, bottom), clockwise on the screen.
+inline void PutBoxPath(Outline* path, UInt16 left, UInt16 top, UInt16 right, UInt16 bottom) {
+    BuildPathStart(path);
+    const UInt16 xs[4] = {left, right, right, left};
+    const UInt16 ys[4] = {top, top, bottom, bottom};
+    for (int k = 0; k < 4; ++k) {
+        path->xs[k] = xs[k];
+        path->ys[k] = ys[k];
+    }
+    path->vertexCount = 4;
+    path->contourCount = 1;
+    path->commands[0] = kPathLastCommand | kPathMoveTo | kPathLines | 3;
+    path->commandCount = 1;
+}
+
 // The scripted font's answers for the letter at index of the scripted text.
 inline UInt16 ScriptedFoundry(FoundryCommand command, void* answer, SInt16 index, SInt16 second,
                               UInt16, UInt16) {
@@ -59,18 +74,9 @@ inline UInt16 ScriptedFoundry(FoundryCommand command, void* answer, SInt16 index
         return 0;
     case kFoundryBuildPath:
     case kFoundryBuildPolylist: {
-        Outline* path = BuildPathStart(static_cast<Outline*>(answer));
-        if (!HasInk(c)) return BuildPathEnd(path);
-        const UInt16 xs[4] = {0, kBoxWidth, kBoxWidth, 0};
-        const UInt16 ys[4] = {kBoxTop, kBoxTop, kBoxBottom, kBoxBottom};
-        for (int k = 0; k < 4; ++k) {
-            path->xs[k] = xs[k];
-            path->ys[k] = ys[k];
-        }
-        path->vertexCount = 4;
-        path->contourCount = 1;
-        path->commands[0] = kPathLastCommand | kPathMoveTo | kPathLines | 3;
-        path->commandCount = 1;
+        auto* path = static_cast<Outline*>(answer);
+        if (!HasInk(c)) return BuildPathEnd(BuildPathStart(path));
+        PutBoxPath(path, 0, kBoxTop, kBoxWidth, kBoxBottom);
         return 0;
     }
     default:

@@ -20,18 +20,8 @@ using Points = std::vector<std::pair<UInt16, UInt16>>;
 
 // A box from (0x1000, 0x2000) to (0x5000, 0xA000), clockwise on the screen.
 void PutBox() {
-    Outline& path = ThePathOutline();
-    BuildPathStart(&path);
-    const Points box = {{0x1000, 0x2000}, {0x5000, 0x2000}, {0x5000, 0xA000}, {0x1000, 0xA000}};
-    for (size_t k = 0; k < box.size(); ++k) {
-        path.xs[k] = box[k].first;
-        path.ys[k] = box[k].second;
-    }
-    path.vertexCount = 4;
-    path.contourCount = 1;
-    path.commands[0] = kPathLastCommand | kPathMoveTo | kPathLines | 3;
-    path.commandCount = 1;
-    path.orientation = 1;
+    PutBoxPath(&ThePathOutline(), 0x1000, 0x2000, 0x5000, 0xA000);
+    ThePathOutline().orientation = 1;
 }
 
 Points PathPoints() {
