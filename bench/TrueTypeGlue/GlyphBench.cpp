@@ -3,6 +3,7 @@
 // unscaled and unhinted, with the ratio of the two printed at the end. Both count the points
 // they load, and the benchmark stops when the counts differ.
 
+#include "DejaVuSans.h"
 #include "FreeTypeBaseline.h"
 
 #include "TrueTypeGlue/Access.h"
@@ -12,22 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
 namespace {
-
-constexpr char kFamily[] = "DejaVu Sans";
-
-FMFont DejaVuSans() {
-    Str255 name;
-    name[0] = UInt8(std::strlen(kFamily));
-    std::memcpy(name + 1, kFamily, name[0]);
-    SInt16 family = 0;
-    GetFNum(name, &family);
-    FMFont font = 0;
-    FMGetFontFromFontFamilyInstance(family, 0, &font, nullptr);
-    return font;
-}
 
 // The points of every glyph read through the glue; -1 when a glyph fails.
 long GlueLoadEveryGlyph(const PolyFont& font, SInt32 glyphs, GlyphOutline* outline) {
@@ -40,13 +26,13 @@ long GlueLoadEveryGlyph(const PolyFont& font, SInt32 glyphs, GlyphOutline* outli
 }
 
 long FreeTypePoints() {
-    FreeTypeBaseline freeType(DejaVuSans());
+    FreeTypeBaseline freeType(DejaVuSansFont());
     return freeType.LoadEveryGlyph();
 }
 
 void Glue(benchmark::State& state) {
     PolyFont font{};
-    font.fontRef = DejaVuSans();
+    font.fontRef = DejaVuSansFont();
     std::unique_ptr<UInt8[]> maxp = GetSfntTablePtrFM(font, FourCC("maxp"));
     if (maxp == nullptr) return state.SkipWithError("DejaVu Sans is not installed");
     const SInt32 glyphs = SInt32((maxp[4] << 8) | maxp[5]);
@@ -66,7 +52,7 @@ void Glue(benchmark::State& state) {
 }
 
 void FreeType(benchmark::State& state) {
-    FreeTypeBaseline freeType(DejaVuSans());
+    FreeTypeBaseline freeType(DejaVuSansFont());
     if (freeType.GlyphCount() == 0) return state.SkipWithError("FreeType cannot open the font");
     for (auto _ : state)
         benchmark::DoNotOptimize(freeType.LoadEveryGlyph());

@@ -15,6 +15,7 @@
 #include "Drawlib/d_settings.h"
 #include "Drawlib/d_shape.h"
 #include "Drawlib/v_entry.h"
+#include "Drawlib/v_message_state.h"
 #include "Drawlib/v_typegraphic.h"
 #include "Drawlib/v_typemessage.h"
 
@@ -35,4 +36,5 @@ void ResetDrawlibState() {
     ResetEntryFrame();
     ResetFoundryBinding();
     ResetGraphicColoring();
+    ResetMessageEngine();
 }

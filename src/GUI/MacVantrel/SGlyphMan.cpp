@@ -3,6 +3,8 @@
 #include "TrueTypeGlue/FoundryGlyphCache.h"
 #include "TrueTypeGlue/TrueTypeFoundry.h"
 
+#include "Drawlib/v_message_function.h"
+
 #include "GUI/Application/ReportError/CReportError.h"
 
 SGlyphMan* TheGlyphMan = nullptr;
@@ -50,6 +52,7 @@ GlyphCacheAccess sAccess;
 void SGlyphMan::InitGlobals() {
     InstallFoundryGlyphCache(&sAccess);
     InstallTrueTypeFoundry();
+    InstallMessageFunction();
     if (TheGlyphMan != nullptr) {
         CReportError::ReportError(kSource, kCacheExistsLine);
         return;

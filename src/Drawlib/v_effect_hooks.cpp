@@ -1,0 +1,51 @@
+#include "Drawlib/v_effect_hooks.h"
+
+#include "Drawlib/v_effect_plain.h"
+#include "Drawlib/v_kern.h"
+#include "Drawlib/v_message_state.h"
+
+namespace {
+
+constexpr UInt16 kEverythingNew = 0xFFFF;
+
+constexpr EffectHooks kPlainHooks = {&PlainDoLevelFunction, &SetPlainParameters, nullptr,
+                                     &PlainKernFunction};
+constexpr EffectHooks kStrataHooks = {nullptr, &SetPlainParameters, nullptr, &PlainKernFunction};
+constexpr EffectHooks kOtherHooks = {nullptr, nullptr, nullptr, &PlainKernFunction};
+constexpr EffectHooks kBalloonHooks = {nullptr, nullptr, nullptr, nullptr};
+constexpr EffectHooks kHigherHooks = {nullptr, &SetPlainParameters, nullptr, &PlainKernFunction};
+
+// By effect type: Plain, Strata, Outlines, Balloon, the two shadows, Layer, Block, Perspective,
+// then every higher type.
+constexpr const EffectHooks* kHooks[] = {&kPlainHooks, &kStrataHooks, &kOtherHooks, &kBalloonHooks,
+                                         &kOtherHooks, &kOtherHooks,  &kOtherHooks, &kOtherHooks,
+                                         &kOtherHooks, &kHigherHooks};
+constexpr UInt8 kHigherType = sizeof kHooks / sizeof kHooks[0] - 1;
+
+} // namespace
+
+const EffectHooks& MessageEffectHooks() {
+    const UInt8 type = theTypemessage.effect.effectType;
+    return *kHooks[type < kHigherType ? type : kHigherType];
+}
+
+UInt16 EffectDoLevel(const Typemessage* old) {
+    const EffectHooks& hooks = MessageEffectHooks();
+    return hooks.doLevel != nullptr ? hooks.doLevel(old) : kEverythingNew;
+}
+
+UInt16 EffectParameters() {
+    const EffectHooks& hooks = MessageEffectHooks();
+    return hooks.parameters != nullptr ? hooks.parameters() : SetPlainParameters();
+}
+
+UInt16 EffectBounds(Rect* rect) {
+    const EffectHooks& hooks = MessageEffectHooks();
+    return hooks.bounds != nullptr ? hooks.bounds(rect) : 0;
+}
+
+UInt16 EffectKern(SInt16 letter, Chartcell* cell, KernData* kernData, UInt16 options) {
+    const EffectHooks& hooks = MessageEffectHooks();
+    return hooks.kern != nullptr ? hooks.kern(letter, cell, kernData, options)
+                                 : PlainKernFunction(letter, cell, kernData, options);
+}

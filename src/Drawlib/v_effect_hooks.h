@@ -1,0 +1,29 @@
+#pragma once
+// The effect hooks: every step of the message engine that depends on the message's effect goes
+// through the hooks of its effect type (types 9 and above share one row). A row's empty hook
+// does nothing: no bounds to add; an effect whose do-level or parameters are not given redoes
+// everything and takes the plain effect's parameters, and kerning falls back on the plain kern.
+
+#include "Drawlib/v_chart.h"
+
+struct KernData;
+struct Typemessage;
+
+struct EffectHooks {
+    // How much must be redrawn against the old message.
+    UInt16 (*doLevel)(const Typemessage* old);
+    // The outline diameter of the effect.
+    UInt16 (*parameters)();
+    // Widens the rectangle; non-zero when it did.
+    UInt16 (*bounds)(Rect* rect);
+    // Places letter i of the row after the one before it.
+    UInt16 (*kern)(SInt16 letter, Chartcell* cell, KernData* kernData, UInt16 options);
+};
+
+// The hooks of the open message's effect type.
+const EffectHooks& MessageEffectHooks();
+
+UInt16 EffectDoLevel(const Typemessage* old);
+UInt16 EffectParameters();
+UInt16 EffectBounds(Rect* rect);
+UInt16 EffectKern(SInt16 letter, Chartcell* cell, KernData* kernData, UInt16 options);

@@ -1,0 +1,14 @@
+#pragma once
+// The plain effect: the letters filled with the face colours in turn and framed with the
+// outline colour, in one pass.
+
+#include "Platform/Core/MacTypes.h"
+
+struct Typemessage;
+
+// 0xFFFF when the number of face colours changed; else the colour changes' level: any change
+// redraws the one pass, the outline colour turning on or off rebuilds everything.
+UInt16 PlainDoLevelFunction(const Typemessage* old);
+// The outline diameter when the outline colour is visible, else 0. Strata and the effect types
+// above the known ones take it too.
+UInt16 SetPlainParameters();
