@@ -8,18 +8,42 @@ namespace {
 
 constexpr UInt16 kEverythingNew = 0xFFFF;
 
-constexpr EffectHooks kPlainHooks = {&PlainDoLevelFunction, &SetPlainParameters, nullptr,
-                                     &PlainKernFunction};
-constexpr EffectHooks kStrataHooks = {nullptr, &SetPlainParameters, nullptr, &PlainKernFunction};
-constexpr EffectHooks kOtherHooks = {nullptr, nullptr, nullptr, &PlainKernFunction};
-constexpr EffectHooks kBalloonHooks = {nullptr, nullptr, nullptr, nullptr};
-constexpr EffectHooks kHigherHooks = {nullptr, &SetPlainParameters, nullptr, &PlainKernFunction};
+// One row an effect; each effect's renderer fills its own row.
+constexpr EffectHooks kPlainHooks = {
+    &PlainDoLevelFunction, &SetPlainParameters, nullptr, nullptr, nullptr, &PlainKernFunction};
+
+constexpr EffectHooks kStrataHooks = {nullptr, &SetPlainParameters, nullptr, nullptr,
+                                      nullptr, &PlainKernFunction};
+
+constexpr EffectHooks kOutlinesHooks = {nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, &PlainKernFunction};
+
+constexpr EffectHooks kBalloonHooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+constexpr EffectHooks kAnchoredShadowHooks = {nullptr, nullptr, nullptr,
+                                              nullptr, nullptr, &PlainKernFunction};
+
+constexpr EffectHooks kFloatingShadowHooks = {nullptr, nullptr, nullptr,
+                                              nullptr, nullptr, &PlainKernFunction};
+
+constexpr EffectHooks kLayerHooks = {nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, &PlainKernFunction};
+
+constexpr EffectHooks kBlockHooks = {nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, &PlainKernFunction};
+
+constexpr EffectHooks kPerspectiveHooks = {nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, &PlainKernFunction};
+
+constexpr EffectHooks kHigherHooks = {nullptr, &SetPlainParameters, nullptr, nullptr,
+                                      nullptr, &PlainKernFunction};
 
 // By effect type: Plain, Strata, Outlines, Balloon, the two shadows, Layer, Block, Perspective,
 // then every higher type.
-constexpr const EffectHooks* kHooks[] = {&kPlainHooks, &kStrataHooks, &kOtherHooks, &kBalloonHooks,
-                                         &kOtherHooks, &kOtherHooks,  &kOtherHooks, &kOtherHooks,
-                                         &kOtherHooks, &kHigherHooks};
+constexpr const EffectHooks* kHooks[] = {
+    &kPlainHooks,          &kStrataHooks,         &kOutlinesHooks, &kBalloonHooks,
+    &kAnchoredShadowHooks, &kFloatingShadowHooks, &kLayerHooks,    &kBlockHooks,
+    &kPerspectiveHooks,    &kHigherHooks};
 constexpr UInt8 kHigherType = sizeof kHooks / sizeof kHooks[0] - 1;
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "Drawlib/v_chart.h"
 
+struct DrawingData;
 struct KernData;
 struct Typemessage;
 
@@ -16,6 +17,10 @@ struct EffectHooks {
     UInt16 (*parameters)();
     // Widens the rectangle; non-zero when it did.
     UInt16 (*bounds)(Rect* rect);
+    // Sets up the passes of a draw.
+    UInt16 (*preDraw)();
+    // Draws one letter in the current pass.
+    UInt16 (*cell)(DrawingData* data);
     // Places letter i of the row after the one before it.
     UInt16 (*kern)(SInt16 letter, Chartcell* cell, KernData* kernData, UInt16 options);
 };
