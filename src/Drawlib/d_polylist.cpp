@@ -14,6 +14,7 @@ UInt16 polygonStarted;
 UInt16 curveScalar = kDefaultCurveScalar;
 VectorSource vectorSource;
 Placement* vectorPlacement;
+UInt16 vectorUseRunArray;
 
 namespace {
 
@@ -144,4 +145,5 @@ void ResetPolylistState() {
     curveScalar = kDefaultCurveScalar;
     vectorSource = {0, 0};
     vectorPlacement = nullptr;
+    vectorUseRunArray = 0;
 }

@@ -56,6 +56,9 @@ extern UInt16 curveScalar;
 extern VectorSource vectorSource;
 // The placement the current object is drawn in.
 extern Placement* vectorPlacement;
+// 1 while the object's letters or items may be drawn as runs of one colour; the renderers that
+// draw a letter in parts clear it.
+extern UInt16 vectorUseRunArray;
 
 // The polylist and the path outline of the workspace.
 inline Outline& ThePolylist() {

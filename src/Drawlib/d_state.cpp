@@ -15,6 +15,7 @@
 #include "Drawlib/d_settings.h"
 #include "Drawlib/d_shape.h"
 #include "Drawlib/v_entry.h"
+#include "Drawlib/v_message_draw.h"
 #include "Drawlib/v_message_state.h"
 #include "Drawlib/v_side_array.h"
 #include "Drawlib/v_typegraphic.h"
@@ -38,5 +39,6 @@ void ResetDrawlibState() {
     ResetFoundryBinding();
     ResetGraphicColoring();
     ResetMessageEngine();
+    ResetMessageDrawing();
     ResetSideArray();
 }

@@ -9,8 +9,8 @@ namespace {
 constexpr UInt16 kEverythingNew = 0xFFFF;
 
 // One row an effect; each effect's renderer fills its own row.
-constexpr EffectHooks kPlainHooks = {
-    &PlainDoLevelFunction, &SetPlainParameters, nullptr, nullptr, nullptr, &PlainKernFunction};
+constexpr EffectHooks kPlainHooks = {&PlainDoLevelFunction, &SetPlainParameters, nullptr, nullptr,
+                                     &DrawPlainCell,        &PlainKernFunction};
 
 constexpr EffectHooks kStrataHooks = {nullptr, &SetPlainParameters, nullptr, nullptr,
                                       nullptr, &PlainKernFunction};
@@ -35,8 +35,8 @@ constexpr EffectHooks kBlockHooks = {nullptr, nullptr, nullptr,
 constexpr EffectHooks kPerspectiveHooks = {nullptr, nullptr, nullptr,
                                            nullptr, nullptr, &PlainKernFunction};
 
-constexpr EffectHooks kHigherHooks = {nullptr, &SetPlainParameters, nullptr, nullptr,
-                                      nullptr, &PlainKernFunction};
+constexpr EffectHooks kHigherHooks = {nullptr, &SetPlainParameters, nullptr,
+                                      nullptr, &DrawPlainCell,      &PlainKernFunction};
 
 // By effect type: Plain, Strata, Outlines, Balloon, the two shadows, Layer, Block, Perspective,
 // then every higher type.
@@ -72,4 +72,14 @@ UInt16 EffectKern(SInt16 letter, Chartcell* cell, KernData* kernData, UInt16 opt
     const EffectHooks& hooks = MessageEffectHooks();
     return hooks.kern != nullptr ? hooks.kern(letter, cell, kernData, options)
                                  : PlainKernFunction(letter, cell, kernData, options);
+}
+
+UInt16 EffectPreDraw() {
+    const EffectHooks& hooks = MessageEffectHooks();
+    return hooks.preDraw != nullptr ? hooks.preDraw() : 0;
+}
+
+UInt16 EffectCell(DrawingData* data) {
+    const EffectHooks& hooks = MessageEffectHooks();
+    return hooks.cell != nullptr ? hooks.cell(data) : DrawPlainCell(data);
 }

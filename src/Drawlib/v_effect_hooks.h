@@ -1,8 +1,9 @@
 #pragma once
 // The effect hooks: every step of the message engine that depends on the message's effect goes
 // through the hooks of its effect type (types 9 and above share one row). A row's empty hook
-// does nothing: no bounds to add; an effect whose do-level or parameters are not given redoes
-// everything and takes the plain effect's parameters, and kerning falls back on the plain kern.
+// does nothing: no bounds to add, no set-up before drawing; an effect whose do-level or
+// parameters are not given redoes everything and takes the plain effect's parameters, and
+// kerning and drawing a letter fall back on the plain effect's.
 
 #include "Drawlib/v_chart.h"
 
@@ -31,4 +32,8 @@ const EffectHooks& MessageEffectHooks();
 UInt16 EffectDoLevel(const Typemessage* old);
 UInt16 EffectParameters();
 UInt16 EffectBounds(Rect* rect);
+// Nothing for an effect without a pre-draw step.
+UInt16 EffectPreDraw();
+// An effect without a cell step draws its letters as the plain effect does.
+UInt16 EffectCell(DrawingData* data);
 UInt16 EffectKern(SInt16 letter, Chartcell* cell, KernData* kernData, UInt16 options);

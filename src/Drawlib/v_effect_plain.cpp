@@ -1,6 +1,8 @@
 #include "Drawlib/v_effect_plain.h"
 
 #include "Drawlib/v_message_colors.h"
+#include "Drawlib/v_message_draw.h"
+#include "Drawlib/v_message_letter.h"
 #include "Drawlib/v_message_state.h"
 
 UInt16 PlainDoLevelFunction(const Typemessage* old) {
@@ -15,4 +17,17 @@ UInt16 SetPlainParameters() {
     return MessageColor(theTypemessage.colorTable, outlineColor) != 0
                ? theTypemessage.outlineDiameter
                : 0;
+}
+
+UInt16 DrawFace(DrawingData* data, const ColorPair* colours, UInt32 brush) {
+    if (!PreDoChar(&data->mapping, brush)) return 0;
+    return DoChar(data, colours, brush);
+}
+
+UInt16 DrawPlainCell(DrawingData* data) {
+    const UInt16 a = theTypemessage.effect.effectCount != 0 ? theTypemessage.effect.effectCount : 1;
+    const UInt32* colours = theTypemessage.colorTable;
+    const ColorPair pair = {MessageColor(colours, 2 + drawnCellCount % a),
+                            MessageColor(colours, a + 2)};
+    return DrawFace(data, &pair, drawingOutlineBrush);
 }

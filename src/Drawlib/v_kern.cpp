@@ -27,10 +27,6 @@ bool BreaksRow(UInt16 i) {
     return TestChar(kFoundryIsReturn, SInt16(i)) != 0;
 }
 
-bool Stopped() {
-    return theTypemessage.abortFunction != nullptr && theTypemessage.abortFunction() != 0;
-}
-
 // The row placement of one charting attempt.
 class RowPlacer {
 public:
@@ -76,7 +72,7 @@ private:
                 mShift = UInt16(mStart - cell.x);
                 cell.x = mStart;
             } else if (cell.x == 0 || cell.x == mStart) {
-                if (Stopped()) return kMessageAborted;
+                if (MessageAbortRequested()) return kMessageAborted;
                 const UInt16 oldX = cell.x;
                 if (UInt16 err = EffectKern(SInt16(i), &cell, &mKern, mOptions)) return err;
                 cell.x = UInt16(cell.x + gapDx);

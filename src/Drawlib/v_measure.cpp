@@ -19,10 +19,6 @@ bool HasCharMetrics() {
     return theGlobalMetrics.hasCharMetrics != 0;
 }
 
-bool Stopped() {
-    return theTypemessage.abortFunction != nullptr && theTypemessage.abortFunction() != 0;
-}
-
 UInt16 Modifiers() {
     return theTypemessage.modifiers;
 }
@@ -36,7 +32,7 @@ void WidenedRange(const UInt16* values, UInt16 n, UInt16* low, UInt16* high) {
 
 // The letter's extent from its path as the modifiers leave it.
 UInt16 MeasureFromPath(UInt16* top, Chartcell* cell, SInt16 letter, bool metrics) {
-    if (Stopped()) return kMessageAborted;
+    if (MessageAbortRequested()) return kMessageAborted;
     vectorXScale = vectorYScale = 256;
     if (UInt16 err = BuildQuickCharPolylist(letter)) return err;
     const Outline& polylist = ThePolylist();
@@ -147,7 +143,7 @@ UInt16 MeasureRawYs() {
             bottom = std::max(bottom, m.bottom);
             continue;
         }
-        if (Stopped()) return kMessageAborted;
+        if (MessageAbortRequested()) return kMessageAborted;
         Outline& path = ThePathOutline();
         if (UInt16 err = Forge(kFoundryBuildPolylist, &path, letter, letter)) return err;
         if (StoredVertices(path) <= 2) continue;

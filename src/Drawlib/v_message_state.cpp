@@ -27,6 +27,10 @@ UInt16 chartingFontWidth;
 ChartcellBounds chartcellBounds;
 UInt8 chartcellBoundsAlignment = 255;
 
+bool MessageAbortRequested() {
+    return theTypemessage.abortFunction != nullptr && theTypemessage.abortFunction() != 0;
+}
+
 void ResetMessageEngine() {
     theTypemessage = {};
     recipePlacement = {};

@@ -52,5 +52,8 @@ inline Chartcell& CellOf(UInt16 i) {
     return firstChartcell[i];
 }
 
+// True when the open message's abort function asks to stop.
+bool MessageAbortRequested();
+
 // Every variable above back to its state at start-up: no message open.
 void ResetMessageEngine();

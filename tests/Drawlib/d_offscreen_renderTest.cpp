@@ -1,29 +1,18 @@
 // Reference renders: placed outlines drawn through the offscreen device into a world and
-// compared pixel by pixel with reference images in tests/data/Drawlib. With
-// BM_UPDATE_REFERENCES set in the environment the renders are written there instead.
+// compared pixel by pixel with reference images in tests/data/Drawlib.
 
 #include "Drawlib/PlacedDrawings.h"
+#include "Drawlib/ReferenceImageTestSupport.h"
 #include "Drawlib/ScreenDeviceTestSupport.h"
 #include "Drawlib/d_settings.h"
-#include "Platform/QuickDraw/QDPortPNG.h"
 #include "Support/CaseNames.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
 
 using namespace placed_drawings;
-
-// Antialiased edges may change with the platform's drawing; a pixel counts as different when a
-// component is further off than this, and a few such pixels are allowed.
-constexpr int kComponentTolerance = 64;
-constexpr double kDifferentShare = 0.005;
-
-std::string ReferencePath(const std::string& name) {
-    return std::string(BM_TEST_DATA) + "/Drawlib/" + name + ".png";
-}
+using reference_images::CompareWithReference;
 
 class ReferenceRenderTest : public ScreenDeviceTest {
 protected:
@@ -32,30 +21,7 @@ protected:
         return Open(kOffscreenDevice, kCanvas, DeviceWorld::kQuickDraw, &flags);
     }
 
-    void Compare(const std::string& name) {
-        const std::string reference = ReferencePath(name);
-        PixMapHandle pixels = mWorld->World().Pixels();
-        if (std::getenv("BM_UPDATE_REFERENCES") != nullptr) {
-            ASSERT_EQ(QDWritePixMapPNG(pixels, reference.c_str()), noErr) << reference;
-            return;
-        }
-        QDPNGImage expected;
-        ASSERT_EQ(QDReadPNG(reference.c_str(), &expected), noErr) << reference;
-        ASSERT_EQ(expected.width, kCanvas.right - kCanvas.left) << reference;
-        ASSERT_EQ(expected.height, kCanvas.bottom - kCanvas.top) << reference;
-        int different = 0;
-        for (SInt16 v = 0; v < expected.height; ++v)
-            for (SInt16 h = 0; h < expected.width; ++h)
-                if (Differs(mWorld->At(h, v), expected.At(h, v)) > kComponentTolerance) ++different;
-        const int allowed = int(kDifferentShare * expected.width * expected.height);
-        if (different > allowed) {
-            const std::string actual =
-                (std::filesystem::temp_directory_path() / (name + "-actual.png")).string();
-            QDWritePixMapPNG(pixels, actual.c_str());
-            ADD_FAILURE() << name << ": " << different << " pixels differ from " << reference
-                          << " (render written to " << actual << ")";
-        }
-    }
+    void Compare(const std::string& name) { CompareWithReference(*mWorld, name); }
 };
 
 TEST_F(ReferenceRenderTest, APlacedRectangle) {
