@@ -25,4 +25,20 @@ INSTANTIATE_TEST_SUITE_P(
                     HelloCase{"hello_plain_arc", kPlainEffects, Placing::kArc}),
     DescribedCaseName());
 
+// Three rings around the face.
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, HelloReference,
+    testing::Values(HelloCase{"hello_outlines_straight", 0x7002, Placing::kStraight},
+                    HelloCase{"hello_outlines_slanted", 0x7002, Placing::kSlanted},
+                    HelloCase{"hello_outlines_arc", 0x7002, Placing::kArc}),
+    DescribedCaseName());
+
+// Two layers behind the face, towards the lower right.
+INSTANTIATE_TEST_SUITE_P(
+    Layer, HelloReference,
+    testing::Values(HelloCase{"hello_layer_straight", 0x4054, Placing::kStraight},
+                    HelloCase{"hello_layer_slanted", 0x4054, Placing::kSlanted},
+                    HelloCase{"hello_layer_arc", 0x4054, Placing::kArc}),
+    DescribedCaseName());
+
 } // namespace
