@@ -14,6 +14,7 @@
 #include "Drawlib/d_screen.h"
 #include "Drawlib/d_settings.h"
 #include "Drawlib/d_shape.h"
+#include "Drawlib/v_effect_layer.h"
 #include "Drawlib/v_entry.h"
 #include "Drawlib/v_message_draw.h"
 #include "Drawlib/v_message_state.h"
@@ -40,5 +41,6 @@ void ResetDrawlibState() {
     ResetGraphicColoring();
     ResetMessageEngine();
     ResetMessageDrawing();
+    ResetLayerOffsets();
     ResetSideArray();
 }

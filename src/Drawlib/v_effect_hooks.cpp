@@ -1,5 +1,7 @@
 #include "Drawlib/v_effect_hooks.h"
 
+#include "Drawlib/v_effect_layer.h"
+#include "Drawlib/v_effect_outlines.h"
 #include "Drawlib/v_effect_plain.h"
 #include "Drawlib/v_kern.h"
 #include "Drawlib/v_message_state.h"
@@ -15,8 +17,9 @@ constexpr EffectHooks kPlainHooks = {&PlainDoLevelFunction, &SetPlainParameters,
 constexpr EffectHooks kStrataHooks = {nullptr, &SetPlainParameters, nullptr, nullptr,
                                       nullptr, &PlainKernFunction};
 
-constexpr EffectHooks kOutlinesHooks = {nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, &PlainKernFunction};
+constexpr EffectHooks kOutlinesHooks = {&OutlinesDoLevelFunction, &SetOutlinesParameters,
+                                        &OutlinesBoundsFunction,  &PreDrawOutlines,
+                                        &DrawOutlinesCell,        &PlainKernFunction};
 
 constexpr EffectHooks kBalloonHooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
@@ -26,8 +29,9 @@ constexpr EffectHooks kAnchoredShadowHooks = {nullptr, nullptr, nullptr,
 constexpr EffectHooks kFloatingShadowHooks = {nullptr, nullptr, nullptr,
                                               nullptr, nullptr, &PlainKernFunction};
 
-constexpr EffectHooks kLayerHooks = {nullptr, nullptr, nullptr,
-                                     nullptr, nullptr, &PlainKernFunction};
+constexpr EffectHooks kLayerHooks = {&LayerDoLevelFunction, &SetLayerParameters,
+                                     &LayerBoundsFunction,  &PreDrawLayer,
+                                     &DrawLayerCell,        &PlainKernFunction};
 
 constexpr EffectHooks kBlockHooks = {nullptr, nullptr, nullptr,
                                      nullptr, nullptr, &PlainKernFunction};

@@ -4,8 +4,7 @@
 
 #include "Drawlib/v_message_draw.h"
 
-#include "Drawlib/DeviceWorld.h"
-#include "Drawlib/RecordingDevice.h"
+#include "Drawlib/MessageDrawTestSupport.h"
 #include "Drawlib/d_abort.h"
 #include "Drawlib/d_bounds.h"
 #include "Drawlib/d_placement.h"
@@ -16,85 +15,18 @@
 #include "Drawlib/v_message_frame.h"
 #include "Drawlib/v_message_rows.h"
 
-#include "MessageTestSupport.h"
-
 #include "Platform/Memory/MacMemory.h"
 
 #include "Support/CaseNames.h"
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace MessageTest;
 
 namespace {
-
-// One letter path the device was given: its colours and its first point.
-struct DrawnPath {
-    std::string colours;
-    int x = 0, y = 0;
-};
-
-class MessageDraw : public RecordingDeviceTest {
-protected:
-    void SetUp() override {
-        RecordingDeviceTest::SetUp();
-        mWorld = std::make_unique<DeviceWorld>(MakeRect(0, 0, 400, 100));
-        OpenRecorder(0);
-        SetDrawingRect(MakeRect(0, 0, 400, 100));
-    }
-    void TearDown() override {
-        if (message.chart != nullptr) DisposeHandle(message.chart);
-        mWorld.reset();
-        RecordingDeviceTest::TearDown();
-    }
-
-    // The message of the text, to be drawn from scratch.
-    void Set(const char* text) {
-        message = Message(text);
-        message.doLevel = -1;
-    }
-
-    // Charts the message without drawing it, as a draw would.
-    void ChartOnly() {
-        OpenMessage open(message);
-        ASSERT_EQ(open.Result(), 0);
-        ASSERT_EQ(GetMessageChart(0), 0);
-        HSetState(theTypemessage.chart, chartBlockFlags);
-    }
-
-    // The paths drawn since the last call.
-    std::vector<DrawnPath> Paths() {
-        std::vector<DrawnPath> paths;
-        for (const std::string& line : RecordingDevice::log) {
-            std::istringstream words(line);
-            std::string word;
-            words >> word;
-            if (word == "pathStart") {
-                paths.emplace_back();
-                words >> paths.back().colours;
-            } else if (word == "moveto" && !paths.empty() && paths.back().x == 0) {
-                words >> paths.back().x >> paths.back().y;
-            }
-        }
-        RecordingDevice::log.clear();
-        return paths;
-    }
-
-    // The first x of each path drawn.
-    std::vector<int> Xs() {
-        std::vector<int> xs;
-        for (const DrawnPath& p : Paths())
-            xs.push_back(p.x);
-        return xs;
-    }
-
-    Typemessage message{};
-    std::unique_ptr<DeviceWorld> mWorld;
-};
 
 TEST_F(MessageDraw, DrawsEveryLetterInOnePassAndLeavesNothingToRedo) {
     Set("Hello");

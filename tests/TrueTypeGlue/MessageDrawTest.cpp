@@ -5,6 +5,8 @@
 
 #include "Support/CaseNames.h"
 
+#include <vector>
+
 namespace {
 
 using namespace hello_render;
@@ -23,6 +25,63 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HelloCase{"hello_plain_straight", kPlainEffects, Placing::kStraight},
                     HelloCase{"hello_plain_slanted", kPlainEffects, Placing::kSlanted},
                     HelloCase{"hello_plain_arc", kPlainEffects, Placing::kArc}),
+    DescribedCaseName());
+
+// The screen device covers the same pixels with QuickDraw regions as with a Quartz context:
+// where the region's pixel and all its neighbours are inked, Quartz inks it too, and where they
+// are all blank, Quartz leaves it blank; only the antialiased edges may differ.
+TEST_F(HelloRenderTest, RegionAndQuartzModesCoverTheSamePixels) {
+    static const UInt32 black[23] = {0, 0, kBlack};
+    const int width = kCanvas.right - kCanvas.left, height = kCanvas.bottom - kCanvas.top;
+    for (Placing placing : {Placing::kStraight, Placing::kArc}) {
+        std::vector<double> darkness[2];
+        for (int mode = 0; mode < 2; ++mode) {
+            DeviceWorld& world = OpenCanvas(kScreenDevice, mode == 0 ? DeviceWorld::kQuickDraw
+                                                                     : DeviceWorld::kQuartz);
+            if (mRecord.chart != nullptr) DisposeHandle(mRecord.chart);
+            SetHello(kPlainEffects, placing, black);
+            ASSERT_EQ(DrawRecord(), 0);
+            for (SInt16 v = 0; v < height; ++v)
+                for (SInt16 h = 0; h < width; ++h)
+                    darkness[mode].push_back(Darkness(world.At(h, v)));
+        }
+        auto region = [&](int h, int v) { return darkness[0][size_t(v) * width + h] > 0.5; };
+        auto settled = [&](int h, int v, bool inked) {
+            for (int dv = -1; dv <= 1; ++dv)
+                for (int dh = -1; dh <= 1; ++dh)
+                    if (region(h + dh, v + dv) != inked) return false;
+            return true;
+        };
+        int inside = 0;
+        for (int v = 1; v < height - 1; ++v) {
+            for (int h = 1; h < width - 1; ++h) {
+                const double quartz = darkness[1][size_t(v) * width + h];
+                if (settled(h, v, true)) {
+                    ++inside;
+                    ASSERT_GT(quartz, 0.75) << NameOf(placing) << " " << h << "," << v;
+                } else if (settled(h, v, false)) {
+                    ASSERT_LT(quartz, 0.25) << NameOf(placing) << " " << h << "," << v;
+                }
+            }
+        }
+        EXPECT_GT(inside, 100) << NameOf(placing);
+    }
+}
+
+// Three rings around the face.
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, HelloReference,
+    testing::Values(HelloCase{"hello_outlines_straight", 0x7002, Placing::kStraight},
+                    HelloCase{"hello_outlines_slanted", 0x7002, Placing::kSlanted},
+                    HelloCase{"hello_outlines_arc", 0x7002, Placing::kArc}),
+    DescribedCaseName());
+
+// Two layers behind the face, towards the lower right.
+INSTANTIATE_TEST_SUITE_P(
+    Layer, HelloReference,
+    testing::Values(HelloCase{"hello_layer_straight", 0x4054, Placing::kStraight},
+                    HelloCase{"hello_layer_slanted", 0x4054, Placing::kSlanted},
+                    HelloCase{"hello_layer_arc", 0x4054, Placing::kArc}),
     DescribedCaseName());
 
 } // namespace
