@@ -18,6 +18,7 @@
 #include "Drawlib/v_entry.h"
 #include "Drawlib/v_message_draw.h"
 #include "Drawlib/v_message_state.h"
+#include "Drawlib/v_perspective_stages.h"
 #include "Drawlib/v_side_array.h"
 #include "Drawlib/v_typegraphic.h"
 #include "Drawlib/v_typemessage.h"
@@ -43,4 +44,5 @@ void ResetDrawlibState() {
     ResetMessageDrawing();
     ResetLayerOffsets();
     ResetSideArray();
+    ResetPerspectiveStages();
 }
