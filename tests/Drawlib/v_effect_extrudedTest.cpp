@@ -160,6 +160,15 @@ TEST_F(Extruded, BlockRowsStartWhereTheExtrusionRunsAlongTheArc) {
     EXPECT_EQ(drawingPassCount, 2);
 }
 
+// Stages past the colour list read as transparent: the list is not read beyond its end.
+TEST_F(Extruded, BlockStagesPastTheColourListAreTransparent) {
+    static const UInt32 colours[23] = {0,  0,  10, 11, 20, 20, 20, 20, 20, 20, 20, 20,
+                                       20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20};
+    SetExtruded("a", kBlockEffect, 30, colours);
+    ASSERT_EQ(DrawMessage(&message), 0);
+    EXPECT_EQ(Drawn(), (Strings{"20/20", "10/11"}));
+}
+
 // A side of more vertices than the polylist holds fails with 16 and leaves it whole.
 TEST_F(Extruded, ASideBeyondThePolylistFails) {
     polylist_test::Contour ring;
