@@ -44,14 +44,6 @@ SInt16 PathPass(const Outline& path) {
     return failed;
 }
 
-void EmptyThePolylist() {
-    Outline& p = ThePolylist();
-    p.vertexCount = 0;
-    p.contourCount = 0;
-    p.polygonCounts[0] = 0;
-    polygonStarted = 0;
-}
-
 } // namespace
 
 SInt16 BuildThePathPolylist(LineBreakingCode code) {

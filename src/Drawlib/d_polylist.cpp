@@ -48,14 +48,15 @@ bool OpenPolygonHasEntry(const Outline& p) {
     return p.contourCount > 0 && p.contourCount <= kPolylistPolygonLimit;
 }
 
-void EmptyPolylist(Outline& p) {
+} // namespace
+
+void EmptyThePolylist() {
+    Outline& p = ThePolylist();
     p.vertexCount = 0;
     p.contourCount = 0;
     p.polygonCounts[0] = 0;
     polygonStarted = 0;
 }
-
-} // namespace
 
 void StartPolylist(LineBreakingCode code) {
     lineBreakingXScale = vectorXScale;
@@ -65,8 +66,8 @@ void StartPolylist(LineBreakingCode code) {
         if (code == kNoLineBreaking || (code == kCurvyLineBreaking && !MappingCurvy()))
             lineBreakingXScale = 0;
     }
+    EmptyThePolylist();
     Outline& p = ThePolylist();
-    EmptyPolylist(p);
     p.commandCount = 0;
     p.pendingCommand = 0;
     p.closed = 1;

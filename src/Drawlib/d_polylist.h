@@ -70,6 +70,8 @@ inline Outline& ThePathOutline() {
 
 // Empties the polylist (closed, orientation 0) and sets the line-breaking scales for the code.
 void StartPolylist(LineBreakingCode code);
+// Empties the polylist (no vertices, no polygons, none open), keeping its other settings.
+void EmptyThePolylist();
 // Adds a vertex to the open polygon, starting one when none is open. 0, or -1 with nothing
 // changed when the vertices or the polygons would not fit.
 SInt16 AddVertex(UInt16 x, UInt16 y);

@@ -18,6 +18,7 @@
 #include "Drawlib/v_entry.h"
 #include "Drawlib/v_message_draw.h"
 #include "Drawlib/v_message_state.h"
+#include "Drawlib/v_side_array.h"
 #include "Drawlib/v_typegraphic.h"
 #include "Drawlib/v_typemessage.h"
 
@@ -41,4 +42,5 @@ void ResetDrawlibState() {
     ResetMessageEngine();
     ResetMessageDrawing();
     ResetLayerOffsets();
+    ResetSideArray();
 }

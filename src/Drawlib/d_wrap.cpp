@@ -4,20 +4,11 @@
 #include "Drawlib/d_polylist.h"
 #include "Drawlib/d_trig.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRepeatSkips = 5;
-
-// The number of points that the contour counts cover, within the outline's points.
-UInt16 CoveredPoints(const Outline& o) {
-    const UInt32 points = StoredVertices(o);
-    UInt32 covered = 0;
-    for (UInt16 k = 0; k < kPolylistCountEntries && o.polygonCounts[k] != 0; ++k) {
-        covered += o.polygonCounts[k];
-        if (covered >= points) return UInt16(points);
-    }
-    return UInt16(covered);
-}
 
 void LinkContour(UInt16 a, UInt16 l, bool forward) {
     SInt16* next = vectorWorkspace.wrap.next;
@@ -71,10 +62,44 @@ void Settle(Outline* o, UInt16 p, UInt16 q, UInt16 (*direction)(const Outline&, 
     BuildTheWrapTable(o);
 }
 
+// The topmost point b of an outline and its neighbours along next (p) and previous (q).
+struct Turn {
+    UInt16 b, p, q;
+};
+
+// Signed coordinates: among equal smallest y the highest index; repeated points skipped.
+Turn SignedTurn(const Outline& o) {
+    const UInt16 covered = WrapTablePoints(o);
+    UInt16 b = 0;
+    for (UInt16 i = 1; i < covered; ++i)
+        if (SInt16(o.ys[i]) <= SInt16(o.ys[b])) b = i;
+    return {b, Neighbour(o, vectorWorkspace.wrap.next, b),
+            Neighbour(o, vectorWorkspace.wrap.previous, b)};
+}
+
+// Unsigned coordinates: among equal smallest y the lowest index; no skipping.
+Turn DesignSquareTurn(const Outline& o) {
+    const UInt16 covered = WrapTablePoints(o);
+    UInt16 b = 0;
+    for (UInt16 i = 1; i < covered; ++i)
+        if (o.ys[i] < o.ys[b]) b = i;
+    return {b, UInt16(vectorWorkspace.wrap.next[b]), UInt16(vectorWorkspace.wrap.previous[b])};
+}
+
 } // namespace
 
+UInt16 WrapTablePoints(const Outline& o) {
+    const UInt32 points = StoredVertices(o);
+    UInt32 covered = 0;
+    for (UInt16 k = 0; k < kPolylistCountEntries && o.polygonCounts[k] != 0; ++k) {
+        covered += o.polygonCounts[k];
+        if (covered >= points) return UInt16(points);
+    }
+    return UInt16(covered);
+}
+
 void BuildTheWrapTable(Outline* outline) {
-    const UInt16 covered = CoveredPoints(*outline);
+    const UInt16 covered = WrapTablePoints(*outline);
     const bool forward = outline->orientation < 0;
     UInt16 a = 0;
     for (UInt16 k = 0; k < kPolylistCountEntries && a < covered; ++k) {
@@ -89,24 +114,25 @@ void BuildTheWrapTable(Outline* outline) {
 
 void BuildSafeWrapTable(Outline* outline) {
     BuildTheWrapTable(outline);
-    const UInt16 covered = CoveredPoints(*outline);
-    if (outline->orientation != 0 || covered <= 2) return;
-    UInt16 b = 0;
-    for (UInt16 i = 1; i < covered; ++i)
-        if (SInt16(outline->ys[i]) <= SInt16(outline->ys[b])) b = i;
-    const UInt16 p = Neighbour(*outline, vectorWorkspace.wrap.next, b);
-    const UInt16 q = Neighbour(*outline, vectorWorkspace.wrap.previous, b);
-    Settle(outline, p, q, SignedDirection, b);
+    if (outline->orientation != 0 || WrapTablePoints(*outline) <= 2) return;
+    const Turn t = SignedTurn(*outline);
+    Settle(outline, t.p, t.q, SignedDirection, t.b);
 }
 
 void BuildSafe64KWrapTable(Outline* outline) {
     BuildTheWrapTable(outline);
-    const UInt16 covered = CoveredPoints(*outline);
-    if (outline->orientation != 0 || covered <= 2) return;
-    UInt16 b = 0;
-    for (UInt16 i = 1; i < covered; ++i)
-        if (outline->ys[i] < outline->ys[b]) b = i;
-    const UInt16 p = UInt16(vectorWorkspace.wrap.next[b]);
-    const UInt16 q = UInt16(vectorWorkspace.wrap.previous[b]);
-    Settle(outline, p, q, HalvedDirection, b);
+    if (outline->orientation != 0 || WrapTablePoints(*outline) <= 2) return;
+    const Turn t = DesignSquareTurn(*outline);
+    Settle(outline, t.p, t.q, HalvedDirection, t.b);
+}
+
+void TurnWrapTableClockwise(const Outline& outline, bool designSquare) {
+    const UInt16 covered = WrapTablePoints(outline);
+    if (covered <= 2) return;
+    const Turn t = designSquare ? DesignSquareTurn(outline) : SignedTurn(outline);
+    auto direction = designSquare ? HalvedDirection : SignedDirection;
+    if (direction(outline, t.b, t.p) < direction(outline, t.b, t.q)) return;
+    SInt16* next = vectorWorkspace.wrap.next;
+    SInt16* previous = vectorWorkspace.wrap.previous;
+    std::swap_ranges(next, next + covered, previous);
 }

@@ -6,6 +6,9 @@
 
 #include "Drawlib/d_outline.h"
 
+// The number of points the tables link: those that the contour counts cover, within the
+// outline's points.
+UInt16 WrapTablePoints(const Outline& outline);
 // Links the points in the outline's current orientation: a negative orientation walks next in
 // index order, zero or positive against it.
 void BuildTheWrapTable(Outline* outline);
@@ -14,3 +17,8 @@ void BuildTheWrapTable(Outline* outline);
 void BuildSafeWrapTable(Outline* outline);
 // The same for outlines in unsigned design-square coordinates.
 void BuildSafe64KWrapTable(Outline* outline);
+// Exchanges the next and previous links of every point when walking "next" from the topmost
+// point turns counterclockwise on the screen (y growing downwards), so that the walk turns
+// clockwise; signed coordinates, or the unsigned ones of the design square. The outline's
+// orientation is left as it was.
+void TurnWrapTableClockwise(const Outline& outline, bool designSquare);

@@ -79,6 +79,18 @@ TEST_F(WrapTest, SettlingMakesEveryOutlineTurnAlike) {
     EXPECT_GT(WalkedArea() * clockwiseWalk, 0);
 }
 
+TEST_F(WrapTest, TurningClockwiseMakesEveryWalkClockwise) {
+    for (bool designSquare : {false, true})
+        for (const auto* contour : {&kClockwise, &kCounterclockwise}) {
+            Make({*contour}, 0);
+            designSquare ? BuildSafe64KWrapTable(&o) : BuildSafeWrapTable(&o);
+            const SInt16 settled = o.orientation;
+            TurnWrapTableClockwise(o, designSquare);
+            EXPECT_GT(WalkedArea(), 0);
+            EXPECT_EQ(o.orientation, settled);
+        }
+}
+
 TEST_F(WrapTest, SettlingSkipsRepeatedPoints) {
     // The topmost point is repeated; its neighbours beyond the repeat decide.
     Make({{{0, 10}, {5, 0}, {5, 0}, {5, 0}, {10, 10}}}, 0);
