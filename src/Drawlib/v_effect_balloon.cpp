@@ -87,8 +87,9 @@ template <std::size_t S> UInt16 BuildPackedPath(const std::array<UInt8, S>& pack
 
 template <std::size_t S>
 UInt16 DrawPackedPath(const DrawingData* data, const std::array<UInt8, S>& packed,
-                      const ColorPair& pair) {
+                      const ColorPair& pair, bool closed) {
     if (UInt16 err = BuildPackedPath(packed)) return err;
+    ThePathOutline().closed = closed ? 1 : 0;
     return UInt16(DoThePath(&data->mapping, &pair, drawingOutlineBrush));
 }
 
@@ -159,9 +160,11 @@ UInt16 DrawBalloonCell(DrawingData* data) {
     if (!PreDoChar(&data->mapping, drawingOutlineBrush)) return 0;
     const ColorPair balloon = {Colour(kBalloonFills + drawnCellCount % kBalloonFillCount),
                                Colour(kBalloonFrame)};
-    if (UInt16 err = DrawPackedPath(data, kBalloonPath, balloon)) return err;
+    if (UInt16 err = DrawPackedPath(data, kBalloonPath, balloon, true)) return err;
+    // The string has no fill: it is stroked as one open line through the knot and down, so
+    // that its line, which encloses nothing, is drawn on every device.
     const ColorPair string = {recipeColors[2], recipeColors[3]};
-    if (UInt16 err = DrawPackedPath(data, kStringPath, string)) return err;
+    if (UInt16 err = DrawPackedPath(data, kStringPath, string, recipeColors[2] != 0)) return err;
     if (UInt16 err = DrawLetter(data)) return err;
     return DrawHighlight(data);
 }
