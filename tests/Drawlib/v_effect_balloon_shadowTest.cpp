@@ -25,6 +25,7 @@ namespace {
 class BalloonShadow : public MessageDraw {
 protected:
     void SetEffect(const char* text, UInt8 type, UInt16 count = 1) {
+        if (message.chart != nullptr) DisposeHandle(message.chart);
         Set(text);
         message.effect.effectType = type;
         message.effect.effectCount = count;
@@ -98,8 +99,7 @@ TEST_F(BalloonShadow, StaggeredBalloonsHangAlternatelyLower) {
     ASSERT_EQ(paths.size(), 12u);
     EXPECT_GT(paths[4].y, paths[0].y);
     EXPECT_EQ(paths[8].y, paths[0].y);
-    Set("abc");
-    message.effect.effectType = kBalloonEffect;
+    SetEffect("abc", kBalloonEffect);
     message.modifiers = kModifierStaggered;
     ChartedMessage chart(message);
     ASSERT_EQ(chart.Result(), 0);
