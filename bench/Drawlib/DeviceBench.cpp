@@ -11,14 +11,9 @@
 
 #include "BenchShapes.h"
 #include "CairoBaseline.h"
-#include "Drawlib/d_devices.h"
 #include "Drawlib/d_dispatch.h"
 #include "Drawlib/d_drawpath.h"
-#include "Drawlib/d_state.h"
-#include "Platform/Files/ResourceFiles.h"
-#include "Platform/Quartz/QDCGContext.h"
-#include "Platform/QuickDraw/QDOffscreen.h"
-#include "Platform/Resources/ResourceFork.h"
+#include "QuartzScreen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,46 +21,11 @@ using namespace BenchShapes;
 
 namespace {
 
-// A 1000 by 1000 world with the screen device open on it in Quartz mode, as the drawing
-// session opens it.
-class QuartzScreen {
-public:
-    QuartzScreen() {
-        ResetDrawlibState();
-        OSErr err = noErr;
-        MacResources::OpenResourceFile(BM_RESOURCE_FILE, 1, &err);
-        InitializeDrawLibrary();
-        const Rect bounds = {0, 0, kSide, kSide};
-        NewGWorld(&mWorld, 32, &bounds, nullptr, nullptr, 0);
-        SetGWorld(mWorld, nullptr);
-        ScreenDeviceFlags flags = {0, 0, 0, 8};
-        InitDrawDevice(kScreenDevice, &flags);
-        QDBeginCGContext(mWorld, &theContext);
-        thePort = mWorld;
-        CGContextSetShouldAntialias(theContext, true);
-        CGContextSetLineJoin(theContext, kCGLineJoinRound);
-        CGContextSetLineCap(theContext, kCGLineCapRound);
-        DrawWithDrawingColor(17);
-    }
-    ~QuartzScreen() {
-        QDEndCGContext(mWorld, &theContext);
-        FinisDrawDevice();
-        FinishDrawLibrary();
-        DisposeGWorld(mWorld);
-        ResetDrawlibState();
-        MacResources::CloseAll();
-    }
-    void Finish() { CGContextSynchronize(theContext); }
-
-private:
-    GWorldPtr mWorld = nullptr;
-};
-
 const ColorPair kBlack = {17, 0};
 
 // Runs the drawing on the screen device once per iteration; a result other than 0 is a failure.
 template <class Draw> void OnScreen(benchmark::State& state, Draw draw) {
-    QuartzScreen screen;
+    QuartzScreen screen(kSide);
     for (auto _ : state) {
         if (draw() != 0) state.SkipWithError("the device failed");
         screen.Finish();

@@ -66,8 +66,11 @@ BENCHMARK(FreeType)->Name("DejaVuSansOutlines/FreeType")->Unit(benchmark::kMicro
 } // namespace
 
 int main(int argc, char** argv) {
-    PairedReporter reporter({{"DejaVu Sans, every glyph's outline: glue over FreeType",
-                              "DejaVuSansOutlines/Glue", "DejaVuSansOutlines/FreeType"}});
+    PairedReporter reporter(
+        {{"DejaVu Sans, every glyph's outline: glue over FreeType", "DejaVuSansOutlines/Glue",
+          "DejaVuSansOutlines/FreeType"},
+         {"Hello in the plain effect on the Quartz screen: library over Cairo's fills",
+          "HelloPlain/library", "HelloPlain/cairo"}});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -15,6 +15,7 @@
 #include "Drawlib/d_settings.h"
 #include "Drawlib/d_shape.h"
 #include "Drawlib/v_effect_layer.h"
+#include "Drawlib/v_effect_shadow.h"
 #include "Drawlib/v_entry.h"
 #include "Drawlib/v_message_draw.h"
 #include "Drawlib/v_message_state.h"
@@ -43,6 +44,7 @@ void ResetDrawlibState() {
     ResetMessageEngine();
     ResetMessageDrawing();
     ResetLayerOffsets();
+    ResetShadowBaseline();
     ResetSideArray();
     ResetPerspectiveStages();
 }

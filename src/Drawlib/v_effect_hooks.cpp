@@ -1,6 +1,12 @@
 #include "Drawlib/v_effect_hooks.h"
 
+<<<<<<< HEAD
 #include "Drawlib/v_effect_block.h"
+=======
+#include "Drawlib/v_effect_anchored_shadow.h"
+#include "Drawlib/v_effect_balloon.h"
+#include "Drawlib/v_effect_floating_shadow.h"
+>>>>>>> main
 #include "Drawlib/v_effect_layer.h"
 #include "Drawlib/v_effect_outlines.h"
 #include "Drawlib/v_effect_perspective.h"
@@ -23,13 +29,17 @@ constexpr EffectHooks kOutlinesHooks = {&OutlinesDoLevelFunction, &SetOutlinesPa
                                         &OutlinesBoundsFunction,  &PreDrawOutlines,
                                         &DrawOutlinesCell,        &PlainKernFunction};
 
-constexpr EffectHooks kBalloonHooks = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr EffectHooks kBalloonHooks = {
+    &BalloonDoLevelFunction, &SetBalloonParameters, nullptr,
+    &PreDrawBalloon,         &DrawBalloonCell,      &BalloonKernFunction};
 
-constexpr EffectHooks kAnchoredShadowHooks = {nullptr, nullptr, nullptr,
-                                              nullptr, nullptr, &PlainKernFunction};
+constexpr EffectHooks kAnchoredShadowHooks = {
+    &AnchoredShadowDoLevelFunction, &SetAnchoredShadowParameters, nullptr,
+    &PreDrawAnchoredShadow,         &DrawAnchoredShadowCell,      &PlainKernFunction};
 
-constexpr EffectHooks kFloatingShadowHooks = {nullptr, nullptr, nullptr,
-                                              nullptr, nullptr, &PlainKernFunction};
+constexpr EffectHooks kFloatingShadowHooks = {
+    &FloatingShadowDoLevelFunction, &SetFloatingShadowParameters, &FloatingShadowBoundsFunction,
+    &PreDrawFloatingShadow,         &DrawFloatingShadowCell,      &PlainKernFunction};
 
 constexpr EffectHooks kLayerHooks = {&LayerDoLevelFunction, &SetLayerParameters,
                                      &LayerBoundsFunction,  &PreDrawLayer,

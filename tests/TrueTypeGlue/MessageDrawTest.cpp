@@ -84,4 +84,28 @@ INSTANTIATE_TEST_SUITE_P(
                     HelloCase{"hello_layer_arc", 0x4054, Placing::kArc}),
     DescribedCaseName());
 
+// Balloons in turn of the six balloon fills, with their strings and highlights.
+INSTANTIATE_TEST_SUITE_P(
+    Balloon, HelloReference,
+    testing::Values(HelloCase{"hello_balloon_straight", kBalloonEffects, Placing::kStraight},
+                    HelloCase{"hello_balloon_slanted", kBalloonEffects, Placing::kSlanted},
+                    HelloCase{"hello_balloon_arc", kBalloonEffects, Placing::kArc}),
+    DescribedCaseName());
+
+// Each letter's shadow on the ground towards the lower right, in two bands.
+INSTANTIATE_TEST_SUITE_P(
+    AnchoredShadow, HelloReference,
+    testing::Values(HelloCase{"hello_anchored_shadow_straight", 0x3064, Placing::kStraight},
+                    HelloCase{"hello_anchored_shadow_slanted", 0x3064, Placing::kSlanted},
+                    HelloCase{"hello_anchored_shadow_arc", 0x3064, Placing::kArc}),
+    DescribedCaseName());
+
+// The whole message's shadow below the frame, fading in six bands.
+INSTANTIATE_TEST_SUITE_P(
+    FloatingShadow, HelloReference,
+    testing::Values(HelloCase{"hello_floating_shadow_straight", 0x3193, Placing::kStraight},
+                    HelloCase{"hello_floating_shadow_slanted", 0x3193, Placing::kSlanted},
+                    HelloCase{"hello_floating_shadow_arc", 0x3193, Placing::kArc}),
+    DescribedCaseName());
+
 } // namespace

@@ -1,0 +1,147 @@
+// The word "Hello" in DejaVu Sans drawn in the plain effect (black faces framed in red) through
+// the screen device on a 1000 by 1000 offscreen world with the session's Quartz context, its
+// chart kept as after an edit of its colours, beside its raster floor: Cairo filling and
+// stroking the same paths the device was given.
+
+#include "CairoPathFloor.h"
+#include "DejaVuSans.h"
+#include "KeptGlyphCache.h"
+
+#include "Drawlib/QuartzScreen.h"
+
+#include "TrueTypeGlue/TrueTypeFoundry.h"
+
+#include "Drawlib/d_bounds.h"
+#include "Drawlib/d_device.h"
+#include "Drawlib/v_effect_code.h"
+#include "Drawlib/v_message_draw.h"
+#include "Drawlib/v_message_function.h"
+#include "Drawlib/v_typemessage.h"
+
+#include "Platform/Memory/MacMemory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+constexpr SInt16 kSide = 1000;
+constexpr UInt32 kColours[23] = {0, 0, 17, 89};
+constexpr UInt16 kRedrawAll = 0xFFFC;
+
+// "Hello" bound to the foundry over a kept glyph cache, on the Quartz screen.
+class HelloOnScreen {
+public:
+    HelloOnScreen() : mScreen(kSide) {
+        InstallFoundryGlyphCache(&mCache);
+        InstallTrueTypeFoundry();
+        InstallMessageFunction();
+        mFont.fontRef = DejaVuSansFont();
+        mRecord.placement = {800, 300, {500, 500}, 0, 0, 4096, 1, 0};
+        mRecord.textLength = 5;
+        mRecord.text = "Hello";
+        mRecord.font = &mFont;
+        mRecord.fontKind = kTrueTypeFontKind;
+        mRecord.rowScale = 1024;
+        mRecord.spaceScale = 1024;
+        mRecord.fontStretch = 1024;
+        mRecord.outlineDiameter = 300;
+        mRecord.alignment = 0x11;
+        mRecord.effect.effectType = 0;
+        mRecord.effect.effectCount = 1;
+        mRecord.colorTable = kColours;
+        mRecord.doLevel = -1;
+    }
+    ~HelloOnScreen() {
+        if (mRecord.chart != nullptr) DisposeHandle(mRecord.chart);
+        InstallFoundryGlyphCache(nullptr);
+        installedTypeObjectFunctions = {};
+    }
+
+    // Draws the message again with its chart; 0 or the library's result.
+    UInt16 Draw() {
+        Typemessage form;
+        if (OpenTypemessage(&form, &mRecord) != 1) return 3;
+        const UInt16 result = DrawMessage(&form);
+        CloseTypemessage(&form, &mRecord);
+        mRecord.doLevel = SInt16(kRedrawAll);
+        mScreen.Finish();
+        return result;
+    }
+
+private:
+    QuartzScreen mScreen;
+    KeptGlyphCache mCache;
+    PolyFont mFont{};
+    VexMessage mRecord{};
+};
+
+// The paths the device is given while recording, kept for the floor.
+std::vector<RecordedPath> recorded;
+DeviceOperations screenPaths;
+
+SInt16 RecordStart(const ColorPair* colors, UInt32 brush, UInt16 code) {
+    recorded.emplace_back();
+    recorded.back().filled = colors != nullptr && colors->fill != 0;
+    recorded.back().framed = colors != nullptr && colors->frame != 0;
+    recorded.back().width = BrushSizeWidth(brush);
+    return screenPaths.pathStart(colors, brush, code);
+}
+SInt16 RecordMove(SInt16 x, SInt16 y) {
+    recorded.back().segments.push_back({RecordedPath::Segment::kMove, {x}, {y}});
+    return screenPaths.pathMoveto(x, y);
+}
+SInt16 RecordLine(SInt16 x, SInt16 y) {
+    recorded.back().segments.push_back({RecordedPath::Segment::kLine, {x}, {y}});
+    return screenPaths.pathLineto(x, y);
+}
+SInt16 RecordCurve(const SInt16* xs, const SInt16* ys) {
+    recorded.back().segments.push_back(
+        {RecordedPath::Segment::kCurve, {xs[0], xs[1], xs[2]}, {ys[0], ys[1], ys[2]}});
+    return screenPaths.pathCurveto(xs, ys);
+}
+SInt16 RecordClose() {
+    recorded.back().segments.push_back({RecordedPath::Segment::kClose, {}, {}});
+    return screenPaths.pathClose();
+}
+
+// One draw with the device's path operations recorded.
+UInt16 RecordOneDraw(HelloOnScreen& hello) {
+    recorded.clear();
+    DeviceOperations& device = theMainDevice;
+    screenPaths = device;
+    device.pathStart = RecordStart;
+    device.pathMoveto = RecordMove;
+    device.pathLineto = RecordLine;
+    device.pathCurveto = RecordCurve;
+    device.pathClose = RecordClose;
+    const UInt16 result = hello.Draw();
+    device = screenPaths;
+    return result;
+}
+
+void Library(benchmark::State& state) {
+    HelloOnScreen hello;
+    if (hello.Draw() != 0) return state.SkipWithError("Hello cannot be drawn");
+    for (auto _ : state)
+        if (hello.Draw() != 0) state.SkipWithError("the draw failed");
+}
+
+void CairoFloor(benchmark::State& state) {
+    {
+        HelloOnScreen hello;
+        hello.Draw();
+        if (RecordOneDraw(hello) != 0 || recorded.empty())
+            return state.SkipWithError("no paths were recorded");
+    }
+    CairoPathFloor cairo(kSide);
+    for (auto _ : state)
+        cairo.Paint(recorded);
+    state.counters["paths"] = double(recorded.size());
+}
+
+BENCHMARK(Library)->Name("HelloPlain/library")->Unit(benchmark::kMicrosecond);
+BENCHMARK(CairoFloor)->Name("HelloPlain/cairo")->Unit(benchmark::kMicrosecond);
+
+} // namespace
