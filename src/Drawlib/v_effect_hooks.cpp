@@ -1,12 +1,9 @@
 #include "Drawlib/v_effect_hooks.h"
 
-<<<<<<< HEAD
-#include "Drawlib/v_effect_block.h"
-=======
 #include "Drawlib/v_effect_anchored_shadow.h"
 #include "Drawlib/v_effect_balloon.h"
+#include "Drawlib/v_effect_block.h"
 #include "Drawlib/v_effect_floating_shadow.h"
->>>>>>> main
 #include "Drawlib/v_effect_layer.h"
 #include "Drawlib/v_effect_outlines.h"
 #include "Drawlib/v_effect_perspective.h"
