@@ -110,11 +110,6 @@ UInt16 DrawSideStages(UInt16 first, UInt16 last, UInt32* colours, void* side) {
                             Depth(recipeYOffset, UInt16(last + 1)), pair);
 }
 
-UInt16 Direction(const Outline& o, SInt16 from, SInt16 to) {
-    return Arctan(SaturateSigned(SInt32(SInt16(o.xs[to])) - SInt16(o.xs[from])),
-                  SaturateSigned(SInt32(SInt16(o.ys[to])) - SInt16(o.ys[from])));
-}
-
 } // namespace
 
 UInt16 BlockDoLevelFunction(const Typemessage* old) {
@@ -226,7 +221,8 @@ UInt16 DrawLinesAtHarshAngles(const Side* side, DrawingData*) {
     for (UInt16 k = closed ? 0 : 1; k + 1 < count; ++k) {
         const SInt16 before = k > 0 ? vertices[k - 1] : vertices[count - 2];
         const SInt16 at = vertices[k], after = vertices[k + 1];
-        const SInt16 turn = SInt16(Direction(alt, at, after) - Direction(alt, before, at));
+        const SInt16 turn = SInt16(VertexDirection(alt, UInt16(at), UInt16(after)) -
+                                   VertexDirection(alt, UInt16(before), UInt16(at)));
         if (Abs(turn) <= kHarshTurn) continue;
         const SInt16 xs[2] = {SInt16(alt.xs[at]), SInt16(alt.xs[at] + recipeXOffset)};
         const SInt16 ys[2] = {SInt16(alt.ys[at]), SInt16(alt.ys[at] + recipeYOffset)};

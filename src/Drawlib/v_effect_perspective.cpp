@@ -52,10 +52,6 @@ UInt16 Direction(SInt16 x0, SInt16 y0, SInt16 x1, SInt16 y1) {
     return Arctan(SaturateSigned(SInt32(x1) - x0), SaturateSigned(SInt32(y1) - y0));
 }
 
-UInt16 VertexDirection(const Outline& o, SInt16 from, SInt16 to) {
-    return Direction(SInt16(o.xs[from]), SInt16(o.ys[from]), SInt16(o.xs[to]), SInt16(o.ys[to]));
-}
-
 // The frame of the outlined stages: the layer colours' or the stage frame colour.
 ColorPair OutlinedStagePair() {
     ColorPair pair = {0, Colour(Stages() + 4)};
@@ -197,8 +193,8 @@ UInt16 DrawZoomLines(UInt16 stage, UInt32 colour) {
     const SInt16* previous = vectorWorkspace.wrap.previous;
     UInt16 counter = kZoomSpacing;
     for (SInt16 v = SInt16(n - 1); v >= 0; --v) {
-        const SInt16 turn =
-            SInt16(VertexDirection(p, v, next[v]) - VertexDirection(p, previous[v], v));
+        const SInt16 turn = SInt16(VertexDirection(p, UInt16(v), UInt16(next[v])) -
+                                   VertexDirection(p, UInt16(previous[v]), UInt16(v)));
         UInt16 bend = Abs(turn);
         if (--counter == 0 && bend < kZoomTurn) bend = kZoomTurn;
         if (bend < kZoomTurn) continue;
@@ -231,7 +227,7 @@ UInt16 DrawSolidPerspectiveSides(UInt16 k, UInt16 s) {
 
 bool PerspectiveSegmentVisible(SInt16 i, SInt16 j) {
     const Outline& p = ThePolylist();
-    const UInt16 along = VertexDirection(p, i, j);
+    const UInt16 along = VertexDirection(p, UInt16(i), UInt16(j));
     const UInt16 towards =
         Direction(SInt16(p.xs[i]), SInt16(p.ys[i]), vanishingPoint.x, vanishingPoint.y);
     return UInt16(along - towards) <= 0x8000;
