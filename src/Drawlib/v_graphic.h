@@ -18,6 +18,15 @@ struct GraphicData {
 
 static_assert(sizeof(GraphicData) == 84);
 
+// One item of a graphic as its format's reader gives it, for the colour set asked for.
+struct GraphicItemData {
+    UInt16 itemFlags;  // 1 filled, 2 framed, 4 a path attribute for the outline
+    SInt16 frameWidth; // the stored frame width times 16
+    UInt8 fillColor;   // palette colours of the set
+    UInt8 frameColor;
+    const UInt8* nextItem; // the item that follows; null before the first is read
+};
+
 // The bitmap reader's description of a bitmap graphic; opaque to the vector formats.
 struct ImportBitmap;
 

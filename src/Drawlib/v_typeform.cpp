@@ -10,10 +10,14 @@ constexpr UInt16 kNotLockable = 13;
 
 } // namespace
 
-SInt16 OpenTypeData(void** formData, Handle data) {
+SInt16 OpenTypeData(void** formData, UInt32* formSize, Handle data) {
     HLockHi(data);
     *formData = *data;
-    if (*data != nullptr) return 1;
+    *formSize = 0;
+    if (*data != nullptr) {
+        *formSize = UInt32(GetHandleSize(data));
+        return 1;
+    }
     HUnlock(data);
     theResult = kNotLockable;
     return 0;

@@ -26,8 +26,9 @@ void SetCommonTypeFields(Form* form, const Record* record) {
     theAbortFunction = record->abortFunction;
 }
 
-// Locks the data high and puts its bytes in the form's field: 1, or 0 with theResult 13 when
-// the block holds none (it is then left unlocked, as a failed open is never closed).
-SInt16 OpenTypeData(void** formData, Handle data);
+// Locks the data high and puts its bytes and their length in the form's fields: 1, or 0 with
+// theResult 13 when the block holds none (it is then left unlocked, as a failed open is never
+// closed).
+SInt16 OpenTypeData(void** formData, UInt32* formSize, Handle data);
 // A null handle is ignored.
 void UnlockTypeData(Handle data);

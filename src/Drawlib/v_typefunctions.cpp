@@ -14,7 +14,8 @@ UInt16 UnservedFoundryCommand(FoundryCommand, void*, UInt8*, UInt16, UInt16, UIn
     return kFoundryNotServed;
 }
 
-UInt16 UnreadableGraphic(GraphicData*, GraphicItemData*, Outline*, void*, SInt16, int) {
+UInt16 UnreadableGraphic(GraphicData*, GraphicItemData*, Outline*, const void*, UInt32, SInt16,
+                         int) {
     return kUnreadableGraphic;
 }
 

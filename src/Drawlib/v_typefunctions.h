@@ -14,8 +14,10 @@ struct Outline;
 
 // Reads a graphic's header (data), one item (item, into the outline when one is given), or all
 // items' paths (outline only) for the colour set; scan asks for the colour scan of the header.
+// The graphic's bytes come with their length, and nothing past them is read.
 using StudioFunction = UInt16 (*)(GraphicData* data, GraphicItemData* item, Outline* outline,
-                                  void* graphic, SInt16 colorSet, int scan);
+                                  const void* graphic, UInt32 graphicSize, SInt16 colorSet,
+                                  int scan);
 // The output colour of a graphic's colour byte.
 using GraphicColorProc = UInt32 (*)(UInt8 color);
 

@@ -32,7 +32,7 @@ void SetTypegraphic(Typegraphic* form, const VexGraphic* record) {
 SInt16 OpenTypegraphic(Typegraphic* form, const VexGraphic* record) {
     SetTypegraphic(form, record);
     if (record->graphicData != nullptr)
-        return OpenTypeData(&form->graphicData, record->graphicData);
+        return OpenTypeData(&form->graphicData, &form->graphicSize, record->graphicData);
     if (record->image != nullptr) return 1;
     theResult = kNothingToDraw;
     return 0;

@@ -9,7 +9,8 @@
 
 struct Typegraphic {
     Placement placement;
-    void* graphicData; // the record's handle once filled, its locked bytes once opened
+    void* graphicData;  // the record's handle once filled, its locked bytes once opened
+    UInt32 graphicSize; // the length of the locked bytes once opened, else 0
     UInt16 modifiers;
     EffectData effect;
     ShapeData shape;

@@ -12,7 +12,7 @@ void SetTypesymbol(Typesymbol* form, const VexSymbol* record) {
 SInt16 OpenTypesymbol(Typesymbol* form, const VexSymbol* record) {
     SetTypesymbol(form, record);
     if (record->graphicData == nullptr) return 1;
-    return OpenTypeData(&form->graphicData, record->graphicData);
+    return OpenTypeData(&form->graphicData, &form->graphicSize, record->graphicData);
 }
 
 void CloseTypesymbol(const Typesymbol* form, VexSymbol* record) {

@@ -10,7 +10,8 @@
 
 struct Typesymbol {
     Placement placement;
-    void* graphicData; // the record's handle once filled, its locked bytes once opened
+    void* graphicData;  // the record's handle once filled, its locked bytes once opened
+    UInt32 graphicSize; // the length of the locked bytes once opened, else 0
     UInt16 characterAngle;
     UInt16 outlineDiameter;
     UInt16 modifiers;

@@ -154,7 +154,7 @@ UInt16 AnswerWithFont(FoundryCommand, void* answer, UInt8* font, UInt16 characte
     *static_cast<UInt8**>(answer) = font;
     return character;
 }
-UInt16 ReadNothing(GraphicData*, GraphicItemData*, Outline*, void*, SInt16, int) {
+UInt16 ReadNothing(GraphicData*, GraphicItemData*, Outline*, const void*, UInt32, SInt16, int) {
     return 18;
 }
 UInt32 ColorTimesTwo(UInt8 color) {
@@ -171,7 +171,7 @@ TEST_F(WorkingForms, FunctionsOfEmptySlotsCannotServe) {
     VexGraphic graphic{};
     Typegraphic graphicForm{};
     SetTypegraphic(&graphicForm, &graphic);
-    EXPECT_EQ(graphicForm.studioFunction(nullptr, nullptr, nullptr, nullptr, 0, 0), 7);
+    EXPECT_EQ(graphicForm.studioFunction(nullptr, nullptr, nullptr, nullptr, 0, 0, 0), 7);
     EXPECT_EQ(graphicForm.colorFunction(5), 0u);
 
     installedTypeObjectFunctions.trueTypeFoundry = &AnswerWithFont;
@@ -181,7 +181,7 @@ TEST_F(WorkingForms, FunctionsOfEmptySlotsCannotServe) {
     EXPECT_EQ(foundryFunction(kFoundryOpen, &answer, foundryFont, 'A', 0, 0), 'A');
     EXPECT_EQ(answer, fontBytes);
     SetTypegraphic(&graphicForm, &graphic);
-    EXPECT_EQ(graphicForm.studioFunction(nullptr, nullptr, nullptr, nullptr, 0, 0), 18);
+    EXPECT_EQ(graphicForm.studioFunction(nullptr, nullptr, nullptr, nullptr, 0, 0, 0), 18);
     EXPECT_EQ(graphicForm.colorFunction(5), 10u);
 }
 
@@ -241,6 +241,7 @@ TEST_F(GraphicForms, AGraphicRoundTripsWithItsDataLocked) {
     Typegraphic form{};
     ASSERT_EQ(OpenTypegraphic(&form, &record), 1);
     EXPECT_EQ(form.graphicData, *data);
+    EXPECT_EQ(form.graphicSize, UInt32(GetHandleSize(data)));
     EXPECT_TRUE(Locked());
     EXPECT_EQ(form.placement, placement);
     EXPECT_EQ(form.modifiers, 0x0100);
@@ -265,14 +266,16 @@ TEST_F(GraphicForms, AGraphicRoundTripsWithItsDataLocked) {
 
 TEST_F(GraphicForms, TheSecondVectorFormatHasItsOwnReader) {
     installedTypeObjectFunctions.vexStudio = &ReadNothing;
-    installedTypeObjectFunctions.psdStudio = [](GraphicData*, GraphicItemData*, Outline*, void*,
-                                                SInt16, int) -> UInt16 { return 19; };
+    installedTypeObjectFunctions.psdStudio = [](GraphicData*, GraphicItemData*, Outline*,
+                                                const void*, UInt32, SInt16,
+                                                int) -> UInt16 { return 19; };
     for (UInt16 format : {209, 210, 225, 226}) {
         VexGraphic record = Graphic(data, format);
         Typegraphic form{};
         SetTypegraphic(&form, &record);
         const bool second = format >= 210 && format <= 225;
-        EXPECT_EQ(form.studioFunction(nullptr, nullptr, nullptr, nullptr, 0, 0), second ? 19 : 18)
+        EXPECT_EQ(form.studioFunction(nullptr, nullptr, nullptr, nullptr, 0, 0, 0),
+                  second ? 19 : 18)
             << format;
     }
 }
@@ -304,6 +307,7 @@ TEST_F(GraphicForms, ASymbolRoundTrips) {
     Typesymbol form{};
     ASSERT_EQ(OpenTypesymbol(&form, &record), 1);
     EXPECT_EQ(form.graphicData, *data);
+    EXPECT_EQ(form.graphicSize, UInt32(GetHandleSize(data)));
     EXPECT_TRUE(Locked());
     EXPECT_EQ(form.placement, placement);
     EXPECT_EQ(form.characterAngle, 0x0400);
