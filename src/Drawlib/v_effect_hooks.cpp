@@ -6,6 +6,7 @@
 #include "Drawlib/v_effect_layer.h"
 #include "Drawlib/v_effect_outlines.h"
 #include "Drawlib/v_effect_plain.h"
+#include "Drawlib/v_effect_strata.h"
 #include "Drawlib/v_kern.h"
 #include "Drawlib/v_message_state.h"
 
@@ -17,8 +18,8 @@ constexpr UInt16 kEverythingNew = 0xFFFF;
 constexpr EffectHooks kPlainHooks = {&PlainDoLevelFunction, &SetPlainParameters, nullptr, nullptr,
                                      &DrawPlainCell,        &PlainKernFunction};
 
-constexpr EffectHooks kStrataHooks = {nullptr, &SetPlainParameters, nullptr, nullptr,
-                                      nullptr, &PlainKernFunction};
+constexpr EffectHooks kStrataHooks = {&StrataDoLevelFunction, &SetPlainParameters, nullptr, nullptr,
+                                      &DrawStrataCell,        &PlainKernFunction};
 
 constexpr EffectHooks kOutlinesHooks = {&OutlinesDoLevelFunction, &SetOutlinesParameters,
                                         &OutlinesBoundsFunction,  &PreDrawOutlines,
