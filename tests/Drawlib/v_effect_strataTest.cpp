@@ -9,21 +9,13 @@
 #include "Support/CaseNames.h"
 
 #include <algorithm>
-#include <climits>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace MessageTest;
 
 namespace {
-
-// The extent of one path the device was given, and its colours.
-struct DrawnExtent {
-    std::string colours;
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-};
 
 class Strata : public MessageDraw {
 protected:
@@ -35,30 +27,6 @@ protected:
         message.effect.effectFlags = flags;
         message.effect.effectAngle = angle;
         message.colorTable = colours;
-    }
-
-    // The paths drawn since the last call, with the extent of their points.
-    static std::vector<DrawnExtent> Extents() {
-        std::vector<DrawnExtent> paths;
-        for (const std::string& line : RecordingDevice::log) {
-            std::istringstream words(line);
-            std::string word;
-            words >> word;
-            if (word == "pathStart") {
-                paths.emplace_back();
-                words >> paths.back().colours;
-            } else if ((word == "moveto" || word == "lineto") && !paths.empty()) {
-                int x, y;
-                words >> x >> y;
-                DrawnExtent& e = paths.back();
-                e.left = std::min(e.left, x);
-                e.right = std::max(e.right, x);
-                e.top = std::min(e.top, y);
-                e.bottom = std::max(e.bottom, y);
-            }
-        }
-        RecordingDevice::log.clear();
-        return paths;
     }
 };
 
@@ -88,18 +56,18 @@ TEST_P(StrataBands, FallWhereTheFlagsAndTheAngleSay) {
     SetStrata("a", 1, 0, 0, unframed);
     message.effect.effectType = kPlainEffect;
     ASSERT_EQ(DrawMessage(&message), 0);
-    const std::vector<DrawnExtent> plain = Extents();
+    const std::vector<DrawnPath> plain = Paths();
     ASSERT_EQ(plain.size(), 1u);
-    const DrawnExtent box = plain[0];
+    const DrawnPath box = plain[0];
     ASSERT_GT(box.right - box.left, 20);
 
     DisposeHandle(message.chart);
     SetStrata("a", 2, c.flags, c.angle, colours);
     ASSERT_EQ(DrawMessage(&message), 0);
-    const std::vector<DrawnExtent> bands = Extents();
+    const std::vector<DrawnPath> bands = Paths();
     ASSERT_EQ(bands.size(), 2u);
     const int w = box.right - box.left, h = box.bottom - box.top;
-    auto expect = [&](const DrawnExtent& band, const Quarters& q, const char* colours) {
+    auto expect = [&](const DrawnPath& band, const Quarters& q, const char* colours) {
         EXPECT_EQ(band.colours, colours);
         EXPECT_NEAR(band.left, box.left + w * q.left / 4, 1) << colours;
         EXPECT_NEAR(band.right, box.left + w * q.right / 4, 1) << colours;
@@ -126,7 +94,7 @@ TEST_F(Strata, BandsAcrossTheTextDivideTheWord) {
     SetStrata("ab", 2, kStrataSpanText, 0, colours);
     ASSERT_EQ(DrawMessage(&message), 0);
     std::vector<std::string> drawn;
-    for (const DrawnExtent& e : Extents())
+    for (const DrawnPath& e : Paths())
         if (e.right > e.left) drawn.push_back(e.colours);
     EXPECT_EQ(drawn, (std::vector<std::string>{"10/0", "20/0"}));
 }
@@ -152,7 +120,7 @@ TEST_F(Strata, TheOutlineIsDrawnOverTheBands) {
     SetStrata("a", 2, 0, 0, colours);
     ASSERT_EQ(DrawMessage(&message), 0);
     std::vector<std::string> drawn;
-    for (const DrawnExtent& e : Extents())
+    for (const DrawnPath& e : Paths())
         drawn.push_back(e.colours);
     EXPECT_EQ(drawn, (std::vector<std::string>{"10/0", "20/0", "0/7"}));
 }
@@ -182,7 +150,7 @@ TEST_F(Strata, ASpeckOfAContourKeepsTheContoursAfterIt) {
     SetStrata("a", 2, 0, 0, colours);
     message.messageFunction = &SpeckFoundry;
     ASSERT_EQ(DrawMessage(&message), 0);
-    const std::vector<DrawnExtent> bands = Extents();
+    const std::vector<DrawnPath> bands = Paths();
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_EQ(bands[1].colours, "20/0");
     EXPECT_GT(bands[1].right - bands[1].left, 10);
