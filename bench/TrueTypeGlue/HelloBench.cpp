@@ -1,7 +1,8 @@
-// The word "Hello" in DejaVu Sans drawn in the plain effect (black faces framed in red) through
-// the screen device on a 1000 by 1000 offscreen world with the session's Quartz context, its
-// chart kept as after an edit of its colours, beside its raster floor: Cairo filling and
-// stroking the same paths the device was given.
+// The word "Hello" in DejaVu Sans drawn in the plain effect (black faces framed in red) and in
+// the perspective effect (the same faces over two stages of solid sides) through the screen
+// device on a 1000 by 1000 offscreen world with the session's Quartz context, its chart kept as
+// after an edit of its colours, beside its raster floor: Cairo filling and stroking the same
+// paths the device was given.
 
 #include "CairoPathFloor.h"
 #include "DejaVuSans.h"
@@ -13,6 +14,7 @@
 
 #include "Drawlib/d_bounds.h"
 #include "Drawlib/d_device.h"
+#include "Drawlib/v_canned.h"
 #include "Drawlib/v_effect_code.h"
 #include "Drawlib/v_message_draw.h"
 #include "Drawlib/v_message_function.h"
@@ -27,13 +29,17 @@
 namespace {
 
 constexpr SInt16 kSide = 1000;
-constexpr UInt32 kColours[23] = {0, 0, 17, 89};
+// Faces and their frame; then the perspective's two stage colours.
+constexpr UInt32 kColours[23] = {0, 0, 17, 89, 40, 60};
+// Two stages of solid sides towards the middle of the right edge.
+constexpr UInt16 kPerspective = 0x6043;
 constexpr UInt16 kRedrawAll = 0xFFFC;
 
 // "Hello" bound to the foundry over a kept glyph cache, on the Quartz screen.
 class HelloOnScreen {
 public:
-    HelloOnScreen() : mScreen(kSide) {
+    // The plain effect, or the effect of the canned code.
+    explicit HelloOnScreen(UInt16 effectCode = kPlainEffects) : mScreen(kSide) {
         InstallFoundryGlyphCache(&mCache);
         InstallTrueTypeFoundry();
         InstallMessageFunction();
@@ -50,6 +56,8 @@ public:
         mRecord.alignment = 0x11;
         mRecord.effect.effectType = 0;
         mRecord.effect.effectCount = 1;
+        if (effectCode != kPlainEffects)
+            CannedEffectData(&mRecord.effect, effectCode, kTextObjectClass);
         mRecord.colorTable = kColours;
         mRecord.doLevel = -1;
     }
@@ -121,16 +129,16 @@ UInt16 RecordOneDraw(HelloOnScreen& hello) {
     return result;
 }
 
-void Library(benchmark::State& state) {
-    HelloOnScreen hello;
+void Library(benchmark::State& state, UInt16 effectCode) {
+    HelloOnScreen hello(effectCode);
     if (hello.Draw() != 0) return state.SkipWithError("Hello cannot be drawn");
     for (auto _ : state)
         if (hello.Draw() != 0) state.SkipWithError("the draw failed");
 }
 
-void CairoFloor(benchmark::State& state) {
+void CairoFloor(benchmark::State& state, UInt16 effectCode) {
     {
-        HelloOnScreen hello;
+        HelloOnScreen hello(effectCode);
         hello.Draw();
         if (RecordOneDraw(hello) != 0 || recorded.empty())
             return state.SkipWithError("no paths were recorded");
@@ -141,7 +149,17 @@ void CairoFloor(benchmark::State& state) {
     state.counters["paths"] = double(recorded.size());
 }
 
-BENCHMARK(Library)->Name("HelloPlain/library")->Unit(benchmark::kMicrosecond);
-BENCHMARK(CairoFloor)->Name("HelloPlain/cairo")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Library, plain, kPlainEffects)
+    ->Name("HelloPlain/library")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CairoFloor, plain, kPlainEffects)
+    ->Name("HelloPlain/cairo")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Library, perspective, kPerspective)
+    ->Name("HelloPerspective/library")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CairoFloor, perspective, kPerspective)
+    ->Name("HelloPerspective/cairo")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "Drawlib/v_entry.h"
 #include "Drawlib/v_message_draw.h"
 #include "Drawlib/v_message_state.h"
+#include "Drawlib/v_perspective_stages.h"
 #include "Drawlib/v_side_array.h"
 #include "Drawlib/v_typegraphic.h"
 #include "Drawlib/v_typemessage.h"
@@ -45,4 +46,5 @@ void ResetDrawlibState() {
     ResetLayerOffsets();
     ResetShadowBaseline();
     ResetSideArray();
+    ResetPerspectiveStages();
 }

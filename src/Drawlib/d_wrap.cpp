@@ -39,12 +39,6 @@ UInt16 Neighbour(const Outline& o, const SInt16* table, UInt16 b) {
     return p;
 }
 
-UInt16 SignedDirection(const Outline& o, UInt16 from, UInt16 to) {
-    const SInt32 dx = SInt32(SInt16(o.xs[to])) - SInt16(o.xs[from]);
-    const SInt32 dy = SInt32(SInt16(o.ys[to])) - SInt16(o.ys[from]);
-    return Arctan(SaturateSigned(dx), SaturateSigned(dy));
-}
-
 UInt16 HalvedDirection(const Outline& o, UInt16 from, UInt16 to) {
     const SInt16 dx = SInt16((o.xs[to] >> 1) - (o.xs[from] >> 1));
     const SInt16 dy = SInt16((o.ys[to] >> 1) - (o.ys[from] >> 1));
@@ -88,6 +82,12 @@ Turn DesignSquareTurn(const Outline& o) {
 
 } // namespace
 
+UInt16 VertexDirection(const Outline& o, UInt16 from, UInt16 to) {
+    const SInt32 dx = SInt32(SInt16(o.xs[to])) - SInt16(o.xs[from]);
+    const SInt32 dy = SInt32(SInt16(o.ys[to])) - SInt16(o.ys[from]);
+    return Arctan(SaturateSigned(dx), SaturateSigned(dy));
+}
+
 UInt16 WrapTablePoints(const Outline& o) {
     const UInt32 points = StoredVertices(o);
     UInt32 covered = 0;
@@ -116,7 +116,7 @@ void BuildSafeWrapTable(Outline* outline) {
     BuildTheWrapTable(outline);
     if (outline->orientation != 0 || WrapTablePoints(*outline) <= 2) return;
     const Turn t = SignedTurn(*outline);
-    Settle(outline, t.p, t.q, SignedDirection, t.b);
+    Settle(outline, t.p, t.q, VertexDirection, t.b);
 }
 
 void BuildSafe64KWrapTable(Outline* outline) {
@@ -130,7 +130,7 @@ void TurnWrapTableClockwise(const Outline& outline, bool designSquare) {
     const UInt16 covered = WrapTablePoints(outline);
     if (covered <= 2) return;
     const Turn t = designSquare ? DesignSquareTurn(outline) : SignedTurn(outline);
-    auto direction = designSquare ? HalvedDirection : SignedDirection;
+    auto direction = designSquare ? HalvedDirection : VertexDirection;
     if (direction(outline, t.b, t.p) < direction(outline, t.b, t.q)) return;
     SInt16* next = vectorWorkspace.wrap.next;
     SInt16* previous = vectorWorkspace.wrap.previous;

@@ -6,6 +6,8 @@
 
 #include "Drawlib/d_outline.h"
 
+// The direction (Arctan) from one point of the outline to another, in signed coordinates.
+UInt16 VertexDirection(const Outline& outline, UInt16 from, UInt16 to);
 // The number of points the tables link: those that the contour counts cover, within the
 // outline's points.
 UInt16 WrapTablePoints(const Outline& outline);

@@ -2,9 +2,11 @@
 
 #include "Drawlib/v_effect_anchored_shadow.h"
 #include "Drawlib/v_effect_balloon.h"
+#include "Drawlib/v_effect_block.h"
 #include "Drawlib/v_effect_floating_shadow.h"
 #include "Drawlib/v_effect_layer.h"
 #include "Drawlib/v_effect_outlines.h"
+#include "Drawlib/v_effect_perspective.h"
 #include "Drawlib/v_effect_plain.h"
 #include "Drawlib/v_effect_strata.h"
 #include "Drawlib/v_kern.h"
@@ -41,11 +43,13 @@ constexpr EffectHooks kLayerHooks = {&LayerDoLevelFunction, &SetLayerParameters,
                                      &LayerBoundsFunction,  &PreDrawLayer,
                                      &DrawLayerCell,        &PlainKernFunction};
 
-constexpr EffectHooks kBlockHooks = {nullptr, nullptr, nullptr,
-                                     nullptr, nullptr, &PlainKernFunction};
+constexpr EffectHooks kBlockHooks = {&BlockDoLevelFunction, &SetBlockParameters,
+                                     &LayerBoundsFunction,  &PreDrawBlock,
+                                     &DrawBlockCell,        &PlainKernFunction};
 
-constexpr EffectHooks kPerspectiveHooks = {nullptr, nullptr, nullptr,
-                                           nullptr, nullptr, &PlainKernFunction};
+constexpr EffectHooks kPerspectiveHooks = {&PerspectiveDoLevelFunction, &SetPerspectiveParameters,
+                                           &PerspectiveBoundsFunction,  &PreDrawPerspective,
+                                           &DrawPerspectiveCell,        &PlainKernFunction};
 
 constexpr EffectHooks kHigherHooks = {nullptr, &SetPlainParameters, nullptr,
                                       nullptr, &DrawPlainCell,      &PlainKernFunction};

@@ -18,16 +18,16 @@ UInt16 PolylistVertices() {
     return StoredVertices(ThePolylist());
 }
 
-// The link from v, or kNone when it leads out of the polylist.
-SInt16 Link(const SInt16* table, SInt16 v) {
+// The link from v, or kNone when it leads out of the n vertices.
+SInt16 Link(const SInt16* table, SInt16 v, UInt16 n) {
     const SInt16 w = table[v];
-    return w >= 0 && w < PolylistVertices() ? w : kNone;
+    return w >= 0 && w < n ? w : kNone;
 }
-SInt16 Next(SInt16 v) {
-    return Link(vectorWorkspace.wrap.next, v);
+SInt16 Next(SInt16 v, UInt16 n = PolylistVertices()) {
+    return Link(vectorWorkspace.wrap.next, v, n);
 }
-SInt16 Previous(SInt16 v) {
-    return Link(vectorWorkspace.wrap.previous, v);
+SInt16 Previous(SInt16 v, UInt16 n = PolylistVertices()) {
+    return Link(vectorWorkspace.wrap.previous, v, n);
 }
 
 bool SamePoint(SInt16 e, SInt16 f) {
@@ -177,6 +177,21 @@ void SortTheSideArray() {
             }
         }
     }
+}
+
+UInt16 SideVertices(const Side& side, bool backwards, UInt16 n, SInt16* out) {
+    const SInt16 first = backwards ? side.endVertex : side.startVertex;
+    const SInt16 last = backwards ? side.startVertex : side.endVertex;
+    if (first < 0 || first >= n || n > kOutlineVertexLimit) return 0;
+    UInt16 count = 0;
+    SInt16 v = first;
+    do {
+        if (v == kNone || count >= n) return 0;
+        out[count++] = v;
+        v = backwards ? Previous(v, n) : Next(v, n);
+    } while (v != last);
+    out[count++] = last;
+    return count;
 }
 
 void ResetSideArray() {

@@ -40,4 +40,10 @@ SInt16 CompareSides(const Side& first, const Side& second);
 // wholly above or below k.
 SInt16 CompareSegmentToPoint(SInt16 i, SInt16 j, SInt16 k);
 
+// The vertices of a side of a polylist of n vertices into out (room for n + 1): from its first
+// along the next links to its last, or backwards from its last along the previous links to its
+// first; both ends included, so a side round a whole polygon gives its first vertex twice.
+// Their number; 0 when the links leave the n vertices.
+UInt16 SideVertices(const Side& side, bool backwards, UInt16 n, SInt16* out);
+
 void ResetSideArray();

@@ -119,4 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
                     HelloCase{"hello_strata_cut_both_ways", 0x1140, Placing::kStraight}),
     DescribedCaseName());
 
+// A block of six stages towards the lower right.
+INSTANTIATE_TEST_SUITE_P(
+    Block, HelloReference,
+    testing::Values(HelloCase{"hello_block_straight", 0x5094, Placing::kStraight},
+                    HelloCase{"hello_block_slanted", 0x5094, Placing::kSlanted},
+                    HelloCase{"hello_block_arc", 0x5094, Placing::kArc}),
+    DescribedCaseName());
+
+// Solid sides in two stages towards the middle of the right edge, or the arc's centre.
+INSTANTIATE_TEST_SUITE_P(
+    Perspective, HelloReference,
+    testing::Values(HelloCase{"hello_perspective_straight", 0x6043, Placing::kStraight},
+                    HelloCase{"hello_perspective_slanted", 0x6043, Placing::kSlanted},
+                    HelloCase{"hello_perspective_arc", 0x6049, Placing::kArc}),
+    DescribedCaseName());
+
 } // namespace
