@@ -125,6 +125,18 @@ TEST_F(Strata, TheOutlineIsDrawnOverTheBands) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"10/0", "20/0", "0/7"}));
 }
 
+// Bands past the colour list are transparent: of 30 bands over a list of 23 colours, the first
+// 21 take the list's colours and the rest draw nothing.
+TEST_F(Strata, BandsPastTheColourListAreTransparent) {
+    static UInt32 colours[23];
+    std::fill(colours + 2, colours + 23, 10);
+    SetStrata("a", 30, 0, 0, colours);
+    ASSERT_EQ(DrawMessage(&message), 0);
+    const std::vector<DrawnPath> bands = Paths();
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].colours, "10/0");
+}
+
 // A letter with a speck of a contour before its box: thinning the speck down to a point keeps
 // the polygons after it.
 UInt16 SpeckFoundry(FoundryCommand command, void* answer, SInt16 index, SInt16 second, UInt16 x,
