@@ -8,6 +8,7 @@
 #include "Drawlib/v_effect_outlines.h"
 #include "Drawlib/v_effect_perspective.h"
 #include "Drawlib/v_effect_plain.h"
+#include "Drawlib/v_effect_strata.h"
 #include "Drawlib/v_kern.h"
 #include "Drawlib/v_message_state.h"
 
@@ -19,8 +20,8 @@ constexpr UInt16 kEverythingNew = 0xFFFF;
 constexpr EffectHooks kPlainHooks = {&PlainDoLevelFunction, &SetPlainParameters, nullptr, nullptr,
                                      &DrawPlainCell,        &PlainKernFunction};
 
-constexpr EffectHooks kStrataHooks = {nullptr, &SetPlainParameters, nullptr, nullptr,
-                                      nullptr, &PlainKernFunction};
+constexpr EffectHooks kStrataHooks = {&StrataDoLevelFunction, &SetPlainParameters, nullptr, nullptr,
+                                      &DrawStrataCell,        &PlainKernFunction};
 
 constexpr EffectHooks kOutlinesHooks = {&OutlinesDoLevelFunction, &SetOutlinesParameters,
                                         &OutlinesBoundsFunction,  &PreDrawOutlines,

@@ -12,6 +12,8 @@
 
 #include "Platform/Memory/MacMemory.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,10 +21,12 @@
 
 namespace MessageTest {
 
-// One letter path the device was given: its colours and its first point.
+// One letter path the device was given: its colours, its first point and the extent of its
+// points.
 struct DrawnPath {
     std::string colours;
     int x = 0, y = 0;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
 };
 
 class MessageDraw : public RecordingDeviceTest {
@@ -63,8 +67,18 @@ protected:
             if (word == "pathStart") {
                 paths.emplace_back();
                 words >> paths.back().colours;
-            } else if (word == "moveto" && !paths.empty() && paths.back().x == 0) {
-                words >> paths.back().x >> paths.back().y;
+            } else if ((word == "moveto" || word == "lineto") && !paths.empty()) {
+                int x, y;
+                words >> x >> y;
+                DrawnPath& p = paths.back();
+                if (word == "moveto" && p.x == 0) {
+                    p.x = x;
+                    p.y = y;
+                }
+                p.left = std::min(p.left, x);
+                p.right = std::max(p.right, x);
+                p.top = std::min(p.top, y);
+                p.bottom = std::max(p.bottom, y);
             }
         }
         RecordingDevice::log.clear();

@@ -108,6 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
                     HelloCase{"hello_floating_shadow_arc", 0x3193, Placing::kArc}),
     DescribedCaseName());
 
+// Four bands of the face colours in each letter, framed in the outline colour: upright bands
+// across the whole word, level bands down it, upright bands in each letter, and bands fitted to
+// each letter's ink and cut both ways.
+INSTANTIATE_TEST_SUITE_P(
+    Strata, HelloReference,
+    testing::Values(HelloCase{"hello_strata_straight", 0x1050, Placing::kStraight},
+                    HelloCase{"hello_strata_slanted", 0x1250, Placing::kSlanted},
+                    HelloCase{"hello_strata_arc", 0x1040, Placing::kArc},
+                    HelloCase{"hello_strata_cut_both_ways", 0x1140, Placing::kStraight}),
+    DescribedCaseName());
+
 // A block of six stages towards the lower right.
 INSTANTIATE_TEST_SUITE_P(
     Block, HelloReference,
