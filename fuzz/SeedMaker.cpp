@@ -26,6 +26,7 @@
 #include "Platform/Resources/ResourceFork.h"
 #include "RecordStreamKinds.h"
 #include "Toolbox/HostFields.h"
+#include "rescompile/ResourceKinds.h"
 
 #include <cstdio>
 #include <cstring>
@@ -297,6 +298,30 @@ void Layouts(const char* path) {
     MacResources::CloseAll();
 }
 
+// Menus and menu bars as the resource compiler writes them, and menu texts, each behind the
+// byte that chooses the menu target's reader.
+void Menus() {
+    const char* source = R"(
+'MENU' 128 { title "File" item "New" key "N" item "-" disabled item "Quit" key "Q" }
+'MENU' 129 { title "Style" disabled item "Bold" style bold key "B" mark "\x12" icon 1
+             item "Size" submenu 130 item "Plain" }
+'MENU' 130 { title "" }
+'MBAR' 128 { 128 129 }
+'MBAR' 129 { }
+)";
+    for (const ResourceCompiler::ResourceDefinition& definition :
+         ResourceCompiler::ParseSource(source, "seeds.r")) {
+        std::vector<UInt8> bytes = ResourceCompiler::ResourceData(definition);
+        bool menu = definition.type == FourCC("MENU");
+        bytes.insert(bytes.begin(), menu ? 0 : 1);
+        Write("MenuResource", (menu ? "menu-" : "bar-") + std::to_string(definition.id), bytes);
+    }
+    const char* texts[] = {"New/N;Open/O;(-;Quit/Q", "Grid!\x12<B<U^2\rSize/\x1B!\x82", "(;;/"};
+    int n = 0;
+    for (const char* text : texts)
+        Write("MenuResource", "text-" + std::to_string(n++), std::string(1, '\x02') + text);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -326,6 +351,7 @@ int main(int argc, char** argv) {
     RecordStreams();
     Texts();
     DrawingPaths();
+    Menus();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);

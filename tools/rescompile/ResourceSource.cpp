@@ -1,6 +1,7 @@
 #include "rescompile/ResourceSource.h"
 
 #include "rescompile/LayoutSource.h"
+#include "rescompile/MenuSource.h"
 #include "rescompile/SourceReader.h"
 
 namespace ResourceCompiler {
@@ -19,6 +20,11 @@ ResourceDefinition Definition(SourceReader& reader, const std::string& file) {
     }
     if (LayoutSource::IsLayoutType(definition.type)) {
         definition.items = {LayoutSource::Body(reader, definition.type)};
+        definition.hexBytes = true;
+        return definition;
+    }
+    if (MenuSource::IsMenuType(definition.type)) {
+        definition.items = {MenuSource::Body(reader, definition.type, definition.id)};
         definition.hexBytes = true;
         return definition;
     }
