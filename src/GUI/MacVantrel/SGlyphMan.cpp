@@ -4,6 +4,7 @@
 #include "TrueTypeGlue/TrueTypeFoundry.h"
 
 #include "Drawlib/v_message_function.h"
+#include "Drawlib/v_psd_graphic.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
 
@@ -53,6 +54,7 @@ void SGlyphMan::InitGlobals() {
     InstallFoundryGlyphCache(&sAccess);
     InstallTrueTypeFoundry();
     InstallMessageFunction();
+    InstallPsdStudioFunction();
     if (TheGlyphMan != nullptr) {
         CReportError::ReportError(kSource, kCacheExistsLine);
         return;
