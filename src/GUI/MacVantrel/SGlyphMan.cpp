@@ -3,6 +3,7 @@
 #include "TrueTypeGlue/FoundryGlyphCache.h"
 #include "TrueTypeGlue/TrueTypeFoundry.h"
 
+#include "Drawlib/v_graphic_color.h"
 #include "Drawlib/v_message_function.h"
 #include "Drawlib/v_psd_graphic.h"
 
@@ -54,6 +55,7 @@ void SGlyphMan::InitGlobals() {
     InstallFoundryGlyphCache(&sAccess);
     InstallTrueTypeFoundry();
     InstallMessageFunction();
+    InstallGraphicFunctions();
     InstallPsdStudioFunction();
     if (TheGlyphMan != nullptr) {
         CReportError::ReportError(kSource, kCacheExistsLine);
