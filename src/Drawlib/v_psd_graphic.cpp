@@ -4,6 +4,7 @@
 #include "Drawlib/d_path.h"
 #include "Drawlib/v_graphic.h"
 #include "Drawlib/v_psd_shapes.h"
+#include "Drawlib/v_vexgraphic.h"
 
 #include "Platform/Core/BigEndian.h"
 
@@ -183,6 +184,8 @@ UInt16 FinishPsdData(UInt8* graphic, UInt32 graphicSize) {
     Rect bounds = {32767, 32767, -32768, -32768};
     GraphicItemData item;
     std::memset(&item, 0, sizeof item);
+    GraphicData scan;
+    std::memset(&scan, 0, sizeof scan);
     UInt8 pair[2] = {kStartColor, kStartColor};
     UInt32 colorUse = 0;
     for (;;) {
@@ -190,10 +193,11 @@ UInt16 FinishPsdData(UInt8* graphic, UInt32 graphicSize) {
                                           graphic, graphicSize, 0);
         if (err != 0) return err;
         if (item.nextItem == nullptr) break;
+        BuildScanData(&scan, &item);
         if (pair[0] > kLastGrey || pair[1] > kLastGrey) colorUse |= kColoursUsed;
     }
     if (measure && bounds.left < bounds.right) StoreBounds(graphic, bounds);
-    WriteBE32(graphic + 8, colorUse);
+    WriteBE32(graphic + 8, colorUse | scan.colorUse);
     return 0;
 }
 

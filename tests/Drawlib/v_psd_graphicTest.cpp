@@ -8,6 +8,7 @@
 #include "Drawlib/d_outline.h"
 #include "Drawlib/v_graphic.h"
 #include "Drawlib/v_psd_shapes.h"
+#include "Drawlib/v_vexgraphic.h"
 
 #include <gtest/gtest.h>
 
@@ -390,6 +391,36 @@ TEST_F(PsdGraphicTest, CompletingTheHeaderKeepsTheCallersPass) {
     ASSERT_EQ(items.size(), 2u);
     using P = std::vector<std::pair<int, int>>;
     EXPECT_EQ(items[1].points, (P{{20, 20}, {25, 25}}));
+}
+
+// The scan reads the B/W set: its greys give the classes, a real colour anywhere gives the
+// second colour set.
+TEST_F(PsdGraphicTest, ScanGivesTheGreysClassesAndMarksColours) {
+    struct Case {
+        const char* what;
+        UInt8 r, g, b;
+        UInt8 flags;
+        UInt32 colorUse;
+    };
+    const UInt8 red = UInt8(RGBVexcolor(255, 0, 0, &PaletteVexRGB, 3));
+    const Case cases[] = {
+        {"black fill", 0, 0, 0, 0x01, 1u << 17},
+        {"white fill, black frame", 255, 255, 255, 0x03, (1u << 1) | (1u << 17)},
+        {"red fill", 255, 0, 0, 0x01, (1u << GraphicColorClass(red)) | 0x40000},
+        {"red but only framed", 255, 0, 0, 0x02, (1u << 17) | 0x40000},
+    };
+    for (const Case& c : cases) {
+        Bytes graphic = PsdGraphicBuilder(0, 100, 200, -100, 0)
+                            .FillColor(c.r, c.g, c.b)
+                            .Box(c.flags, 0, 0, 10, 10)
+                            .Graphic();
+        GraphicData data{};
+        ASSERT_EQ(PsdStudioFunction(&data, nullptr, nullptr, graphic.data(), UInt32(graphic.size()),
+                                    1, 1),
+                  0);
+        EXPECT_EQ(data.colorUse, c.colorUse) << c.what;
+        EXPECT_EQ(data.colorSetCount, (c.colorUse & 0x40000) != 0 ? 2 : 1) << c.what;
+    }
 }
 
 } // namespace
