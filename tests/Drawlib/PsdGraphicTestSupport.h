@@ -1,6 +1,9 @@
 #pragma once
 // A writer of small graphics in the second vector format, opcode by opcode, for the reader's
-// tests and the fuzzer's seeds. Steps are written as the item's flag byte expects them.
+// tests. Steps are written as the item's flag byte expects them; colours are given as RGB bytes
+// or as a palette colour, whose RGB bytes the library's palette gives.
+
+#include "Drawlib/d_colormatch.h"
 
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Core/MacTypes.h"
@@ -46,6 +49,14 @@ public:
 
     PsdGraphicBuilder& FillColor(UInt8 r, UInt8 g, UInt8 b) { return Op(14, {r, g, b}); }
     PsdGraphicBuilder& FrameColor(UInt8 r, UInt8 g, UInt8 b) { return Op(15, {r, g, b}); }
+    PsdGraphicBuilder& FillColorOf(Vexcolor c) {
+        const VexRGB rgb = PaletteVexRGB(c);
+        return FillColor(rgb.red, rgb.green, rgb.blue);
+    }
+    PsdGraphicBuilder& FrameColorOf(Vexcolor c) {
+        const VexRGB rgb = PaletteVexRGB(c);
+        return FrameColor(rgb.red, rgb.green, rgb.blue);
+    }
     PsdGraphicBuilder& FrameWidth(UInt8 elevenths) { return Op(12, {elevenths}); }
     PsdGraphicBuilder& Box(UInt8 flags, SInt16 x1, SInt16 y1, SInt16 x2, SInt16 y2) {
         Op(2, {flags});
@@ -95,5 +106,21 @@ private:
     Bytes fHeader;
     Bytes fStream;
 };
+
+// A red box framed in black, a blue polygon of absolute steps and a grey framed polygon over
+// the bottom, coloured by palette colours, in a 200 x 100 drawing whose origin is its top left
+// corner. The colour use is 0, so the first use scans it.
+inline Bytes ClassColoured() {
+    return PsdGraphicBuilder(0, 100, 200, -100, 0)
+        .FillColorOf(89)
+        .FrameColorOf(17)
+        .FrameWidth(11)
+        .Box(0x03, 10, 10, 60, 60)
+        .FillColorOf(101)
+        .Polygon(0x05, {AbsoluteStep(100, 10), AbsoluteStep(180, 10), AbsoluteStep(140, 90)})
+        .FillColorOf(9)
+        .Polygon(0x01, {MarkedStep(0, 95), RelativeStep(-100, 0), RelativeStep(0, 10)}, 1)
+        .Graphic();
+}
 
 } // namespace psd_test

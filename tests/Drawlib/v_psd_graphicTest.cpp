@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,6 +49,22 @@ const Bytes kThreeShapesBytes = {
     0x0B, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 'L',        // packed polygon with step bytes
     0x01, 'C',  0x00, 0xF0, 0x00, 0x05, 0x00, 0x05,       //
     0xFF, 0xFE, 0xFE,                                     //
+};
+
+const Bytes kClassColouredBytes = {
+    0x00, 0x00, 0x00, 0x64, 0x00, 0xC8, 0xFF, 0x9C, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x7F, 0xFF, 0x00, 0x39, // header, unscanned, 57 bytes
+    0x0E, 0xFF, 0x00, 0x00,                               // fill colour 89, red
+    0x0F, 0x00, 0x00, 0x00,                               // frame colour 17, black
+    0x0C, 0x0B,                                           // frame width 11 / 11
+    0x02, 0x03, 0x00, 0x0A, 0x00, 0x0A, 0x00, 0x3C,       // box, filled and framed
+    0x00, 0x3C,                                           //
+    0x0E, 0x00, 0x00, 0xFF,                               // fill colour 101, blue
+    0x08, 0x05, 0x00, 0x03, 0x00, 0x64, 0x00, 0x0A,       // polygon of 3 absolute steps
+    0x00, 0xB4, 0x00, 0x0A, 0x00, 0x8C, 0x00, 0x5A,       //
+    0x0E, 0x80, 0x80, 0x80,                               // fill colour 9, a grey
+    0x01, 0x01, 0x00, 0x03, 0x80, 0x00, 0x00, 0x00,       // framed polygon of 3 steps
+    0x5F, 0x9C, 0x00, 0x00, 0x0A,                         //
 };
 
 // One item as read, with its outline's points in the drawing's units.
@@ -87,6 +104,39 @@ protected:
 
 TEST_F(PsdGraphicTest, BuilderWritesTheHandWrittenBytes) {
     EXPECT_EQ(ThreeShapes(), kThreeShapesBytes);
+}
+
+TEST_F(PsdGraphicTest, ClassColouredItemsReadBackInEachColourSet) {
+    ASSERT_EQ(ClassColoured(), kClassColouredBytes);
+    struct Set {
+        SInt16 colorSet;
+        std::vector<std::pair<int, int>> colours; // fill, frame
+    };
+    // Red and blue are the same grey, 12; grey 9 is itself in both sets.
+    const Set sets[] = {{0, {{12, 17}, {12, 17}, {9, 17}}}, {1, {{89, 17}, {101, 17}, {9, 17}}}};
+    for (const Set& set : sets) {
+        Bytes graphic = kClassColouredBytes;
+        UInt16 result = 99;
+        const std::vector<ReadItem> items = ReadItems(graphic, set.colorSet, &result);
+        EXPECT_EQ(result, 0);
+        ASSERT_EQ(items.size(), 3u);
+        std::vector<std::pair<int, int>> colours;
+        for (const ReadItem& r : items)
+            colours.emplace_back(r.item.fillColor, r.item.frameColor);
+        EXPECT_EQ(colours, set.colours) << set.colorSet;
+        EXPECT_EQ(items[0].item.itemFlags, 3);
+        EXPECT_EQ(items[0].item.frameWidth, 655); // 1 unit as a 16.16 fraction of 100
+        EXPECT_EQ(items[1].item.itemFlags, 1);
+        EXPECT_EQ(items[2].item.itemFlags, 3);
+        using P = std::vector<std::pair<int, int>>;
+        EXPECT_EQ(items[1].points, (P{{100, 10}, {180, 10}, {140, 90}}));
+        EXPECT_EQ(items[2].points, (P{{0, 95}, {100, 95}, {100, 85}}));
+        // The scan of the B/W set: greys 12 and 9, black frames, and colours beyond the greys.
+        EXPECT_EQ(ReadBE32(&graphic[8]), (1u << 9) | (1u << 12) | (1u << 17) | 0x40000u);
+        EXPECT_TRUE(
+            std::equal(graphic.begin() + 12, graphic.end(), kClassColouredBytes.begin() + 12))
+            << "only the colour use is completed";
+    }
 }
 
 TEST_F(PsdGraphicTest, ItemsReadBackWithTheirPathsAndFrame) {
