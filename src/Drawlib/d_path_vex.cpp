@@ -51,18 +51,22 @@ UInt16 CopyPackedCommands(Outline* o, const UInt8* bytes, UInt32 size, UInt32 ve
 UInt16 BuildPathVexTo(Outline* o, const UInt8* packed, UInt32 size) {
     if (o->commandCount > kOutlineCommandLimit) return Fail(kPathCommandsFull, o->commandCount);
     if (size < 2) return Fail(kPathMalformed, UInt16(size));
-    UInt16 n = UInt16(packed[0] | (packed[1] << 8));
+    return BuildPathVexVerticesTo(o, UInt16(packed[0] | (packed[1] << 8)), packed + 2, size - 2);
+}
+
+UInt16 BuildPathVexVerticesTo(Outline* o, UInt16 n, const UInt8* packed, UInt32 size) {
+    if (o->commandCount > kOutlineCommandLimit) return Fail(kPathCommandsFull, o->commandCount);
     UInt32 m = o->vertexCount;
     if (m + n > kOutlineVertexLimit) return Fail(kPathVerticesFull, n);
     UInt32 vertexBytes = kPackedVertexSize * n;
-    if (size - 2 < vertexBytes) return Fail(kPathMalformed, n);
-    ExpandPathVertices(o->xs + m, o->ys + m, n, packed + 2);
+    if (size < vertexBytes) return Fail(kPathMalformed, n);
+    ExpandPathVertices(o->xs + m, o->ys + m, n, packed);
 
     // The new commands continue the path; a failure gives the old path its end back.
     UInt8* last = o->commandCount > 0 ? &o->commands[o->commandCount - 1] : nullptr;
     UInt8 lastCommand = last ? *last : 0;
     if (last) *last = UInt8(lastCommand & ~kPathLastCommand);
-    UInt16 err = CopyPackedCommands(o, packed + 2 + vertexBytes, size - 2 - vertexBytes, m + n);
+    UInt16 err = CopyPackedCommands(o, packed + vertexBytes, size - vertexBytes, m + n);
     if (err && last) *last = lastCommand;
     return err;
 }
