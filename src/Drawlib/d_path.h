@@ -44,9 +44,8 @@ UInt16 BuildTolPathVertex(Outline* o, SInt16 x, SInt16 y, UInt16 tolerance);
 // to one with the last-command bit. size is the number of bytes readable at packed; data that
 // ends before the last command is malformed.
 UInt16 BuildPathVexTo(Outline* o, const UInt8* packed, UInt32 size);
-// The same for a packed path whose vertex count n was read by the caller, as formats that store
-// it big-endian do: packed holds the n vertices and the command bytes, size bytes in all.
-UInt16 BuildPathVexVerticesTo(Outline* o, UInt16 n, const UInt8* packed, UInt32 size);
+// The same for a path stored in a graphic, whose vertex count is big-endian.
+UInt16 BuildStoredPathVexTo(Outline* o, const UInt8* packed, UInt32 size);
 
 // Makes the outline the unit rectangle: one closed contour through the corners of the design
 // square, clockwise on the screen, and raises the orientation.

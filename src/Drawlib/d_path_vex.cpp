@@ -3,6 +3,8 @@
 #include "Drawlib/d_debugger.h"
 #include "Drawlib/d_vertex.h"
 
+#include "Platform/Core/BigEndian.h"
+
 namespace {
 
 constexpr UInt32 kPackedVertexSize = 3;
@@ -46,15 +48,8 @@ UInt16 CopyPackedCommands(Outline* o, const UInt8* bytes, UInt32 size, UInt32 ve
     return Fail(kPathMalformed, UInt16(size));
 }
 
-} // namespace
-
-UInt16 BuildPathVexTo(Outline* o, const UInt8* packed, UInt32 size) {
-    if (o->commandCount > kOutlineCommandLimit) return Fail(kPathCommandsFull, o->commandCount);
-    if (size < 2) return Fail(kPathMalformed, UInt16(size));
-    return BuildPathVexVerticesTo(o, UInt16(packed[0] | (packed[1] << 8)), packed + 2, size - 2);
-}
-
-UInt16 BuildPathVexVerticesTo(Outline* o, UInt16 n, const UInt8* packed, UInt32 size) {
+// Appends n packed vertices and the command bytes after them; size counts both.
+UInt16 AppendPackedPath(Outline* o, UInt16 n, const UInt8* packed, UInt32 size) {
     if (o->commandCount > kOutlineCommandLimit) return Fail(kPathCommandsFull, o->commandCount);
     UInt32 m = o->vertexCount;
     if (m + n > kOutlineVertexLimit) return Fail(kPathVerticesFull, n);
@@ -69,4 +64,16 @@ UInt16 BuildPathVexVerticesTo(Outline* o, UInt16 n, const UInt8* packed, UInt32 
     UInt16 err = CopyPackedCommands(o, packed + vertexBytes, size - vertexBytes, m + n);
     if (err && last) *last = lastCommand;
     return err;
+}
+
+} // namespace
+
+UInt16 BuildPathVexTo(Outline* o, const UInt8* packed, UInt32 size) {
+    if (size < 2) return Fail(kPathMalformed, UInt16(size));
+    return AppendPackedPath(o, UInt16(packed[0] | (packed[1] << 8)), packed + 2, size - 2);
+}
+
+UInt16 BuildStoredPathVexTo(Outline* o, const UInt8* packed, UInt32 size) {
+    if (size < 2) return Fail(kPathMalformed, UInt16(size));
+    return AppendPackedPath(o, ReadBE16(packed), packed + 2, size - 2);
 }

@@ -1,20 +1,37 @@
 #include "Drawlib/v_graphic.h"
 
 #include "Drawlib/v_entry.h"
+#include "Drawlib/v_typefunctions.h"
+#include "Drawlib/v_vexgraphic.h"
 
 #include "Platform/Memory/MacMemory.h"
 
 #include <cstring>
+
+BitmapGraphicDataProc installedBitmapGraphicData = nullptr;
 
 namespace {
 
 constexpr UInt16 kNotLockable = 13;
 constexpr UInt16 kNoReader = 7;
 
-// The readers of the stored formats come with the graphics and the bitmaps; until one is there,
-// its format's data cannot be read.
-UInt16 ReadGraphicData(ImportBitmap*, GraphicData*, const char*, UInt16, SInt16, UInt8) {
-    return kNoReader;
+bool IsBitmapFormat(UInt16 format) {
+    return format == 200 || (format >= 226 && format <= 252);
+}
+
+bool IsSecondVectorFormat(UInt16 format) {
+    return format >= 210 && format <= 225;
+}
+
+UInt16 ReadGraphicData(ImportBitmap* bitmap, GraphicData* data, const void* bytes, UInt32 size,
+                       UInt16 format, SInt16 colorSet, UInt8 scan) {
+    if (IsBitmapFormat(format)) {
+        if (installedBitmapGraphicData == nullptr) return kNoReader;
+        return installedBitmapGraphicData(bitmap, data, bytes, size, format, colorSet, scan);
+    }
+    if (IsSecondVectorFormat(format))
+        return TypePsdStudioFunction()(data, nullptr, nullptr, bytes, size, colorSet, scan);
+    return VexStudioFunction(data, nullptr, nullptr, bytes, size, colorSet, scan);
 }
 
 } // namespace
@@ -24,7 +41,8 @@ UInt16 GetGraphicData(ImportBitmap* bitmap, GraphicData* data, Handle graphic, U
     if (graphic == nullptr || *graphic == nullptr) return theResult = kNotLockable;
     const SInt8 state = HGetState(graphic);
     HLockHi(graphic);
-    theResult = ReadGraphicData(bitmap, data, *graphic, format, colorSet, scan);
+    theResult = ReadGraphicData(bitmap, data, *graphic, UInt32(GetHandleSize(graphic)), format,
+                                colorSet, scan);
     HSetState(graphic, state);
     return theResult;
 }

@@ -30,10 +30,17 @@ struct GraphicItemData {
 // The bitmap reader's description of a bitmap graphic; opaque to the vector formats.
 struct ImportBitmap;
 
+// The reader of the bitmap formats' data, which the bitmap drawing installs (null until then).
+using BitmapGraphicDataProc = UInt16 (*)(ImportBitmap* bitmap, GraphicData* data,
+                                         const void* graphic, UInt32 graphicSize, UInt16 format,
+                                         SInt16 colorSet, UInt8 scan);
+extern BitmapGraphicDataProc installedBitmapGraphicData;
+
 // The graphic's data for the colour set (-1: the header only), with the colour scan when scan
 // is set. 13 when the block cannot be locked (a null handle too), 7 when the graphic's format
-// has no reader; the reader's own code otherwise. The code is also left in theResult. The
-// block's state is put back afterwards.
+// has no reader (the bitmap formats 200 and 226 to 252 until their reader is installed); the
+// reader's own code otherwise. The code is also left in theResult. The block's state is put back
+// afterwards.
 UInt16 GetGraphicData(ImportBitmap* bitmap, GraphicData* data, Handle graphic, UInt16 format,
                       SInt16 colorSet, UInt8 scan);
 

@@ -53,21 +53,23 @@ UInt16 CharacterMetrics(const GraphicFont& font, UInt16 character, FoundryCharMe
     return 0;
 }
 
-// The character's path: its vertex count, and the vertices and commands after it.
+// The character's stored path (its big-endian vertex count, the vertices, the command bytes)
+// and the font's bytes from it to the end.
 struct CharacterPath {
     UInt16 count = 0;
-    const UInt8* packed = nullptr;
+    const UInt8* stored = nullptr;
     UInt32 size = 0;
 };
 
+// False unless the vertex count and the vertices lie within the font's bytes.
 bool ReadPath(const GraphicFont& font, UInt16 character, CharacterPath* path) {
     UInt32 available = 0;
     const UInt8* record = GetVexFontCharacter(font, character, &available);
     if (record == nullptr || available < kCharacterHeader + kPathCountSize) return false;
-    path->count = ReadBE16(record + kCharacterHeader);
-    path->packed = record + kCharacterHeader + kPathCountSize;
-    path->size = available - kCharacterHeader - kPathCountSize;
-    return path->size >= kPackedVertexSize * path->count;
+    path->stored = record + kCharacterHeader;
+    path->size = available - kCharacterHeader;
+    path->count = ReadBE16(path->stored);
+    return path->size - kPathCountSize >= kPackedVertexSize * path->count;
 }
 
 UInt16 BuildCharacter(const GraphicFont& font, UInt16 character, Outline* outline) {
@@ -75,7 +77,7 @@ UInt16 BuildCharacter(const GraphicFont& font, UInt16 character, Outline* outlin
     if (!ReadPath(font, character, &path)) return kGraphicFontDamaged;
     BuildPathStart(outline);
     ++outline->orientation;
-    return BuildPathVexVerticesTo(outline, path.count, path.packed, path.size);
+    return BuildStoredPathVexTo(outline, path.stored, path.size);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Platform/Core/BigEndian.h"
 
 #include "DrawlibTestSupport.h"
+#include "VexGraphicTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,17 @@ namespace {
 constexpr UInt16 kCharacterCount = 81;
 constexpr UInt16 kSpace = 0, kBox = 1, kDescender = 80;
 
-// A character record: its width, bottom and top bytes, then a big-endian path of points
-// (12-bit values in the high bits) and command bytes.
+// A character record: its width, bottom and top bytes, then its stored path.
 struct Glyph {
     UInt8 width, bottom, top;
-    std::vector<std::pair<UInt16, UInt16>> points;
+    std::vector<vex_graphics::Point> points;
     std::vector<UInt8> commands;
 };
 
 void AppendGlyph(std::vector<UInt8>& out, const Glyph& g) {
     out.insert(out.end(), {g.width, g.bottom, g.top});
-    AppendBE16(out, UInt16(g.points.size()));
-    for (auto [x, y] : g.points)
-        out.insert(out.end(),
-                   {UInt8(x >> 8), UInt8(y >> 8), UInt8((x & 0xF0) | ((y >> 4) & 0x0F))});
-    out.insert(out.end(), g.commands.begin(), g.commands.end());
+    const std::vector<UInt8> path = vex_graphics::Path(g.points, g.commands);
+    out.insert(out.end(), path.begin(), path.end());
 }
 
 const Glyph kSpaceGlyph = {0x30, 0xC0, 0x40, {}, {0x80}};

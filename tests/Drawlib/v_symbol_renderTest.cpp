@@ -6,11 +6,15 @@
 #include "Drawlib/PlacedDrawings.h"
 #include "Drawlib/ReferenceImageTestSupport.h"
 #include "Drawlib/ScreenDeviceTestSupport.h"
+#include "Drawlib/VexGraphicTestSupport.h"
 #include "Drawlib/d_placement.h"
 #include "Drawlib/v_canned.h"
 #include "Drawlib/v_effect_code.h"
 #include "Drawlib/v_entry.h"
+#include "Drawlib/v_graphic_color.h"
 #include "Drawlib/v_typesymbol.h"
+
+#include "Platform/Memory/MacMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,16 @@ constexpr UInt32 kColours[23] = {0,     0,      kRed, kBlack, kBlue, kGreen, kBl
 
 class SymbolRenderTest : public ScreenDeviceTest {
 protected:
+    void SetUp() override {
+        ScreenDeviceTest::SetUp();
+        InstallGraphicFunctions();
+    }
+    void TearDown() override {
+        if (mGraphic != nullptr) DisposeHandle(mGraphic);
+        installedTypeObjectFunctions = {};
+        ScreenDeviceTest::TearDown();
+    }
+
     void OpenCanvas() {
         ScreenDeviceFlags flags = {0, 0, 0, 8};
         Open(kOffscreenDevice, kCanvas, DeviceWorld::kQuickDraw, &flags);
@@ -38,6 +52,21 @@ protected:
         CloseTypesymbol(&form, &record);
         return result;
     }
+
+    // A graphic twice as wide as high: a house of a box under a triangle roof, in a handle.
+    Handle House() {
+        using namespace vex_graphics;
+        const std::vector<UInt8> bytes =
+            GraphicWriter(200, 100, {"Plain"})
+                .Item(1, 0, {0}, Box(0x2000, 0x8000, 0xE000, 0xFFFF))
+                .Item(1, 0, {0}, Polygon({{0, 0x8000}, {0x8000, 0}, {0xFFFF, 0x8000}}))
+                .Bytes();
+        mGraphic = NewHandle(Size(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), reinterpret_cast<UInt8*>(*mGraphic));
+        return mGraphic;
+    }
+
+    Handle mGraphic = nullptr;
 
     static VexSymbol Record(UInt16 effectCode, SInt16 objectClass) {
         VexSymbol record{};
@@ -59,6 +88,19 @@ TEST_F(SymbolRenderTest, APlainShapeInBlocks) {
     ASSERT_EQ(Draw(record), 0);
     EXPECT_EQ(record.doLevel, 0);
     reference_images::CompareWithReference(*mWorld, "shape_block");
+}
+
+// A symbol's graphic in layers: the house's paths make one letter at the graphic's aspect.
+TEST_F(SymbolRenderTest, ASymbolInLayers) {
+    OpenCanvas();
+    VexSymbol record = Record(kLayerEffects, kSymbolObjectClass);
+    record.placement = MakeFrame(120, 80, 0, 0);
+    CenterPlacement(&record.placement, {80, 50});
+    record.graphicData = House();
+    ASSERT_EQ(Draw(record), 0);
+    EXPECT_EQ(record.doLevel, 0);
+    EXPECT_EQ(HGetState(mGraphic) & 0x80, 0); // unlocked again
+    reference_images::CompareWithReference(*mWorld, "symbol_layers");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "TrueTypeGlue/FoundryGlyphCache.h"
 #include "TrueTypeGlue/TrueTypeFoundry.h"
 
+#include "Drawlib/v_graphic_color.h"
 #include "Drawlib/v_message_function.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
@@ -53,6 +54,7 @@ void SGlyphMan::InitGlobals() {
     InstallFoundryGlyphCache(&sAccess);
     InstallTrueTypeFoundry();
     InstallMessageFunction();
+    InstallGraphicFunctions();
     if (TheGlyphMan != nullptr) {
         CReportError::ReportError(kSource, kCacheExistsLine);
         return;
