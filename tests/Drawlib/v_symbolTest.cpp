@@ -5,17 +5,20 @@
 #include "Drawlib/v_symbol.h"
 
 #include "Drawlib/MessageDrawTestSupport.h"
+#include "Drawlib/VexGraphicTestSupport.h"
 #include "Drawlib/d_bounds.h"
 #include "Drawlib/d_placement.h"
 #include "Drawlib/v_graphic.h"
 #include "Drawlib/v_modifiers.h"
 #include "Drawlib/v_symbol_foundry.h"
+#include "Drawlib/v_vexgraphic.h"
 
 #include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -272,6 +275,54 @@ TEST_F(SymbolTest, AGraphicThatCannotBeReadIsNotDrawn) {
     EXPECT_EQ(DrawSymbol(&s), 7);
     EXPECT_TRUE(RecordingDevice::Drawing().empty());
     EXPECT_EQ(s.doLevel, -1);
+}
+
+// A graphic of two items, twice as wide as high, read by the library's own reader from a block
+// of exactly the symbol's graphicSize, so that a read past it is caught.
+class GraphicSymbolTest : public SymbolTest {
+protected:
+    void SetUp() override {
+        SymbolTest::SetUp();
+        mBytes = vex_graphics::GraphicWriter(200, 100, {"Plain"})
+                     .Item(1, 0, {0}, vex_graphics::Box(0x2000, 0x8000, 0xE000, 0xFFFF))
+                     .Item(1, 0, {0},
+                           vex_graphics::Polygon({{0, 0x8000}, {0x8000, 0}, {0xFFFF, 0x8000}}))
+                     .Bytes();
+    }
+    Typesymbol Cut(size_t length) {
+        mBlock = std::make_unique<UInt8[]>(length);
+        std::copy(mBytes.begin(), mBytes.begin() + ptrdiff_t(length), mBlock.get());
+        Typesymbol s = PlainShape();
+        s.graphicData = mBlock.get();
+        s.graphicSize = UInt32(length);
+        s.studioFunction = &VexStudioFunction;
+        return s;
+    }
+
+    std::vector<UInt8> mBytes;
+    std::unique_ptr<UInt8[]> mBlock;
+};
+
+// Both items' contours make the one letter, at the graphic's aspect in the placement.
+TEST_F(GraphicSymbolTest, TheGraphicsItemsAreOneLetter) {
+    Typesymbol s = Cut(mBytes.size());
+    ASSERT_EQ(DrawSymbol(&s), 0);
+    EXPECT_EQ(s.doLevel, 0);
+    const std::vector<DrawnPath> paths = Paths();
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0].colours, "11/12");
+    const int width = paths[0].right - paths[0].left, height = paths[0].bottom - paths[0].top;
+    EXPECT_NEAR(width, 2 * height, 4);
+}
+
+// Cut anywhere, the graphic is damaged: the header's read or the letter's build gives 7 and
+// nothing is drawn.
+TEST_F(GraphicSymbolTest, AGraphicCutShortOfItsItemsIsDamagedAndNotDrawn) {
+    for (size_t length = 0; length < mBytes.size(); ++length) {
+        Typesymbol s = Cut(length);
+        EXPECT_EQ(DrawSymbol(&s), 7) << length;
+        EXPECT_TRUE(Paths().empty()) << length;
+    }
 }
 
 // A special fill is the background alone: the placement's rectangle, filled and framed in the
