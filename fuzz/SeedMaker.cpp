@@ -303,6 +303,44 @@ void PsdGraphics() {
     Write("PsdGraphic", "unmeasured", PsdGraphic(0, 0, 0, 0, shapes));
 }
 
+// A graphic font (big-endian): magic, three metric words, the character count, each character's
+// offset into the record area, a word not read, then the records: width, bottom and top bytes
+// and a path of the library's vector format (big-endian point count, packed points, codes).
+void GraphicFonts() {
+    auto path = [](std::vector<std::pair<UInt8, UInt8>> vertices, std::vector<UInt8> commands) {
+        std::string s{char(vertices.size() >> 8), char(vertices.size() & 0xFF)};
+        for (auto [x, y] : vertices)
+            s += std::string{char(x), char(y), 0};
+        for (UInt8 c : commands)
+            s += char(c);
+        return s;
+    };
+    const std::string records[] = {
+        std::string{0x30, char(0xC0), 0x40} + path({}, {0x80}),
+        std::string{char(0x80), char(0xC0), 0x40} +
+            path({{0x12, 0x40}, {0x80, 0x40}, {0x80, 0xC0}, {0x12, 0xC0}},
+                 {0x80 | 0x40 | 0x20 | 3}),
+        std::string{0x70, char(0xC0), 0x40} +
+            path({{0x10, 0xC0}, {0x30, 0x40}, {0x50, 0x40}, {0x70, 0xC0}}, {0x80 | 0x40 | 1}),
+        std::string{0x70, char(0xE8), 0x50} + path({{0, 0x50}, {0x70, 0xE8}}, {0xE1}),
+    };
+    constexpr UInt16 kCount = 81, kDescender = 80;
+    std::vector<UInt16> offsets;
+    std::string area;
+    for (const std::string& r : records) {
+        offsets.push_back(UInt16(area.size()));
+        area += r;
+    }
+    std::string font;
+    auto word = [&font](UInt16 w) { font += std::string{char(w >> 8), char(w & 0xFF)}; };
+    for (UInt16 w : {UInt16(0x0900), UInt16(0x1000), UInt16(0x6000), UInt16(0xB000), kCount})
+        word(w);
+    for (UInt16 c = 0; c < kCount; ++c)
+        word(c == kDescender ? offsets[3] : c < 3 ? offsets[c] : offsets[1]);
+    word(0);
+    Write("GraphicFont", "four-letters", font + area);
+}
+
 void Layouts(const char* path) {
     OSErr err = noErr;
     if (MacResources::OpenResourceFile(path, MacResources::kReadPermission, &err) == -1) return;
@@ -358,6 +396,7 @@ int main(int argc, char** argv) {
     Texts();
     DrawingPaths();
     PsdGraphics();
+    GraphicFonts();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);
