@@ -17,6 +17,7 @@
 #include "GUI/Sites/ResourceFormats.h"
 #include "GUI/Sites/SiteFormats.h"
 #include "Platform/AppleEvents/AEDataModel.h"
+#include "Platform/Core/BigEndian.h"
 #include "Platform/Files/Aliases.h"
 #include "Platform/Files/AppleDouble.h"
 #include "Platform/Files/Files.h"
@@ -272,6 +273,36 @@ void DrawingPaths() {
                   s.path);
 }
 
+// Clip art of the second vector format: a header (origin, width, vertical extent, colour use,
+// item limit) and an opcode stream.
+std::vector<UInt8> PsdGraphic(SInt16 originY, UInt16 width, SInt16 extent, UInt32 colorUse,
+                              const std::vector<UInt8>& stream) {
+    std::vector<UInt8> out;
+    AppendBE16(out, 0);
+    AppendBE16(out, UInt16(originY));
+    AppendBE16(out, width);
+    AppendBE16(out, UInt16(extent));
+    AppendBE32(out, colorUse);
+    AppendBE16(out, 0);
+    AppendBE16(out, 0x7FFF);
+    AppendBE16(out, UInt16(stream.size()));
+    out.insert(out.end(), stream.begin(), stream.end());
+    return out;
+}
+
+void PsdGraphics() {
+    // Colours, a frame width, a box, a polygon of relative steps and a packed polygon with
+    // step bytes, lines, a curve and a close.
+    const std::vector<UInt8> shapes = {
+        0x0E, 0xFF, 0x00, 0x00, 0x0F, 0x10, 0x20, 0x30, 0x0C, 0x16, 0x02, 0x03, 0x00, 0x0A, 0x00,
+        0x14, 0x00, 0x6E, 0x00, 0x50, 0x08, 0x01, 0x00, 0x03, 0x80, 0x00, 0x00, 0x00, 0x00, 0xCE,
+        0x00, 0x00, 0xCE, 0x0B, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 'L',  0x01, 'B',  0x01, 'C',
+        0x00, 0xF0, 0x00, 0x05, 0x00, 0x05, 0xFF, 0xFE, 0xFE, 0x66, 0x88, 0x77, 0x0D, 0x00, 0x10,
+        0x00, 0x01, 0x04, 0x00, 0x02, 0x00, 0x01, 0x00, 0x09, 0x00, 0x03, 0x00, 0x04};
+    Write("PsdGraphic", "shapes", PsdGraphic(100, 200, -100, 0x40001, shapes));
+    Write("PsdGraphic", "unmeasured", PsdGraphic(0, 0, 0, 0, shapes));
+}
+
 // A graphic font (big-endian): magic, three metric words, the character count, each character's
 // offset into the record area, a word not read, then the records: width, bottom and top bytes
 // and a path of the library's vector format (big-endian point count, packed points, codes).
@@ -364,6 +395,7 @@ int main(int argc, char** argv) {
     RecordStreams();
     Texts();
     DrawingPaths();
+    PsdGraphics();
     GraphicFonts();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
