@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kMaxSubmenuDepth = 16;
-
 struct Lists {
     std::unordered_map<MenuRef, std::unique_ptr<OpaqueMenuRef>> live;
     std::vector<MenuRef> bar;
@@ -56,14 +54,17 @@ char Folded(char c) {
     return char(std::toupper(static_cast<unsigned char>(c)));
 }
 
-// The choice of the key in the menu or its submenus; 0 for none.
-SInt32 KeyIn(MenuRef menu, char key, int depth) {
-    if (menu == nullptr || !menu->enabled || depth > kMaxSubmenuDepth) return 0;
+// The choice of the key in the menu or its submenus; 0 for none. Each menu is searched once,
+// so submenus that name each other (or themselves) cost no more than the menus there are.
+SInt32 KeyIn(MenuRef menu, char key, std::vector<MenuRef>& searched) {
+    if (menu == nullptr || !menu->enabled) return 0;
+    if (std::find(searched.begin(), searched.end(), menu) != searched.end()) return 0;
+    searched.push_back(menu);
     for (size_t i = 0; i < menu->items.size(); ++i) {
         const MenuItemRecord& item = menu->items[i];
         if (!item.enabled) continue;
         if (item.command == hMenuCmd) {
-            if (SInt32 found = KeyIn(GetMenuHandle(item.submenuID), key, depth + 1)) return found;
+            if (SInt32 found = KeyIn(GetMenuHandle(item.submenuID), key, searched)) return found;
         } else if (item.command > ' ' && Folded(char(item.command)) == key) {
             return Result(menu->menuID, MenuItemIndex(i + 1));
         }
@@ -210,8 +211,9 @@ MenuID HilitedMenu() {
 SInt32 MenuKey(SInt16 ch) {
     char key = Folded(char(ch));
     if (UInt8(key) <= ' ') return 0;
+    std::vector<MenuRef> searched;
     for (MenuRef menu : State().bar) {
-        if (SInt32 found = KeyIn(menu, key, 0)) {
+        if (SInt32 found = KeyIn(menu, key, searched)) {
             HiliteMenu(MenuID(found >> 16));
             return found;
         }

@@ -12,7 +12,10 @@
 
 namespace {
 
-constexpr int kMaxSubmenuDepth = 16;
+// The most submenus one menu shows, however its items name each other: GTK needs a menu widget
+// for every place a submenu appears, so menus naming each other over and over would otherwise
+// build without end.
+constexpr int kMaxSubmenus = 256;
 
 struct Bar {
     WindowRef window;
@@ -71,9 +74,15 @@ void OnActivate(GtkMenuItem*, gpointer choice) {
     MenuChosen(MenuID(UInt32(result) >> 16), MenuItemIndex(result & 0xFFFF));
 }
 
-GtkWidget* BuildMenu(MenuRef menu, int depth);
+// The menus being built, from the outermost, and the submenus left to build.
+struct Building {
+    std::vector<MenuRef> path;
+    int submenusLeft = kMaxSubmenus;
+};
 
-GtkWidget* ItemWidget(MenuRef menu, size_t index, int depth) {
+GtkWidget* BuildMenu(MenuRef menu, Building& building);
+
+GtkWidget* ItemWidget(MenuRef menu, size_t index, Building& building) {
     const MenuItemRecord& record = menu->items[index];
     if (!record.text.empty() && record.text.front() == '-') return gtk_separator_menu_item_new();
     GtkWidget* item = gtk_menu_item_new();
@@ -93,8 +102,12 @@ GtkWidget* ItemWidget(MenuRef menu, size_t index, int depth) {
     gtk_container_add(GTK_CONTAINER(item), box);
     gtk_widget_set_sensitive(item, record.enabled && menu->enabled);
     MenuRef submenu = record.command == hMenuCmd ? GetMenuHandle(record.submenuID) : nullptr;
-    if (submenu != nullptr && depth < kMaxSubmenuDepth) {
-        gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), BuildMenu(submenu, depth + 1));
+    const std::vector<MenuRef>& path = building.path;
+    // A submenu that contains this menu again is left out, and so are those past the budget.
+    if (submenu != nullptr && std::find(path.begin(), path.end(), submenu) == path.end() &&
+        building.submenusLeft > 0) {
+        --building.submenusLeft;
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), BuildMenu(submenu, building));
     } else if (record.command != hMenuCmd) {
         gpointer choice = GINT_TO_POINTER(Result(menu->menuID, MenuItemIndex(index + 1)));
         g_signal_connect(item, "activate", G_CALLBACK(OnActivate), choice);
@@ -102,11 +115,18 @@ GtkWidget* ItemWidget(MenuRef menu, size_t index, int depth) {
     return item;
 }
 
-GtkWidget* BuildMenu(MenuRef menu, int depth) {
+GtkWidget* BuildMenu(MenuRef menu, Building& building) {
     GtkWidget* shell = gtk_menu_new();
+    building.path.push_back(menu);
     for (size_t i = 0; i < menu->items.size(); ++i)
-        gtk_menu_shell_append(GTK_MENU_SHELL(shell), ItemWidget(menu, i, depth));
+        gtk_menu_shell_append(GTK_MENU_SHELL(shell), ItemWidget(menu, i, building));
+    building.path.pop_back();
     return shell;
+}
+
+GtkWidget* BuildMenu(MenuRef menu) {
+    Building building;
+    return BuildMenu(menu, building);
 }
 
 std::string TitleText(MenuRef menu) {
@@ -124,7 +144,7 @@ void Fill(GtkWidget* bar) {
     g_list_free(children);
     for (MenuRef menu : MenuBarMenus()) {
         GtkWidget* title = gtk_menu_item_new_with_label(TitleText(menu).c_str());
-        gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), BuildMenu(menu, 0));
+        gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), BuildMenu(menu));
         gtk_widget_set_sensitive(title, menu->enabled);
         gtk_menu_shell_append(GTK_MENU_SHELL(bar), title);
     }
@@ -161,7 +181,7 @@ void OnDeactivate(GtkMenuShell*, gpointer data) {
 SInt32 PopUp(MenuRef menu, Point topLeft, SInt16 item) {
     if (sPopUp != nullptr) return 0; // one popup at a time
     PopUpState state;
-    state.menu = BuildMenu(menu, 0);
+    state.menu = BuildMenu(menu);
     g_object_ref_sink(state.menu);
     g_signal_connect(state.menu, "deactivate", G_CALLBACK(OnDeactivate), &state);
     gtk_widget_show_all(state.menu);

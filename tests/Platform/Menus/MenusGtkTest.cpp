@@ -3,6 +3,7 @@
 #include "Platform/Events/Events.h"
 #include "Platform/Menus/MenuBackend.h"
 #include "Platform/Menus/Menus.h"
+#include "Platform/Windows/DisplayTestSupport.h"
 #include "Platform/Windows/WindowsGtk.h"
 
 #include <gdk/gdkkeysyms.h>
@@ -57,6 +58,27 @@ std::string Accel(GtkWidget* item) {
                : std::string(gdk_keyval_name(key)) + ((mods & GDK_CONTROL_MASK) ? "+ctrl" : "");
 }
 
+// A key pressed and let go on the GDK window, as the X server would send it.
+void SendKey(GdkWindow* window, guint keyval) {
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->key.window = GDK_WINDOW(g_object_ref(window));
+        event->key.send_event = TRUE;
+        event->key.time = GDK_CURRENT_TIME;
+        event->key.keyval = keyval;
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                              keyval, &keys, &count) &&
+            count > 0)
+            event->key.hardware_keycode = guint16(keys[0].keycode);
+        g_free(keys);
+        gdk_event_set_device(event, DisplayTestSupport::Keyboard());
+        gdk_display_put_event(gdk_display_get_default(), event);
+        gdk_event_free(event);
+    }
+}
+
 void PumpFor(int rounds) {
     for (int i = 0; i < rounds; ++i)
         EventsPump();
@@ -97,7 +119,7 @@ void WhenPopUpShows(std::function<void(GtkMenu*)> action) {
 class MenusGtkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WindowsOpenDisplay()) << "needs a display";
+        ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
         ASSERT_TRUE(MenusUseGtk());
         MenusHeadless::Reset();
         Rect bounds = {100, 100, 300, 400};
@@ -147,6 +169,11 @@ TEST_F(MenusGtkTest, TheWindowsMenuBarShowsTheRecordsAndFollowsTheirChanges) {
     GtkWidget* sizes = gtk_menu_item_get_submenu(GTK_MENU_ITEM(items[4]));
     ASSERT_NE(sizes, nullptr);
     EXPECT_EQ(Children(sizes).size(), 2u);
+    // A submenu that holds its own menu again shows without it.
+    SetMenuItemHierarchicalID(mSizes, 2, 128);
+    DrawMenuBar();
+    GtkWidget* nested = gtk_menu_item_get_submenu(GTK_MENU_ITEM(Children(MenuOf(0)).at(4)));
+    EXPECT_EQ(gtk_menu_item_get_submenu(GTK_MENU_ITEM(Children(nested).at(1))), nullptr);
 
     // A change shows at the next idle moment.
     DisableMenuItem(mFile, 1);
@@ -206,10 +233,8 @@ TEST_F(MenusGtkTest, APopUpIsDrivenByKeys) {
     // second is disabled, the third a divider), Return chooses it.
     WhenPopUpShows([](GtkMenu* menu) {
         GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(GTK_WIDGET(menu)));
-        gdk_test_simulate_key(window, -1, -1, GDK_KEY_Down, GdkModifierType(0), GDK_KEY_PRESS);
-        gdk_test_simulate_key(window, -1, -1, GDK_KEY_Down, GdkModifierType(0), GDK_KEY_RELEASE);
-        gdk_test_simulate_key(window, -1, -1, GDK_KEY_Return, GdkModifierType(0), GDK_KEY_PRESS);
-        gdk_test_simulate_key(window, -1, -1, GDK_KEY_Return, GdkModifierType(0), GDK_KEY_RELEASE);
+        SendKey(window, GDK_KEY_Down);
+        SendKey(window, GDK_KEY_Return);
     });
     EXPECT_EQ(PopUpMenuSelect(mFile, 120, 140, 1), Choice(128, 4));
 }

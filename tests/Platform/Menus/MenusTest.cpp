@@ -185,6 +185,20 @@ TEST_F(MenusTest, MenuKeyFindsEnabledItemsOfEnabledMenusAndTheirSubmenus) {
     EXPECT_EQ(MenuKey('N'), 0);
 }
 
+TEST_F(MenusTest, SubmenusThatNameEachOtherAreSearchedOnceEach) {
+    MenuRef a = NewMenu(140, P("A"));
+    MenuRef b = NewMenu(141, P("B"));
+    for (int i = 0; i < 30; ++i) {
+        AppendMenu(a, P("to b/\x1B!\x8D;self/\x1B!\x8C"));
+        AppendMenu(b, P("to a/\x1B!\x8C"));
+    }
+    AppendMenu(b, P("Quit/Q"));
+    InsertMenu(a, 0);
+    InsertMenu(b, hierMenu);
+    EXPECT_EQ(MenuKey('q'), Choice(141, 31));
+    EXPECT_EQ(MenuKey('w'), 0);
+}
+
 TEST_F(MenusTest, ChoicesReachMenuSelectOrTheHandler) {
     EXPECT_EQ(MenuSelect({0, 0}), 0);
     MenuChosen(128, 3);
