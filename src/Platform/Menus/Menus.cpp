@@ -239,12 +239,14 @@ void SetMenuChoiceHandler(MenuChoiceHandler handler) {
     State().handler = handler;
 }
 
-void MenuChosen(MenuID menuID, MenuItemIndex item) {
+bool MenuChosen(MenuID menuID, MenuItemIndex item) {
     Lists& s = State();
-    if (s.handler != nullptr)
+    if (s.handler != nullptr) {
         s.handler(Result(menuID, item));
-    else
-        s.choices.push_back(Result(menuID, item));
+        return false;
+    }
+    s.choices.push_back(Result(menuID, item));
+    return true;
 }
 
 UInt32 MenuIconTitleKey(Handle iconSuite) {

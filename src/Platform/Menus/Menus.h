@@ -91,10 +91,12 @@ SInt32 MenuSelect(Point startPt);
 SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem);
 
 // Called by a backend when the user chose an item of a shown menu: the choice goes to the choice
-// handler when one is installed (the framework's commands), else it is queued for MenuSelect.
+// handler when one is installed (the framework's commands), else it is queued for MenuSelect and
+// the answer is true (the GTK backend then queues a click in the menu bar, so that the program's
+// event loop finds the menu bar and asks MenuSelect).
 using MenuChoiceHandler = void (*)(SInt32 choice);
 void SetMenuChoiceHandler(MenuChoiceHandler handler);
-void MenuChosen(MenuID menuID, MenuItemIndex item);
+bool MenuChosen(MenuID menuID, MenuItemIndex item);
 
 // Icon titles. The title of a menu may show an icon suite: the title is 5 bytes, 0x01 and a key of
 // four bytes, most significant first; the key is an index into a table of the layer (a handle

@@ -1,6 +1,7 @@
 #include "Platform/Menus/MenusGtk.h"
 
 #include "Platform/Events/Events.h"
+#include "Platform/Events/EventsInjection.h"
 #include "Platform/Menus/MenuBackend.h"
 #include "Platform/Menus/Menus.h"
 #include "Platform/Text/MacRoman.h"
@@ -65,13 +66,46 @@ std::string Markup(const MenuItemRecord& item) {
     return markup;
 }
 
-void OnActivate(GtkMenuItem*, gpointer choice) {
+// The menu bar an item of the bar's menus belongs to, or null.
+GtkWidget* BarOf(GtkWidget* item) {
+    for (GtkWidget* w = item; w != nullptr;) {
+        if (GTK_IS_MENU_BAR(w)) return w;
+        GtkWidget* parent = gtk_widget_get_parent(w);
+        if (GTK_IS_MENU(w) && gtk_menu_get_attach_widget(GTK_MENU(w)) != nullptr)
+            parent = gtk_menu_get_attach_widget(GTK_MENU(w));
+        w = parent;
+    }
+    return nullptr;
+}
+
+// A click (down and up) in the middle of the bar's left end, in global coordinates: the event
+// loop of the program finds the menu bar there and asks MenuSelect for the choice.
+void ClickIn(GtkWidget* bar) {
+    GtkWidget* top = gtk_widget_get_toplevel(bar);
+    GdkWindow* gdk = gtk_widget_get_window(top);
+    gint x = 0, y = 0, originX = 0, originY = 0;
+    // A bar not laid out yet has no place to click; the choice waits for MenuSelect.
+    if (gdk == nullptr || gtk_widget_get_allocated_height(bar) <= 1 ||
+        !gtk_widget_translate_coordinates(bar, top, 0, 0, &x, &y))
+        return;
+    gdk_window_get_origin(gdk, &originX, &originY);
+    EventRecord click = {};
+    click.where = {SInt16(originY + y + gtk_widget_get_allocated_height(bar) / 2),
+                   SInt16(originX + x + 2)};
+    click.what = mouseDown;
+    EventsInject(click);
+    click.what = mouseUp;
+    EventsInject(click);
+}
+
+void OnActivate(GtkMenuItem* item, gpointer choice) {
     SInt32 result = GPOINTER_TO_INT(choice);
     if (sPopUp != nullptr) {
         sPopUp->choice = result;
         return;
     }
-    MenuChosen(MenuID(UInt32(result) >> 16), MenuItemIndex(result & 0xFFFF));
+    if (MenuChosen(MenuID(UInt32(result) >> 16), MenuItemIndex(result & 0xFFFF)))
+        if (GtkWidget* bar = BarOf(GTK_WIDGET(item))) ClickIn(bar);
 }
 
 // The menus being built, from the outermost, and the submenus left to build.

@@ -194,6 +194,20 @@ TEST_F(MenusGtkTest, TheWindowsMenuBarShowsTheRecordsAndFollowsTheirChanges) {
 }
 
 TEST_F(MenusGtkTest, AChoiceInTheMenuBarReachesTheProgramAsMenuIdAndItem) {
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(mWindow));
+    ASSERT_TRUE(
+        DisplayTestSupport::PumpUntil([&] { return gtk_widget_get_allocated_height(Bar()) > 1; }));
+    // The program's loop sees a click in the menu bar and asks MenuSelect.
+    gtk_menu_item_activate(GTK_MENU_ITEM(Children(MenuOf(1)).at(0)));
+    EventRecord click;
+    ASSERT_TRUE(GetNextEvent(mDownMask, &click));
+    WindowRef where = nullptr;
+    EXPECT_EQ(FindWindow(click.where, &where), inMenuBar);
+    EXPECT_EQ(where, mWindow);
+    EXPECT_EQ(MenuSelect(click.where), Choice(129, 1));
+    FlushEvents(everyEvent, 0);
+    EXPECT_FALSE(Button());
+
     gtk_menu_item_activate(GTK_MENU_ITEM(Children(MenuOf(1)).at(0)));
     GtkWidget* sizes = gtk_menu_item_get_submenu(GTK_MENU_ITEM(Children(MenuOf(0)).at(4)));
     gtk_menu_item_activate(GTK_MENU_ITEM(Children(sizes).at(1)));
@@ -202,6 +216,15 @@ TEST_F(MenusGtkTest, AChoiceInTheMenuBarReachesTheProgramAsMenuIdAndItem) {
     EXPECT_EQ(MenuSelect({0, 0}), 0);
     // Opening a menu with a submenu chooses nothing.
     gtk_menu_item_activate(GTK_MENU_ITEM(Children(MenuOf(0)).at(4)));
+    EXPECT_EQ(MenuSelect({0, 0}), 0);
+    // With a choice handler installed, the choice goes there and no click is queued.
+    static SInt32 handled = 0;
+    SetMenuChoiceHandler([](SInt32 choice) { handled = choice; });
+    FlushEvents(everyEvent, 0);
+    gtk_menu_item_activate(GTK_MENU_ITEM(Children(MenuOf(0)).at(0)));
+    EXPECT_EQ(handled, Choice(128, 1));
+    EventRecord e;
+    EXPECT_FALSE(GetNextEvent(mDownMask, &e));
     EXPECT_EQ(MenuSelect({0, 0}), 0);
 }
 
