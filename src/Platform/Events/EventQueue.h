@@ -1,0 +1,18 @@
+#pragma once
+// The Event Manager's own state, shared by its sources in this folder. Nothing outside
+// src/Platform/Events includes this.
+
+#include "Platform/Events/Events.h"
+
+namespace EventQueue {
+
+// Called by the pump after it has iterated the main context (the GDK side settles the
+// application's focus there). Null: nothing.
+void SetAfterPump(void (*afterPump)());
+
+// The mouse button's state and the mouse as the queue last saw them.
+bool ButtonDown();
+Point Mouse();
+EventModifiers KeyModifiers();
+
+} // namespace EventQueue
