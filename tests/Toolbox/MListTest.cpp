@@ -3,7 +3,6 @@
 #include "Toolbox/MControl.h"
 #include "Toolbox/StListHideDrawing.h"
 
-#include "Platform/QuickDraw/QDOffscreen.h"
 #include "Support/ThrowsCode.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +11,23 @@
 
 namespace {
 
-// A list of 3 rows and 2 columns of 20 by 50 pixels in a view of 100 by 100 at (10, 20) of an
-// offscreen port: rows 0 to 4 and columns 0 to 1 are in view.
+// A list of 3 rows and 2 columns of 20 by 50 pixels in a view of 100 by 100 at (10, 20) of a
+// window in memory: rows 0 to 4 and columns 0 to 1 are in view.
 class MListTest : public testing::Test {
 protected:
     void SetUp() override {
-        const Rect portBounds{0, 0, 200, 200};
-        ASSERT_EQ(NewGWorld(&mPort, 32, &portBounds, nullptr, nullptr, 0), noErr);
+        const Rect bounds{100, 100, 300, 300};
+        mWindow =
+            NewCWindow(nullptr, &bounds, nullptr, true, documentProc, kWindowInFront, false, 0);
+        ASSERT_NE(mWindow, nullptr);
         const Rect view{10, 20, 110, 120};
         const Rect data{0, 0, 3, 2};
-        mHandle = LNew(&view, &data, Point{20, 50}, 0, mPort, true, false, false, true);
+        mHandle = LNew(&view, &data, Point{20, 50}, 0, mWindow, true, false, false, true);
         ASSERT_NE(mHandle, nullptr);
     }
     void TearDown() override {
         LDispose(mHandle);
-        DisposeGWorld(mPort);
+        DisposeWindow(mWindow);
     }
 
     std::string Cell(SInt16 row, SInt16 col) {
@@ -39,7 +40,7 @@ protected:
         list.SetCellData(text.data(), SInt16(text.size()), Point{row, col});
     }
 
-    GWorldPtr mPort = nullptr;
+    WindowRef mWindow = nullptr;
     ListHandle mHandle = nullptr;
 };
 
@@ -128,7 +129,7 @@ TEST_F(MListTest, CellBoundsAndPointCells) {
 TEST_F(MListTest, NoVisibleCellsFindNoCell) {
     const Rect view{10, 10, 10, 10};
     const Rect data{0, 0, 3, 1};
-    ListHandle empty = LNew(&view, &data, Point{16, 16}, 0, mPort, true, false, false, false);
+    ListHandle empty = LNew(&view, &data, Point{16, 16}, 0, mWindow, true, false, false, false);
     MList list(empty);
     Point cell{};
     EXPECT_FALSE(list.GetPointCell(cell, Point{10, 10}));

@@ -20,8 +20,6 @@ struct OpaqueControlRef {
     SRefCon refCon = 0;
     SInt16 popupMenuID = 0;
     MenuRef popupMenu = nullptr;
-    Controls::HitProc hitProc = nullptr;
-    void* hitData = nullptr;
     ControlView* view = nullptr;
 };
 
@@ -31,10 +29,9 @@ struct ControlView {
     virtual void Show(const OpaqueControlRef& control) = 0;
 };
 
-namespace Controls {
+namespace ControlsGtk {
 
-// Makes a control's view where its window shows widgets; installed by the widget backend.
-using ViewMaker = ControlView* (*)(ControlRef control);
-void InstallViewMaker(ViewMaker maker);
+// The control's widget in its window, when the window has a display; null otherwise.
+ControlView* MakeView(ControlRef control);
 
-} // namespace Controls
+} // namespace ControlsGtk

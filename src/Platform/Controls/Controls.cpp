@@ -4,8 +4,6 @@
 
 namespace {
 
-Controls::ViewMaker gViewMaker = nullptr;
-
 void Changed(ControlRef c) {
     if (c->view != nullptr) c->view->Show(*c);
 }
@@ -37,7 +35,7 @@ ControlRef NewControl(WindowRef owningWindow, const Rect* boundsRect, ConstStr25
         c->value = std::max<SInt16>(1, initialValue);
     }
     Clamp(c);
-    if (gViewMaker != nullptr) c->view = gViewMaker(c);
+    c->view = ControlsGtk::MakeView(c);
     Changed(c);
     return c;
 }
@@ -183,22 +181,3 @@ void SetControlPopupMenuHandle(ControlRef control, MenuRef menu) {
 SInt16 GetControlPopupMenuID(ControlRef control) {
     return control != nullptr ? control->popupMenuID : 0;
 }
-
-namespace Controls {
-
-void SetHitProc(ControlRef control, HitProc proc, void* data) {
-    if (control == nullptr) return;
-    control->hitProc = proc;
-    control->hitData = data;
-}
-
-void Hit(ControlRef control) {
-    if (control == nullptr || !control->visible || control->hilite == kControlInactivePart) return;
-    if (control->hitProc != nullptr) control->hitProc(control, control->hitData);
-}
-
-void InstallViewMaker(ViewMaker maker) {
-    gViewMaker = maker;
-}
-
-} // namespace Controls

@@ -1,14 +1,11 @@
 #pragma once
 // The Control Manager's controls: our records, each bound to a GTK widget in its window where
 // the window shows widgets (ControlsGtk.h). Value, minimum, maximum, title and hilite are ours;
-// the widget only shows them, and a click on it reaches the control's owner as a hit.
+// the widget only shows them (a click on it is queued as the mouse-down it is, and what the
+// widget would change by itself is set back to the record's state).
 
-#include "Platform/Core/MacTypes.h"
+#include "Platform/Windows/Windows.h"
 
-#include <cstdint>
-
-struct OpaqueWindowPtr;
-using WindowRef = OpaqueWindowPtr*;
 struct OpaqueMenuRef;
 using MenuRef = OpaqueMenuRef*;
 
@@ -16,7 +13,6 @@ struct OpaqueControlRef;
 using ControlRef = OpaqueControlRef*;
 using ControlHandle = ControlRef;
 using ControlPartCode = SInt16;
-using SRefCon = intptr_t;
 
 // Kinds of control (the procID of NewControl).
 enum : SInt16 {
@@ -77,14 +73,3 @@ void SetControlReference(ControlRef control, SRefCon data);
 MenuRef GetControlPopupMenuHandle(ControlRef control);
 void SetControlPopupMenuHandle(ControlRef control, MenuRef menu);
 SInt16 GetControlPopupMenuID(ControlRef control);
-
-namespace Controls {
-
-// Called when the user clicks the control's widget (a push, a toggle, a choice in a popup);
-// the Dialog Manager sets it for its items.
-using HitProc = void (*)(ControlRef control, void* data);
-void SetHitProc(ControlRef control, HitProc proc, void* data);
-// What a click on the control does: the hit procedure is called; for tests and backends.
-void Hit(ControlRef control);
-
-} // namespace Controls

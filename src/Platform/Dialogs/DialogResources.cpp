@@ -129,4 +129,22 @@ std::optional<AlertTemplate> ReadAlertTemplate(const UInt8* data, size_t size) {
     return t;
 }
 
+std::optional<ControlTemplate> ReadControlTemplate(const UInt8* data, size_t size) {
+    if (data == nullptr) return std::nullopt;
+    Fields in(data, size);
+    ControlTemplate t;
+    t.bounds = in.ReadRect();
+    t.value = SInt16(in.U16());
+    t.visible = in.U8() != 0;
+    in.Skip(1);
+    t.maximum = SInt16(in.U16());
+    t.minimum = SInt16(in.U16());
+    t.procID = SInt16(in.U16());
+    t.refCon = SInt32(in.U32());
+    const UInt8 length = in.U8();
+    t.title = in.Bytes(length);
+    if (!in.Ok()) return std::nullopt;
+    return t;
+}
+
 } // namespace DialogResources

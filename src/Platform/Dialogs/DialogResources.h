@@ -52,10 +52,23 @@ struct AlertTemplate {
     UInt16 position = 0;
 };
 
+// A 'CNTL' control template.
+struct ControlTemplate {
+    Rect bounds{};
+    SInt16 value = 0;
+    bool visible = false;
+    SInt16 maximum = 0;
+    SInt16 minimum = 0;
+    SInt16 procID = 0;
+    SInt32 refCon = 0;
+    std::string title;
+};
+
 // Nothing when the bytes are not a whole record. An item list whose count is 0xFFFF (zero
 // items) reads as empty.
 std::optional<std::vector<ItemTemplate>> ReadItemList(const UInt8* data, size_t size);
 std::optional<DialogTemplate> ReadDialogTemplate(const UInt8* data, size_t size);
 std::optional<AlertTemplate> ReadAlertTemplate(const UInt8* data, size_t size);
+std::optional<ControlTemplate> ReadControlTemplate(const UInt8* data, size_t size);
 
 } // namespace DialogResources

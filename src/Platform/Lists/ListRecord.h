@@ -10,7 +10,7 @@ struct ListView;
 
 struct ListRec {
     Rect rView{};
-    CGrafPtr port = nullptr;
+    WindowRef window = nullptr;
     Point cellSize{};
     Rect visible{};
     Rect dataBounds{};
@@ -29,3 +29,11 @@ struct ListView {
     virtual ~ListView() = default;
     virtual void Show(const ListRec& list) = 0;
 };
+
+namespace ListsGtk {
+
+// A GtkTreeView showing the list's cells in its window, when the window has a display; null
+// otherwise.
+ListView* MakeView(ListRec& list);
+
+} // namespace ListsGtk

@@ -73,14 +73,14 @@ void Reshape(ListRec& r, const Rect& bounds, RowMap rowOf, ColMap colOf) {
 
 } // namespace
 
-ListHandle LNew(const Rect* rView, const Rect* dataBounds, Point cSize, SInt16, CGrafPtr port,
+ListHandle LNew(const Rect* rView, const Rect* dataBounds, Point cSize, SInt16, WindowRef theWindow,
                 Boolean drawIt, Boolean, Boolean, Boolean) {
     if (rView == nullptr || dataBounds == nullptr) return nullptr;
     const Rect& b = *dataBounds;
     if (b.bottom < b.top || b.right < b.left || b.top < 0 || b.left < 0) return nullptr;
     auto* r = new ListRec;
     r->rView = *rView;
-    r->port = port;
+    r->window = theWindow;
     r->dataBounds = b;
     r->cells.resize(size_t(Rows(*r)) * size_t(Cols(*r)));
     r->selected.resize(r->cells.size());
@@ -94,6 +94,8 @@ ListHandle LNew(const Rect* rView, const Rect* dataBounds, Point cSize, SInt16, 
     Recompute(*r);
     r->drawing = drawIt != 0;
     r->master = r;
+    r->view = ListsGtk::MakeView(*r);
+    Draw(*r);
     return &r->master;
 }
 
@@ -294,7 +296,7 @@ Point* GetListCellSize(ListHandle list, Point* size) {
 
 CGrafPtr GetListPort(ListHandle list) {
     ListRec* r = Record(list);
-    return r != nullptr ? r->port : nullptr;
+    return r != nullptr ? GetWindowPort(r->window) : nullptr;
 }
 
 SRefCon GetListRefCon(ListHandle list) {

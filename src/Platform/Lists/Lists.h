@@ -6,23 +6,19 @@
 // in its window, ListsGtk.h), drawing shows the cells there; with drawing off nothing is shown
 // until it is on again.
 
-#include "Platform/Core/MacTypes.h"
-#include "Platform/QuickDraw/QDPorts.h"
-
-#include <cstdint>
+#include "Platform/Windows/Windows.h"
 
 using Cell = Point; // v the row, h the column
-using SRefCon = intptr_t;
 
 struct ListRec;
 using ListPtr = ListRec*;
 using ListHandle = ListRec**;
 
-// A list in port, its cells shown in rView. A cell size of 0 takes 16 pixels for the height
-// and the view's width shared by the columns for the width. Data bounds that do not fit in
-// 16 bits of rows or columns, or a negative extent, are refused: null.
+// A list in the window, its cells shown in rView (port coordinates). A cell size of 0 takes 16
+// pixels for the height and the view's width shared by the columns for the width. Data bounds that
+// do not fit in 16 bits of rows or columns, or a negative extent, are refused: null.
 ListHandle LNew(const Rect* rView, const Rect* dataBounds, Point cSize, SInt16 theProc,
-                CGrafPtr port, Boolean drawIt, Boolean hasGrow, Boolean scrollHoriz,
+                WindowRef theWindow, Boolean drawIt, Boolean hasGrow, Boolean scrollHoriz,
                 Boolean scrollVert);
 void LDispose(ListHandle list);
 
