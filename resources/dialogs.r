@@ -13,7 +13,7 @@
     edit 40 70 56 150 "1"
     checkbox 70 70 90 250 "Reverse pages"
     radio 95 70 115 250 "All pages"
-    icon 10 10 42 42 1
+    icon 10 10 42 42 128
     user 70 10 130 60
     disabled static 130 70 146 350 "Shown only"
 }

@@ -126,8 +126,22 @@ namespace ControlsGtk {
 ControlView* MakeView(ControlRef control) {
     if (GetWindowGtkFixed(control->owner) == nullptr) return nullptr;
     GtkWidget* widget = NewWidget(*control);
-    g_object_set_data(G_OBJECT(widget), "bm-control", control);
+    Compact(widget);
     return new ControlWidget(control, widget);
+}
+
+void Compact(GtkWidget* widget) {
+    static GtkCssProvider* provider = [] {
+        GtkCssProvider* css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css,
+                                        "button, entry, combobox button { min-height: 0; "
+                                        "padding-top: 0; padding-bottom: 0; }",
+                                        -1, nullptr);
+        return css;
+    }();
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget),
+                                   GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 GtkWidget* WidgetOf(ControlRef control) {

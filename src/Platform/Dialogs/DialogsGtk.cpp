@@ -40,11 +40,13 @@ public:
                 gtk_label_set_yalign(GTK_LABEL(widget), 0);
             } else if (kind == editText) {
                 widget = gtk_entry_new();
+                ControlsGtk::Compact(widget);
                 g_signal_connect(widget, "changed", G_CALLBACK(Typed), this);
             }
-            if (widget == nullptr) continue;
-            g_object_ref_sink(widget);
-            mWidgets[i] = widget;
+            if (widget != nullptr) {
+                g_object_ref_sink(widget);
+                mWidgets[i] = widget;
+            }
             ItemChanged(dialog, i);
         }
     }

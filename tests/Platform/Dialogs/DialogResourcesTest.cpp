@@ -47,7 +47,7 @@ TEST(DialogResources, TheApplicationsSampleDialogReadsBackAsAuthored) {
     EXPECT_EQ((*items)[0].rect.left, 270);
     EXPECT_EQ((*items)[3].type, editText);
     EXPECT_EQ((*items)[6].type, iconItem);
-    EXPECT_EQ((*items)[6].resourceID, 1);
+    EXPECT_EQ((*items)[6].resourceID, 128);
     EXPECT_EQ((*items)[7].type, userItem);
     EXPECT_EQ((*items)[8].type, statText | itemDisable);
 
