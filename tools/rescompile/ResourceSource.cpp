@@ -2,6 +2,7 @@
 
 #include "rescompile/DialogSource.h"
 #include "rescompile/LayoutSource.h"
+#include "rescompile/MenuSource.h"
 #include "rescompile/SourceReader.h"
 
 namespace ResourceCompiler {
@@ -25,6 +26,11 @@ ResourceDefinition Definition(SourceReader& reader, const std::string& file) {
     }
     if (DialogSource::IsDialogType(definition.type)) {
         definition.items = {DialogSource::Body(reader, definition.type)};
+        definition.hexBytes = true;
+        return definition;
+    }
+    if (MenuSource::IsMenuType(definition.type)) {
+        definition.items = {MenuSource::Body(reader, definition.type, definition.id)};
         definition.hexBytes = true;
         return definition;
     }

@@ -10,6 +10,10 @@ namespace EventQueue {
 // application's focus there). Null: nothing.
 void SetAfterPump(void (*afterPump)());
 
+// Queues the record as it stands, changing no state (a key outside the key code table has no
+// key to mark in the key map).
+void QueueOnly(const EventRecord& event);
+
 // The mouse button's state and the mouse as the queue last saw them.
 bool ButtonDown();
 Point Mouse();

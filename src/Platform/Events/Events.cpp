@@ -336,6 +336,12 @@ int EventsQueueLength() {
 
 namespace EventQueue {
 
+void QueueOnly(const EventRecord& event) {
+    EventRecord queued = event;
+    if (queued.when == 0) queued.when = TickCount();
+    if (S().queue.size() < kQueueLimit) S().queue.push_back(queued);
+}
+
 void SetAfterPump(void (*afterPump)()) {
     S().afterPump = afterPump;
 }

@@ -97,7 +97,8 @@ bool TranslateKey(const GdkEventKey& key, EventRecord* record) {
         if (KeyIsDown(keys, keyCode)) record->what = autoKey;
     }
     record->message = (EventMessage(keyCode) << 8) | charCode;
-    record->when = UInt32(key.time * 60 / 1000);
+    // GDK's times are the X server's; the record's are the layer's ticks, as TickCount gives.
+    record->when = TickCount();
     record->where = EventQueue::Mouse();
     record->modifiers =
         EventModifiers(ModifiersOf(key.state) | (EventQueue::ButtonDown() ? btnState : 0));
@@ -118,6 +119,7 @@ GdkWindow* Toplevel(GdkWindow* window) {
 
 void HandleGdkEvent(GdkEvent* event, gpointer) {
     GdkWindow* window = event->any.window;
+    if (event->type == GDK_DESTROY && Focused().erase(window) != 0) sFocusChanged = true;
     if (EventsGdkIsOwnWindow(window)) {
         EventRecord record{};
         switch (event->type) {
@@ -138,9 +140,14 @@ void HandleGdkEvent(GdkEvent* event, gpointer) {
                 EventsSetModifiers(press ? EventModifiers(held | modifier)
                                          : EventModifiers(held & ~modifier));
                 QDSetKeyDown(entry->keyCode, press);
-            } else {
+            } else if (EventsGdkTranslate(event, &record)) {
                 EventsSetModifiers(held);
-                if (EventsGdkTranslate(event, &record)) EventsInject(record);
+                // A key the table lacks has no key code to mark in the key map.
+                if (KeyCodeForKeyval(BaseKeyval(event->key)) != nullptr || entry != nullptr) {
+                    EventsInject(record);
+                } else {
+                    EventQueue::QueueOnly(record);
+                }
             }
             break;
         }
@@ -155,9 +162,6 @@ void HandleGdkEvent(GdkEvent* event, gpointer) {
                 Focused().erase(Toplevel(window));
             }
             sFocusChanged = true;
-            break;
-        case GDK_DESTROY:
-            if (Focused().erase(Toplevel(window)) != 0) sFocusChanged = true;
             break;
         default:
             break;
@@ -185,6 +189,11 @@ void EventsGdkMarkOwnWindow(GtkWidget* toplevel) {
     g_object_set_data(G_OBJECT(toplevel), kOwnWindowKey, GINT_TO_POINTER(1));
 }
 
+void EventsGdkForgetWindow(GtkWidget* toplevel) {
+    GdkWindow* window = gtk_widget_get_window(toplevel);
+    if (window != nullptr && Focused().erase(window) != 0) sFocusChanged = true;
+}
+
 bool EventsGdkIsOwnWindow(GdkWindow* window) {
     if (window == nullptr) return false;
     gpointer widget = nullptr;
@@ -203,7 +212,7 @@ bool EventsGdkTranslate(const GdkEvent* gdkEvent, EventRecord* record) {
         const bool press = b.type == GDK_BUTTON_PRESS;
         record->what = press ? mouseDown : mouseUp;
         record->message = 0;
-        record->when = UInt32(b.time * 60 / 1000);
+        record->when = TickCount();
         record->where = {Clamp16(b.y_root), Clamp16(b.x_root)};
         record->modifiers = EventModifiers(ModifiersOf(b.state) | (press ? btnState : 0) |
                                            (b.button == 3 ? controlKey : 0));

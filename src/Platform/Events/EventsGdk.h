@@ -13,6 +13,8 @@ bool EventsGdkStart();
 bool EventsGdkActive();
 // Marks a toplevel as one of the program's own, whose events reach the queue.
 void EventsGdkMarkOwnWindow(GtkWidget* toplevel);
+// The toplevel is going: it no longer holds the focus.
+void EventsGdkForgetWindow(GtkWidget* toplevel);
 // Whether the GDK window belongs to one of the program's own toplevels.
 bool EventsGdkIsOwnWindow(GdkWindow* window);
 

@@ -240,6 +240,7 @@ void Destroy(WindowRef window) {
     g_signal_handlers_disconnect_by_data(gtk->area, window);
     g_signal_handlers_disconnect_by_data(gtk->window, window);
     g_object_set_data(G_OBJECT(gtk->window), kWindowRefKey, nullptr);
+    EventsGdkForgetWindow(gtk->window);
     gtk_widget_destroy(gtk->window);
     g_object_unref(gtk->window);
     delete gtk;
