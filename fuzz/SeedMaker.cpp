@@ -372,7 +372,8 @@ void DialogResourceSeeds() {
     const struct {
         ResType type;
         char reader;
-    } kinds[] = {{FourCC("DITL"), 0}, {FourCC("DLOG"), 1}, {FourCC("ALRT"), 2}};
+    } kinds[] = {
+        {FourCC("DITL"), 0}, {FourCC("DLOG"), 1}, {FourCC("ALRT"), 2}, {FourCC("CNTL"), 3}};
     for (const auto& kind : kinds) {
         for (SInt16 i = 1; i <= Count1Resources(kind.type); ++i) {
             Handle h = Get1IndResource(kind.type, i);

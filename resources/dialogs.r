@@ -16,7 +16,15 @@
     icon 10 10 42 42 128
     user 70 10 130 60
     disabled static 130 70 146 350 "Shown only"
+    control 40 170 60 350 500
 }
+
+# The sample dialog's popup: a popup menu control ('CNTL': rectangle, value 1, visible, maximum,
+# the menu id 500 as minimum, kind 1008, reference value, no title) over menu 500.
+'CNTL' 500 {
+    $"0000 0000 0014 00B4 0001 0100 0000 01F4 03F0 0000 0000 00"
+}
+'MENU' 500 { title "Pages" item "All" item "Odd" item "Even" }
 
 # A caution alert: "^0" is the document's name.
 'ALRT' 501 "Save changes" {

@@ -6,6 +6,7 @@
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Files/ResourceFiles.h"
 #include "Platform/Fonts/PortText.h"
+#include "Platform/Menus/MenuBackend.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/QuickDraw/QDText.h"
@@ -35,6 +36,7 @@ enum : SInt16 {
     kIcon,
     kPreview,
     kShownOnly,
+    kPages,
 };
 
 constexpr UInt8 kReturnKey = 0x24, kEscapeKey = 0x35;
@@ -97,6 +99,7 @@ protected:
         CloseResFile(mResources);
         WindowsReset();
         EventsReset();
+        MenusHeadless::Reset();
         MDialog::sDefaultFilterProc = nullptr;
     }
 
@@ -114,7 +117,7 @@ protected:
 
 TEST_F(DialogTest, ItemsComeFromTheResourcesAtTheirRectangles) {
     MDialog dialog(mDialog, false);
-    EXPECT_EQ(dialog.CountItems(), 9);
+    EXPECT_EQ(dialog.CountItems(), 10);
     struct Expected {
         SInt16 item;
         SInt16 type;
@@ -303,6 +306,36 @@ INSTANTIATE_TEST_SUITE_P(
                kCopies}),
     DescribedCaseName());
 
+TEST_F(DialogTest, APopupIsAHitWhenAnItemIsChosenFromItsMenu) {
+    MDialog dialog(mDialog, true);
+    ControlRef pages = nullptr;
+    MDialogItem(dialog, kPages) >> pages;
+    EXPECT_EQ(GetControlKind(pages), popupMenuProc);
+    EXPECT_EQ(GetControlPopupMenuID(pages), 500);
+    EXPECT_EQ(GetControlMaximum(pages), 3) << "one value for each item of menu 500";
+    EXPECT_EQ(GetControlValue(pages), 1);
+
+    // Popped up at the control, the current item under the mouse; no choice is no hit.
+    Click(mDialog, Middle(ItemRect(kPages)));
+    Key(0x0D, kReturnKey);
+    SInt16 hit = 0;
+    EXPECT_EQ(dialog.DoModal(hit), kOK);
+    Rect content;
+    GetWindowContentBounds(GetDialogWindow(mDialog), &content);
+    const MenusHeadless::PopUpCall call = MenusHeadless::LastPopUp();
+    EXPECT_EQ(call.menuID, 500);
+    EXPECT_EQ(call.topLeft.v, content.top + ItemRect(kPages).top);
+    EXPECT_EQ(call.topLeft.h, content.left + ItemRect(kPages).left);
+    EXPECT_EQ(call.item, 1);
+
+    MenusHeadless::QueuePopUpChoice(3);
+    Click(mDialog, Middle(ItemRect(kPages)));
+    EXPECT_EQ(dialog.DoModal(hit), kPages);
+    SInt16 value = 0;
+    MDialogItem(dialog, kPages) >> value;
+    EXPECT_EQ(value, 3);
+}
+
 TEST_F(DialogTest, TheFilterSeesTheEventsFirst) {
     std::vector<std::string> log;
     Recording dialog(mDialog, log);
@@ -397,7 +430,7 @@ TEST_F(DialogTest, NothingThrownLeavesTheRoutingProcedures) {
 
 TEST_F(DialogTest, DefaultAndCancelItemsAreChecked) {
     MDialog dialog(mDialog, false);
-    EXPECT_THROWS_CODE(dialog.SetDefaultItem(10), paramErr);
+    EXPECT_THROWS_CODE(dialog.SetDefaultItem(11), paramErr);
     EXPECT_THROWS_CODE(dialog.SetCancelItem(-1), paramErr);
     dialog.SetDefaultItem(kCancel);
     EXPECT_EQ(GetDialogDefaultItem(mDialog), kCancel);

@@ -1,5 +1,7 @@
 #include "Platform/Controls/ControlRecord.h"
 
+#include "Platform/Menus/Menus.h"
+
 #include <algorithm>
 
 namespace {
@@ -29,9 +31,17 @@ ControlRef NewControl(WindowRef owningWindow, const Rect* boundsRect, ConstStr25
     c->minimum = minimumValue;
     c->maximum = maximumValue;
     if (procID == popupMenuProc) {
+        // The menu of the id given in min: the installed one, else the menu resource, put in
+        // the hierarchical list as popups' menus are.
         c->popupMenuID = minimumValue;
+        c->popupMenu = GetMenuHandle(minimumValue);
+        if (c->popupMenu == nullptr) {
+            c->popupMenu = GetMenu(minimumValue);
+            if (c->popupMenu != nullptr) InsertMenu(c->popupMenu, hierMenu);
+        }
         c->minimum = 1;
-        c->maximum = 1;
+        c->maximum =
+            std::max<SInt16>(1, c->popupMenu != nullptr ? CountMenuItems(c->popupMenu) : 1);
         c->value = std::max<SInt16>(1, initialValue);
     }
     Clamp(c);
@@ -175,9 +185,29 @@ MenuRef GetControlPopupMenuHandle(ControlRef control) {
 void SetControlPopupMenuHandle(ControlRef control, MenuRef menu) {
     if (control == nullptr) return;
     control->popupMenu = menu;
+    if (menu != nullptr) {
+        control->popupMenuID = GetMenuID(menu);
+        control->maximum = std::max<SInt16>(1, CountMenuItems(menu));
+        Clamp(control);
+    }
     Changed(control);
 }
 
 SInt16 GetControlPopupMenuID(ControlRef control) {
     return control != nullptr ? control->popupMenuID : 0;
+}
+
+ControlPartCode TrackPopupControl(ControlRef control) {
+    if (control == nullptr || control->kind != popupMenuProc || control->popupMenu == nullptr ||
+        control->hilite == kControlInactivePart)
+        return kControlNoPart;
+    Rect content;
+    GetWindowContentBounds(control->owner, &content);
+    const SInt32 choice =
+        PopUpMenuSelect(control->popupMenu, SInt16(content.top + control->bounds.top),
+                        SInt16(content.left + control->bounds.left), control->value);
+    const SInt16 item = SInt16(choice & 0xFFFF);
+    if (item <= 0) return kControlNoPart;
+    SetControlValue(control, item);
+    return kControlMenuPart;
 }

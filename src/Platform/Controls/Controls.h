@@ -4,10 +4,8 @@
 // the widget only shows them (a click on it is queued as the mouse-down it is, and what the
 // widget would change by itself is set back to the record's state).
 
+#include "Platform/Menus/Menus.h"
 #include "Platform/Windows/Windows.h"
-
-struct OpaqueMenuRef;
-using MenuRef = OpaqueMenuRef*;
 
 struct OpaqueControlRef;
 using ControlRef = OpaqueControlRef*;
@@ -32,10 +30,13 @@ enum : ControlPartCode {
     kControlButtonPart = 10,
     kControlCheckBoxPart = 11,
     kControlIndicatorPart = 129,
+    kControlMenuPart = 2,
     kControlInactivePart = 255,
 };
 
-// A popup menu control takes its menu's id in min; it then runs from 1 to the menu's item count.
+// A popup menu control takes its menu's id in min (the installed menu of the id, else the menu
+// resource, which then joins the hierarchical menus); it then runs from 1 to the menu's item
+// count.
 ControlRef NewControl(WindowRef owningWindow, const Rect* boundsRect, ConstStr255Param title,
                       Boolean visible, SInt16 initialValue, SInt16 minimumValue,
                       SInt16 maximumValue, SInt16 procID, SRefCon refCon);
@@ -73,3 +74,7 @@ void SetControlReference(ControlRef control, SRefCon data);
 MenuRef GetControlPopupMenuHandle(ControlRef control);
 void SetControlPopupMenuHandle(ControlRef control, MenuRef menu);
 SInt16 GetControlPopupMenuID(ControlRef control);
+
+// Pops up a popup control's menu at the control, the current item under the mouse; a choice
+// becomes the value and answers kControlMenuPart, no choice kControlNoPart.
+ControlPartCode TrackPopupControl(ControlRef control);

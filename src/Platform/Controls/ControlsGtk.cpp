@@ -38,7 +38,12 @@ public:
 
     void Show(const OpaqueControlRef& c) override {
         if (mHandler != 0) g_signal_handler_block(mWidget, mHandler);
-        const std::string title = MacRomanToUTF8(c.title);
+        std::string title = MacRomanToUTF8(c.title);
+        if (c.kind == popupMenuProc && c.popupMenu != nullptr) {
+            Str255 item;
+            GetMenuItemText(c.popupMenu, MenuItemIndex(c.value), item);
+            title = MacRomanToUTF8(std::string(reinterpret_cast<const char*>(item + 1), item[0]));
+        }
         if (GTK_IS_BUTTON(mWidget)) gtk_button_set_label(GTK_BUTTON(mWidget), title.c_str());
         if (GTK_IS_TOGGLE_BUTTON(mWidget)) {
             const bool on = c.value != 0;
@@ -111,8 +116,14 @@ GtkWidget* NewWidget(const OpaqueControlRef& c) {
     case kControlEditTextProc:
         return gtk_entry_new();
     case popupMenuProc: {
-        GtkWidget* combo = gtk_combo_box_text_new();
-        return combo;
+        // A button showing the current item: a click on it is queued as a mouse-down, and the
+        // Dialog Manager pops the control's menu up from there.
+        GtkWidget* button = gtk_button_new_with_label("");
+        gtk_button_set_image(GTK_BUTTON(button), gtk_image_new_from_icon_name(
+                                                     "pan-down-symbolic", GTK_ICON_SIZE_BUTTON));
+        gtk_button_set_image_position(GTK_BUTTON(button), GTK_POS_RIGHT);
+        gtk_button_set_always_show_image(GTK_BUTTON(button), TRUE);
+        return button;
     }
     default:
         return gtk_button_new_with_label("");

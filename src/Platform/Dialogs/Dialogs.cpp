@@ -192,6 +192,10 @@ bool HandleEvent(DialogRef d, const EventRecord& e, DialogItemIndex* itemHit) {
         const DialogItem& item = d->items[size_t(index)];
         if (Kind(item) == editText) SelectDialogItemText(d, DialogItemIndex(index + 1), 0, 32767);
         if (!Usable(item)) return false;
+        // A popup is a hit when the user chose an item from its menu.
+        if (item.control != nullptr && GetControlKind(item.control) == popupMenuProc &&
+            TrackPopupControl(item.control) == kControlNoPart)
+            return false;
         *itemHit = DialogItemIndex(index + 1);
         return true;
     }

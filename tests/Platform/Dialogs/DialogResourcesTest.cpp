@@ -41,7 +41,7 @@ TEST(DialogResources, TheApplicationsSampleDialogReadsBackAsAuthored) {
 
     auto items = Read(ReadItemList, ResourceBytes(FourCC("DITL"), 500));
     ASSERT_TRUE(items);
-    ASSERT_EQ(items->size(), 9u);
+    ASSERT_EQ(items->size(), 10u);
     EXPECT_EQ((*items)[0].type, ctrlItem + btnCtrl);
     EXPECT_EQ((*items)[0].text, "OK");
     EXPECT_EQ((*items)[0].rect.left, 270);
@@ -50,6 +50,14 @@ TEST(DialogResources, TheApplicationsSampleDialogReadsBackAsAuthored) {
     EXPECT_EQ((*items)[6].resourceID, 128);
     EXPECT_EQ((*items)[7].type, userItem);
     EXPECT_EQ((*items)[8].type, statText | itemDisable);
+
+    EXPECT_EQ((*items)[9].type, ctrlItem + resCtrl);
+    EXPECT_EQ((*items)[9].resourceID, 500);
+    auto control = Read(ReadControlTemplate, ResourceBytes(FourCC("CNTL"), 500));
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->procID, 1008);
+    EXPECT_EQ(control->minimum, 500);
+    EXPECT_TRUE(control->visible);
 
     auto alert = Read(ReadAlertTemplate, ResourceBytes(FourCC("ALRT"), 501));
     ASSERT_TRUE(alert);
@@ -73,7 +81,7 @@ TEST(DialogResources, AnEmptyItemListAndShortTemplatesRead) {
 
 struct Malformed {
     const char* name;
-    int reader; // 0 item list, 1 dialog, 2 alert
+    int reader; // 0 item list, 1 dialog, 2 alert, 3 control
     std::string bytes;
 };
 
@@ -84,7 +92,8 @@ TEST_P(DialogResourcesMalformed, IsRefusedWhole) {
     const UInt8* data = reinterpret_cast<const UInt8*>(c.bytes.data());
     bool read = c.reader == 0   ? ReadItemList(data, c.bytes.size()).has_value()
                 : c.reader == 1 ? ReadDialogTemplate(data, c.bytes.size()).has_value()
-                                : ReadAlertTemplate(data, c.bytes.size()).has_value();
+                : c.reader == 2 ? ReadAlertTemplate(data, c.bytes.size()).has_value()
+                                : ReadControlTemplate(data, c.bytes.size()).has_value();
     EXPECT_FALSE(read);
 }
 
@@ -102,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Malformed{"a dialog cut in its fields", 1, "\0\0\0\0\0\0\0\0\0\1"s},
                     Malformed{"a dialog title past the end", 1,
                               "\0\0\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\0\0\5\x09Hi"s},
-                    Malformed{"an alert without its stages", 2, "\0\0\0\0\0\0\0\0\0\7"s}),
+                    Malformed{"an alert without its stages", 2, "\0\0\0\0\0\0\0\0\0\7"s},
+                    Malformed{"a control title past the end", 3,
+                              std::string(22, '\0') + "\x05"
+                                                      "ab"s}),
     DescribedCaseName());
 
 } // namespace
