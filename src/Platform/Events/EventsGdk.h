@@ -7,7 +7,8 @@
 #include <gtk/gtk.h>
 
 // Starts turning GDK events into event records (once; later calls do nothing). Needs an open
-// display: false without one.
+// display: false without one. The layer then holds GDK's event handler: every event passes
+// through it and on to GTK, so widgets keep getting theirs; nothing else may set the handler.
 bool EventsGdkStart();
 // Whether GDK events feed the queue.
 bool EventsGdkActive();
