@@ -7,6 +7,9 @@
 
 #include <set>
 
+// The window's reference value carries an object's address whole.
+static_assert(sizeof(SRefCon) >= sizeof(MDialog*));
+
 namespace {
 
 // The MDialog objects alive now: a window's reference value is taken for one only when it
