@@ -367,6 +367,27 @@ void Layouts(const char* path) {
     MacResources::CloseAll();
 }
 
+// The application's dialog resources, each behind the byte that chooses its reader.
+void DialogResourceSeeds() {
+    const struct {
+        ResType type;
+        char reader;
+    } kinds[] = {
+        {FourCC("DITL"), 0}, {FourCC("DLOG"), 1}, {FourCC("ALRT"), 2}, {FourCC("CNTL"), 3}};
+    for (const auto& kind : kinds) {
+        for (SInt16 i = 1; i <= Count1Resources(kind.type); ++i) {
+            Handle h = Get1IndResource(kind.type, i);
+            if (h == nullptr || *h == nullptr) continue;
+            SInt16 id = 0;
+            ResType type = 0;
+            Str255 name;
+            GetResInfo(h, &id, &type, name);
+            Write("DialogResources", std::to_string(kind.reader) + "-" + std::to_string(id),
+                  std::string(1, kind.reader) + std::string(*h, *h + GetHandleSize(h)));
+        }
+    }
+}
+
 // Menus and menu bars as the resource compiler writes them, and menu texts, each behind the
 // byte that chooses the menu target's reader.
 void Menus() {
@@ -406,6 +427,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
     const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
+    DialogResourceSeeds();
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), {}};
     MacResources::CloseAll();

@@ -1,5 +1,6 @@
 #include "rescompile/ResourceSource.h"
 
+#include "rescompile/DialogSource.h"
 #include "rescompile/LayoutSource.h"
 #include "rescompile/MenuSource.h"
 #include "rescompile/SourceReader.h"
@@ -20,6 +21,11 @@ ResourceDefinition Definition(SourceReader& reader, const std::string& file) {
     }
     if (LayoutSource::IsLayoutType(definition.type)) {
         definition.items = {LayoutSource::Body(reader, definition.type)};
+        definition.hexBytes = true;
+        return definition;
+    }
+    if (DialogSource::IsDialogType(definition.type)) {
+        definition.items = {DialogSource::Body(reader, definition.type)};
         definition.hexBytes = true;
         return definition;
     }
