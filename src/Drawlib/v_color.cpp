@@ -106,3 +106,8 @@ Vexcolor VextypeCOLORREF(Vexcolor color, VexoutType outputType) {
     const bool screen = (outputType >= 0 && outputType <= 5) || outputType == 8 || outputType == 9;
     return screen ? VexcolorScreenRGB(color) : VexcolorPrinterRGB(color);
 }
+
+VexRGB PaletteRGBLookup(Vexcolor index) {
+    const RGBColor c = GetDrawLibColor(SInt16(index & 0xFF));
+    return {UInt8(c.red >> 8), UInt8(c.green >> 8), UInt8(c.blue >> 8), 0};
+}

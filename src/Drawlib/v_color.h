@@ -5,6 +5,7 @@
 // number / 8) with its variant bits (number & 7).
 
 #include "Drawlib/d_coloring.h"
+#include "Drawlib/d_colormatch.h"
 #include "Drawlib/d_dispatch.h"
 
 // The class: the graphic's colour class for object class 3, else the effect code's class
@@ -29,3 +30,7 @@ void VextypeLoadColorset(UInt8* colors, SInt16 classIndex, UInt16 number, const 
 // The output colour of a palette colour: the screen's for output types 0 to 5, 8 and 9, the
 // printer's for the others.
 Vexcolor VextypeCOLORREF(Vexcolor color, VexoutType outputType);
+
+// The 8-bit components of a palette index from the library's palette: the lookup that turns an
+// RGB colour into the nearest palette index through RGBVexcolor.
+VexRGB PaletteRGBLookup(Vexcolor index);
