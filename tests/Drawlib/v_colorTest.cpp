@@ -137,7 +137,7 @@ TEST(DefaultColors, OfTheTwoGradientGraphics) {
         EXPECT_EQ(colors[0], 0x36) << name;
         EXPECT_EQ(colors[16], 0x33) << name;
         EXPECT_EQ(colors[17], 0) << name; // class -8 loads nothing over them
-        EXPECT_EQ(word, 0x8000) << name; // one set for each colour: drawn as given
+        EXPECT_EQ(word, 0x8000) << name;  // one set for each colour: drawn as given
     }
 }
 

@@ -102,6 +102,20 @@ TEST_F(GraphicBuilder, TakesTheLargestExtentsAndTheCloseSizesWhereNoneWereGiven)
     EXPECT_EQ(ReadBE16(block.data() + 4), 60);
 }
 
+TEST_F(GraphicBuilder, StoresNoFrameWidthWithoutAnExtentWidth) {
+    block.assign(128, 0);
+    ASSERT_EQ(GraphicOpen(block.data(), 128, 0, nullptr, 1, "a", 0, 0, 0, 100), 0);
+    const UInt8 colours[] = {5, 6};
+    GraphicItemOpen();
+    GraphicPolygon(kSquare, 4, 0);
+    ASSERT_EQ(GraphicItemClose(2, 8, colours), 0);
+    const UInt16 length = GraphicClose(10, 10);
+    GraphicItemData item{};
+    ASSERT_EQ(GetVexItemData(&item, nullptr, block.data(), length, 0), 0);
+    EXPECT_EQ(item.frameWidth, 0);
+    EXPECT_EQ(item.frameColor, 6);
+}
+
 TEST_F(GraphicBuilder, RefusesWhatItCannotBuild) {
     block.assign(64, 0);
     std::vector<GraphicRgbFormat> entries(257);

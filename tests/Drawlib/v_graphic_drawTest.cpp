@@ -119,6 +119,18 @@ TEST_F(GraphicDrawing, AFailingItemStopsTheDrawingAtItsNumber) {
     EXPECT_EQ(PathColors().size(), 5u);
 }
 
+TEST_F(GraphicDrawing, DrawsTheColoursOfTheFormsColourSet) {
+    const std::pair<UInt8, UInt8> bySet[] = {{0x40, 0x11}, {0x50, 0x11}, {0x40, 0x11}};
+    for (UInt8 set = 0; set < 3; ++set) { // a set past the count draws the first
+        RecordingDevice::log.clear();
+        Typegraphic form = Form(kHandWrittenTwoSets, -1, set);
+        EXPECT_EQ(DrawGraphic(&form), 0) << int(set);
+        EXPECT_THAT(PathColors(),
+                    ElementsAre(Screen(bySet[set].first) + "/" + Screen(bySet[set].second)))
+            << int(set);
+    }
+}
+
 TEST_F(GraphicDrawing, NeedsDataAPlacementAndAReadableHeader) {
     Typegraphic form = Form(FiveItems());
     form.placement.breadth = 0;
