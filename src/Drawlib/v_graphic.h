@@ -20,7 +20,7 @@ static_assert(sizeof(GraphicData) == 84);
 
 // One item of a graphic as its format's reader gives it, for the colour set asked for.
 struct GraphicItemData {
-    UInt16 itemFlags;  // 1 filled, 2 framed, 4 a path attribute for the outline
+    UInt16 itemFlags;  // 1 filled, 2 framed, 4 closed (the outline's attribute byte)
     SInt16 frameWidth; // the stored frame width times 16
     UInt8 fillColor;   // palette colours of the set
     UInt8 frameColor;

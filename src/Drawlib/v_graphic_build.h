@@ -39,7 +39,7 @@ UInt16 GraphicArcTo(SInt16 x, SInt16 y, UInt16 radiusX, UInt16 radiusY, UInt16 s
 // A contour through the points: a move to the first and lines to the others, lineFlags the
 // lines' tolerance.
 UInt16 GraphicPolygon(const APoint* points, UInt16 count, UInt16 lineFlags);
-// Writes the item: flags 1 filled, 2 framed, 4 an open path; colours hold a (fill, frame) pair
+// Writes the item: flags 1 filled, 2 framed, 4 closed contours; colours hold a (fill, frame) pair
 // per colour set. An item of fewer than 2 points or neither filled nor framed is left out (0).
 UInt16 GraphicItemClose(UInt8 itemFlags, UInt16 frameWidth, const UInt8* colours);
 // The same with 32-bit colour references: 0 none, 0x01000000 + n palette number n, else red,

@@ -135,7 +135,7 @@ UInt16 GetVexItemData(GraphicItemData* item, Outline* outline, const UInt8* grap
 
     const UInt8 flags = *p++;
     const bool filled = flags & kGraphicItemFilled, framed = flags & kGraphicItemFramed;
-    item->itemFlags = flags & (kGraphicItemFilled | kGraphicItemFramed | kGraphicItemOpen);
+    item->itemFlags = flags & (kGraphicItemFilled | kGraphicItemFramed | kGraphicItemClosed);
     item->frameWidth = 0;
     if (framed) {
         if (left() < 2) return kDamaged;
@@ -168,7 +168,7 @@ UInt16 VexStudioFunction(GraphicData* data, GraphicItemData* item, Outline* outl
     if (item != nullptr) {
         if (outline != nullptr) BuildPathStart(outline);
         const UInt16 err = GetVexItemData(item, outline, bytes, graphicSize, UInt16(colorSet));
-        if (outline != nullptr) outline->closed = (item->itemFlags & kGraphicItemOpen) ? 0 : 1;
+        if (outline != nullptr) outline->closed = (item->itemFlags & kGraphicItemClosed) ? 1 : 0;
         return err;
     }
     if (data == nullptr && outline != nullptr) return BuildAllPaths(outline, bytes, graphicSize);

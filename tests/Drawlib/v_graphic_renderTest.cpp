@@ -14,7 +14,8 @@ namespace {
 
 using namespace placed_drawings;
 
-// A red square framed in black, a green triangle and a blue disc over them, 200 by 120.
+// A red square framed in black, a green triangle and a blue disc over them, 200 by 120, each
+// a closed shape.
 std::vector<UInt8> ColouredGraphic() {
     std::vector<UInt8> block(1024);
     EXPECT_EQ(
@@ -27,13 +28,13 @@ std::vector<UInt8> ColouredGraphic() {
     const UInt8 blue[] = {UInt8(kBlue), UInt8(kBlack)};
     GraphicItemOpen();
     GraphicPolygon(square, 4, 0);
-    EXPECT_EQ(GraphicItemClose(3, 4, red), 0);
+    EXPECT_EQ(GraphicItemClose(7, 4, red), 0);
     GraphicItemOpen();
     GraphicPolygon(triangle, 3, 0);
-    EXPECT_EQ(GraphicItemClose(1, 0, green), 0);
+    EXPECT_EQ(GraphicItemClose(5, 0, green), 0);
     GraphicItemOpen();
     GraphicArcTo(60, 60, 30, 30, 0, 0);
-    EXPECT_EQ(GraphicItemClose(3, 2, blue), 0);
+    EXPECT_EQ(GraphicItemClose(7, 2, blue), 0);
     block.resize(GraphicClose(0, 0));
     return block;
 }

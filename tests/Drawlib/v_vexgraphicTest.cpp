@@ -133,8 +133,8 @@ TEST(VexGraphicItems, AreReadSetBySetWhateverTheirFlags) {
             EXPECT_EQ(items[i].frameColor, e.frame) << set << " " << i;
         }
         EXPECT_EQ(items.back().nextItem, g.data() + g.size());
-        // The last item is an open path of one line.
-        EXPECT_EQ(outline.closed, 0);
+        // The last item's closed bit (4) is handed to its outline of one line.
+        EXPECT_EQ(outline.closed, 1);
         EXPECT_EQ(outline.vertexCount, 2);
         EXPECT_EQ(outline.xs[1], 0x8008); // 12 bits widened to the middle of their step
     }
@@ -145,7 +145,7 @@ TEST(VexGraphicItems, BuildTheirPathsSeparatelyOrAllInOne) {
     std::vector<GraphicItemData> items;
     Outline outline;
     ASSERT_EQ(ReadItems(g, 0, &items, &outline), 0);
-    EXPECT_EQ(outline.closed, 1);
+    EXPECT_EQ(outline.closed, 0); // flags 3, without the closed bit: open
     ASSERT_EQ(outline.vertexCount, 4);
     EXPECT_EQ(outline.xs[0], 0x1238);
     EXPECT_EQ(outline.ys[0], 0x2348);
