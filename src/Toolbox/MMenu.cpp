@@ -1,5 +1,6 @@
 #include "Toolbox/MMenu.h"
 
+#include "Platform/Controls/Controls.h"
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Core/Gestalt.h"
 #include "Platform/Core/LException.h"
@@ -11,6 +12,11 @@ MMenu::MMenu(SInt16 id) : m_menuID(id), m_menu(GetMenu(id)) {
 }
 
 MMenu::MMenu(OpaqueMenuRef* menu, SInt16 id) : m_menuID(id), m_menu(menu) {
+    if (m_menu == nullptr) LException::Throw(err_NilPointer);
+}
+
+MMenu::MMenu(OpaqueControlRef* popup)
+    : m_menuID(GetControlPopupMenuID(popup)), m_menu(GetControlPopupMenuHandle(popup)) {
     if (m_menu == nullptr) LException::Throw(err_NilPointer);
 }
 

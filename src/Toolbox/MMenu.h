@@ -5,12 +5,17 @@
 
 #include "Platform/Menus/Menus.h"
 
+struct OpaqueControlRef;
+
 class MMenu {
 public:
     // The menu of the 'MENU' resource; throws LException err_NilPointer when there is none.
     explicit MMenu(SInt16 id);
     // Throws LException err_NilPointer for a null menu.
     MMenu(OpaqueMenuRef* menu, SInt16 id);
+    // The menu and menu id of a popup menu control; throws LException err_NilPointer for a
+    // control without a menu.
+    explicit MMenu(OpaqueControlRef* popup);
     virtual ~MMenu();
     MMenu(const MMenu&) = delete;
     MMenu& operator=(const MMenu&) = delete;

@@ -1,5 +1,6 @@
 #include "Toolbox/MMenu.h"
 
+#include "Platform/Controls/Controls.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Menus/MenuBackend.h"
 #include "Platform/Resources/MacResources.h"
@@ -95,6 +96,27 @@ TEST_F(MMenuTest, ItemsComeFromTheMenuResource) {
 TEST_F(MMenuTest, AMissingMenuOrANullOneThrowsNilPointer) {
     EXPECT_THROWS_CODE(MMenu(130), err_NilPointer);
     EXPECT_THROWS_CODE(MMenu(nullptr, 5), err_NilPointer);
+}
+
+TEST_F(MMenuTest, APopupControlGivesItsMenuAndId) {
+    WindowsReset();
+    Rect bounds = {50, 50, 250, 350};
+    WindowRef window =
+        NewCWindow(nullptr, &bounds, P("W"), false, documentProc, kWindowInFront, false, 0);
+    ASSERT_NE(window, nullptr);
+    Rect place = {10, 10, 30, 150};
+    ControlRef popup = NewControl(window, &place, P("Edit:"), true, 1, 128, 0, popupMenuProc, 0);
+    ASSERT_NE(popup, nullptr);
+    MMenu menu(popup);
+    EXPECT_EQ(menu.GetMenuID(), 128);
+    EXPECT_EQ(menu.GetMenuRef(), GetMenu(128));
+    EXPECT_EQ(menu.CountItems(), 5);
+    ControlRef button = NewControl(window, &place, P("OK"), true, 0, 0, 1, pushButProc, 0);
+    EXPECT_THROWS_CODE(MMenu{button}, err_NilPointer);
+    EXPECT_THROWS_CODE(MMenu{static_cast<OpaqueControlRef*>(nullptr)}, err_NilPointer);
+    DisposeControl(button);
+    DisposeControl(popup);
+    DisposeWindow(window);
 }
 
 TEST_F(MMenuTest, AppendedDataFollowsTheMetacharacters) {

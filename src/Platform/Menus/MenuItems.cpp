@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -37,11 +38,19 @@ void Insert(MenuRef menu, std::vector<MenuItemRecord> items, size_t at) {
     MenuState::Changed(menu);
 }
 
-// Runs the change on the item and tells of it.
+bool Same(const MenuItemRecord& a, const MenuItemRecord& b) {
+    return a.text == b.text && a.enabled == b.enabled && a.mark == b.mark &&
+           a.command == b.command && a.style == b.style && a.icon == b.icon &&
+           a.submenuID == b.submenuID;
+}
+
+// Runs the change on the item and tells of it when it changed anything: the program sets its
+// menus' states over and over, and a shown menu is rebuilt only for a real change.
 template <class Change> void Modify(MenuRef menu, MenuItemIndex number, Change change) {
     if (MenuItemRecord* item = Item(menu, number)) {
+        MenuItemRecord before = *item;
         change(*item);
-        MenuState::Changed(menu);
+        if (!Same(before, *item)) MenuState::Changed(menu);
     }
 }
 
@@ -52,7 +61,7 @@ MenuID GetMenuID(MenuRef menu) {
 }
 
 void SetMenuID(MenuRef menu, MenuID menuID) {
-    if (!MenuState::Live(menu)) return;
+    if (!MenuState::Live(menu) || menu->menuID == menuID) return;
     menu->menuID = menuID;
     MenuState::Changed(menu);
 }
@@ -64,7 +73,9 @@ StringPtr GetMenuTitle(MenuRef menu, Str255 title) {
 
 OSStatus SetMenuTitle(MenuRef menu, ConstStr255Param title) {
     if (!MenuState::Live(menu)) return paramErr;
-    menu->title = std::string(PString(title));
+    std::string text(PString(title));
+    if (text == menu->title) return noErr;
+    menu->title = std::move(text);
     MenuState::Changed(menu);
     return noErr;
 }
@@ -190,7 +201,7 @@ namespace {
 
 void SetEnabled(MenuRef menu, MenuItemIndex item, bool enabled) {
     if (item == 0) {
-        if (!MenuState::Live(menu)) return;
+        if (!MenuState::Live(menu) || menu->enabled == enabled) return;
         menu->enabled = enabled;
         MenuState::Changed(menu);
         return;

@@ -194,7 +194,19 @@ void RebuildNow() {
         Fill(bar.bar);
 }
 
+// Whether the user has one of the bar's menus open: rebuilding would close it under the mouse.
+bool InUse() {
+    for (const Bar& bar : sBars)
+        if (gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(bar.bar)) != nullptr) return true;
+    return false;
+}
+
 gboolean RebuildWhenIdle(gpointer) {
+    if (InUse()) {
+        // Again once the menu may be closed.
+        sRebuild = g_timeout_add(100, RebuildWhenIdle, nullptr);
+        return G_SOURCE_REMOVE;
+    }
     sRebuild = 0;
     RebuildNow();
     return G_SOURCE_REMOVE;

@@ -193,6 +193,20 @@ TEST_F(MenusGtkTest, TheWindowsMenuBarShowsTheRecordsAndFollowsTheirChanges) {
     DrawMenuBar();
 }
 
+TEST_F(MenusGtkTest, AMenuTheUserHasOpenIsRebuiltOnlyOnceClosed) {
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(mWindow));
+    GtkWidget* file = Children(Bar()).at(0);
+    gtk_menu_shell_select_item(GTK_MENU_SHELL(Bar()), file);
+    GtkWidget* items = MenuOf(0);
+    DisableMenuItem(mFile, 1);
+    PumpFor(5);
+    EXPECT_EQ(MenuOf(0), items);
+    EXPECT_TRUE(gtk_widget_get_sensitive(Children(items).at(0)));
+    gtk_menu_shell_deselect(GTK_MENU_SHELL(Bar()));
+    EXPECT_TRUE(DisplayTestSupport::PumpUntil(
+        [&] { return !gtk_widget_get_sensitive(Children(MenuOf(0)).at(0)); }, 2000));
+}
+
 TEST_F(MenusGtkTest, AChoiceInTheMenuBarReachesTheProgramAsMenuIdAndItem) {
     ASSERT_TRUE(DisplayTestSupport::WaitShown(mWindow));
     ASSERT_TRUE(

@@ -98,6 +98,22 @@ TEST_F(MenusTest, ItemTextIsLiteralAndFieldsReadBack) {
     DisposeMenu(menu);
 }
 
+TEST_F(MenusTest, OnlyRealChangesMoveTheMenusGeneration) {
+    MenuRef menu = NewMenu(204, P("T"));
+    AppendMenu(menu, P("a/A"));
+    UInt32 generation = menu->generation;
+    EnableMenuItem(menu, 1);
+    EnableMenuItem(menu, 0);
+    SetItemCmd(menu, 1, 'A');
+    SetMenuItemText(menu, 1, P("a"));
+    SetMenuTitle(menu, P("T"));
+    SetMenuID(menu, 204);
+    EXPECT_EQ(menu->generation, generation);
+    DisableMenuItem(menu, 1);
+    EXPECT_NE(menu->generation, generation);
+    DisposeMenu(menu);
+}
+
 TEST_F(MenusTest, EnablingItemZeroIsTheWholeMenu) {
     MenuRef menu = NewMenu(202, P("T"));
     AppendMenu(menu, P("a;(b"));
