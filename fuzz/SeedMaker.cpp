@@ -27,6 +27,7 @@
 #include "Platform/Resources/ResourceFork.h"
 #include "RecordStreamKinds.h"
 #include "Toolbox/HostFields.h"
+#include "rescompile/ResourceKinds.h"
 
 #include <cstdio>
 #include <cstring>
@@ -420,6 +421,51 @@ void Layouts(const char* path) {
     MacResources::CloseAll();
 }
 
+// The application's dialog resources, each behind the byte that chooses its reader.
+void DialogResourceSeeds() {
+    const struct {
+        ResType type;
+        char reader;
+    } kinds[] = {
+        {FourCC("DITL"), 0}, {FourCC("DLOG"), 1}, {FourCC("ALRT"), 2}, {FourCC("CNTL"), 3}};
+    for (const auto& kind : kinds) {
+        for (SInt16 i = 1; i <= Count1Resources(kind.type); ++i) {
+            Handle h = Get1IndResource(kind.type, i);
+            if (h == nullptr || *h == nullptr) continue;
+            SInt16 id = 0;
+            ResType type = 0;
+            Str255 name;
+            GetResInfo(h, &id, &type, name);
+            Write("DialogResources", std::to_string(kind.reader) + "-" + std::to_string(id),
+                  std::string(1, kind.reader) + std::string(*h, *h + GetHandleSize(h)));
+        }
+    }
+}
+
+// Menus and menu bars as the resource compiler writes them, and menu texts, each behind the
+// byte that chooses the menu target's reader.
+void Menus() {
+    const char* source = R"(
+'MENU' 128 { title "File" item "New" key "N" item "-" disabled item "Quit" key "Q" }
+'MENU' 129 { title "Style" disabled item "Bold" style bold key "B" mark "\x12" icon 1
+             item "Size" submenu 130 item "Plain" }
+'MENU' 130 { title "" }
+'MBAR' 128 { 128 129 }
+'MBAR' 129 { }
+)";
+    for (const ResourceCompiler::ResourceDefinition& definition :
+         ResourceCompiler::ParseSource(source, "seeds.r")) {
+        std::vector<UInt8> bytes = ResourceCompiler::ResourceData(definition);
+        bool menu = definition.type == FourCC("MENU");
+        bytes.insert(bytes.begin(), menu ? 0 : 1);
+        Write("MenuResource", (menu ? "menu-" : "bar-") + std::to_string(definition.id), bytes);
+    }
+    const char* texts[] = {"New/N;Open/O;(-;Quit/Q", "Grid!\x12<B<U^2\rSize/\x1B!\x82", "(;;/"};
+    int n = 0;
+    for (const char* text : texts)
+        Write("MenuResource", "text-" + std::to_string(n++), std::string(1, '\x02') + text);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -435,6 +481,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
     const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
+    DialogResourceSeeds();
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), {}};
     MacResources::CloseAll();
@@ -452,6 +499,7 @@ int main(int argc, char** argv) {
     VexGraphics();
     PsdGraphics();
     GraphicFonts();
+    Menus();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);
