@@ -1,5 +1,6 @@
 #include "Drawlib/v_color.h"
 
+#include "Drawlib/d_colormatch.h"
 #include "Drawlib/d_colorset.h"
 #include "Drawlib/v_canned.h"
 #include "Drawlib/v_entry.h"
@@ -168,17 +169,12 @@ Vexcolor VextypeCOLORREF(Vexcolor color, VexoutType outputType) {
     return screen ? VexcolorScreenRGB(color) : VexcolorPrinterRGB(color);
 }
 
-VexRGB PaletteRGBLookup(Vexcolor index) {
-    const RGBColor c = GetDrawLibColor(SInt16(index & 0xFF));
-    return {UInt8(c.red >> 8), UInt8(c.green >> 8), UInt8(c.blue >> 8), 0};
-}
-
 UInt16 VextypeLOGPALETTE(LogPalette* palette, VexoutType outputType) {
     UInt16 n = 0;
     for (const auto& run : kPaletteOrder) {
         if (run[0] == 0) break;
         for (UInt32 c = run[0]; c <= run[1] && n < kLogPaletteEntries; c += run[2]) {
-            const VexRGB rgb = PaletteRGBLookup(VextypeCOLORREF(c, outputType));
+            const VexRGB rgb = PaletteVexRGB(VextypeCOLORREF(c, outputType));
             palette->entries[n++] = {rgb.red, rgb.green, rgb.blue, 0};
         }
     }

@@ -37,10 +37,6 @@ void VextypeLoadColorset(UInt8* colors, SInt16 classIndex, UInt16 number, const 
 // printer's for the others.
 Vexcolor VextypeCOLORREF(Vexcolor color, VexoutType outputType);
 
-// The 8-bit components of a palette index from the library's palette: the lookup that turns an
-// RGB colour into the nearest palette index through RGBVexcolor.
-VexRGB PaletteRGBLookup(Vexcolor index);
-
 // A logical palette in the published layout: version, count and (red, green, blue, 0) entries.
 struct LogPaletteEntry {
     UInt8 red, green, blue, flags;

@@ -78,7 +78,7 @@ UInt8 PaletteColorOfReference(UInt32 reference) {
         return n + 19 <= 0xFF ? UInt8(n + 19) : 0;
     }
     return UInt8(RGBVexcolor(UInt8(reference), UInt8(reference >> 8), UInt8(reference >> 16),
-                             &PaletteRGBLookup, 1));
+                             &PaletteVexRGB, 1));
 }
 
 } // namespace
