@@ -239,7 +239,10 @@ SInt32 PopUp(MenuRef menu, Point topLeft, SInt16 item) {
     if (GList* under = g_list_nth(children, guint(std::max<SInt16>(item, 1) - 1)))
         gtk_menu_shell_select_item(GTK_MENU_SHELL(state.menu), GTK_WIDGET(under->data));
     g_list_free(children);
-    while (!state.done) {
+    // GTK drops a popup whose pointer and keyboard grab fail, without a word: the menu is not
+    // shown then and the answer is no choice.
+    GtkWidget* shown = gtk_widget_get_toplevel(state.menu);
+    while (!state.done && gtk_widget_get_visible(shown)) {
         EventsPump();
         if (!state.done) EventsWaitForActivity(1);
     }

@@ -265,6 +265,32 @@ TEST_F(MenusGtkTest, APopUpRunsItsOwnLoopWithThePumpGoingAndAnswersTheClickedIte
     EXPECT_EQ(MenuSelect({0, 0}), 0);
 }
 
+TEST_F(MenusGtkTest, APopUpThatCannotTakeThePointerAnswersNoChoiceAtOnce) {
+    // Another client of the display holds the pointer and the keyboard, so GTK drops the popup.
+    GdkDisplay* other = gdk_display_open(gdk_display_get_name(gdk_display_get_default()));
+    ASSERT_NE(other, nullptr);
+    GdkWindowAttr attributes = {};
+    attributes.width = 20;
+    attributes.height = 20;
+    attributes.wclass = GDK_INPUT_OUTPUT;
+    attributes.window_type = GDK_WINDOW_TOPLEVEL;
+    GdkWindow* holder = gdk_window_new(
+        gdk_screen_get_root_window(gdk_display_get_default_screen(other)), &attributes, 0);
+    gdk_window_show(holder);
+    GdkSeat* seat = gdk_display_get_default_seat(other);
+    ASSERT_EQ(gdk_seat_grab(seat, holder, GDK_SEAT_CAPABILITY_ALL, TRUE, nullptr, nullptr, nullptr,
+                            nullptr),
+              GDK_GRAB_SUCCESS);
+    gdk_display_flush(other);
+    WhenPopUpShows([](GtkMenu* menu) { gtk_menu_shell_cancel(GTK_MENU_SHELL(menu)); });
+    EXPECT_EQ(PopUpMenuSelect(mFile, 120, 140, 1), 0);
+    EXPECT_EQ(MenusGtkOpenPopUp(), nullptr);
+    gdk_seat_ungrab(seat);
+    gdk_window_destroy(holder);
+    // The other connection stays open: GDK cannot close a display whose events it still reads.
+    gdk_display_flush(other);
+}
+
 TEST_F(MenusGtkTest, APopUpIsDrivenByKeys) {
     // The popup opens with item 1 under the mouse; Down moves to the next enabled item (the
     // second is disabled, the third a divider), Return chooses it.
