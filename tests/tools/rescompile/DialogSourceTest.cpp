@@ -1,7 +1,4 @@
-#include "rescompile/ResourceCompiler.h"
-#include "rescompile/ResourceKinds.h"
-
-#include <gtest/gtest.h>
+#include "tools/rescompile/SourceTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -11,14 +8,10 @@ namespace {
 using namespace ResourceCompiler;
 using namespace std::string_literals;
 
-std::vector<UInt8> Bytes(const std::string& text) {
-    return std::vector<UInt8>(text.begin(), text.end());
-}
+using SourceTestSupport::Bytes;
 
 std::vector<UInt8> Compiled(const std::string& source) {
-    std::vector<ResourceDefinition> definitions = ParseSource(source, "dialogs.r");
-    EXPECT_EQ(definitions.size(), 1u);
-    return ResourceData(definitions.at(0));
+    return SourceTestSupport::Compiled(source, "dialogs.r");
 }
 
 TEST(DialogSource, AnItemListIsTheCountLessOneAndEachItemPadded) {
