@@ -48,7 +48,11 @@ function(bm_test name)
     target_compile_definitions(${name} PRIVATE BM_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
     bm_settings(${name})
     if(ARG_DISPLAY)
-        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a")
+        # The toolkit's settings stay in memory. What it keeps for the life of the process is
+        # no leak of ours; whole stacks tell its allocations from ours. (Set here: the tests' ENVIRONMENT property
+        # keeps only its first variable.)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+            "env;GSETTINGS_BACKEND=memory;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/toolkit-leaks.supp:print_suppressions=0:fast_unwind_on_malloc=0;xvfb-run;-a")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")

@@ -2,8 +2,8 @@
 
 void MNavChooseFile::DoChooseFile(NavReplyRecord& reply, NavDialogOptions* options,
                                   NavTypeListHandle types, AEDesc* defaultLocation) {
-    CheckRunResult(NavChooseFile(defaultLocation, &reply, options, sCallbackEventProc,
-                                 sPreviewProc, sObjectFilterProc, types, this));
+    CheckRunResult(NavChooseFile(defaultLocation, &reply, options, sCallbackEventProc, sPreviewProc,
+                                 sObjectFilterProc, types, this));
 }
 
 void MNavChooseFile::DoCarbonChooseFile(NavEventUPP eventProc, NavPreviewUPP previewProc,

@@ -46,8 +46,7 @@ OSErr FallBack(FSSpec& result, const NavReplyRecord& reply) {
 
 } // namespace
 
-OSErr MNavPutFile::MakeFSSpecFromReply(FSSpec& result, const NavDialogRef& dialog, OSType,
-                                       OSType) {
+OSErr MNavPutFile::MakeFSSpecFromReply(FSSpec& result, const NavDialogRef& dialog, OSType, OSType) {
     MNavReplyRecord reply;
     OSErr err = NavDialogGetReply(dialog, &reply);
     if (err != noErr) return err;
@@ -55,8 +54,8 @@ OSErr MNavPutFile::MakeFSSpecFromReply(FSSpec& result, const NavDialogRef& dialo
     AEKeyword keyword;
     DescType actualType;
     Size actualSize;
-    err = AEGetNthPtr(&reply.selection, 1, typeFSRef, &keyword, &actualType, &folder,
-                      sizeof folder, &actualSize);
+    err = AEGetNthPtr(&reply.selection, 1, typeFSRef, &keyword, &actualType, &folder, sizeof folder,
+                      &actualSize);
     if (err == errAECoercionFail) return FallBack(result, reply);
     if (err != noErr) return err;
     const std::vector<UniChar> name = Characters(reply.saveFileName);
@@ -85,9 +84,9 @@ OSErr MNavPutFile::MakeFSSpecFromReply(FSSpec& result, const NavDialogRef& dialo
 bool MNavPutFile::SetExtension(const NavDialogRef& dialog, CFStringRef extension) {
     CFStringRef name = NavDialogGetSaveFileName(dialog);
     CFStringRef dot = CFStringCreateWithCString(kCFAllocatorDefault, ".", kCFStringEncodingUTF8);
-    CFArrayRef parts = name != nullptr ? CFStringCreateArrayBySeparatingStrings(
-                                             kCFAllocatorDefault, name, dot)
-                                       : nullptr;
+    CFArrayRef parts = name != nullptr
+                           ? CFStringCreateArrayBySeparatingStrings(kCFAllocatorDefault, name, dot)
+                           : nullptr;
     CFStringRef newName = nullptr;
     bool done = false;
     if (parts != nullptr && CFArrayGetCount(parts) == 2 && extension != nullptr) {

@@ -72,21 +72,44 @@ void MNavigation::OnEvent(NavCBRec* params) {
 void MNavigation::OnCallbackEvent(long selector, NavCBRec* params) {
     void* param = params != nullptr ? params->eventData.eventDataParms.param : nullptr;
     switch (selector) {
-    case kNavCBEvent: OnEvent(params); break;
-    case kNavCBCustomize: OnCustomize(params); break;
-    case kNavCBStart: OnStart(params); break;
-    case kNavCBTerminate: OnTerminate(params); break;
-    case kNavCBAdjustRect: OnAdjustRect(params); break;
-    case kNavCBNewLocation: OnNewLocation(params, static_cast<AEDesc*>(param)); break;
-    case kNavCBShowDesktop: OnShowDesktop(params, static_cast<AEDesc*>(param)); break;
-    case kNavCBSelectEntry: OnSelectEntry(params, static_cast<AEDesc*>(param)); break;
+    case kNavCBEvent:
+        OnEvent(params);
+        break;
+    case kNavCBCustomize:
+        OnCustomize(params);
+        break;
+    case kNavCBStart:
+        OnStart(params);
+        break;
+    case kNavCBTerminate:
+        OnTerminate(params);
+        break;
+    case kNavCBAdjustRect:
+        OnAdjustRect(params);
+        break;
+    case kNavCBNewLocation:
+        OnNewLocation(params, static_cast<AEDesc*>(param));
+        break;
+    case kNavCBShowDesktop:
+        OnShowDesktop(params, static_cast<AEDesc*>(param));
+        break;
+    case kNavCBSelectEntry:
+        OnSelectEntry(params, static_cast<AEDesc*>(param));
+        break;
     case kNavCBPopupMenuSelect:
         OnPopupMenuSelect(params, static_cast<NavMenuItemSpec*>(param));
         break;
-    case kNavCBAccept: OnAccept(params); break;
-    case kNavCBCancel: OnCancel(params); break;
-    case kNavCBAdjustPreview: OnAdjustPreview(params); break;
-    default: break;
+    case kNavCBAccept:
+        OnAccept(params);
+        break;
+    case kNavCBCancel:
+        OnCancel(params);
+        break;
+    case kNavCBAdjustPreview:
+        OnAdjustPreview(params);
+        break;
+    default:
+        break;
     }
 }
 

@@ -15,11 +15,29 @@ UInt32 Ticks() {
     return UInt32(g_get_monotonic_time() * 60 / G_USEC_PER_SEC);
 }
 
+void TellStart(NavDialogRef dialog) {
+    dialog->startSource = 0;
+    NavDialogs::Notify(dialog, kNavCBStart);
+    if (dialog->disposeWhenDone)
+        gtk_dialog_response(GTK_DIALOG(dialog->dialog), GTK_RESPONSE_CANCEL);
+}
+
+gboolean SendStart(gpointer data) {
+    TellStart(static_cast<NavDialogRef>(data));
+    return G_SOURCE_REMOVE;
+}
+
+// The start comes before the first null event.
 gboolean SendNullEvent(gpointer data) {
+    auto* dialog = static_cast<NavDialogRef>(data);
+    if (dialog->startSource != 0) {
+        g_source_remove(dialog->startSource);
+        TellStart(dialog);
+    }
     EventRecord event = {};
     event.what = nullEvent;
     event.when = Ticks();
-    NavDialogs::Notify(static_cast<NavDialogRef>(data), kNavCBEvent, &event);
+    NavDialogs::Notify(dialog, kNavCBEvent, &event);
     return G_SOURCE_CONTINUE;
 }
 
@@ -65,11 +83,12 @@ gint NavDialogs::RunNested(NavDialogRef dialog) {
     dialog->running = true;
     dialog->ended = false;
     const guint ticker = g_timeout_add(kNullEventInterval, SendNullEvent, dialog);
-    gtk_widget_show(dialog->dialog);
-    Notify(dialog, kNavCBStart);
-    // A dialog disposed of in its start callback ends at once.
-    const gint response =
-        dialog->disposeWhenDone ? GTK_RESPONSE_CANCEL : gtk_dialog_run(GTK_DIALOG(dialog->dialog));
+    // The start is told from within the loop, so what the callback does there reaches the
+    // dialog; a dialog disposed of there ends at once.
+    dialog->startSource = g_idle_add_full(G_PRIORITY_HIGH_IDLE, SendStart, dialog, nullptr);
+    const gint response = gtk_dialog_run(GTK_DIALOG(dialog->dialog));
+    if (dialog->startSource != 0) g_source_remove(dialog->startSource);
+    dialog->startSource = 0;
     g_source_remove(ticker);
     gtk_widget_hide(dialog->dialog);
     dialog->running = false;

@@ -31,6 +31,7 @@ struct OpaqueNavDialogRef {
     bool running = false;                      // the nested loop is up
     bool inRun = false; // within NavDialogRun, callbacks after the loop included
     bool disposeWhenDone = false;
+    guint startSource = 0;  // the source that is still to send kNavCBStart
     guint pendingPress = 0; // the source of a press queued by PressLater
     bool ended = false;
     NavUserAction userAction = kNavUserActionNone;
