@@ -39,7 +39,8 @@ function(bm_header_library name)
 endfunction()
 
 # bm_test(Name SOURCES a.cpp ... [LINKS dep ...] [DISPLAY])
-# One GoogleTest executable; DISPLAY runs it under a virtual X server.
+# One GoogleTest executable; DISPLAY runs it under a virtual X server of its own (each test
+# process gets one, whatever display the caller has), with the CTest label "display".
 function(bm_test name)
     cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -47,15 +48,16 @@ function(bm_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE BM_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
     bm_settings(${name})
+    set(environment "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
     if(ARG_DISPLAY)
-        # The toolkit's settings stay in memory. What it keeps for the life of the process is
-        # no leak of ours; whole stacks tell its allocations from ours. (Set here: the tests' ENVIRONMENT property
-        # keeps only its first variable.)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-            "env;GSETTINGS_BACKEND=memory;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/toolkit-leaks.supp:print_suppressions=0:fast_unwind_on_malloc=0;xvfb-run;-a")
+                              "${CMAKE_SOURCE_DIR}/tools/with-xvfb.sh")
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES LABELS display ENVIRONMENT "${environment}")
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES ENVIRONMENT "${environment}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
 
 # Adds each listed folder; a listed folder without a CMakeLists.txt stops the configuration, so

@@ -17,6 +17,7 @@
 #include "GUI/Sites/ResourceFormats.h"
 #include "GUI/Sites/SiteFormats.h"
 #include "Platform/AppleEvents/AEDataModel.h"
+#include "Platform/Core/BigEndian.h"
 #include "Platform/Files/Aliases.h"
 #include "Platform/Files/AppleDouble.h"
 #include "Platform/Files/Files.h"
@@ -272,6 +273,74 @@ void DrawingPaths() {
                   s.path);
 }
 
+// Clip art of the second vector format: a header (origin, width, vertical extent, colour use,
+// item limit) and an opcode stream.
+std::vector<UInt8> PsdGraphic(SInt16 originY, UInt16 width, SInt16 extent, UInt32 colorUse,
+                              const std::vector<UInt8>& stream) {
+    std::vector<UInt8> out;
+    AppendBE16(out, 0);
+    AppendBE16(out, UInt16(originY));
+    AppendBE16(out, width);
+    AppendBE16(out, UInt16(extent));
+    AppendBE32(out, colorUse);
+    AppendBE16(out, 0);
+    AppendBE16(out, 0x7FFF);
+    AppendBE16(out, UInt16(stream.size()));
+    out.insert(out.end(), stream.begin(), stream.end());
+    return out;
+}
+
+void PsdGraphics() {
+    // Colours, a frame width, a box, a polygon of relative steps and a packed polygon with
+    // step bytes, lines, a curve and a close.
+    const std::vector<UInt8> shapes = {
+        0x0E, 0xFF, 0x00, 0x00, 0x0F, 0x10, 0x20, 0x30, 0x0C, 0x16, 0x02, 0x03, 0x00, 0x0A, 0x00,
+        0x14, 0x00, 0x6E, 0x00, 0x50, 0x08, 0x01, 0x00, 0x03, 0x80, 0x00, 0x00, 0x00, 0x00, 0xCE,
+        0x00, 0x00, 0xCE, 0x0B, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 'L',  0x01, 'B',  0x01, 'C',
+        0x00, 0xF0, 0x00, 0x05, 0x00, 0x05, 0xFF, 0xFE, 0xFE, 0x66, 0x88, 0x77, 0x0D, 0x00, 0x10,
+        0x00, 0x01, 0x04, 0x00, 0x02, 0x00, 0x01, 0x00, 0x09, 0x00, 0x03, 0x00, 0x04};
+    Write("PsdGraphic", "shapes", PsdGraphic(100, 200, -100, 0x40001, shapes));
+    Write("PsdGraphic", "unmeasured", PsdGraphic(0, 0, 0, 0, shapes));
+}
+
+// A graphic font (big-endian): magic, three metric words, the character count, each character's
+// offset into the record area, a word not read, then the records: width, bottom and top bytes
+// and a path of the library's vector format (big-endian point count, packed points, codes).
+void GraphicFonts() {
+    auto path = [](std::vector<std::pair<UInt8, UInt8>> vertices, std::vector<UInt8> commands) {
+        std::string s{char(vertices.size() >> 8), char(vertices.size() & 0xFF)};
+        for (auto [x, y] : vertices)
+            s += std::string{char(x), char(y), 0};
+        for (UInt8 c : commands)
+            s += char(c);
+        return s;
+    };
+    const std::string records[] = {
+        std::string{0x30, char(0xC0), 0x40} + path({}, {0x80}),
+        std::string{char(0x80), char(0xC0), 0x40} +
+            path({{0x12, 0x40}, {0x80, 0x40}, {0x80, 0xC0}, {0x12, 0xC0}},
+                 {0x80 | 0x40 | 0x20 | 3}),
+        std::string{0x70, char(0xC0), 0x40} +
+            path({{0x10, 0xC0}, {0x30, 0x40}, {0x50, 0x40}, {0x70, 0xC0}}, {0x80 | 0x40 | 1}),
+        std::string{0x70, char(0xE8), 0x50} + path({{0, 0x50}, {0x70, 0xE8}}, {0xE1}),
+    };
+    constexpr UInt16 kCount = 81, kDescender = 80;
+    std::vector<UInt16> offsets;
+    std::string area;
+    for (const std::string& r : records) {
+        offsets.push_back(UInt16(area.size()));
+        area += r;
+    }
+    std::string font;
+    auto word = [&font](UInt16 w) { font += std::string{char(w >> 8), char(w & 0xFF)}; };
+    for (UInt16 w : {UInt16(0x0900), UInt16(0x1000), UInt16(0x6000), UInt16(0xB000), kCount})
+        word(w);
+    for (UInt16 c = 0; c < kCount; ++c)
+        word(c == kDescender ? offsets[3] : c < 3 ? offsets[c] : offsets[1]);
+    word(0);
+    Write("GraphicFont", "four-letters", font + area);
+}
+
 void Layouts(const char* path) {
     OSErr err = noErr;
     if (MacResources::OpenResourceFile(path, MacResources::kReadPermission, &err) == -1) return;
@@ -328,6 +397,8 @@ int main(int argc, char** argv) {
     RecordStreams();
     Texts();
     DrawingPaths();
+    PsdGraphics();
+    GraphicFonts();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);

@@ -61,6 +61,11 @@ Vexcolor CMYKVexcolor(UInt8 c, UInt8 m, UInt8 y, UInt8 k, UInt16 flags) {
     });
 }
 
+VexRGB PaletteVexRGB(Vexcolor index) {
+    const RGBColor c = GetDrawLibColor(index < VEX_COLOR_COUNT ? SInt16(index) : SInt16(-1));
+    return {UInt8(c.red >> 8), UInt8(c.green >> 8), UInt8(c.blue >> 8), 0};
+}
+
 Vexcolor RGBVexcolor(UInt8 r, UInt8 g, UInt8 b, VexcolorRGBLookup lookup, UInt16 flags) {
     if (lookup == nullptr) return kBlackVexcolor;
     const int limit = SearchLimit(flags);

@@ -22,6 +22,9 @@ struct VexRGB {
     UInt8 red, green, blue, unused;
 };
 using VexcolorRGBLookup = VexRGB (*)(Vexcolor index);
+// The lookup of the library's palette: the high bytes of an entry's components (black outside
+// the palette or without one).
+VexRGB PaletteVexRGB(Vexcolor index);
 // The nearest index to an 8-bit RGB colour by the lookup's components; 17 without a lookup.
 Vexcolor RGBVexcolor(UInt8 r, UInt8 g, UInt8 b, VexcolorRGBLookup lookup, UInt16 flags);
 

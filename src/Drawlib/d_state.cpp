@@ -21,6 +21,7 @@
 #include "Drawlib/v_message_state.h"
 #include "Drawlib/v_perspective_stages.h"
 #include "Drawlib/v_side_array.h"
+#include "Drawlib/v_symbol_foundry.h"
 #include "Drawlib/v_typegraphic.h"
 #include "Drawlib/v_typemessage.h"
 
@@ -47,4 +48,5 @@ void ResetDrawlibState() {
     ResetShadowBaseline();
     ResetSideArray();
     ResetPerspectiveStages();
+    ResetSymbolFoundry();
 }

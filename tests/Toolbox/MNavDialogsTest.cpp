@@ -97,9 +97,9 @@ TEST_F(NavDialogTest, OpenDialogChoosesAProjectWhileItsEventsReachTheHandler) {
     AEKeyword keyword;
     DescType type;
     Size size;
-    ASSERT_EQ(AEGetNthPtr(&reply.selection, 1, typeFSS, &keyword, &type, &chosen, sizeof chosen,
-                          &size),
-              noErr);
+    ASSERT_EQ(
+        AEGetNthPtr(&reply.selection, 1, typeFSS, &keyword, &type, &chosen, sizeof chosen, &size),
+        noErr);
     EXPECT_EQ(NameOf(chosen), "a.psn");
     EXPECT_EQ(chosen.parID, Folder(Work()).GetDirID());
 }
@@ -238,14 +238,13 @@ TEST_P(NavSaveTest, SavesUnderTheTypedNameAndReplacesOnlyByExchange) {
     EXPECT_FALSE(fs::exists(Work() / "Card.psn.saving"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, NavSaveTest,
-    ::testing::Values(SaveCase{"new file", Ending::Save, false},
-                      SaveCase{"replacing a file", Ending::Replace, true},
-                      SaveCase{"a file appears after the name was confirmed",
-                               Ending::AppearsAfterConfirming, false},
-                      SaveCase{"cancel", Ending::Cancel, true}),
-    DescribedCaseName());
+INSTANTIATE_TEST_SUITE_P(Endings, NavSaveTest,
+                         ::testing::Values(SaveCase{"new file", Ending::Save, false},
+                                           SaveCase{"replacing a file", Ending::Replace, true},
+                                           SaveCase{"a file appears after the name was confirmed",
+                                                    Ending::AppearsAfterConfirming, false},
+                                           SaveCase{"cancel", Ending::Cancel, true}),
+                         DescribedCaseName());
 
 TEST_F(NavDialogTest, TheSpecificationOfANewFileLeavesNoFileBehind) {
     NavDialogRef dialog = nullptr;

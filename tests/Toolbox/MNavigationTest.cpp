@@ -76,7 +76,8 @@ TEST(MNavigationCallbacks, EachSelectorReachesItsHandler) {
             continue;
         }
         EXPECT_EQ(navigation.called, selector) << selector;
-        const bool carriesParam = selector >= kNavCBNewLocation && selector <= kNavCBPopupMenuSelect;
+        const bool carriesParam =
+            selector >= kNavCBNewLocation && selector <= kNavCBPopupMenuSelect;
         EXPECT_EQ(navigation.argument, carriesParam ? &item : nullptr) << selector;
     }
     EXPECT_EQ(handler.events, 1);

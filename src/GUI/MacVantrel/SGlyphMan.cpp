@@ -5,6 +5,7 @@
 
 #include "Drawlib/v_graphic_color.h"
 #include "Drawlib/v_message_function.h"
+#include "Drawlib/v_psd_graphic.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
 
@@ -55,6 +56,7 @@ void SGlyphMan::InitGlobals() {
     InstallTrueTypeFoundry();
     InstallMessageFunction();
     InstallGraphicFunctions();
+    InstallPsdStudioFunction();
     if (TheGlyphMan != nullptr) {
         CReportError::ReportError(kSource, kCacheExistsLine);
         return;

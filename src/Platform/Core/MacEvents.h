@@ -7,6 +7,9 @@
 
 using EventKind = UInt16;
 using EventModifiers = UInt16;
+// Pointer-wide, so that an update or activate event carries its window whole on a 64-bit
+// build; key events keep the character and key codes in the low 16 bits.
+using EventMessage = uintptr_t;
 
 enum : EventKind {
     nullEvent = 0,
@@ -24,7 +27,7 @@ enum : EventKind {
 
 struct EventRecord {
     EventKind what;
-    UInt32 message;
+    EventMessage message;
     UInt32 when;
     Point where;
     EventModifiers modifiers;

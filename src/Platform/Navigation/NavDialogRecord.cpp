@@ -1,5 +1,6 @@
 #include "Platform/Navigation/NavDialogRecord.h"
 
+#include "Platform/Events/Events.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Navigation/NavigationGtk.h"
 #include "Platform/Text/MacRoman.h"
@@ -8,12 +9,8 @@
 
 namespace {
 
-// How often the callback gets a null event while a dialog is up: every third tick.
-constexpr guint kNullEventInterval = 50;
-
-UInt32 Ticks() {
-    return UInt32(g_get_monotonic_time() * 60 / G_USEC_PER_SEC);
-}
+// How often the callback gets an event while a dialog is up (milliseconds): every third tick.
+constexpr guint kEventInterval = 50;
 
 void TellStart(NavDialogRef dialog) {
     dialog->startSource = 0;
@@ -27,16 +24,17 @@ gboolean SendStart(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
-// The start comes before the first null event.
-gboolean SendNullEvent(gpointer data) {
+// The start comes before the first event. The program's own windows' update and activate
+// events reach the callback as they come, so the windows are drawn while the dialog is up;
+// otherwise a null event.
+gboolean SendEvent(gpointer data) {
     auto* dialog = static_cast<NavDialogRef>(data);
     if (dialog->startSource != 0) {
         g_source_remove(dialog->startSource);
         TellStart(dialog);
     }
     EventRecord event = {};
-    event.what = nullEvent;
-    event.when = Ticks();
+    GetNextEvent(updateMask | activMask, &event);
     NavDialogs::Notify(dialog, kNavCBEvent, &event);
     return G_SOURCE_CONTINUE;
 }
@@ -82,7 +80,7 @@ void NavDialogs::Notify(NavDialogRef dialog, NavEventCallbackMessage message, vo
 gint NavDialogs::RunNested(NavDialogRef dialog) {
     dialog->running = true;
     dialog->ended = false;
-    const guint ticker = g_timeout_add(kNullEventInterval, SendNullEvent, dialog);
+    const guint ticker = g_timeout_add(kEventInterval, SendEvent, dialog);
     // The start is told from within the loop, so what the callback does there reaches the
     // dialog; a dialog disposed of there ends at once.
     dialog->startSource = g_idle_add_full(G_PRIORITY_HIGH_IDLE, SendStart, dialog, nullptr);

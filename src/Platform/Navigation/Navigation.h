@@ -3,9 +3,10 @@
 // dialogs for the questions whether to save or discard a document's changes.
 //
 // A dialog runs modally in a nested GTK loop. While it is up, its event callback receives
-// kNavCBEvent with a null event every few ticks, so the program's windows and periodic tasks
-// keep going. The dialog's steps reach the callback as the old platform sent them: kNavCBStart
-// when it is shown; kNavCBNewLocation and kNavCBSelectEntry as the user browses;
+// kNavCBEvent every few ticks, with an update or activate event of one of the program's own
+// windows when there is one and a null event otherwise, so the program's windows and periodic
+// tasks keep going. The dialog's steps reach the callback as the old platform sent them:
+// kNavCBStart when it is shown; kNavCBNewLocation and kNavCBSelectEntry as the user browses;
 // kNavCBPopupMenuSelect when a format is chosen in the save dialog's format menu; and, when
 // the user ends it, kNavCBAccept or kNavCBCancel, kNavCBUserAction and last kNavCBTerminate,
 // after which the dialog is not touched again (the callback may dispose of it). Folders are

@@ -45,6 +45,9 @@ struct OpaqueGrafPtr {
     PixMap pixMap;
     PixMap* pixMapMaster = &pixMap;
     Rect portRect{};
+    // Where the pixel map's first pixel is in global coordinates: (0, 0) for offscreen ports,
+    // the content's top left on the screen for a window's port.
+    Point globalOrigin{0, 0};
     RgnHandle clipRgn = nullptr;
     RgnHandle visRgn = nullptr;
     PenState pen{};

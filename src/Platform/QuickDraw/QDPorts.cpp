@@ -135,13 +135,15 @@ void ClipRect(const Rect* r) {
 void GlobalToLocal(Point* pt) {
     if (sCurrentPort == nullptr) return;
     const Rect& b = sCurrentPort->pixMap.bounds;
-    *pt = {SInt16(pt->v + b.top), SInt16(pt->h + b.left)};
+    const Point o = sCurrentPort->globalOrigin;
+    *pt = {SInt16(pt->v - o.v + b.top), SInt16(pt->h - o.h + b.left)};
 }
 
 void LocalToGlobal(Point* pt) {
     if (sCurrentPort == nullptr) return;
     const Rect& b = sCurrentPort->pixMap.bounds;
-    *pt = {SInt16(pt->v - b.top), SInt16(pt->h - b.left)};
+    const Point o = sCurrentPort->globalOrigin;
+    *pt = {SInt16(pt->v - b.top + o.v), SInt16(pt->h - b.left + o.h)};
 }
 
 void GetPenState(PenState* state) {

@@ -54,7 +54,7 @@ struct Answering {
     std::vector<std::string> labels;
     explicit Answering(gint response) {
         script.step = [this, response](NavEventCallbackMessage message, NavCBRec* params) {
-            if (message != kNavCBEvent || script.nullEvents != 1) return;
+            if (message != kNavCBEvent || script.events != 1) return;
             GtkWidget* dialog = NavDialogGetGtkDialog(params->context);
             gchar* shown = nullptr;
             g_object_get(dialog, "text", &shown, nullptr);

@@ -4,6 +4,8 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Navigation/NavTestSupport.h"
 #include "Platform/Navigation/NavigationGtk.h"
+#include "Platform/Windows/Windows.h"
+#include "Platform/Windows/WindowsGtk.h"
 #include "Support/CaseNames.h"
 #include "Support/FileBytes.h"
 #include "Support/TemporaryHome.h"
@@ -119,7 +121,7 @@ TEST_F(NavFileDialogTest, SaveDialogTakesFolderNameAndFormatFromItsWidgets) {
             chosenFormat.assign(reinterpret_cast<const char*>(item->menuItemName + 1),
                                 item->menuItemName[0]);
             chosenType = item->menuType;
-        } else if (message == kNavCBEvent && script.nullEvents >= 2 &&
+        } else if (message == kNavCBEvent && script.events >= 2 &&
                    CurrentFolder(dialog) == Work().string()) {
             Click(dialog, GTK_RESPONSE_ACCEPT);
         } else if (message == kNavCBUserAction) {
@@ -138,7 +140,7 @@ TEST_F(NavFileDialogTest, SaveDialogTakesFolderNameAndFormatFromItsWidgets) {
     CFRelease(options.popupExtension);
     ASSERT_EQ(NavDialogRun(dialog), noErr);
 
-    EXPECT_GE(script.nullEvents, 2);
+    EXPECT_GE(script.events, 2);
     EXPECT_TRUE(Before(script.seen, kNavCBStart, kNavCBPopupMenuSelect));
     EXPECT_TRUE(Before(script.seen, kNavCBPopupMenuSelect, kNavCBAccept));
     EXPECT_TRUE(Before(script.seen, kNavCBAccept, kNavCBUserAction));
@@ -176,7 +178,7 @@ TEST_P(NavReplaceTest, AsksBeforeReplacingAndLeavesTheFileAsItIs) {
             return;
         }
         if (message != kNavCBEvent || params->context != dialog) return;
-        if (script.nullEvents == 1) {
+        if (script.events == 1) {
             GtkFileChooser* chooser = GTK_FILE_CHOOSER(NavDialogGetGtkDialog(dialog));
             gtk_file_chooser_set_current_folder(chooser, Work().c_str());
             gtk_file_chooser_set_current_name(chooser, "Card.psn");
@@ -342,6 +344,45 @@ TEST_F(NavFileDialogTest, WithoutFilterOrTypesEveryFileIsListed) {
     EXPECT_EQ(NavDialogGetSaveFileName(dialog), nullptr);
     EXPECT_EQ(NavCustomControl(dialog, kNavCtlAccept, nullptr), kNavWrongDialogStateErr);
     NavDialogDispose(dialog);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NavDialogEvents, TheProgramsWindowsAreUpdatedWhileADialogIsUp) {
+    ASSERT_TRUE(WindowsOpenDisplay());
+    const Rect bounds = {100, 100, 200, 300};
+    const unsigned char title[] = {4, 'C', 'a', 'r', 'd'};
+    WindowRef window =
+        NewCWindow(nullptr, &bounds, title, true, documentProc, kWindowInFront, true, 0);
+    ASSERT_NE(window, nullptr);
+    Script script;
+    int updates = 0;
+    script.step = [&](NavEventCallbackMessage message, NavCBRec* params) {
+        if (message != kNavCBEvent) return;
+        const EventRecord& event = *params->eventData.eventDataParms.event;
+        if (event.what == updateEvt && GetWindowFromEventMessage(event.message) == window) {
+            ++updates;
+            BeginUpdate(window);
+            EndUpdate(window);
+            if (updates == 1) {
+                // Drawn; a second change comes as a second update.
+                const Rect part = {0, 0, 10, 10};
+                InvalWindowRect(window, &part);
+            } else {
+                NavCustomControl(params->context, kNavCtlCancel, nullptr);
+            }
+        }
+    };
+    NavDialogRef dialog = nullptr;
+    ASSERT_EQ(NavCreateChooseFileDialog(nullptr, nullptr, Script::Proc, nullptr, nullptr, &script,
+                                        &dialog),
+              noErr);
+    ASSERT_EQ(NavDialogRun(dialog), noErr);
+    NavDialogDispose(dialog);
+    EXPECT_EQ(updates, 2);
+    DisposeWindow(window);
 }
 
 } // namespace

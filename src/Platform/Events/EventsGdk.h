@@ -1,0 +1,24 @@
+#pragma once
+// The GDK side of the Event Manager, for the window layer: GDK events of the program's own
+// windows become event records in the queue; events of other windows pass untouched.
+
+#include "Platform/Events/Events.h"
+
+#include <gtk/gtk.h>
+
+// Starts turning GDK events into event records (once; later calls do nothing). Needs an open
+// display: false without one. The layer then holds GDK's event handler: every event passes
+// through it and on to GTK, so widgets keep getting theirs; nothing else may set the handler.
+bool EventsGdkStart();
+// Whether GDK events feed the queue.
+bool EventsGdkActive();
+// Marks a toplevel as one of the program's own, whose events reach the queue.
+void EventsGdkMarkOwnWindow(GtkWidget* toplevel);
+// The toplevel is going: it no longer holds the focus.
+void EventsGdkForgetWindow(GtkWidget* toplevel);
+// Whether the GDK window belongs to one of the program's own toplevels.
+bool EventsGdkIsOwnWindow(GdkWindow* window);
+
+// The event record of a GDK event (button press and release, key press and release), as the
+// queue would get it. False for other events.
+bool EventsGdkTranslate(const GdkEvent* gdkEvent, EventRecord* record);

@@ -1,0 +1,61 @@
+#pragma once
+// The window record and what the window layer's two halves (the record logic and the GTK side)
+// tell each other. Nothing outside src/Platform/Windows includes this.
+
+#include "Platform/Windows/Windows.h"
+
+#include <string>
+
+struct WindowGtk;
+
+struct OpaqueWindowPtr {
+    CGrafPtr port = nullptr;
+    // The content in global coordinates.
+    Rect content{};
+    // Mac Roman.
+    std::string title;
+    bool visible = false;
+    bool hilited = false;
+    SInt16 procID = documentProc;
+    bool goAway = false;
+    SRefCon refCon = 0;
+    // Local coordinates.
+    RgnHandle updateRgn = nullptr;
+    // The visible region set aside between BeginUpdate and EndUpdate.
+    RgnHandle savedVisRgn = nullptr;
+    // Null for a window in memory.
+    WindowGtk* gtk = nullptr;
+};
+
+namespace WindowRecord {
+
+// Whether the window is one of the live windows.
+bool IsLive(WindowRef window);
+// The content moved on the screen (the GTK side saw it): the record and its port follow.
+void ContentMoved(WindowRef window, Point topLeft);
+// The content's size changed on the screen: the port follows and the new parts need drawing.
+void ContentSized(WindowRef window, SInt16 width, SInt16 height);
+
+} // namespace WindowRecord
+
+namespace WindowGtkSide {
+
+// Whether windows made now get a GTK window (a display is open).
+bool OnDisplay();
+// Builds the GTK window of the record (content size and place, title, kind); false when it
+// cannot be made.
+bool Create(WindowRef window);
+void Destroy(WindowRef window);
+void Show(WindowRef window);
+void Hide(WindowRef window);
+void Raise(WindowRef window);
+void Move(WindowRef window);
+void Resize(WindowRef window);
+void Retitle(WindowRef window);
+void QueueDraw(WindowRef window);
+// The whole window (frame and menu bar included) and its menu bar, global; false when the
+// window has none.
+bool Structure(WindowRef window, Rect* bounds);
+bool MenuBar(WindowRef window, Rect* bounds);
+
+} // namespace WindowGtkSide

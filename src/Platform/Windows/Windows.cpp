@@ -1,0 +1,506 @@
+#include "Platform/Windows/Windows.h"
+
+#include "Platform/Events/EventSources.h"
+#include "Platform/Events/Events.h"
+#include "Platform/QuickDraw/QDPortCairo.h"
+#include "Platform/QuickDraw/QDPortRecord.h"
+#include "Platform/QuickDraw/QDRectangles.h"
+#include "Platform/Windows/WindowRecord.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+namespace {
+
+// The strip above the content that stands for the title bar of a titled window in memory
+// (on a display the window manager draws its own), and the size of the grow box.
+constexpr SInt16 kTitleBarHeight = 20;
+constexpr SInt16 kGrowBoxSize = 15;
+
+struct PendingActivate {
+    WindowRef window;
+    bool activate;
+};
+
+struct State {
+    // Front to back.
+    std::vector<WindowRef> windows;
+    WindowRef active = nullptr;
+    std::deque<PendingActivate> activates;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool HasTitleBar(SInt16 procID) {
+    return procID == documentProc || procID == noGrowDocProc || procID == movableDBoxProc ||
+           procID == zoomDocProc || procID == zoomNoGrow;
+}
+
+bool HasGrowBox(SInt16 procID) {
+    return procID == documentProc || procID == zoomDocProc;
+}
+
+SInt16 Width(const Rect& r) {
+    return SInt16(r.right - r.left);
+}
+
+SInt16 Height(const Rect& r) {
+    return SInt16(r.bottom - r.top);
+}
+
+Rect LocalBounds(WindowRef window) {
+    return {0, 0, Height(window->content), Width(window->content)};
+}
+
+// A white RGB24 surface of the size.
+CairoSurface WhiteSurface(SInt16 width, SInt16 height) {
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+    CairoContext cr(cairo_create(surface.get()));
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    return surface;
+}
+
+// Points the port at a new surface of the size, keeping the pixels where the two overlap.
+bool ResizePort(WindowRef window, SInt16 width, SInt16 height) {
+    CairoSurface surface = WhiteSurface(width, height);
+    if (!surface) return false;
+    CGrafPtr port = window->port;
+    if (cairo_surface_t* old = port->pixMap.surface.get()) {
+        cairo_surface_flush(old);
+        CairoContext cr(cairo_create(surface.get()));
+        cairo_set_source_surface(cr.get(), old, 0, 0);
+        cairo_paint(cr.get());
+    }
+    cairo_surface_flush(surface.get());
+    const Rect bounds = {0, 0, height, width};
+    PixMap& pm = port->pixMap;
+    pm.bounds = bounds;
+    pm.rowBytes = cairo_image_surface_get_stride(surface.get());
+    pm.base = cairo_image_surface_get_data(surface.get());
+    pm.surface = std::move(surface);
+    port->portRect = bounds;
+    RectRgn(window->savedVisRgn != nullptr ? window->savedVisRgn : port->visRgn, &bounds);
+    if (window->savedVisRgn != nullptr) SectRgn(port->visRgn, window->savedVisRgn, port->visRgn);
+    return true;
+}
+
+// Queues the deactivate and activate events when the front visible window changed.
+void Reactivate() {
+    State& s = S();
+    WindowRef front = FrontWindow();
+    if (front == s.active) return;
+    if (s.active != nullptr) {
+        s.active->hilited = false;
+        s.activates.push_back({s.active, false});
+    }
+    if (front != nullptr) {
+        front->hilited = true;
+        s.activates.push_back({front, true});
+    }
+    s.active = front;
+}
+
+void Forget(WindowRef window) {
+    State& s = S();
+    std::erase(s.windows, window);
+    std::erase_if(s.activates, [window](const PendingActivate& p) { return p.window == window; });
+    if (s.active == window) s.active = nullptr;
+}
+
+bool TakeActivate(EventRecord* event, bool take) {
+    State& s = S();
+    if (s.activates.empty()) return false;
+    const PendingActivate next = s.activates.front();
+    if (take) s.activates.pop_front();
+    event->what = activateEvt;
+    event->message = reinterpret_cast<EventMessage>(next.window);
+    event->modifiers = next.activate ? EventModifiers(event->modifiers | activeFlag)
+                                     : EventModifiers(event->modifiers & ~activeFlag);
+    return true;
+}
+
+bool NextUpdate(EventMessage* message) {
+    for (WindowRef window : S().windows) {
+        if (window->visible && !EmptyRgn(window->updateRgn)) {
+            *message = reinterpret_cast<EventMessage>(window);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FlushWindows() {
+    for (WindowRef window : S().windows) {
+        if (window->visible && window->gtk != nullptr) WindowGtkSide::QueueDraw(window);
+    }
+}
+
+constexpr EventWindowSource kSource = {TakeActivate, NextUpdate, FlushWindows};
+
+void InstallSource() {
+    EventsSetWindowSource(&kSource);
+}
+
+void InvalidateAll(WindowRef window) {
+    const Rect all = LocalBounds(window);
+    InvalWindowRect(window, &all);
+}
+
+void Place(WindowRef window, WindowRef behind) {
+    auto& list = S().windows;
+    if (behind == kWindowInFront) {
+        list.insert(list.begin(), window);
+        return;
+    }
+    auto it = std::find(list.begin(), list.end(), behind);
+    list.insert(it == list.end() ? list.end() : it + 1, window);
+}
+
+void BringToFront(WindowRef window) {
+    auto& list = S().windows;
+    std::erase(list, window);
+    list.insert(list.begin(), window);
+}
+
+} // namespace
+
+WindowRef NewCWindow(void*, const Rect* boundsRect, ConstStr255Param title, Boolean visible,
+                     SInt16 procID, WindowRef behind, Boolean goAwayFlag, SRefCon refCon) {
+    if (boundsRect == nullptr || EmptyRect(boundsRect)) return nullptr;
+    InstallSource();
+    auto* window = new (std::nothrow) OpaqueWindowPtr;
+    if (window == nullptr) return nullptr;
+    window->content = *boundsRect;
+    window->procID = procID;
+    window->goAway = goAwayFlag;
+    window->refCon = refCon;
+    if (title != nullptr) window->title.assign(reinterpret_cast<const char*>(title + 1), title[0]);
+    CairoSurface surface = WhiteSurface(Width(*boundsRect), Height(*boundsRect));
+    const Rect local = LocalBounds(window);
+    window->port = surface ? QDCreatePortForSurface(surface.get(), &local) : nullptr;
+    window->updateRgn = NewRgn();
+    if (window->port == nullptr || window->updateRgn == nullptr ||
+        (WindowGtkSide::OnDisplay() && !WindowGtkSide::Create(window))) {
+        if (window->port != nullptr) QDDisposePort(window->port);
+        if (window->updateRgn != nullptr) DisposeRgn(window->updateRgn);
+        delete window;
+        return nullptr;
+    }
+    window->port->globalOrigin = {boundsRect->top, boundsRect->left};
+    Place(window, behind);
+    if (visible) ShowWindow(window);
+    return window;
+}
+
+void DisposeWindow(WindowRef window) {
+    if (!WindowRecord::IsLive(window)) return;
+    Forget(window);
+    if (window->gtk != nullptr) WindowGtkSide::Destroy(window);
+    QDDisposePort(window->port);
+    DisposeRgn(window->updateRgn);
+    if (window->savedVisRgn != nullptr) DisposeRgn(window->savedVisRgn);
+    delete window;
+    Reactivate();
+}
+
+void ShowWindow(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || window->visible) return;
+    window->visible = true;
+    InvalidateAll(window);
+    if (window->gtk != nullptr) WindowGtkSide::Show(window);
+    Reactivate();
+}
+
+void HideWindow(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || !window->visible) return;
+    window->visible = false;
+    if (window->gtk != nullptr) WindowGtkSide::Hide(window);
+    Reactivate();
+}
+
+Boolean IsWindowVisible(WindowRef window) {
+    return WindowRecord::IsLive(window) && window->visible;
+}
+
+void SelectWindow(WindowRef window) {
+    if (!WindowRecord::IsLive(window)) return;
+    BringToFront(window);
+    if (window->gtk != nullptr && window->visible) WindowGtkSide::Raise(window);
+    Reactivate();
+}
+
+void MoveWindow(WindowRef window, SInt16 hGlobal, SInt16 vGlobal, Boolean front) {
+    if (!WindowRecord::IsLive(window)) return;
+    WindowRecord::ContentMoved(window, {vGlobal, hGlobal});
+    if (window->gtk != nullptr) WindowGtkSide::Move(window);
+    if (front) SelectWindow(window);
+}
+
+void DragWindow(WindowRef window, Point startPt, const Rect* boundsRect) {
+    if (!WindowRecord::IsLive(window)) return;
+    SelectWindow(window);
+    const Point origin = {window->content.top, window->content.left};
+    auto follow = [&] {
+        Point mouse;
+        GetGlobalMouse(&mouse);
+        if (boundsRect != nullptr && !EmptyRect(boundsRect)) {
+            const SInt32 pinned = PinRect(boundsRect, mouse);
+            mouse = {SInt16(pinned >> 16), SInt16(pinned & 0xFFFF)};
+        }
+        const SInt16 h = SInt16(origin.h + mouse.h - startPt.h);
+        const SInt16 v = SInt16(origin.v + mouse.v - startPt.v);
+        if (h != window->content.left || v != window->content.top) MoveWindow(window, h, v, false);
+    };
+    while (WaitMouseUp()) {
+        follow();
+        EventsWaitForActivity(1);
+        if (!WindowRecord::IsLive(window)) return;
+    }
+    follow();
+}
+
+void SizeWindow(WindowRef window, SInt16 w, SInt16 h, Boolean fUpdate) {
+    if (!WindowRecord::IsLive(window) || w <= 0 || h <= 0) return;
+    const Rect old = LocalBounds(window);
+    if (w == Width(old) && h == Height(old)) return;
+    if (!ResizePort(window, w, h)) return;
+    window->content.right = SInt16(window->content.left + w);
+    window->content.bottom = SInt16(window->content.top + h);
+    const Rect now = LocalBounds(window);
+    SectRgn(window->updateRgn, window->port->visRgn, window->updateRgn);
+    if (fUpdate) {
+        RgnHandle added = NewRgn();
+        RgnHandle before = NewRgn();
+        if (added != nullptr && before != nullptr) {
+            RectRgn(added, &now);
+            RectRgn(before, &old);
+            DiffRgn(added, before, added);
+            InvalWindowRgn(window, added);
+        }
+        if (added != nullptr) DisposeRgn(added);
+        if (before != nullptr) DisposeRgn(before);
+    }
+    if (window->gtk != nullptr) WindowGtkSide::Resize(window);
+}
+
+void SetWTitle(WindowRef window, ConstStr255Param title) {
+    if (!WindowRecord::IsLive(window)) return;
+    if (title != nullptr) {
+        window->title.assign(reinterpret_cast<const char*>(title + 1), title[0]);
+    } else {
+        window->title.clear();
+    }
+    if (window->gtk != nullptr) WindowGtkSide::Retitle(window);
+}
+
+void GetWTitle(WindowRef window, Str255 title) {
+    title[0] = 0;
+    if (!WindowRecord::IsLive(window)) return;
+    const size_t length = std::min<size_t>(window->title.size(), 255);
+    title[0] = UInt8(length);
+    std::memcpy(title + 1, window->title.data(), length);
+}
+
+void SetWRefCon(WindowRef window, SRefCon data) {
+    if (WindowRecord::IsLive(window)) window->refCon = data;
+}
+
+SRefCon GetWRefCon(WindowRef window) {
+    return WindowRecord::IsLive(window) ? window->refCon : 0;
+}
+
+SInt16 GetWindowProcID(WindowRef window) {
+    return WindowRecord::IsLive(window) ? window->procID : 0;
+}
+
+Boolean GetWindowGoAwayFlag(WindowRef window) {
+    return WindowRecord::IsLive(window) && window->goAway;
+}
+
+void InvalWindowRect(WindowRef window, const Rect* bounds) {
+    if (!WindowRecord::IsLive(window) || bounds == nullptr) return;
+    RgnHandle region = NewRgn();
+    if (region == nullptr) return;
+    RectRgn(region, bounds);
+    InvalWindowRgn(window, region);
+    DisposeRgn(region);
+}
+
+void InvalWindowRgn(WindowRef window, RgnHandle region) {
+    if (!WindowRecord::IsLive(window) || region == nullptr) return;
+    RgnHandle within = NewRgn();
+    if (within == nullptr) return;
+    const Rect all = LocalBounds(window);
+    RectRgn(within, &all);
+    SectRgn(region, within, within);
+    UnionRgn(window->updateRgn, within, window->updateRgn);
+    DisposeRgn(within);
+}
+
+void ValidWindowRect(WindowRef window, const Rect* bounds) {
+    if (!WindowRecord::IsLive(window) || bounds == nullptr) return;
+    RgnHandle region = NewRgn();
+    if (region == nullptr) return;
+    RectRgn(region, bounds);
+    ValidWindowRgn(window, region);
+    DisposeRgn(region);
+}
+
+void ValidWindowRgn(WindowRef window, RgnHandle region) {
+    if (!WindowRecord::IsLive(window) || region == nullptr) return;
+    DiffRgn(window->updateRgn, region, window->updateRgn);
+}
+
+void GetWindowUpdateRegion(WindowRef window, RgnHandle region) {
+    if (region == nullptr) return;
+    if (WindowRecord::IsLive(window)) {
+        CopyRgn(window->updateRgn, region);
+    } else {
+        SetEmptyRgn(region);
+    }
+}
+
+void BeginUpdate(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || window->savedVisRgn != nullptr) return;
+    RgnHandle saved = NewRgn();
+    if (saved == nullptr) return;
+    CGrafPtr port = window->port;
+    CopyRgn(port->visRgn, saved);
+    window->savedVisRgn = saved;
+    SectRgn(port->visRgn, window->updateRgn, port->visRgn);
+    SetEmptyRgn(window->updateRgn);
+}
+
+void EndUpdate(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || window->savedVisRgn == nullptr) return;
+    CopyRgn(window->savedVisRgn, window->port->visRgn);
+    DisposeRgn(window->savedVisRgn);
+    window->savedVisRgn = nullptr;
+    if (window->gtk != nullptr) WindowGtkSide::QueueDraw(window);
+}
+
+WindowRef FrontWindow() {
+    for (WindowRef window : S().windows) {
+        if (window->visible) return window;
+    }
+    return nullptr;
+}
+
+WindowRef GetWindowList() {
+    return S().windows.empty() ? nullptr : S().windows.front();
+}
+
+WindowRef GetNextWindow(WindowRef window) {
+    const auto& list = S().windows;
+    auto it = std::find(list.begin(), list.end(), window);
+    if (it == list.end() || it + 1 == list.end()) return nullptr;
+    return *(it + 1);
+}
+
+WindowPartCode FindWindow(Point thePoint, WindowRef* window) {
+    *window = nullptr;
+    for (WindowRef w : S().windows) {
+        if (!w->visible) continue;
+        const Rect& c = w->content;
+        if (PtInRect(thePoint, &c)) {
+            *window = w;
+            if (HasGrowBox(w->procID) && thePoint.h >= c.right - kGrowBoxSize &&
+                thePoint.v >= c.bottom - kGrowBoxSize)
+                return inGrow;
+            return inContent;
+        }
+        Rect bar;
+        if (w->gtk != nullptr && WindowGtkSide::MenuBar(w, &bar) && PtInRect(thePoint, &bar)) {
+            *window = w;
+            return inMenuBar;
+        }
+        Rect frame;
+        if (w->gtk != nullptr) {
+            if (!WindowGtkSide::Structure(w, &frame) || !PtInRect(thePoint, &frame)) continue;
+            *window = w;
+            return inDrag;
+        }
+        if (!HasTitleBar(w->procID)) continue;
+        const Rect title = {SInt16(c.top - kTitleBarHeight), c.left, c.top, c.right};
+        if (!PtInRect(thePoint, &title)) continue;
+        *window = w;
+        return w->goAway && thePoint.h < c.left + kTitleBarHeight ? inGoAway : inDrag;
+    }
+    return inNoWindow;
+}
+
+CGrafPtr GetWindowPort(WindowRef window) {
+    return WindowRecord::IsLive(window) ? window->port : nullptr;
+}
+
+WindowRef GetWindowFromPort(CGrafPtr port) {
+    if (port == nullptr) return nullptr;
+    for (WindowRef window : S().windows) {
+        if (window->port == port) return window;
+    }
+    return nullptr;
+}
+
+void SetPortWindowPort(WindowRef window) {
+    if (WindowRecord::IsLive(window)) SetPort(window->port);
+}
+
+Rect* GetWindowPortBounds(WindowRef window, Rect* bounds) {
+    *bounds = WindowRecord::IsLive(window) ? LocalBounds(window) : Rect{0, 0, 0, 0};
+    return bounds;
+}
+
+Rect* GetWindowContentBounds(WindowRef window, Rect* bounds) {
+    *bounds = WindowRecord::IsLive(window) ? window->content : Rect{0, 0, 0, 0};
+    return bounds;
+}
+
+Boolean IsWindowHilited(WindowRef window) {
+    return WindowRecord::IsLive(window) && window->hilited;
+}
+
+WindowRef GetWindowFromEventMessage(EventMessage message) {
+    auto* window = reinterpret_cast<WindowRef>(message);
+    return WindowRecord::IsLive(window) ? window : nullptr;
+}
+
+void WindowsReset() {
+    while (!S().windows.empty())
+        DisposeWindow(S().windows.front());
+    S().activates.clear();
+    S().active = nullptr;
+    InstallSource();
+}
+
+namespace WindowRecord {
+
+bool IsLive(WindowRef window) {
+    if (window == nullptr) return false;
+    const auto& list = S().windows;
+    return std::find(list.begin(), list.end(), window) != list.end();
+}
+
+void ContentMoved(WindowRef window, Point topLeft) {
+    Rect& c = window->content;
+    OffsetRect(&c, SInt16(topLeft.h - c.left), SInt16(topLeft.v - c.top));
+    window->port->globalOrigin = topLeft;
+}
+
+void ContentSized(WindowRef window, SInt16 width, SInt16 height) {
+    const Rect old = LocalBounds(window);
+    if (width == Width(old) && height == Height(old)) return;
+    if (!ResizePort(window, width, height)) return;
+    window->content.right = SInt16(window->content.left + width);
+    window->content.bottom = SInt16(window->content.top + height);
+    // What the window shows at the new size is drawn afresh.
+    InvalidateAll(window);
+}
+
+} // namespace WindowRecord

@@ -1,0 +1,123 @@
+#pragma once
+// The Window Manager: our window record over a GTK window, or in memory without a display.
+// A window's content is a QuickDraw port of the content size; its pixels are what the window
+// shows. Rectangles of a window are in its port's local coordinates (the content's top left is
+// (0, 0)); points given to FindWindow and DragWindow and the bounds given at creation are
+// global (screen) coordinates.
+//
+// Windows are kept front to back. The front visible window is the active one: bringing
+// another to the front queues a deactivate event for the old one and an activate event for the
+// new. A window whose update region is not empty gets update events until BeginUpdate and
+// EndUpdate have emptied it.
+
+#include "Platform/Core/MacEvents.h"
+#include "Platform/QuickDraw/QDPorts.h"
+
+#include <cstdint>
+
+struct OpaqueWindowPtr;
+using WindowRef = OpaqueWindowPtr*;
+using WindowPtr = WindowRef;
+// A window's reference value: as wide as a pointer, so an object's address fits whole.
+using SRefCon = intptr_t;
+using WindowPartCode = SInt16;
+
+// Where a point falls (FindWindow).
+enum : WindowPartCode {
+    inNoWindow = 0,
+    inDesk = 0,
+    inMenuBar = 1,
+    inSysWindow = 2,
+    inContent = 3,
+    inDrag = 4,
+    inGrow = 5,
+    inGoAway = 6,
+    inZoomIn = 7,
+    inZoomOut = 8,
+};
+
+// Window kinds (procID) of NewCWindow.
+enum : SInt16 {
+    documentProc = 0,
+    dBoxProc = 1,
+    plainDBox = 2,
+    altDBoxProc = 3,
+    noGrowDocProc = 4,
+    movableDBoxProc = 5,
+    zoomDocProc = 8,
+    zoomNoGrow = 12,
+};
+
+// The behind argument of NewCWindow that puts the new window in front of all others; null puts
+// it behind all others.
+inline WindowRef const kWindowInFront = reinterpret_cast<WindowRef>(intptr_t(-1));
+
+// A new window whose content has the bounds (global coordinates), with the title (a length-byte
+// string, null for none), shown or hidden, of the kind, placed behind the window given, with a
+// close box or not and the reference value. The storage argument is not used (the layer keeps
+// its own record). Null when the bounds are empty or the window cannot be made.
+WindowRef NewCWindow(void* storage, const Rect* boundsRect, ConstStr255Param title, Boolean visible,
+                     SInt16 procID, WindowRef behind, Boolean goAwayFlag, SRefCon refCon);
+// Disposes of the window and its port (the current port then is none when it was the window's).
+// The next visible window becomes active.
+void DisposeWindow(WindowRef window);
+
+void ShowWindow(WindowRef window);
+void HideWindow(WindowRef window);
+Boolean IsWindowVisible(WindowRef window);
+// Brings the window to the front and makes it active.
+void SelectWindow(WindowRef window);
+// Moves the content's top left to (h, v) global; brings it to the front when front is true.
+void MoveWindow(WindowRef window, SInt16 hGlobal, SInt16 vGlobal, Boolean front);
+// While the button stays down, moves the window with the mouse, kept so that the mouse stays
+// inside boundsRect (global; null: anywhere). Brings the window to the front first.
+void DragWindow(WindowRef window, Point startPt, const Rect* boundsRect);
+// Gives the content the width and height (the port's pixels are kept where they overlap; new
+// ones are white). With fUpdate the new parts join the update region.
+void SizeWindow(WindowRef window, SInt16 w, SInt16 h, Boolean fUpdate);
+
+void SetWTitle(WindowRef window, ConstStr255Param title);
+void GetWTitle(WindowRef window, Str255 title);
+void SetWRefCon(WindowRef window, SRefCon data);
+SRefCon GetWRefCon(WindowRef window);
+SInt16 GetWindowProcID(WindowRef window);
+Boolean GetWindowGoAwayFlag(WindowRef window);
+
+// Adds to or removes from the update region (local coordinates).
+void InvalWindowRect(WindowRef window, const Rect* bounds);
+void InvalWindowRgn(WindowRef window, RgnHandle region);
+void ValidWindowRect(WindowRef window, const Rect* bounds);
+void ValidWindowRgn(WindowRef window, RgnHandle region);
+// A copy of the update region into region (local coordinates).
+void GetWindowUpdateRegion(WindowRef window, RgnHandle region);
+// Between BeginUpdate and EndUpdate the window's port is visible only in the update region
+// (drawing elsewhere is left out); BeginUpdate empties the update region, EndUpdate restores
+// the visible region and shows what was drawn.
+void BeginUpdate(WindowRef window);
+void EndUpdate(WindowRef window);
+
+// The front visible window, or null.
+WindowRef FrontWindow();
+// The window behind this one (visible or not), or null; GetWindowList is the front one.
+WindowRef GetWindowList();
+WindowRef GetNextWindow(WindowRef window);
+// Which window and which part of it the point (global) falls in: the frontmost visible window
+// containing it; *window is null outside every window.
+WindowPartCode FindWindow(Point thePoint, WindowRef* window);
+
+CGrafPtr GetWindowPort(WindowRef window);
+// The window whose port this is, or null.
+WindowRef GetWindowFromPort(CGrafPtr port);
+// Makes the window's port current.
+void SetPortWindowPort(WindowRef window);
+// The content rectangle in local coordinates ((0, 0) at the top left).
+Rect* GetWindowPortBounds(WindowRef window, Rect* bounds);
+// The content rectangle in global coordinates.
+Rect* GetWindowContentBounds(WindowRef window, Rect* bounds);
+// Whether the window is active (drawn with its highlight).
+Boolean IsWindowHilited(WindowRef window);
+// The window an update or activate event's message names, or null when that window is gone.
+WindowRef GetWindowFromEventMessage(EventMessage message);
+
+// Every window disposed of, the event layer's window source installed afresh; for tests.
+void WindowsReset();

@@ -1,0 +1,298 @@
+#include "Platform/Windows/WindowsGtk.h"
+
+#include "Platform/Events/EventsGdk.h"
+#include "Platform/QuickDraw/QDPortCairo.h"
+#include "Platform/QuickDraw/QDPortRecord.h"
+#include "Platform/QuickDraw/QDScreens.h"
+#include "Platform/Text/MacRoman.h"
+#include "Platform/Windows/WindowRecord.h"
+
+#include <cstdlib>
+#include <vector>
+
+struct WindowGtk {
+    GtkWidget* window = nullptr;
+    GtkWidget* topBox = nullptr;
+    GtkWidget* area = nullptr;
+    GtkWidget* fixed = nullptr;
+};
+
+namespace {
+
+constexpr const char* kWindowRefKey = "bm-window-ref";
+
+bool sStarted = false;
+
+// The screen list from GDK's monitors: the primary monitor first, as the main screen.
+void ReadScreens(GdkDisplay* display) {
+    std::vector<QDScreenFacts> facts;
+    GdkScreen* screen = gdk_display_get_default_screen(display);
+    const int visualDepth = gdk_visual_get_depth(gdk_screen_get_system_visual(screen));
+    const SInt16 depth = SInt16(visualDepth > 16 ? 32 : visualDepth);
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    const int count = gdk_display_get_n_monitors(display);
+    for (int i = 0; i < count; ++i) {
+        GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+        GdkRectangle g;
+        gdk_monitor_get_geometry(monitor, &g);
+        const QDScreenFacts one = {
+            {SInt16(g.y), SInt16(g.x), SInt16(g.y + g.height), SInt16(g.x + g.width)}, depth};
+        if (monitor == primary) {
+            facts.insert(facts.begin(), one);
+        } else {
+            facts.push_back(one);
+        }
+    }
+    if (facts.empty()) return;
+    QDSetScreens(facts.data(), SInt16(facts.size()));
+}
+
+void MonitorsChanged(GdkDisplay* display, GdkMonitor*, gpointer) {
+    ReadScreens(display);
+}
+
+bool Start() {
+    if (sStarted) return true;
+    GdkDisplay* display = gdk_display_get_default();
+    if (display == nullptr || !EventsGdkStart()) return false;
+    sStarted = true;
+    ReadScreens(display);
+    g_signal_connect(display, "monitor-added", G_CALLBACK(MonitorsChanged), nullptr);
+    g_signal_connect(display, "monitor-removed", G_CALLBACK(MonitorsChanged), nullptr);
+    return true;
+}
+
+gboolean Draw(GtkWidget*, cairo_t* cr, gpointer data) {
+    auto* window = static_cast<WindowRef>(data);
+    cairo_surface_t* surface = QDPixMapSurface(&window->port->pixMap);
+    if (surface == nullptr) return FALSE;
+    cairo_surface_flush(surface);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_paint(cr);
+    return TRUE;
+}
+
+// Where the content's top left is on the screen, once GDK knows.
+bool ContentOrigin(WindowRef window, Point* origin) {
+    GdkWindow* gdk = gtk_widget_get_window(window->gtk->area);
+    if (gdk == nullptr || !gtk_widget_get_realized(window->gtk->area)) return false;
+    gint x = 0;
+    gint y = 0;
+    gdk_window_get_origin(gdk, &x, &y);
+    *origin = {SInt16(y), SInt16(x)};
+    return true;
+}
+
+void FollowScreen(WindowRef window) {
+    Point origin;
+    if (ContentOrigin(window, &origin)) WindowRecord::ContentMoved(window, origin);
+}
+
+gboolean Configured(GtkWidget*, GdkEvent*, gpointer data) {
+    FollowScreen(static_cast<WindowRef>(data));
+    return FALSE;
+}
+
+void Allocated(GtkWidget*, GdkRectangle* allocation, gpointer data) {
+    auto* window = static_cast<WindowRef>(data);
+    WindowRecord::ContentSized(window, SInt16(allocation->width), SInt16(allocation->height));
+    FollowScreen(window);
+}
+
+// The window manager's close button does not destroy the window under its record: the
+// program closes its windows itself.
+gboolean DeleteAsked(GtkWidget*, GdkEvent*, gpointer) {
+    return TRUE;
+}
+
+std::string UTF8Title(WindowRef window) {
+    return MacRomanToUTF8(window->title);
+}
+
+// The offset of the content from the toplevel's own origin (the top box above it).
+Point ContentOffset(WindowRef window) {
+    gint x = 0;
+    gint y = 0;
+    if (gtk_widget_get_realized(window->gtk->area) &&
+        gtk_widget_translate_coordinates(window->gtk->area, window->gtk->window, 0, 0, &x, &y))
+        return {SInt16(y), SInt16(x)};
+    GtkRequisition top;
+    gtk_widget_get_preferred_size(window->gtk->topBox, &top, nullptr);
+    return {SInt16(top.height), 0};
+}
+
+bool Global(GtkWidget* widget, Rect* bounds) {
+    GdkWindow* gdk = gtk_widget_get_window(widget);
+    if (gdk == nullptr || !gtk_widget_get_realized(widget)) return false;
+    GtkAllocation a;
+    gtk_widget_get_allocation(widget, &a);
+    gint x = 0;
+    gint y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(gtk_widget_get_toplevel(widget)), &x, &y);
+    gint wx = 0;
+    gint wy = 0;
+    if (!gtk_widget_translate_coordinates(widget, gtk_widget_get_toplevel(widget), 0, 0, &wx, &wy))
+        return false;
+    *bounds = {SInt16(y + wy), SInt16(x + wx), SInt16(y + wy + a.height), SInt16(x + wx + a.width)};
+    return true;
+}
+
+} // namespace
+
+bool WindowsOpenDisplay() {
+    if (sStarted) return true;
+    const char* display = std::getenv("DISPLAY");
+    if (gdk_display_get_default() == nullptr && (display == nullptr || *display == '\0'))
+        return false;
+    if (gdk_display_get_default() == nullptr && !gtk_init_check(nullptr, nullptr)) return false;
+    return Start();
+}
+
+bool WindowsOnDisplay() {
+    return gdk_display_get_default() != nullptr && Start();
+}
+
+GtkWindow* GetWindowGtkWindow(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || window->gtk == nullptr) return nullptr;
+    return GTK_WINDOW(window->gtk->window);
+}
+
+GtkBox* GetWindowGtkTopBox(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || window->gtk == nullptr) return nullptr;
+    return GTK_BOX(window->gtk->topBox);
+}
+
+GtkFixed* GetWindowGtkFixed(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || window->gtk == nullptr) return nullptr;
+    return GTK_FIXED(window->gtk->fixed);
+}
+
+GtkWidget* GetWindowGtkContent(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || window->gtk == nullptr) return nullptr;
+    return window->gtk->area;
+}
+
+void WindowsPlaceWidget(WindowRef window, GtkWidget* widget, const Rect* bounds) {
+    GtkFixed* fixed = GetWindowGtkFixed(window);
+    if (fixed == nullptr || widget == nullptr || bounds == nullptr) return;
+    gtk_widget_set_size_request(widget, bounds->right - bounds->left, bounds->bottom - bounds->top);
+    if (gtk_widget_get_parent(widget) == GTK_WIDGET(fixed)) {
+        gtk_fixed_move(fixed, widget, bounds->left, bounds->top);
+    } else {
+        gtk_fixed_put(fixed, widget, bounds->left, bounds->top);
+    }
+}
+
+WindowRef GetWindowFromGtkWindow(GtkWindow* gtkWindow) {
+    if (gtkWindow == nullptr) return nullptr;
+    auto* window = static_cast<WindowRef>(g_object_get_data(G_OBJECT(gtkWindow), kWindowRefKey));
+    return WindowRecord::IsLive(window) ? window : nullptr;
+}
+
+namespace WindowGtkSide {
+
+bool OnDisplay() {
+    return WindowsOnDisplay();
+}
+
+bool Create(WindowRef window) {
+    auto* gtk = new (std::nothrow) WindowGtk;
+    if (gtk == nullptr) return false;
+    window->gtk = gtk;
+    gtk->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    g_object_ref_sink(gtk->window);
+    EventsGdkMarkOwnWindow(gtk->window);
+    g_object_set_data(G_OBJECT(gtk->window), kWindowRefKey, window);
+    gtk_window_set_title(GTK_WINDOW(gtk->window), UTF8Title(window).c_str());
+    const bool grows = window->procID == documentProc || window->procID == zoomDocProc;
+    gtk_window_set_resizable(GTK_WINDOW(gtk->window), grows);
+    if (window->procID == plainDBox || window->procID == dBoxProc || window->procID == altDBoxProc)
+        gtk_window_set_decorated(GTK_WINDOW(gtk->window), FALSE);
+
+    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk->topBox = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    GtkWidget* overlay = gtk_overlay_new();
+    gtk->area = gtk_drawing_area_new();
+    gtk->fixed = gtk_fixed_new();
+    const Rect& c = window->content;
+    gtk_widget_set_size_request(gtk->area, c.right - c.left, c.bottom - c.top);
+    gtk_widget_add_events(gtk->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                         GDK_POINTER_MOTION_MASK | GDK_KEY_PRESS_MASK |
+                                         GDK_KEY_RELEASE_MASK);
+    gtk_container_add(GTK_CONTAINER(overlay), gtk->area);
+    gtk_overlay_add_overlay(GTK_OVERLAY(overlay), gtk->fixed);
+    gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), gtk->fixed, TRUE);
+    gtk_box_pack_start(GTK_BOX(box), gtk->topBox, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(box), overlay, TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(gtk->window), box);
+    gtk_widget_show_all(box);
+
+    g_signal_connect(gtk->area, "draw", G_CALLBACK(Draw), window);
+    g_signal_connect(gtk->area, "size-allocate", G_CALLBACK(Allocated), window);
+    g_signal_connect(gtk->window, "configure-event", G_CALLBACK(Configured), window);
+    g_signal_connect(gtk->window, "delete-event", G_CALLBACK(DeleteAsked), window);
+    Move(window);
+    return true;
+}
+
+void Destroy(WindowRef window) {
+    WindowGtk* gtk = window->gtk;
+    g_signal_handlers_disconnect_by_data(gtk->area, window);
+    g_signal_handlers_disconnect_by_data(gtk->window, window);
+    g_object_set_data(G_OBJECT(gtk->window), kWindowRefKey, nullptr);
+    EventsGdkForgetWindow(gtk->window);
+    gtk_widget_destroy(gtk->window);
+    g_object_unref(gtk->window);
+    delete gtk;
+    window->gtk = nullptr;
+}
+
+void Show(WindowRef window) {
+    gtk_widget_show(window->gtk->window);
+}
+
+void Hide(WindowRef window) {
+    gtk_widget_hide(window->gtk->window);
+}
+
+void Raise(WindowRef window) {
+    gtk_window_present(GTK_WINDOW(window->gtk->window));
+}
+
+void Move(WindowRef window) {
+    const Point offset = ContentOffset(window);
+    gtk_window_move(GTK_WINDOW(window->gtk->window), window->content.left - offset.h,
+                    window->content.top - offset.v);
+}
+
+void Resize(WindowRef window) {
+    const Rect& c = window->content;
+    gtk_widget_set_size_request(window->gtk->area, c.right - c.left, c.bottom - c.top);
+    // Down to the size the content asks for.
+    gtk_window_resize(GTK_WINDOW(window->gtk->window), 1, 1);
+}
+
+void Retitle(WindowRef window) {
+    gtk_window_set_title(GTK_WINDOW(window->gtk->window), UTF8Title(window).c_str());
+}
+
+void QueueDraw(WindowRef window) {
+    gtk_widget_queue_draw(window->gtk->area);
+}
+
+bool Structure(WindowRef window, Rect* bounds) {
+    GdkWindow* gdk = gtk_widget_get_window(window->gtk->window);
+    if (gdk == nullptr) return false;
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gdk, &frame);
+    *bounds = {SInt16(frame.y), SInt16(frame.x), SInt16(frame.y + frame.height),
+               SInt16(frame.x + frame.width)};
+    return true;
+}
+
+bool MenuBar(WindowRef window, Rect* bounds) {
+    if (gtk_widget_get_allocated_height(window->gtk->topBox) <= 1) return false;
+    return Global(window->gtk->topBox, bounds);
+}
+
+} // namespace WindowGtkSide

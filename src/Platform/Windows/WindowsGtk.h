@@ -1,0 +1,28 @@
+#pragma once
+// The GTK side of a window, for the platform layer's dialogs, controls and menus. A window with
+// a display is a GtkWindow holding a vertical box: the top box (for a menu bar) and under it a
+// GtkOverlay of the content. The content is a GtkDrawingArea that paints the port's surface;
+// widgets sit above it in a GtkFixed at their rectangles in port coordinates. Without a display
+// (or before one is open) windows are in memory only, and these calls answer null.
+
+#include "Platform/Windows/Windows.h"
+
+#include <gtk/gtk.h>
+
+// Opens the default display through GTK when none is open; true when windows made from now on
+// are GTK windows. Without a display (no DISPLAY, or it cannot be opened) windows stay in
+// memory.
+bool WindowsOpenDisplay();
+// Whether new windows are GTK windows.
+bool WindowsOnDisplay();
+
+GtkWindow* GetWindowGtkWindow(WindowRef window);
+// The box above the content, empty until a menu bar is put in it.
+GtkBox* GetWindowGtkTopBox(WindowRef window);
+// The container of the window's widgets, in port coordinates.
+GtkFixed* GetWindowGtkFixed(WindowRef window);
+GtkWidget* GetWindowGtkContent(WindowRef window);
+// Puts a widget in the window's fixed container at the rectangle (port coordinates).
+void WindowsPlaceWidget(WindowRef window, GtkWidget* widget, const Rect* bounds);
+// The window of a GTK window of ours, or null.
+WindowRef GetWindowFromGtkWindow(GtkWindow* gtkWindow);

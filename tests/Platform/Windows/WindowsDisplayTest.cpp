@@ -1,0 +1,273 @@
+#include "Platform/Windows/WindowsGtk.h"
+
+#include "Platform/Events/EventsInjection.h"
+#include "Platform/QuickDraw/QDDrawing.h"
+#include "Platform/QuickDraw/QDScreens.h"
+#include "Platform/Windows/DisplayTestSupport.h"
+#include "Platform/Windows/WindowTestSupport.h"
+#include "Support/CaseNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DisplayTestSupport;
+using WindowTestSupport::PixelAt;
+
+const unsigned char kTitle[] = "\x04Test";
+
+// Waits for the first event of the mask, up to a couple of seconds.
+bool NextEvent(EventMask mask, EventRecord* e) {
+    for (int round = 0; round < 120; ++round) {
+        if (WaitNextEvent(mask, e, 1, nullptr)) return true;
+    }
+    return false;
+}
+
+class WindowsOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(OpenDisplay()) << "needs a display";
+        WindowsReset();
+        EventsReset();
+        const Rect bounds = {100, 120, 300, 420};
+        window = NewCWindow(nullptr, &bounds, kTitle, true, documentProc, kWindowInFront, true, 0);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(GetWindowGtkWindow(window), nullptr);
+        ASSERT_TRUE(WaitShown(window));
+        // Everything the showing queued, drawn and gone.
+        EventRecord e;
+        while (GetNextEvent(everyEvent, &e)) {
+            if (e.what == updateEvt) {
+                BeginUpdate(GetWindowFromEventMessage(e.message));
+                EndUpdate(GetWindowFromEventMessage(e.message));
+            }
+        }
+    }
+    void TearDown() override {
+        WindowsReset();
+        EventsReset();
+    }
+    WindowRef window = nullptr;
+};
+
+TEST_F(WindowsOnDisplay, TheScreenListComesFromTheMonitors) {
+    GDHandle main = GetMainDevice();
+    EXPECT_EQ((*main)->gdRect.right, 1280);
+    EXPECT_EQ((*main)->gdRect.bottom, 1024);
+    EXPECT_EQ(GetPixDepth((*main)->gdPMap), 32);
+    EXPECT_EQ(GetNextDevice(main), nullptr);
+}
+
+TEST_F(WindowsOnDisplay, TheContentSitsWhereTheWindowSaysOnTheScreen) {
+    Rect content;
+    GetWindowContentBounds(window, &content);
+    gint x = 0;
+    gint y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(GetWindowGtkContent(window)), &x, &y);
+    EXPECT_EQ(content.left, x);
+    EXPECT_EQ(content.top, y);
+    EXPECT_EQ(content.right - content.left, 300);
+    WindowRef found = nullptr;
+    EXPECT_EQ(FindWindow({SInt16(y + 10), SInt16(x + 10)}, &found), inContent);
+    EXPECT_EQ(found, window);
+    EXPECT_EQ(FindWindow({SInt16(y + 195), SInt16(x + 295)}, &found), inGrow);
+    EXPECT_EQ(FindWindow({SInt16(y + 10), SInt16(x + 320)}, &found), inNoWindow);
+}
+
+struct ButtonCase {
+    const char* name;
+    guint button;
+    GdkModifierType state;
+    EventModifiers modifiers;
+};
+
+class ButtonCases : public WindowsOnDisplay, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonCases, ClicksBecomeMouseEventsInGlobalCoordinates) {
+    const ButtonCase& c = GetParam();
+    SendButton(window, {30, 20}, c.button, true, c.state);
+    EventRecord e;
+    ASSERT_TRUE(NextEvent(mDownMask, &e));
+    Rect content;
+    GetWindowContentBounds(window, &content);
+    EXPECT_EQ(e.where.h, content.left + 20);
+    EXPECT_EQ(e.where.v, content.top + 30);
+    EXPECT_EQ(e.modifiers, c.modifiers | btnState);
+    EXPECT_TRUE(StillDown());
+    WindowRef found = nullptr;
+    EXPECT_EQ(FindWindow(e.where, &found), inContent);
+    EXPECT_EQ(found, window);
+    SendButton(window, {35, 25}, c.button, false, c.state);
+    EXPECT_TRUE(PumpUntil([] { return !StillDown(); }));
+    EXPECT_FALSE(WaitMouseUp());
+    SetPortWindowPort(window);
+    Point local;
+    GetMouse(&local);
+    EXPECT_EQ(local.h, 25);
+    EXPECT_EQ(local.v, 35);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, ButtonCases,
+    ::testing::Values(
+        ButtonCase{"plain click", 1, GdkModifierType(0), 0},
+        ButtonCase{"ctrl click is command", 1, GDK_CONTROL_MASK, cmdKey},
+        ButtonCase{"shift alt click", 1, GdkModifierType(GDK_SHIFT_MASK | GDK_MOD1_MASK),
+                   shiftKey | optionKey},
+        ButtonCase{"right click is a control click", 3, GdkModifierType(0), controlKey}),
+    DescribedCaseName());
+
+struct KeyCase {
+    const char* name;
+    guint keyval;
+    GdkModifierType state;
+    UInt8 charCode;
+    UInt8 keyCode;
+    EventModifiers modifiers;
+    // Keys outside the table have no key code to tell a repeat by.
+    bool repeats = true;
+};
+
+class KeyCases : public WindowsOnDisplay, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyCases, KeyPressesBecomeKeyEventsWithCodes) {
+    const KeyCase& c = GetParam();
+    SendKey(window, c.keyval, true, c.state);
+    EventRecord e;
+    ASSERT_TRUE(NextEvent(keyDownMask, &e));
+    EXPECT_EQ(e.message & charCodeMask, c.charCode);
+    EXPECT_EQ((e.message & keyCodeMask) >> 8, c.keyCode);
+    EXPECT_EQ(e.modifiers, c.modifiers);
+    // A second press before the release is the key repeating.
+    SendKey(window, c.keyval, true, c.state);
+    ASSERT_TRUE(NextEvent(keyDownMask | autoKeyMask, &e));
+    EXPECT_EQ(e.what, c.repeats ? autoKey : keyDown);
+    SendKey(window, c.keyval, false, c.state);
+    ASSERT_TRUE(NextEvent(keyUpMask, &e));
+    EXPECT_EQ((e.message & keyCodeMask) >> 8, c.keyCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, KeyCases,
+    ::testing::Values(
+        KeyCase{"letter", GDK_KEY_a, GdkModifierType(0), 'a', 0x00, 0},
+        KeyCase{"ctrl q is command q", GDK_KEY_q, GDK_CONTROL_MASK, 'q', 0x0C, cmdKey},
+        KeyCase{"shifted digit keeps its key", GDK_KEY_exclam, GDK_SHIFT_MASK, '!', 0x12, shiftKey},
+        KeyCase{"return", GDK_KEY_Return, GdkModifierType(0), 0x0D, 0x24, 0},
+        KeyCase{"escape", GDK_KEY_Escape, GdkModifierType(0), 0x1B, 0x35, 0},
+        KeyCase{"left arrow", GDK_KEY_Left, GdkModifierType(0), 0x1C, 0x7B, 0},
+        KeyCase{"e acute in Mac Roman", GDK_KEY_eacute, GdkModifierType(0), 0x8E, 0x00, 0, false}),
+    DescribedCaseName());
+
+TEST_F(WindowsOnDisplay, ModifierKeysAloneChangeTheStateAndQueueNothing) {
+    SendKey(window, GDK_KEY_Control_L, true);
+    EXPECT_TRUE(PumpUntil([] { return (GetCurrentKeyModifiers() & cmdKey) != 0; }));
+    EXPECT_EQ(EventsQueueLength(), 0);
+    SendKey(window, GDK_KEY_Control_L, false, GDK_CONTROL_MASK);
+    EXPECT_TRUE(PumpUntil([] { return (GetCurrentKeyModifiers() & cmdKey) == 0; }));
+    EXPECT_EQ(EventsQueueLength(), 0);
+}
+
+TEST_F(WindowsOnDisplay, LosingAndRegainingTheFocusSuspendsAndResumes) {
+    const Rect bounds = {400, 500, 500, 700};
+    WindowRef second =
+        NewCWindow(nullptr, &bounds, kTitle, true, noGrowDocProc, kWindowInFront, false, 0);
+    ASSERT_TRUE(WaitShown(second));
+    SendFocus(window, true);
+    // The focus moving between two of the program's windows is no suspend.
+    SendFocus(window, false);
+    SendFocus(second, true);
+    EventRecord e;
+    EXPECT_FALSE(WaitNextEvent(osMask, &e, 6, nullptr));
+    SendFocus(second, false);
+    ASSERT_TRUE(NextEvent(osMask, &e));
+    EXPECT_EQ(e.message, EventMessage(suspendResumeMessage) << 24);
+    EXPECT_FALSE(EventsApplicationActive());
+    SendFocus(window, true);
+    ASSERT_TRUE(NextEvent(osMask, &e));
+    EXPECT_EQ(e.message, (EventMessage(suspendResumeMessage) << 24) | resumeFlag);
+}
+
+TEST_F(WindowsOnDisplay, AnInvalidatedPartIsDrawnInTheUpdateAndShown) {
+    const Rect part = {20, 40, 60, 100};
+    InvalWindowRect(window, &part);
+    EventRecord e;
+    ASSERT_TRUE(NextEvent(updateMask, &e));
+    ASSERT_EQ(GetWindowFromEventMessage(e.message), window);
+    SetPortWindowPort(window);
+    BeginUpdate(window);
+    const RGBColor red = {0xFFFF, 0, 0};
+    RGBForeColor(&red);
+    Rect all;
+    PaintRect(GetWindowPortBounds(window, &all));
+    EndUpdate(window);
+    EXPECT_EQ(PixelAt(window, 40, 20), 0xFF0000u);
+    EXPECT_EQ(PixelAt(window, 99, 59), 0xFF0000u);
+    EXPECT_EQ(PixelAt(window, 100, 59), 0xFFFFFFu);
+    EXPECT_FALSE(GetNextEvent(updateMask, &e));
+    // The window's content shows the port.
+    GtkWidget* area = GetWindowGtkContent(window);
+    cairo_surface_t* shot = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 300, 200);
+    cairo_t* cr = cairo_create(shot);
+    gtk_widget_draw(area, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(shot);
+    auto shown = [&](int h, int v) {
+        const auto* row =
+            cairo_image_surface_get_data(shot) + v * cairo_image_surface_get_stride(shot);
+        return reinterpret_cast<const UInt32*>(row)[h] & 0xFFFFFF;
+    };
+    EXPECT_EQ(shown(50, 30), 0xFF0000u);
+    EXPECT_EQ(shown(150, 100), 0xFFFFFFu);
+    cairo_surface_destroy(shot);
+}
+
+TEST_F(WindowsOnDisplay, TwoWindowsTradeActivationAndWidgetsSitAtPortRectangles) {
+    const Rect bounds = {400, 500, 500, 700};
+    WindowRef second =
+        NewCWindow(nullptr, &bounds, kTitle, true, noGrowDocProc, kWindowInFront, false, 0);
+    ASSERT_TRUE(WaitShown(second));
+    EventRecord e;
+    ASSERT_TRUE(NextEvent(activMask, &e));
+    EXPECT_EQ(GetWindowFromEventMessage(e.message), window);
+    EXPECT_EQ(e.modifiers & activeFlag, 0);
+    ASSERT_TRUE(NextEvent(activMask, &e));
+    EXPECT_EQ(GetWindowFromEventMessage(e.message), second);
+    EXPECT_EQ(e.modifiers & activeFlag, activeFlag);
+    GtkWidget* button = gtk_button_new_with_label("OK");
+    const Rect place = {10, 20, 40, 100};
+    WindowsPlaceWidget(second, button, &place);
+    gtk_widget_show(button);
+    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_allocated_width(button) == 80; }));
+    gint x = 0;
+    gint y = 0;
+    ASSERT_TRUE(
+        gtk_widget_translate_coordinates(button, GetWindowGtkContent(second), 0, 0, &x, &y));
+    EXPECT_EQ(x, 20);
+    EXPECT_EQ(y, 10);
+    EXPECT_EQ(gtk_widget_get_allocated_width(button), 80);
+    EXPECT_EQ(GetWindowFromGtkWindow(GetWindowGtkWindow(second)), second);
+    DisposeWindow(second);
+    EXPECT_EQ(FrontWindow(), window);
+}
+
+TEST_F(WindowsOnDisplay, SizingAndMovingReachTheScreen) {
+    MoveWindow(window, 200, 250, false);
+    SizeWindow(window, 320, 240, true);
+    GtkWidget* area = GetWindowGtkContent(window);
+    EXPECT_TRUE(PumpUntil([&] {
+        gint x = 0;
+        gint y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(area), &x, &y);
+        return x == 200 && y == 250 && gtk_widget_get_allocated_width(area) == 320;
+    }));
+    Rect content;
+    GetWindowContentBounds(window, &content);
+    EXPECT_EQ(content.left, 200);
+    EXPECT_EQ(content.top, 250);
+    EXPECT_EQ(content.right, 520);
+    EXPECT_EQ(content.bottom, 490);
+}
+
+} // namespace
