@@ -48,7 +48,9 @@ function(bm_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE BM_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
     bm_settings(${name})
-    set(environment "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+    # One variable only: a list here would be split into separate test properties. The test
+    # command sets UBSAN_OPTIONS for every test it runs.
+    set(environment "ASAN_OPTIONS=detect_leaks=1")
     if(ARG_DISPLAY)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
                               "${CMAKE_SOURCE_DIR}/tools/with-xvfb.sh")

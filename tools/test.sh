@@ -10,4 +10,5 @@ build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBM_SANITIZE=ON -DBM_WERROR=ON
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
