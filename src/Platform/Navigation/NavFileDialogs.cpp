@@ -88,6 +88,7 @@ void OnFormatChanged(GtkComboBox* menu, gpointer data) {
 // The save dialog's format menu: the application's own format, then the extra ones. Below it,
 // the options' message when there is one.
 void AddExtraWidget(NavDialogRef dialog, const std::string& message) {
+    if (message.empty() && dialog->kind != Kind::PutFile) return;
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
     if (!message.empty()) gtk_box_pack_start(GTK_BOX(box), gtk_label_new(message.c_str()), 0, 0, 0);
     if (dialog->kind == Kind::PutFile) {
