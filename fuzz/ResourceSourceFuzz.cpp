@@ -1,7 +1,9 @@
 // The resource compiler on source text: a source that compiles gives a fork that opens with
-// every definition in it, under its name.
+// every definition in it, under its name; menus and menu bars it writes read back as such.
 
 #include "FuzzSupport.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Menus/MenuResource.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "rescompile/ResourceCompiler.h"
@@ -28,6 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GetResInfo(h, &id, &type, name);
         FUZZ_CHECK(std::string(reinterpret_cast<const char*>(name + 1), name[0]) == d.name,
                    "a resource lost its name");
+        const auto* bytes = reinterpret_cast<const UInt8*>(*h);
+        const size_t length = size_t(GetHandleSize(h));
+        OpaqueMenuRef menu;
+        std::vector<MenuID> ids;
+        if (d.type == FourCC("MENU"))
+            FUZZ_CHECK(ReadMenuResource(bytes, length, menu) && menu.menuID == d.id,
+                       "a compiled menu does not read back");
+        if (d.type == FourCC("MBAR"))
+            FUZZ_CHECK(ReadMenuBarResource(bytes, length, ids),
+                       "a compiled menu bar does not read back");
     }
     MacResources::CloseAll();
     return 0;

@@ -27,6 +27,7 @@
 #include "Platform/Resources/ResourceFork.h"
 #include "RecordStreamKinds.h"
 #include "Toolbox/HostFields.h"
+#include "rescompile/ResourceKinds.h"
 
 #include <cstdio>
 #include <cstring>
@@ -243,6 +244,60 @@ std::string Packed(std::vector<std::pair<UInt8, UInt8>> vertices, std::vector<UI
     return s;
 }
 
+// A path of the vector graphic format: a big-endian point count, then the points and codes.
+std::string StoredPath(std::vector<std::pair<UInt8, UInt8>> vertices, std::vector<UInt8> codes) {
+    std::string s = Packed(std::move(vertices), std::move(codes));
+    std::swap(s[0], s[1]);
+    return s;
+}
+
+// Graphics of the library's vector format: the header, the colour-set names and the items.
+std::string VexGraphic(UInt16 width, UInt16 height, const std::vector<std::string>& names,
+                       const std::vector<std::string>& items) {
+    std::string area;
+    for (const std::string& name : names)
+        area += name + '\0';
+    std::string s;
+    auto be16 = [&s](UInt16 v) { s += std::string{char(v >> 8), char(v & 0xFF)}; };
+    be16(0);
+    be16(width);
+    be16(height);
+    be16(UInt16(items.size()));
+    s += std::string{char(names.size()), char(names.size())};
+    be16(UInt16(area.size()));
+    be16(1);
+    s += std::string{0, 0x12, 0x34, 0x56};
+    s += area;
+    for (const std::string& item : items)
+        s += item;
+    return s;
+}
+
+// An item: flags, the frame width when framed, the colours, then the path with its length.
+std::string VexItem(UInt8 flags, const std::string& colors, const std::string& path) {
+    std::string s(1, char(flags));
+    if (flags & 2) s += std::string{0, 4};
+    s += colors;
+    s += std::string{char(path.size() >> 8), char(path.size() & 0xFF)};
+    return s + path;
+}
+
+void VexGraphics() {
+    const std::string square = StoredPath({{0x10, 0x10}, {0xF0, 0x10}, {0xF0, 0xF0}, {0x10, 0xF0}},
+                                          {0x40 | 0x20 | 3 | 0x80});
+    const std::string curve =
+        StoredPath({{0x10, 0x80}, {0x40, 0x10}, {0xC0, 0x10}, {0xF0, 0x80}}, {0x40 | 1 | 0x80});
+    const std::string line = StoredPath({{0x10, 0x10}, {0xF0, 0xF0}}, {0x40 | 0x20 | 1 | 0x80});
+    Write("VexGraphic", "one-square",
+          VexGraphic(100, 100, {"Plain"}, {VexItem(1, "\x40", square)}));
+    Write("VexGraphic", "two-sets",
+          VexGraphic(200, 100, {"Red", "Blue"},
+                     {VexItem(3, std::string{0x40, 0x11, 0x50, 0x11}, square),
+                      VexItem(2, std::string{0x05, 0x06}, curve),
+                      VexItem(0, std::string{0x07, 0x08}, square),
+                      VexItem(6, std::string{0x11, 0x11}, line)}));
+}
+
 void DrawingPaths() {
     const Placement frame = {200, 150, {128, 128}, 0, 0, 4096, RectFrame, 0};
     Placement arc = {0, 60, {128, 200}, 0, 0x5000, 4096, ClockwiseArc, 0};
@@ -366,6 +421,51 @@ void Layouts(const char* path) {
     MacResources::CloseAll();
 }
 
+// The application's dialog resources, each behind the byte that chooses its reader.
+void DialogResourceSeeds() {
+    const struct {
+        ResType type;
+        char reader;
+    } kinds[] = {
+        {FourCC("DITL"), 0}, {FourCC("DLOG"), 1}, {FourCC("ALRT"), 2}, {FourCC("CNTL"), 3}};
+    for (const auto& kind : kinds) {
+        for (SInt16 i = 1; i <= Count1Resources(kind.type); ++i) {
+            Handle h = Get1IndResource(kind.type, i);
+            if (h == nullptr || *h == nullptr) continue;
+            SInt16 id = 0;
+            ResType type = 0;
+            Str255 name;
+            GetResInfo(h, &id, &type, name);
+            Write("DialogResources", std::to_string(kind.reader) + "-" + std::to_string(id),
+                  std::string(1, kind.reader) + std::string(*h, *h + GetHandleSize(h)));
+        }
+    }
+}
+
+// Menus and menu bars as the resource compiler writes them, and menu texts, each behind the
+// byte that chooses the menu target's reader.
+void Menus() {
+    const char* source = R"(
+'MENU' 128 { title "File" item "New" key "N" item "-" disabled item "Quit" key "Q" }
+'MENU' 129 { title "Style" disabled item "Bold" style bold key "B" mark "\x12" icon 1
+             item "Size" submenu 130 item "Plain" }
+'MENU' 130 { title "" }
+'MBAR' 128 { 128 129 }
+'MBAR' 129 { }
+)";
+    for (const ResourceCompiler::ResourceDefinition& definition :
+         ResourceCompiler::ParseSource(source, "seeds.r")) {
+        std::vector<UInt8> bytes = ResourceCompiler::ResourceData(definition);
+        bool menu = definition.type == FourCC("MENU");
+        bytes.insert(bytes.begin(), menu ? 0 : 1);
+        Write("MenuResource", (menu ? "menu-" : "bar-") + std::to_string(definition.id), bytes);
+    }
+    const char* texts[] = {"New/N;Open/O;(-;Quit/Q", "Grid!\x12<B<U^2\rSize/\x1B!\x82", "(;;/"};
+    int n = 0;
+    for (const char* text : texts)
+        Write("MenuResource", "text-" + std::to_string(n++), std::string(1, '\x02') + text);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -382,6 +482,7 @@ int main(int argc, char** argv) {
     const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
     const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
     const std::vector<UInt8> documentTypes = ResourceBytes(FourCC("STR#"), 1130);
+    DialogResourceSeeds();
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), {}};
     MacResources::CloseAll();
@@ -397,8 +498,10 @@ int main(int argc, char** argv) {
     RecordStreams();
     Texts();
     DrawingPaths();
+    VexGraphics();
     PsdGraphics();
     GraphicFonts();
+    Menus();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);

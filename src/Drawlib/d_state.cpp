@@ -17,6 +17,8 @@
 #include "Drawlib/v_effect_layer.h"
 #include "Drawlib/v_effect_shadow.h"
 #include "Drawlib/v_entry.h"
+#include "Drawlib/v_graphic_build.h"
+#include "Drawlib/v_graphic_color.h"
 #include "Drawlib/v_message_draw.h"
 #include "Drawlib/v_message_state.h"
 #include "Drawlib/v_perspective_stages.h"
@@ -42,6 +44,8 @@ void ResetDrawlibState() {
     ResetEntryFrame();
     ResetFoundryBinding();
     ResetGraphicColoring();
+    ResetGraphicBuilder();
+    wPresetColorIndex = 0;
     ResetMessageEngine();
     ResetMessageDrawing();
     ResetLayerOffsets();

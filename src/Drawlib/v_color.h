@@ -5,6 +5,7 @@
 // number / 8) with its variant bits (number & 7).
 
 #include "Drawlib/d_coloring.h"
+#include "Drawlib/d_colormatch.h"
 #include "Drawlib/d_dispatch.h"
 
 // The class: the graphic's colour class for object class 3, else the effect code's class
@@ -16,6 +17,12 @@ UInt16 VextypeGetClass(UInt16* classOut, UInt16 effectCode, SInt16 objectClass, 
 UInt16 VextypeSetDefaultColor(UInt8* colors, UInt16* colouringWord, SInt16 objectClass,
                               Handle graphic, UInt16 graphicFormat, const char* graphicName,
                               UInt8 flag);
+
+// Whether an object is in colour (2) or can be (1), else 0; with fix, an object in colour is
+// made monochrome: its colours above 34 become greys, or a graphic's colouring word is changed.
+UInt16 VextypeTestPolychrome(SInt16* verdict, SInt16 objectClass, UInt8* colors,
+                             UInt16* colouringWord, Handle graphic, UInt16 graphicFormat,
+                             UInt8 fix);
 
 // The colour list's surface count for the class.
 SInt16 VextypeSizeColorset(SInt16 classIndex);
@@ -29,3 +36,25 @@ void VextypeLoadColorset(UInt8* colors, SInt16 classIndex, UInt16 number, const 
 // The output colour of a palette colour: the screen's for output types 0 to 5, 8 and 9, the
 // printer's for the others.
 Vexcolor VextypeCOLORREF(Vexcolor color, VexoutType outputType);
+
+// A logical palette in the published layout: version, count and (red, green, blue, 0) entries.
+struct LogPaletteEntry {
+    UInt8 red, green, blue, flags;
+};
+constexpr UInt16 kLogPaletteVersion = 0x0300;
+constexpr UInt16 kLogPaletteEntries = 237;
+struct LogPalette {
+    UInt16 version;
+    UInt16 count;
+    LogPaletteEntry entries[kLogPaletteEntries];
+};
+static_assert(sizeof(LogPalette) == 4 + 4 * kLogPaletteEntries);
+
+// Fills the palette with the library's colours in the palette's display order, each the RGB of
+// its output colour for the type; returns the count (237).
+UInt16 VextypeLOGPALETTE(LogPalette* palette, VexoutType outputType);
+
+// The index of the table colour nearest to the colour: the largest component difference is the
+// distance, the first entry nearer than all before it wins, and the search stops at the first
+// entry so found that is nearer than 500. 0 for an empty table.
+SInt16 MatchRGB2Table(const RGBColor* table, SInt16 count, const RGBColor& color);

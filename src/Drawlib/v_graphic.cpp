@@ -1,5 +1,6 @@
 #include "Drawlib/v_graphic.h"
 
+#include "Drawlib/d_dispatch.h"
 #include "Drawlib/v_entry.h"
 #include "Drawlib/v_typefunctions.h"
 #include "Drawlib/v_vexgraphic.h"
@@ -25,16 +26,20 @@ bool IsSecondVectorFormat(UInt16 format) {
 
 UInt16 ReadGraphicData(ImportBitmap* bitmap, GraphicData* data, const void* bytes, UInt32 size,
                        UInt16 format, SInt16 colorSet, UInt8 scan) {
-    if (IsBitmapFormat(format)) {
-        if (installedBitmapGraphicData == nullptr) return kNoReader;
-        return installedBitmapGraphicData(bitmap, data, bytes, size, format, colorSet, scan);
-    }
+    if (IsBitmapFormat(format))
+        return GetBitmapGraphicData(bitmap, data, bytes, size, format, colorSet, scan);
     if (IsSecondVectorFormat(format))
         return TypePsdStudioFunction()(data, nullptr, nullptr, bytes, size, colorSet, scan);
     return VexStudioFunction(data, nullptr, nullptr, bytes, size, colorSet, scan);
 }
 
 } // namespace
+
+UInt16 GetBitmapGraphicData(ImportBitmap* bitmap, GraphicData* data, const void* graphic,
+                            UInt32 graphicSize, UInt16 format, SInt16 colorSet, UInt8 scan) {
+    if (installedBitmapGraphicData == nullptr) return kNoReader;
+    return installedBitmapGraphicData(bitmap, data, graphic, graphicSize, format, colorSet, scan);
+}
 
 UInt16 GetGraphicData(ImportBitmap* bitmap, GraphicData* data, Handle graphic, UInt16 format,
                       SInt16 colorSet, UInt8 scan) {
@@ -89,6 +94,21 @@ UInt16 VextypeGetGraphicData(GraphicData* data, Handle graphic, UInt16 format, S
     if (VextypeEnter(&copy) == 0) {
         GetGraphicData(nullptr, &copy, graphic, format, colorSet, scan);
         *data = copy;
+    }
+    return VextypeExit();
+}
+
+UInt16 VextypeSetColoringBook(UInt8 flag) {
+    UInt8 arguments = flag;
+    if (VextypeEnter(&arguments) == 0) bColoringBook = flag;
+    return VextypeExit();
+}
+
+UInt16 VextypeGraphicMetafile(Handle* picture, UInt16* pictureSize, Handle graphic, Rect* bounds) {
+    if (VextypeEnter(&graphic) == 0) {
+        if (picture != nullptr) *picture = nullptr;
+        if (pictureSize != nullptr) *pictureSize = 0;
+        static_cast<void>(bounds);
     }
     return VextypeExit();
 }

@@ -20,7 +20,7 @@ static_assert(sizeof(GraphicData) == 84);
 
 // One item of a graphic as its format's reader gives it, for the colour set asked for.
 struct GraphicItemData {
-    UInt16 itemFlags;  // 1 filled, 2 framed, 4 a path attribute for the outline
+    UInt16 itemFlags;  // 1 filled, 2 framed, 4 closed (the outline's attribute byte)
     SInt16 frameWidth; // the stored frame width times 16
     UInt8 fillColor;   // palette colours of the set
     UInt8 frameColor;
@@ -35,6 +35,11 @@ using BitmapGraphicDataProc = UInt16 (*)(ImportBitmap* bitmap, GraphicData* data
                                          const void* graphic, UInt32 graphicSize, UInt16 format,
                                          SInt16 colorSet, UInt8 scan);
 extern BitmapGraphicDataProc installedBitmapGraphicData;
+
+// The data of a bitmap graphic (formats 200 and 226 to 252) through the installed reader; 7
+// while none is installed, so that a bitmap is never taken as read.
+UInt16 GetBitmapGraphicData(ImportBitmap* bitmap, GraphicData* data, const void* graphic,
+                            UInt32 graphicSize, UInt16 format, SInt16 colorSet, UInt8 scan);
 
 // The graphic's data for the colour set (-1: the header only), with the colour scan when scan
 // is set. 13 when the block cannot be locked (a null handle too), 7 when the graphic's format
@@ -55,3 +60,9 @@ UInt8 TestGraphicThin(const GraphicData* data);
 // GetGraphicData within the entry frame, the description copied out whole.
 UInt16 VextypeGetGraphicData(GraphicData* data, Handle graphic, UInt16 format, SInt16 colorSet,
                              UInt8 scan);
+
+// Sets the colouring-book mode of the polylist drawing (bColoringBook).
+UInt16 VextypeSetColoringBook(UInt8 flag);
+// Graphics have no metafile form here: within the entry frame, 0, with no picture handed out
+// (the picture and its size, where given, are cleared).
+UInt16 VextypeGraphicMetafile(Handle* picture, UInt16* pictureSize, Handle graphic, Rect* bounds);

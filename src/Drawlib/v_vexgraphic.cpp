@@ -14,6 +14,7 @@ constexpr UInt16 kNoSuchColorSet = 18;
 constexpr UInt8 kFirstMonochromized = 35;
 constexpr UInt32 kMonochromizedUse = 0x40000;
 constexpr size_t kNameLimit = 63;
+constexpr UInt32 kStoredPointSize = 3;
 
 // The header's fields, and where the name area and the items lie, once checked against the
 // data's size.
@@ -134,7 +135,7 @@ UInt16 GetVexItemData(GraphicItemData* item, Outline* outline, const UInt8* grap
 
     const UInt8 flags = *p++;
     const bool filled = flags & kGraphicItemFilled, framed = flags & kGraphicItemFramed;
-    item->itemFlags = flags & (kGraphicItemFilled | kGraphicItemFramed | kGraphicItemOpen);
+    item->itemFlags = flags & (kGraphicItemFilled | kGraphicItemFramed | kGraphicItemClosed);
     item->frameWidth = 0;
     if (framed) {
         if (left() < 2) return kDamaged;
@@ -151,6 +152,8 @@ UInt16 GetVexItemData(GraphicItemData* item, Outline* outline, const UInt8* grap
     const UInt16 pathLength = ReadBE16(p);
     p += 2;
     if (left() < pathLength) return kDamaged;
+    // The path opens with its point count; the points must lie within the path's bytes.
+    if (pathLength < 2 || 2u + kStoredPointSize * ReadBE16(p) > pathLength) return kDamaged;
     const UInt8* path = p;
     item->nextItem = p + pathLength;
     return outline != nullptr ? BuildStoredPathVexTo(outline, path, pathLength) : 0;
@@ -165,7 +168,7 @@ UInt16 VexStudioFunction(GraphicData* data, GraphicItemData* item, Outline* outl
     if (item != nullptr) {
         if (outline != nullptr) BuildPathStart(outline);
         const UInt16 err = GetVexItemData(item, outline, bytes, graphicSize, UInt16(colorSet));
-        if (outline != nullptr) outline->closed = (item->itemFlags & kGraphicItemOpen) ? 0 : 1;
+        if (outline != nullptr) outline->closed = (item->itemFlags & kGraphicItemClosed) ? 1 : 0;
         return err;
     }
     if (data == nullptr && outline != nullptr) return BuildAllPaths(outline, bytes, graphicSize);

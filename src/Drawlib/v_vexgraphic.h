@@ -6,7 +6,7 @@
 //   12 number R of 4-byte colour entries, then the entries, then the S zero-terminated
 //   colour-set names in L bytes, then the items.
 //
-// An item is a flags byte (1 filled, 2 framed, 4 an open path), a 2-byte frame width when
+// An item is a flags byte (1 filled, 2 framed, 4 closed), a 2-byte frame width when
 // framed, per colour set a colour byte (a fill and a frame byte when both filled and framed),
 // a 2-byte path length and the path (BuildStoredPathVexTo).
 //
@@ -21,7 +21,7 @@ struct Outline;
 enum : UInt16 {
     kGraphicItemFilled = 1,
     kGraphicItemFramed = 2,
-    kGraphicItemOpen = 4,
+    kGraphicItemClosed = 4, // handed to the outline: its contours are closed
 };
 
 constexpr UInt16 kVexHeaderSize = 14;

@@ -43,6 +43,14 @@ inline std::vector<UInt8> Box(UInt16 x0, UInt16 y0, UInt16 x1, UInt16 y1) {
     return Polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 
+// Two colour sets "Red" and "Blue", one square filled and framed (frame width 4), 200 by 100,
+// written out by hand: set 0 fills with 0x40 and frames with 0x11, set 1 0x50 and 0x11.
+inline const std::vector<UInt8> kHandWrittenTwoSets = {
+    0x00, 0x00, 0x00, 0xC8, 0x00, 0x64, 0x00, 0x01, 0x02, 0x02, 0x00, 0x09, 0x00, 0x00, // header
+    'R',  'e',  'd',  0x00, 'B',  'l',  'u',  'e',  0x00,                               // names
+    0x03, 0x00, 0x04, 0x40, 0x11, 0x50, 0x11, 0x00, 0x0F, // flags to length
+    0x00, 0x04, 0x12, 0x23, 0x34, 0xF0, 0x23, 0x04, 0xF0, 0xE0, 0x00, 0x12, 0xE0, 0x30, 0xE3};
+
 class GraphicWriter {
 public:
     GraphicWriter(UInt16 width, UInt16 height, std::vector<std::string> names)

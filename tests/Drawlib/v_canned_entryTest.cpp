@@ -62,4 +62,36 @@ TEST_F(CannedEntryTest, FindComplementsTurnsEachValueGiven) {
     EXPECT_EQ(VextypeFindComplements(nullptr, nullptr, nullptr), 0);
 }
 
+TEST_F(CannedEntryTest, EffectWrappersHandOutWhatTheCannedEffectsGive) {
+    EffectData want{}, got{};
+    EXPECT_EQ(VextypeCannedEffectData(&got, 0x1000, 0), 0);
+    CannedEffectData(&want, 0x1000, 0);
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+    // A code of no family: 3, and the record of four layers still handed out.
+    EXPECT_EQ(VextypeCannedEffectData(&got, 0x9000, 0), 3);
+    CannedEffectData(&want, 0x9000, 0);
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+
+    MenuEffect entries[kCannedMenuEntryBlock];
+    std::memset(entries, 0xA5, sizeof entries);
+    SInt16 count = -9, selected = -9;
+    EXPECT_EQ(VextypeCannedEffectMenuData(entries, &count, &selected, 0x1000, 0, RectFrame), 0);
+    MenuEffect expected[kCannedMenuEntryBlock] = {};
+    SInt16 expectedSelected = -1;
+    EXPECT_EQ(count, CannedEffectMenuData(expected, &expectedSelected, 0x1000, 0, RectFrame));
+    EXPECT_EQ(selected, expectedSelected);
+    EXPECT_EQ(std::memcmp(entries, expected, sizeof entries), 0);
+
+    CusEffect effects[kCustomSlots], expectedEffects[kCustomSlots] = {};
+    EXPECT_EQ(VextypeCannedEffectCustomData(effects, 0x1000, 0x1000, 0, RectFrame), 0);
+    CannedEffectCustomData(expectedEffects, 0x1000, 0x1000, 0, RectFrame);
+    EXPECT_EQ(std::memcmp(effects, expectedEffects, sizeof effects), 0);
+
+    const SInt16 choices[kCustomSlots] = {1, 0, 0, 0};
+    UInt16 newCode = 0;
+    EXPECT_EQ(VextypeCannedEffectCustomEdit(&newCode, 0x1000, 0x1000, 0, RectFrame, choices), 0);
+    EXPECT_EQ(newCode, CannedEffectCustomEdit(0x1000, 0x1000, 0, RectFrame, choices));
+    EXPECT_EQ(VextypeCannedEffectModifiers(0x1000, 0), CannedEffectModifiers(0x1000, 0));
+}
+
 } // namespace

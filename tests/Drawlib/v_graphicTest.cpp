@@ -1,5 +1,6 @@
 #include "Drawlib/v_graphic.h"
 
+#include "Drawlib/d_dispatch.h"
 #include "Drawlib/v_entry.h"
 
 #include "Platform/Memory/MacMemory.h"
@@ -42,6 +43,21 @@ TEST(GraphicThinness, IsAnEighth) {
     data.width = 99;
     data.height = 800;
     EXPECT_EQ(TestGraphicThin(&data), 1);
+}
+
+TEST(GraphicEntries, SetTheColouringBookAndGiveNoMetafile) {
+    EXPECT_EQ(VextypeSetColoringBook(1), 0);
+    EXPECT_EQ(bColoringBook, 1);
+    EXPECT_EQ(VextypeSetColoringBook(0), 0);
+    EXPECT_EQ(bColoringBook, 0);
+
+    Handle picture = reinterpret_cast<Handle>(&picture);
+    UInt16 size = 99;
+    Rect bounds = {1, 2, 3, 4};
+    EXPECT_EQ(VextypeGraphicMetafile(&picture, &size, nullptr, &bounds), 0);
+    EXPECT_EQ(picture, nullptr);
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(VextypeGraphicMetafile(nullptr, nullptr, nullptr, nullptr), 0);
 }
 
 } // namespace

@@ -119,6 +119,18 @@ TEST_F(GraphicDrawing, AFailingItemStopsTheDrawingAtItsNumber) {
     EXPECT_EQ(PathColors().size(), 5u);
 }
 
+TEST_F(GraphicDrawing, DrawsTheColoursOfTheFormsColourSet) {
+    const std::pair<UInt8, UInt8> bySet[] = {{0x40, 0x11}, {0x50, 0x11}, {0x40, 0x11}};
+    for (UInt8 set = 0; set < 3; ++set) { // a set past the count draws the first
+        RecordingDevice::log.clear();
+        Typegraphic form = Form(kHandWrittenTwoSets, -1, set);
+        EXPECT_EQ(DrawGraphic(&form), 0) << int(set);
+        EXPECT_THAT(PathColors(),
+                    ElementsAre(Screen(bySet[set].first) + "/" + Screen(bySet[set].second)))
+            << int(set);
+    }
+}
+
 TEST_F(GraphicDrawing, NeedsDataAPlacementAndAReadableHeader) {
     Typegraphic form = Form(FiveItems());
     form.placement.breadth = 0;
@@ -134,9 +146,10 @@ TEST_F(GraphicDrawing, NeedsDataAPlacementAndAReadableHeader) {
 }
 
 TEST_F(GraphicDrawing, FramesGetABrushScaledToThePlacement) {
-    // A frame of 0x0800 x 16 in a 100 by 100 drawing, in a 200 by 100 placement.
+    // A frame of 0x0800 x 16 in a 100 by 100 drawing, in a 200 by 100 placement; the first item
+    // closed (flag 4), the second open.
     Typegraphic form = Form(GraphicWriter(100, 100, {"a"})
-                                .Item(3, 0x0800, {5, 17}, Box(0, 0, 0x8000, 0x8000))
+                                .Item(7, 0x0800, {5, 17}, Box(0, 0, 0x8000, 0x8000))
                                 .Item(2, 0x0800, {6}, Box(0, 0, 0x8000, 0x8000))
                                 .Bytes());
     EXPECT_EQ(DrawGraphic(&form), 0);
@@ -144,6 +157,8 @@ TEST_F(GraphicDrawing, FramesGetABrushScaledToThePlacement) {
     const std::string pair = Screen(5) + "/" + Screen(17);
     EXPECT_THAT(RecordingDevice::log,
                 ::testing::Contains("pathStart " + pair + " " + std::to_string(brush) + " 1"));
+    EXPECT_THAT(RecordingDevice::log, ::testing::Contains("pathStart 0/" + Screen(6) + " " +
+                                                          std::to_string(brush) + " 0"));
     EXPECT_THAT(PathColors(), ElementsAre(pair, "0/" + Screen(6)));
 }
 

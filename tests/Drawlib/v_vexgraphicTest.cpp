@@ -18,13 +18,6 @@ namespace {
 
 using namespace vex_graphics;
 
-// Two colour sets, one item filled and framed, written out by hand.
-const std::vector<UInt8> kHandWritten = {
-    0x00, 0x00, 0x00, 0xC8, 0x00, 0x64, 0x00, 0x01, 0x02, 0x02, 0x00, 0x09, 0x00, 0x00, // header
-    'R',  'e',  'd',  0x00, 'B',  'l',  'u',  'e',  0x00,                               // names
-    0x03, 0x00, 0x04, 0x40, 0x11, 0x50, 0x11, 0x00, 0x0F, // flags to length
-    0x00, 0x04, 0x12, 0x23, 0x34, 0xF0, 0x23, 0x04, 0xF0, 0xE0, 0x00, 0x12, 0xE0, 0x30, 0xE3};
-
 std::vector<UInt8> HandWrittenByTheWriter() {
     return GraphicWriter(200, 100, {"Red", "Blue"})
         .Item(3, 4, {0x40, 0x11, 0x50, 0x11}, Box(0x1230, 0x2340, 0xF000, 0xE000))
@@ -66,11 +59,11 @@ UInt16 ReadItems(const ExactBytes& g, SInt16 colorSet, std::vector<GraphicItemDa
 }
 
 TEST(VexGraphicWriter, WritesTheFormatAsStored) {
-    EXPECT_EQ(HandWrittenByTheWriter(), kHandWritten);
+    EXPECT_EQ(HandWrittenByTheWriter(), kHandWrittenTwoSets);
 }
 
 TEST(VexGraphicHeader, GivesSizesCountsAndTheNameOfTheSet) {
-    ExactBytes g(kHandWritten);
+    ExactBytes g(kHandWrittenTwoSets);
     GraphicData data;
     ASSERT_EQ(Header(&data, g, 1), 0);
     EXPECT_EQ(data.width, 200);
@@ -140,19 +133,19 @@ TEST(VexGraphicItems, AreReadSetBySetWhateverTheirFlags) {
             EXPECT_EQ(items[i].frameColor, e.frame) << set << " " << i;
         }
         EXPECT_EQ(items.back().nextItem, g.data() + g.size());
-        // The last item is an open path of one line.
-        EXPECT_EQ(outline.closed, 0);
+        // The last item's closed bit (4) is handed to its outline of one line.
+        EXPECT_EQ(outline.closed, 1);
         EXPECT_EQ(outline.vertexCount, 2);
         EXPECT_EQ(outline.xs[1], 0x8008); // 12 bits widened to the middle of their step
     }
 }
 
 TEST(VexGraphicItems, BuildTheirPathsSeparatelyOrAllInOne) {
-    ExactBytes g(kHandWritten);
+    ExactBytes g(kHandWrittenTwoSets);
     std::vector<GraphicItemData> items;
     Outline outline;
     ASSERT_EQ(ReadItems(g, 0, &items, &outline), 0);
-    EXPECT_EQ(outline.closed, 1);
+    EXPECT_EQ(outline.closed, 0); // flags 3, without the closed bit: open
     ASSERT_EQ(outline.vertexCount, 4);
     EXPECT_EQ(outline.xs[0], 0x1238);
     EXPECT_EQ(outline.ys[0], 0x2348);
@@ -207,10 +200,8 @@ TEST(DamagedVexGraphics, GiveAnErrorAndReadNothingPastTheirData) {
         GraphicData data;
         std::vector<GraphicItemData> items;
         Outline outline;
-        const UInt16 scanned = Header(&data, g, 1, 1);
-        EXPECT_NE(scanned, 0) << n;
-        if (scanned == 0) continue;
-        EXPECT_NE(ReadItems(g, 0, &items, &outline), 0) << n;
+        EXPECT_EQ(Header(&data, g, 1, 1), 7) << n;
+        EXPECT_EQ(ReadItems(g, 0, &items, &outline), 7) << n;
     }
 
     struct Damage {
@@ -224,6 +215,7 @@ TEST(DamagedVexGraphics, GiveAnErrorAndReadNothingPastTheirData) {
         {"more items than stored", 6, {0x00, 0x03}},
         {"a path length past the data", 29, {0x7F, 0xFF}},
         {"a point count past the path", 31, {0x02, 0x00}},
+        {"a point count past a short path", 29, {0x00, 0x01}},
     };
     for (const Damage& d : damages) {
         std::vector<UInt8> bytes = good;
@@ -232,8 +224,12 @@ TEST(DamagedVexGraphics, GiveAnErrorAndReadNothingPastTheirData) {
         GraphicData data;
         Outline outline;
         std::vector<GraphicItemData> items;
-        const bool refused = Header(&data, g, 0, 1) != 0 || ReadItems(g, 0, &items, &outline) != 0;
-        EXPECT_TRUE(refused) << d.what;
+        UInt16 code = Header(&data, g, 0, 1);
+        if (code == 0) code = ReadItems(g, 0, &items, &outline);
+        EXPECT_EQ(code, 7) << d.what;
+        // Read without paths, as the scan and the skipped items are, the item is refused too.
+        items.clear();
+        EXPECT_EQ(ReadItems(g, 0, &items, nullptr), 7) << d.what;
     }
 
     // A name area without the set's terminator.
@@ -246,7 +242,7 @@ TEST(DamagedVexGraphics, GiveAnErrorAndReadNothingPastTheirData) {
 
 // GetGraphicData hands each format to its reader, with the handle's length.
 TEST(GraphicDataOfAnyFormat, ReadsTheOwnFormatAndLeavesBitmapsToTheirReader) {
-    const std::vector<UInt8> bytes = kHandWritten;
+    const std::vector<UInt8> bytes = kHandWrittenTwoSets;
     Handle h = NewHandle(Size(bytes.size()));
     ASSERT_NE(h, nullptr);
     std::copy(bytes.begin(), bytes.end(), reinterpret_cast<UInt8*>(*h));

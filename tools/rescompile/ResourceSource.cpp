@@ -1,6 +1,8 @@
 #include "rescompile/ResourceSource.h"
 
+#include "rescompile/DialogSource.h"
 #include "rescompile/LayoutSource.h"
+#include "rescompile/MenuSource.h"
 #include "rescompile/SourceReader.h"
 
 namespace ResourceCompiler {
@@ -19,6 +21,16 @@ ResourceDefinition Definition(SourceReader& reader, const std::string& file) {
     }
     if (LayoutSource::IsLayoutType(definition.type)) {
         definition.items = {LayoutSource::Body(reader, definition.type)};
+        definition.hexBytes = true;
+        return definition;
+    }
+    if (DialogSource::IsDialogType(definition.type)) {
+        definition.items = {DialogSource::Body(reader, definition.type)};
+        definition.hexBytes = true;
+        return definition;
+    }
+    if (MenuSource::IsMenuType(definition.type)) {
+        definition.items = {MenuSource::Body(reader, definition.type, definition.id)};
         definition.hexBytes = true;
         return definition;
     }

@@ -1,0 +1,132 @@
+#pragma once
+// The Dialog Manager: dialogs and alerts built from 'DLOG', 'ALRT' and 'DITL' resources, in
+// windows of the window layer. Each item has its place in the dialog's port: buttons, boxes,
+// texts and edit fields are GTK widgets there where the window has a display (DialogsGtk);
+// user items, pictures and icons draw into the port. Item numbers count from 1.
+//
+// ModalDialog takes the events of the queue one by one: the filter sees each first; what it
+// leaves, the dialog handles (a click in an enabled item or a key in an edit field is an item
+// hit; update events of dialogs are drawn). A click on an item's widget is queued as the
+// mouse-down it is, so the filter sees it too.
+
+#include "Platform/Controls/Controls.h"
+#include "Platform/Core/MacEvents.h"
+#include "Platform/Dialogs/DialogResources.h"
+#include "Platform/Windows/Windows.h"
+
+struct OpaqueDialogPtr;
+using DialogRef = OpaqueDialogPtr*;
+using DialogPtr = DialogRef;
+using DialogItemIndex = SInt16;
+using DialogItemType = SInt16;
+
+using ModalFilterProcPtr = Boolean (*)(DialogRef theDialog, EventRecord* theEvent,
+                                       DialogItemIndex* itemHit);
+using ModalFilterUPP = ModalFilterProcPtr;
+using UserItemProcPtr = void (*)(DialogRef theDialog, DialogItemIndex itemNo);
+using UserItemUPP = UserItemProcPtr;
+
+Boolean InvokeModalFilterUPP(DialogRef theDialog, EventRecord* theEvent, DialogItemIndex* itemHit,
+                             ModalFilterUPP userUPP);
+
+// The edit-text record of a dialog: the font of its edit fields and the selection of the
+// current one.
+struct TERec {
+    SInt16 txFont = 0;
+    SInt16 txSize = 12;
+    SInt16 lineHeight = 16;
+    SInt16 fontAscent = 12;
+    SInt16 selStart = 0;
+    SInt16 selEnd = 0;
+};
+using TEPtr = TERec*;
+using TEHandle = TERec**;
+
+enum : DialogItemIndex {
+    kStdOkItemIndex = 1,
+    kStdCancelItemIndex = 2,
+};
+
+// The dialog of the 'DLOG' resource with its 'DITL' items, behind the window given (as
+// NewCWindow takes it: kWindowInFront in front, null behind all). Null when a resource is missing
+// or malformed, or the window cannot be made. The storage argument is not used.
+DialogRef GetNewDialog(SInt16 dialogID, void* dStorage, WindowRef behind);
+// A dialog from a template and items read already (the alerts are built so).
+DialogRef NewDialogFromTemplates(const DialogResources::DialogTemplate& dialog,
+                                 const std::vector<DialogResources::ItemTemplate>& items,
+                                 WindowRef behind);
+// Disposes of the dialog, its items, controls and window.
+void DisposeDialog(DialogRef theDialog);
+
+WindowRef GetDialogWindow(DialogRef dialog);
+CGrafPtr GetDialogPort(DialogRef dialog);
+// The dialog whose window this is, or null.
+DialogRef GetDialogFromWindow(WindowRef window);
+
+// The number of items.
+DialogItemIndex CountDITL(DialogRef theDialog);
+// The item's type (with the disabled bit), its handle (a text handle, a control as a handle,
+// a user-item procedure as a handle, a picture or icon resource) and its rectangle. An item
+// number outside the list leaves everything as it was.
+void GetDialogItem(DialogRef theDialog, DialogItemIndex itemNo, DialogItemType* itemType,
+                   Handle* item, Rect* box);
+void SetDialogItem(DialogRef theDialog, DialogItemIndex itemNo, DialogItemType itemType,
+                   Handle item, const Rect* box);
+void HideDialogItem(DialogRef theDialog, DialogItemIndex itemNo);
+void ShowDialogItem(DialogRef theDialog, DialogItemIndex itemNo);
+// The item (counted from 0) whose rectangle holds the point (local), or -1.
+DialogItemIndex FindDialogItem(DialogRef theDialog, Point thePt);
+
+// The text of a text item's handle (as GetDialogItem gives it); writing it shows the new text.
+void GetDialogItemText(Handle item, Str255 text);
+void SetDialogItemText(Handle item, ConstStr255Param text);
+// Makes the edit item current and selects from start to end (32767: to the end).
+void SelectDialogItemText(DialogRef theDialog, DialogItemIndex itemNo, SInt16 strtSel,
+                          SInt16 endSel);
+// The edit item that keys go to (counted from 0), or -1.
+DialogItemIndex GetDialogKeyboardFocusItem(DialogRef dialog);
+
+// paramErr for an item number outside the list (0 clears the item).
+OSErr SetDialogDefaultItem(DialogRef theDialog, DialogItemIndex newItem);
+OSErr SetDialogCancelItem(DialogRef theDialog, DialogItemIndex newItem);
+DialogItemIndex GetDialogDefaultItem(DialogRef dialog);
+DialogItemIndex GetDialogCancelItem(DialogRef dialog);
+TEHandle GetDialogTextEditHandle(DialogRef dialog);
+
+// Draws the items that draw into the port (user items, pictures, icons).
+void DrawDialog(DialogRef theDialog);
+void UpdateDialog(DialogRef theDialog, RgnHandle updateRgn);
+
+// The four parameter texts that replace ^0 to ^3 in static texts.
+void ParamText(ConstStr255Param param0, ConstStr255Param param1, ConstStr255Param param2,
+               ConstStr255Param param3);
+// The text as shown: the parameter texts put in place.
+void SubstituteParamText(ConstStr255Param text, Str255 shown);
+
+// Runs the front dialog (the most recent one when no dialog is in front) until an item is hit.
+void ModalDialog(ModalFilterUPP modalFilter, DialogItemIndex* itemHit);
+// The standard filter: Return and Enter hit the default item, Escape and Command-period the
+// cancel item, each when it is an enabled, visible, active control (the button flashes).
+Boolean StdFilterProc(DialogRef theDialog, EventRecord* event, DialogItemIndex* itemHit);
+// Whether the event is for a dialog, and DialogSelect's handling of it.
+Boolean IsDialogEvent(const EventRecord* theEvent);
+Boolean DialogSelect(const EventRecord* theEvent, DialogRef* theDialog, DialogItemIndex* itemHit);
+
+// Alerts of 'ALRT' resources: the first stage's default button (item 1, or 2 when its bold
+// bit is set), the other of items 1 and 2 as cancel when it is a button; the icon of the kind.
+// The item hit, or -1 when the resources are missing or malformed.
+DialogItemIndex Alert(SInt16 alertID, ModalFilterUPP modalFilter);
+DialogItemIndex StopAlert(SInt16 alertID, ModalFilterUPP modalFilter);
+DialogItemIndex NoteAlert(SInt16 alertID, ModalFilterUPP modalFilter);
+DialogItemIndex CautionAlert(SInt16 alertID, ModalFilterUPP modalFilter);
+
+namespace Dialogs {
+
+// The dialog an alert call is running, or null; for tests and filters.
+DialogRef RunningAlert();
+// The alert icon of an alert (0 stop, 1 note, 2 caution, -1 a plain alert).
+SInt16 AlertIconKind(DialogRef dialog);
+// How many dialogs are alive; for tests.
+int LiveDialogs();
+
+} // namespace Dialogs

@@ -1,0 +1,144 @@
+// The widgets of a dialog's own items where its window has a display: static texts as labels
+// (the parameter texts put in place), edit texts as entries whose typing writes the item's
+// text handle, the alert's icon as a themed image; control items have their controls' widgets,
+// the default button marked as such. User items, pictures and icons draw into the port.
+
+#include "Platform/Dialogs/DialogRecord.h"
+
+#include "Platform/Controls/ControlsGtk.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Text/MacRoman.h"
+#include "Platform/Windows/WindowsGtk.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::string ShownText(const DialogItem& item) {
+    Str255 raw, shown;
+    GetDialogItemText(item.text, raw);
+    if ((item.type & 0x7F) == statText) {
+        SubstituteParamText(raw, shown);
+        return MacRomanToUTF8(std::string(reinterpret_cast<const char*>(shown + 1), shown[0]));
+    }
+    return MacRomanToUTF8(std::string(reinterpret_cast<const char*>(raw + 1), raw[0]));
+}
+
+class DialogWidgets : public DialogView {
+public:
+    explicit DialogWidgets(OpaqueDialogPtr& dialog) : mDialog(dialog) {
+        mWidgets.resize(dialog.items.size(), nullptr);
+        for (size_t i = 0; i < dialog.items.size(); ++i) {
+            const DialogItem& item = dialog.items[i];
+            const SInt16 kind = SInt16(item.type & 0x7F);
+            GtkWidget* widget = nullptr;
+            if (kind == statText) {
+                widget = gtk_label_new("");
+                gtk_label_set_line_wrap(GTK_LABEL(widget), TRUE);
+                gtk_label_set_xalign(GTK_LABEL(widget), 0);
+                gtk_label_set_yalign(GTK_LABEL(widget), 0);
+            } else if (kind == editText) {
+                widget = gtk_entry_new();
+                ControlsGtk::Compact(widget);
+                g_signal_connect(widget, "changed", G_CALLBACK(Typed), this);
+            }
+            if (widget != nullptr) {
+                g_object_ref_sink(widget);
+                mWidgets[i] = widget;
+            }
+            ItemChanged(dialog, i);
+        }
+    }
+    ~DialogWidgets() override {
+        for (GtkWidget* widget : mWidgets) {
+            if (widget == nullptr) continue;
+            g_signal_handlers_disconnect_by_data(widget, this);
+            gtk_widget_destroy(widget);
+            g_object_unref(widget);
+        }
+        if (mIcon != nullptr) {
+            gtk_widget_destroy(mIcon);
+            g_object_unref(mIcon);
+        }
+    }
+
+    void ItemChanged(const OpaqueDialogPtr& dialog, size_t index) override {
+        ShowIcon(dialog);
+        if (index >= dialog.items.size()) return;
+        const DialogItem& item = dialog.items[index];
+        if (item.control != nullptr) {
+            if (GtkWidget* button = ControlsGtk::WidgetOf(item.control)) {
+                GtkStyleContext* style = gtk_widget_get_style_context(button);
+                if (DialogItemIndex(index + 1) == dialog.defaultItem)
+                    gtk_style_context_add_class(style, GTK_STYLE_CLASS_SUGGESTED_ACTION);
+                else
+                    gtk_style_context_remove_class(style, GTK_STYLE_CLASS_SUGGESTED_ACTION);
+            }
+            return;
+        }
+        GtkWidget* widget = index < mWidgets.size() ? mWidgets[index] : nullptr;
+        if (widget == nullptr) return;
+        const std::string text = ShownText(item);
+        mUpdating = true;
+        if (GTK_IS_LABEL(widget) && text != gtk_label_get_text(GTK_LABEL(widget)))
+            gtk_label_set_text(GTK_LABEL(widget), text.c_str());
+        if (GTK_IS_ENTRY(widget) && text != gtk_entry_get_text(GTK_ENTRY(widget)))
+            gtk_entry_set_text(GTK_ENTRY(widget), text.c_str());
+        mUpdating = false;
+        gtk_widget_set_sensitive(widget, (item.type & itemDisable) == 0 || GTK_IS_LABEL(widget));
+        WindowsPlaceWidget(dialog.window, widget, &item.rect);
+        gtk_widget_set_visible(widget, !item.hidden);
+    }
+
+    void Focus(const OpaqueDialogPtr& dialog, size_t index) override {
+        GtkWidget* widget = index < mWidgets.size() ? mWidgets[index] : nullptr;
+        if (widget == nullptr || !GTK_IS_ENTRY(widget)) return;
+        gtk_widget_grab_focus(widget);
+        gtk_editable_select_region(GTK_EDITABLE(widget), dialog.te.selStart, dialog.te.selEnd);
+    }
+
+private:
+    static void Typed(GtkEditable* entry, gpointer self) {
+        auto* view = static_cast<DialogWidgets*>(self);
+        if (view->mUpdating) return;
+        for (size_t i = 0; i < view->mWidgets.size(); ++i) {
+            if (view->mWidgets[i] != GTK_WIDGET(entry)) continue;
+            std::string text = UTF8ToMacRoman(gtk_entry_get_text(GTK_ENTRY(entry)));
+            if (text.size() > 255) text.resize(255);
+            Str255 s;
+            s[0] = UInt8(text.size());
+            std::memcpy(s + 1, text.data(), text.size());
+            view->mUpdating = true;
+            SetDialogItemText(view->mDialog.items[i].text, s);
+            view->mUpdating = false;
+        }
+    }
+
+    void ShowIcon(const OpaqueDialogPtr& dialog) {
+        if (mIcon != nullptr || dialog.alertIcon < 0) return;
+        static const char* const kNames[] = {"dialog-error", "dialog-information",
+                                             "dialog-warning"};
+        mIcon = gtk_image_new_from_icon_name(kNames[dialog.alertIcon % 3], GTK_ICON_SIZE_DIALOG);
+        g_object_ref_sink(mIcon);
+        const Rect place{10, 20, 42, 52};
+        WindowsPlaceWidget(dialog.window, mIcon, &place);
+        gtk_widget_show(mIcon);
+    }
+
+    OpaqueDialogPtr& mDialog;
+    std::vector<GtkWidget*> mWidgets;
+    GtkWidget* mIcon = nullptr;
+    bool mUpdating = false;
+};
+
+} // namespace
+
+namespace DialogsGtk {
+
+DialogView* MakeView(OpaqueDialogPtr& dialog) {
+    if (GetWindowGtkFixed(dialog.window) == nullptr) return nullptr;
+    return new DialogWidgets(dialog);
+}
+
+} // namespace DialogsGtk

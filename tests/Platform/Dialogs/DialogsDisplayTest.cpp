@@ -1,0 +1,250 @@
+#include "Platform/Dialogs/Dialogs.h"
+
+#include "Platform/Controls/ControlsGtk.h"
+#include "Platform/Events/EventsInjection.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Lists/Lists.h"
+#include "Platform/QuickDraw/QDDrawing.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Resources/ResourceFork.h"
+#include "Platform/Windows/DisplayTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace DisplayTestSupport;
+
+enum : SInt16 { kOK = 1, kCancel, kCaption, kCopies, kReverse };
+
+std::string Text(const unsigned char* s) {
+    return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
+}
+
+// A press and release of the first button on the widget's own event window, at its middle, as
+// the X server would send them.
+void ClickWidget(GtkWidget* widget) {
+    GdkWindow* gdk = GTK_IS_BUTTON(widget) ? gtk_button_get_event_window(GTK_BUTTON(widget))
+                                           : gtk_widget_get_window(widget);
+    ASSERT_NE(gdk, nullptr);
+    gint x = 0, y = 0;
+    gdk_window_get_origin(gdk, &x, &y);
+    const int w = gdk_window_get_width(gdk), h = gdk_window_get_height(gdk);
+    for (bool press : {true, false}) {
+        GdkEvent* event = gdk_event_new(press ? GDK_BUTTON_PRESS : GDK_BUTTON_RELEASE);
+        event->button.window = GDK_WINDOW(g_object_ref(gdk));
+        event->button.send_event = TRUE;
+        event->button.time = GDK_CURRENT_TIME;
+        event->button.x = w / 2;
+        event->button.y = h / 2;
+        event->button.x_root = x + w / 2;
+        event->button.y_root = y + h / 2;
+        event->button.button = 1;
+        event->button.state = press ? GdkModifierType(0) : GDK_BUTTON1_MASK;
+        gdk_event_set_device(event, Pointer());
+        gdk_display_put_event(gdk_display_get_default(), event);
+        gdk_event_free(event);
+    }
+}
+
+class DialogsOnDisplay : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(OpenDisplay()) << "needs a display";
+        WindowsReset();
+        EventsReset();
+        OSErr err = noErr;
+        mResources =
+            MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
+        ASSERT_NE(mResources, -1) << err;
+        ParamText(reinterpret_cast<const unsigned char*>("\x06Report"), nullptr, nullptr, nullptr);
+        mDialog = GetNewDialog(500, nullptr, kWindowInFront);
+        ASSERT_NE(mDialog, nullptr);
+        ShowWindow(GetDialogWindow(mDialog));
+        ASSERT_TRUE(WaitShown(GetDialogWindow(mDialog)));
+    }
+    void TearDown() override {
+        DisposeDialog(mDialog);
+        CloseResFile(mResources);
+        WindowsReset();
+        EventsReset();
+    }
+
+    GtkWidget* ControlWidget(SInt16 item) {
+        SInt16 type;
+        Handle h = nullptr;
+        Rect r;
+        GetDialogItem(mDialog, item, &type, &h, &r);
+        return ControlsGtk::WidgetOf(reinterpret_cast<ControlRef>(h));
+    }
+
+    SInt16 mResources = -1;
+    DialogRef mDialog = nullptr;
+};
+
+TEST_F(DialogsOnDisplay, TheItemsAreWidgetsAtTheirRectangles) {
+    GtkWidget* ok = ControlWidget(kOK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(ok)), "OK");
+    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_mapped(ok); }));
+    GtkAllocation a;
+    gtk_widget_get_allocation(ok, &a);
+    EXPECT_EQ(a.x, 270);
+    EXPECT_EQ(a.y, 150);
+    EXPECT_EQ(a.width, 80);
+    EXPECT_TRUE(gtk_style_context_has_class(gtk_widget_get_style_context(ok),
+                                            GTK_STYLE_CLASS_SUGGESTED_ACTION))
+        << "the default button is marked";
+}
+
+TEST_F(DialogsOnDisplay, AClickOnAButtonsWidgetEndsTheModalLoop) {
+    ClickWidget(ControlWidget(kCancel));
+    SInt16 hit = 0;
+    ModalDialog(nullptr, &hit);
+    EXPECT_EQ(hit, kCancel);
+}
+
+TEST_F(DialogsOnDisplay, ACheckBoxKeepsTheValueTheProgramGivesIt) {
+    GtkWidget* box = ControlWidget(kReverse);
+    ClickWidget(box);
+    SInt16 hit = 0;
+    ModalDialog(nullptr, &hit);
+    EXPECT_EQ(hit, kReverse);
+    PumpUntil([] { return false; }, 100);
+    EXPECT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)));
+    SInt16 type;
+    Handle h;
+    Rect r;
+    GetDialogItem(mDialog, kReverse, &type, &h, &r);
+    SetControlValue(reinterpret_cast<ControlRef>(h), 1);
+    EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)));
+}
+
+TEST_F(DialogsOnDisplay, ReturnOnTheWindowHitsTheDefaultButton) {
+    SendKey(GetDialogWindow(mDialog), GDK_KEY_Return, true);
+    SendKey(GetDialogWindow(mDialog), GDK_KEY_Return, false);
+    SInt16 hit = 0;
+    ModalDialog(nullptr, &hit);
+    EXPECT_EQ(hit, kOK);
+}
+
+TEST_F(DialogsOnDisplay, TypingIntoTheEntryWritesTheItemsText) {
+    SelectDialogItemText(mDialog, kCopies, 0, 32767);
+    SendKey(GetDialogWindow(mDialog), GDK_KEY_4, true);
+    SendKey(GetDialogWindow(mDialog), GDK_KEY_4, false);
+    SInt16 hit = 0;
+    ModalDialog(nullptr, &hit);
+    EXPECT_EQ(hit, kCopies);
+    SInt16 type;
+    Handle h;
+    Rect r;
+    GetDialogItem(mDialog, kCopies, &type, &h, &r);
+    Str255 text;
+    GetDialogItemText(h, text);
+    EXPECT_EQ(Text(text), "4") << "the selected text was replaced";
+}
+
+TEST_F(DialogsOnDisplay, TheDialogLooksAsItShould) {
+    // The user item frames itself; the modal loop draws the dialog and ends on the first null
+    // event, when everything is drawn.
+    SInt16 type;
+    Handle h;
+    Rect r;
+    GetDialogItem(mDialog, 8, &type, &h, &r);
+    UserItemUPP frame = [](DialogRef dialog, DialogItemIndex item) {
+        SInt16 type;
+        Handle h;
+        Rect r;
+        GetDialogItem(dialog, item, &type, &h, &r);
+        FrameRect(&r);
+    };
+    SetDialogItem(mDialog, 8, type, reinterpret_cast<Handle>(frame), &r);
+    SInt16 hit = 0;
+    ModalDialog(
+        [](DialogRef, EventRecord* e, DialogItemIndex* item) -> Boolean {
+            *item = 99;
+            return e->what == nullEvent;
+        },
+        &hit);
+    PumpUntil([] { return false; }, 300);
+    GtkWidget* top = GTK_WIDGET(GetWindowGtkWindow(GetDialogWindow(mDialog)));
+    GdkWindow* gdk = gtk_widget_get_window(GetWindowGtkContent(GetDialogWindow(mDialog)));
+    const int width = gdk_window_get_width(gdk), height = gdk_window_get_height(gdk);
+    ASSERT_NE(top, nullptr);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk, 0, 0, width, height);
+    ASSERT_NE(shot, nullptr);
+    const std::string reference = std::string(BM_TEST_DATA) + "/Platform/dialog-500.png";
+    if (std::getenv("BM_UPDATE_REFERENCES") != nullptr) {
+        EXPECT_TRUE(gdk_pixbuf_save(shot, reference.c_str(), "png", nullptr, nullptr));
+        g_object_unref(shot);
+        return;
+    }
+    GdkPixbuf* expected = gdk_pixbuf_new_from_file(reference.c_str(), nullptr);
+    ASSERT_NE(expected, nullptr) << reference;
+    ASSERT_EQ(gdk_pixbuf_get_width(expected), width);
+    ASSERT_EQ(gdk_pixbuf_get_height(expected), height);
+    // Theme drawing and text may shift a little between machines: a pixel is different when a
+    // component is more than 64 off, and 2 percent of them may be.
+    int different = 0;
+    const int channels = gdk_pixbuf_get_n_channels(shot);
+    const int expectedChannels = gdk_pixbuf_get_n_channels(expected);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const guchar* a =
+                gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot) + x * channels;
+            const guchar* b = gdk_pixbuf_get_pixels(expected) +
+                              y * gdk_pixbuf_get_rowstride(expected) + x * expectedChannels;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(a[c]) - int(b[c])) > 64) {
+                    ++different;
+                    break;
+                }
+        }
+    EXPECT_LE(different, width * height / 50) << "the dialog differs from " << reference;
+    g_object_unref(expected);
+    g_object_unref(shot);
+}
+
+TEST(ListsOnDisplay, TheCellsAreShownInATreeView) {
+    ASSERT_TRUE(OpenDisplay());
+    WindowsReset();
+    const Rect bounds{100, 100, 300, 300};
+    WindowRef window =
+        NewCWindow(nullptr, &bounds, nullptr, true, documentProc, kWindowInFront, false, 0);
+    const Rect view{10, 10, 110, 190};
+    const Rect data{0, 0, 2, 1};
+    ListHandle list = LNew(&view, &data, Point{16, 180}, 0, window, true, false, false, true);
+    LSetCell("one", 3, Point{0, 0}, list);
+    LSetDrawingMode(false, list);
+    LSetCell("two", 3, Point{1, 0}, list);
+    // The tree view is the only one in the window: find it under the fixed container.
+    GtkWidget* scroller = nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(GetWindowGtkFixed(window)));
+    for (GList* c = children; c != nullptr; c = c->next)
+        if (GTK_IS_SCROLLED_WINDOW(c->data)) scroller = GTK_WIDGET(c->data);
+    g_list_free(children);
+    ASSERT_NE(scroller, nullptr);
+    GtkTreeModel* model =
+        gtk_tree_view_get_model(GTK_TREE_VIEW(gtk_bin_get_child(GTK_BIN(scroller))));
+    auto cell = [&](int row) {
+        GtkTreeIter iter;
+        if (!gtk_tree_model_iter_nth_child(model, &iter, nullptr, row))
+            return std::string("(none)");
+        gchar* text = nullptr;
+        gtk_tree_model_get(model, &iter, 0, &text, -1);
+        std::string s = text != nullptr ? text : "";
+        g_free(text);
+        return s;
+    };
+    EXPECT_EQ(cell(0), "one");
+    EXPECT_EQ(cell(1), "") << "not shown while drawing is off";
+    LSetDrawingMode(true, list);
+    EXPECT_EQ(cell(1), "two");
+    LDispose(list);
+    DisposeWindow(window);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "rescompile/ResourceCompiler.h"
+#include "rescompile/ResourceKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ResourceCompiler;
+using namespace std::string_literals;
+
+std::vector<UInt8> Bytes(const std::string& text) {
+    return std::vector<UInt8>(text.begin(), text.end());
+}
+
+std::vector<UInt8> Compiled(const std::string& source) {
+    std::vector<ResourceDefinition> definitions = ParseSource(source, "menus.r");
+    EXPECT_EQ(definitions.size(), 1u);
+    return ResourceData(definitions.at(0));
+}
+
+TEST(MenuSource, AMenuBecomesTheMenuRecordWithItsFlagsAndItems) {
+    const std::string source = "'MENU' 300 {\n"
+                               "    title \"Edit\"\n"
+                               "    item \"Undo\" key \"Z\"\n"
+                               "    item \"-\" disabled\n"
+                               "    item \"Note\" style bold italic mark \"\\x12\" icon 2\n"
+                               "    item \"Size\" submenu 140\n"
+                               "}\n";
+    const std::string expected = "\x01\x2C\0\0\0\0\0\0\0\0"s
+                                 "\x00\x00\x00\x1B"s // menu, items 1, 3 and 4 enabled
+                                 "\x04"
+                                 "Edit"
+                                 "\x04Undo\0Z\0\0"s
+                                 "\x01-\0\0\0\0"s
+                                 "\x04Note\x02\0\x12\x03"s
+                                 "\x04Size\0\x1B\x8C\0"s
+                                 "\0"s;
+    EXPECT_EQ(Compiled(source), Bytes(expected));
+    EXPECT_EQ(Compiled("'MENU' -2 { title \"\" disabled }"),
+              Bytes("\xFF\xFE\0\0\0\0\0\0\0\0\0\0\0\0\0\0"s));
+}
+
+TEST(MenuSource, AMenuBarIsACountAndMenuIds) {
+    EXPECT_EQ(Compiled("'MBAR' 128 { 128, 129 -1 }"), Bytes("\x00\x03\x00\x80\x00\x81\xFF\xFF"s));
+    EXPECT_EQ(Compiled("'MBAR' 1 { }"), Bytes("\x00\x00"s));
+}
+
+TEST(MenuSource, FaultsNameTheFileAndLine) {
+    struct Row {
+        std::string source;
+        std::string message;
+    } rows[] = {
+        {"'MENU' 1 { item \"A\" }", "menus.r:1: a menu begins with its title"},
+        {"'MENU' 1 {\n title \"T\" item \"\" }", "menus.r:2: a menu item has a text"},
+        {"'MENU' 1 { title \"T\" item \"A\" key \"AB\" }", "a command key is one character"},
+        {"'MENU' 1 { title \"T\" item \"A\" mark \"\" }", "a mark is one character"},
+        {"'MENU' 1 { title \"T\" item \"A\" style heavy }", "style needs bold"},
+        {"'MENU' 1 { title \"T\" item \"A\" submenu 256 }", "submenu id out of range"},
+        {"'MENU' 1 { title \"T\" item \"A\" key \"K\" submenu 3 }",
+         "an item with a submenu has no command key or mark"},
+        {"'MENU' 1 { title \"T\" item \"A\" submenu 3 mark \"x\" }",
+         "an item with a submenu has no mark"},
+        {"'MENU' 1 { title \"T\" item \"A\" icon 300 }", "icon number out of range"},
+        {"'MENU' 1 { title \"T\" item \"A\" disabled x }", "unknown word 'x' in a menu"},
+        {"'MENU' 1 { title \"T\" item \"A\" 5 }", "expected item"},
+        {"'MENU' 1 { title \"" + std::string(256, 'x') + "\" }",
+         "a menu text has at most 255 characters"},
+        {"'MBAR' 1 { 128 ", "'}' missing"},
+        {"'MBAR' 1 { 40000 }", "resource ID out of range"},
+    };
+    for (const Row& row : rows) {
+        try {
+            Compiled(row.source);
+            ADD_FAILURE() << "accepted: " << row.source;
+        } catch (const CompileError& e) {
+            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
+                << e.what() << " / " << row.message;
+        }
+    }
+}
+
+TEST(MenuSource, ItemsPastThirtyOneHaveNoFlagAndTooManyAreRefused) {
+    std::string source = "'MENU' 1 { title \"T\" disabled";
+    for (int i = 0; i < 33; ++i)
+        source += " item \"i\" disabled";
+    std::vector<UInt8> bytes = Compiled(source + " }");
+    EXPECT_EQ(bytes[10] | bytes[11] | bytes[12] | bytes[13], 0);
+    EXPECT_EQ(bytes.size(), 14u + 2 + 33 * 6 + 1);
+    std::string many = "'MENU' 1 { title \"T\"";
+    for (int i = 0; i < 32768; ++i)
+        many += " item \"i\"";
+    try {
+        Compiled(many + " }");
+        ADD_FAILURE() << "accepted 32768 items";
+    } catch (const CompileError& e) {
+        EXPECT_NE(std::string(e.what()).find("at most 32767 items"), std::string::npos);
+    }
+}
+
+} // namespace
