@@ -467,6 +467,39 @@ void Menus() {
         Write("MenuResource", "text-" + std::to_string(n++), std::string(1, '\x02') + text);
 }
 
+// Bitmap data blocks: pixel rows of 8 and 32 bits under the picture kinds, with the importer
+// byte that chooses the mode and flips, a memento, picture data and a block cut short.
+void BitmapData() {
+    struct Seed {
+        const char* name;
+        SInt16 kind;
+        SInt16 depth;
+        SInt16 width;
+        SInt16 height;
+        UInt8 how;
+        size_t cut;
+    };
+    const Seed seeds[] = {
+        {"pixels-32", 244, 32, 4, 3, 0x01, 0},         {"pixels-8-flipped", 244, 8, 5, 2, 0x37, 0},
+        {"importer-inverted", 239, 32, 3, 3, 0x15, 0}, {"memento", 242, 32, 2, 2, 0x83, 0},
+        {"picture-data", 244, -1, 8, 8, 0x01, 0},      {"cut-short", 241, 32, 6, 4, 0x01, 5},
+    };
+    for (const Seed& seed : seeds) {
+        BitmapHeaderFields fields{};
+        fields.bounds = {0, 0, seed.height, seed.width};
+        fields.depth = seed.depth;
+        fields.kind = seed.kind;
+        const size_t rows =
+            size_t(seed.width) * size_t(seed.height) * BitmapBytesPerPixel(seed.depth);
+        std::vector<UInt8> bytes(BitmapHeader::kSize + rows - seed.cut);
+        WriteBitmapHeader(fields, bytes.data());
+        bytes[86] = seed.how;
+        for (size_t i = BitmapHeader::kSize; i < bytes.size(); ++i)
+            bytes[i] = UInt8(i * 37);
+        Write("BitmapData", seed.name, bytes);
+    }
+}
+
 } // namespace
 
 // Bitmap graphics behind their four bytes of drawing choices: 32-bit and 8-bit pictures of the
@@ -534,6 +567,7 @@ int main(int argc, char** argv) {
     BitmapGraphics();
     GraphicFonts();
     Menus();
+    BitmapData();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);
