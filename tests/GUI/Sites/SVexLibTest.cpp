@@ -61,7 +61,8 @@ protected:
         MacResources::CloseAll();
     }
 
-    // The library's three openers of the session stand in for the library's devices.
+    // Devices that note their opening and finishing stand in for the library's screen, offscreen
+    // and PostScript printer devices.
     static void RecordDevices() {
         RegisterRecorder<kScreenDevice>();
         RegisterRecorder<kOffscreenDevice>();
@@ -172,7 +173,7 @@ TEST_F(Session, TheStandardDeviceDrawsThroughAContextOnThePort) {
     CGContextSetRGBFillColor(context, 1, 0, 0, 1);
     CGContextFillRect(context, CGRectMake(0, 0, 40, 30));
     CGContextFlush(context);
-    EXPECT_EQ(port.At(5, 15), 0xFFFFFFu & 0xFFFFFF); // outside the clip: untouched white
+    EXPECT_EQ(port.At(5, 15), 0xFFFFFFu); // outside the clip: untouched white
     EXPECT_EQ(port.At(20, 15), 0xFF0000u);
     session.CloseDrawDevice();
     EXPECT_EQ(theContext, nullptr);
