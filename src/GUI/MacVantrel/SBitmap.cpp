@@ -16,6 +16,7 @@
 #include "Toolbox/MFileSpec.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -270,6 +271,9 @@ SInt16 SBitmap::Expand(HORef<LGWorld>& world, MRect& bounds, MRect& crop, DrawAb
         } catch (const LException& e) {
             world = nullptr;
             return ResultOf(e.GetErrorCode());
+        } catch (const std::bad_alloc&) {
+            world = nullptr;
+            return 13;
         }
     }
     LGWorld* made = world;
