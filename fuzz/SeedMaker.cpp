@@ -24,6 +24,7 @@
 #include "Platform/Files/Files.h"
 #include "Platform/Files/ResourceFiles.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Printing/PMCore.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "RecordStreamKinds.h"
@@ -539,6 +540,37 @@ void BitmapGraphics() {
     }
 }
 
+// A page format and print settings as a document's print record keeps them.
+void PrintRecords() {
+    PMPrintSession session = nullptr;
+    PMPageFormat format = nullptr;
+    PMPrintSettings settings = nullptr;
+    PMCreateSession(&session);
+    PMCreatePageFormat(&format);
+    PMCreatePrintSettings(&settings);
+    PMSessionDefaultPageFormat(session, format);
+    PMSessionDefaultPrintSettings(session, settings);
+    const PMResolution res{600, 300};
+    PMSetResolution(format, &res);
+    PMSetOrientation(format, kPMLandscape, false);
+    const unsigned char name[] = "\x04"
+                                 "Card";
+    PMSetJobName(settings, name);
+    PMSetFirstPage(settings, 2, false);
+    Handle flat = nullptr;
+    if (PMFlattenPageFormat(format, &flat) == noErr) {
+        Write("PrintRecord", "page-format", *flat, size_t(GetHandleSize(flat)));
+        DisposeHandle(flat);
+    }
+    if (PMFlattenPrintSettings(settings, &flat) == noErr) {
+        Write("PrintRecord", "print-settings", *flat, size_t(GetHandleSize(flat)));
+        DisposeHandle(flat);
+    }
+    PMRelease(settings);
+    PMRelease(format);
+    PMRelease(session);
+}
+
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s RESOURCE_FILE OUTPUT_FOLDER [LAYOUT_FILE...]\n", argv[0]);
@@ -574,6 +606,7 @@ int main(int argc, char** argv) {
     BitmapGraphics();
     GraphicFonts();
     Menus();
+    PrintRecords();
     BitmapData();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
