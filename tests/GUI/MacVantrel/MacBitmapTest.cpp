@@ -220,6 +220,17 @@ TEST_F(MacBitmapTest, ThePlacementTakesThePicturesProportions) {
     }
 }
 
+// The entry function hands every bitmap format to the bitmap drawing.
+TEST_F(MacBitmapTest, EveryBitmapFormatIsDrawnAsABitmap) {
+    for (UInt16 format : {226, 237, 238, 246, 252}) {
+        Open(kOffscreenDevice, MakeRect(0, 0, 40, 40), DeviceWorld::kQuickDraw);
+        VexGraphic g = Quadrants();
+        g.graphicFormat = format;
+        EXPECT_EQ(Draw(g), 0) << format;
+        EXPECT_EQ(Corners(), (std::vector<UInt32>{kRed, kGreen, kBlue, kYellow})) << format;
+    }
+}
+
 TEST_F(MacBitmapTest, AGraphicWithNothingToRedrawIsNotDrawn) {
     Open(kOffscreenDevice, MakeRect(0, 0, 40, 40), DeviceWorld::kQuickDraw);
     VexGraphic g = Quadrants();
