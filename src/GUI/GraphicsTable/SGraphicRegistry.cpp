@@ -29,12 +29,23 @@ bool GiveBackGraphic(Handle data, const Site* site) {
     return registry != nullptr && registry->ReleaseGraphic(data, site);
 }
 
+bool GiveBackCGGraphic(CGImageRef image, const Site* site) {
+    SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry();
+    return registry != nullptr && registry->ReleaseCGGraphic(image, site);
+}
+
+bool GiveBackCGGraphicAlone(CGImageRef image) {
+    SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry();
+    return registry != nullptr && registry->ReleaseCGGraphic(image);
+}
+
 void GiveBackCachedImage(CGImageRef image) {
     if (SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry())
         registry->ReleaseCGGraphic(image);
 }
 
-const SVexStruct::GraphicLookup kLookup = {LookUpGraphic, LookUpCGGraphic, GiveBackGraphic};
+const SVexStruct::GraphicLookup kLookup = {LookUpGraphic, LookUpCGGraphic, GiveBackGraphic,
+                                           GiveBackCGGraphic, GiveBackCGGraphicAlone};
 
 } // namespace
 
