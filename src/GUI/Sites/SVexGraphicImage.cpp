@@ -43,7 +43,7 @@ long WholePixels(float value, long limit) {
     return std::clamp(long(std::trunc(std::clamp(value, -1.0e9f, 1.0e9f))), 0L, limit);
 }
 
-// The frees the pixel memory behind an image: the block as allocated, whatever part of it the
+// Frees the pixel memory behind an image: the block as allocated, whatever part of it the
 // image shows.
 void FreePixelBlock(void* block, const void*, size_t) {
     std::free(block);

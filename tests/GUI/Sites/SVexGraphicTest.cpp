@@ -249,6 +249,23 @@ TEST_F(GraphicStructure, DrawsAVectorGraphicThroughTheLibrary) {
     reference_images::CompareWithReference(world, "sites_graphic");
 }
 
+TEST_F(GraphicStructure, LeavesNoCropBehindForTheNextSite) {
+    AddData("house", reference_graphics::ColouredGraphic());
+    HORef<SSite> cropped = NewGraphicSite("house", kOwnFormat);
+    HORef<SSite> whole = NewGraphicSite("house", kOwnFormat);
+    cropped->GetSite().crop = Unrectangle{0x8000, 0, 0, 0}; // the right half only
+    cropped->GetSite().hasCrop = 1;
+    for (DeviceWorld::Mode mode : {DeviceWorld::kQuickDraw, DeviceWorld::kQuartz}) {
+        for (HORef<SSite> site : {cropped, whole})
+            site->GetSite().doLevel = kRedoAll;
+        DeviceWorld& world = OpenScreen(kCanvas, mode);
+        Build(cropped->GetSite())->Draw(nullptr, Identity());
+        EXPECT_EQ(world.At(18, 20) & 0xFFFFFF, 0xFFFFFFu) << mode; // cut away
+        Build(whole->GetSite())->Draw(nullptr, Identity());
+        EXPECT_EQ(world.At(18, 20) & 0xFFFFFF, kRed) << mode; // the second site is whole
+    }
+}
+
 TEST_F(GraphicStructure, DrawsABitmapCutAndTurnedIntoTheQuartzContext) {
     mGraphics.images["photo"] = Quadrants(120, 80);
     HORef<SSite> site = NewGraphicSite("photo", kPictFormat, 120, 80, 80, 50);
@@ -318,6 +335,8 @@ TEST_P(ImageCut, StaysWithinTheImage) {
     EXPECT_EQ(log.Text().find("SVexGraphic"), std::string::npos);
 }
 
+// Each cut is released at the end of its case, and with it the pixel block as it was
+// allocated, wherever in the block the cut starts.
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, ImageCut,
     testing::Values(CutCase{"whole", CGRectMake(0, 0, 20, 10), 20, 10, kRed},
