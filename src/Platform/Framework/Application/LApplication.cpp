@@ -92,7 +92,7 @@ void LApplication::ProcessNextEvent() {
         event.when = TickCount();
         GetGlobalMouse(&event.where);
         event.modifiers = GetCurrentKeyModifiers();
-        Guarded([&] { AdjustCursor(event); });
+        Guarded([&] { AdjustCursor(event, mMouseRgn); });
     }
     SetUpdateCommandStatus(false);
     const bool gotEvent = WaitNextEvent(everyEvent, &event, SleepTimeNow(), mMouseRgn);

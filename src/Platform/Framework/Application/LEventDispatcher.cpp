@@ -5,12 +5,12 @@
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/UDesktop.h"
 
 LEventDispatcher* LEventDispatcher::sCurrentDispatcher = nullptr;
 
 namespace {
-
-LEventDispatcher::WindowHooks sHooks{};
 
 // The item marked as the current document's.
 struct DocItem {
@@ -31,14 +31,6 @@ LEventDispatcher::LEventDispatcher() : mSaveDispatcher(sCurrentDispatcher) {
 
 LEventDispatcher::~LEventDispatcher() {
     if (sCurrentDispatcher == this) sCurrentDispatcher = mSaveDispatcher;
-}
-
-void LEventDispatcher::SetWindowHooks(const WindowHooks& hooks) {
-    sHooks = hooks;
-}
-
-const LEventDispatcher::WindowHooks& LEventDispatcher::GetWindowHooks() {
-    return sHooks;
 }
 
 void LEventDispatcher::DispatchEvent(const EventRecord& event) {
@@ -79,9 +71,20 @@ void LEventDispatcher::UseIdleTime(const EventRecord& event) {
     LPeriodical::DevoteTimeToIdlers(event);
 }
 
-void LEventDispatcher::AdjustCursor(const EventRecord& event) {
-    if (sHooks.adjustCursor && sHooks.adjustCursor(event)) return;
-    InitCursor();
+void LEventDispatcher::AdjustCursor(const EventRecord& event, RgnHandle outMouseRgn) {
+    WindowRef macWindow = nullptr;
+    const WindowPartCode part = FindWindow(event.where, &macWindow);
+    LWindow* window = part == inContent ? LWindow::FetchWindowObject(macWindow) : nullptr;
+    if (window == nullptr || !UDesktop::WindowTakesClicks(window)) {
+        InitCursor();
+        if (outMouseRgn) SetEmptyRgn(outMouseRgn);
+        return;
+    }
+    Point portPt = event.where;
+    window->GlobalToPortPoint(portPt);
+    RgnHandle region = outMouseRgn ? outMouseRgn : NewRgn();
+    window->AdjustMouse(portPt, event, region);
+    if (!outMouseRgn) DisposeRgn(region);
 }
 
 void LEventDispatcher::UpdateMenus() {
@@ -150,8 +153,14 @@ void LEventDispatcher::ClickMenuBar(const EventRecord& event) {
 
 void LEventDispatcher::ClickInWindow(WindowPartCode part, WindowRef window,
                                      const EventRecord& event) {
-    if (sHooks.clickInWindow) {
-        sHooks.clickInWindow(part, window, event);
+    if (LWindow* object = LWindow::FetchWindowObject(window)) {
+        object->HandleClick(event, part);
+        return;
+    }
+    // A window of the system's or the Dialog Manager's: only brought to the front, and not
+    // while a framework window is modal.
+    if (UDesktop::FetchTopModal() != nullptr) {
+        SysBeep(1);
         return;
     }
     if (window != FrontWindow()) SelectWindow(window);
@@ -194,7 +203,10 @@ void LEventDispatcher::EventKeyUp(const EventRecord&) {}
 void LEventDispatcher::EventUpdate(const EventRecord& event) {
     WindowRef window = GetWindowFromEventMessage(event.message);
     if (window == nullptr) return;
-    if (sHooks.update && sHooks.update(window)) return;
+    if (LWindow* object = LWindow::FetchWindowObject(window)) {
+        object->UpdatePort();
+        return;
+    }
     // Without a window object nothing draws; the region is emptied so the event stops.
     BeginUpdate(window);
     EndUpdate(window);
@@ -203,7 +215,12 @@ void LEventDispatcher::EventUpdate(const EventRecord& event) {
 void LEventDispatcher::EventActivate(const EventRecord& event) {
     WindowRef window = GetWindowFromEventMessage(event.message);
     if (window == nullptr) return;
-    if (sHooks.activate) sHooks.activate(window, (event.modifiers & activeFlag) != 0);
+    LWindow* object = LWindow::FetchWindowObject(window);
+    if (object == nullptr) return;
+    if (event.modifiers & activeFlag)
+        object->Activate();
+    else
+        object->Deactivate();
 }
 
 void LEventDispatcher::EventOS(const EventRecord& event) {
@@ -215,12 +232,18 @@ void LEventDispatcher::EventOS(const EventRecord& event) {
         EventSuspend(event);
 }
 
+// Suspend and resume come in pairs; the desktop's deactivation nests, so one suspend is
+// undone by its resume and never twice.
 void LEventDispatcher::EventSuspend(const EventRecord&) {
-    if (sHooks.suspendResume) sHooks.suspendResume(false);
+    if (mSuspended) return;
+    mSuspended = true;
+    UDesktop::Deactivate();
 }
 
 void LEventDispatcher::EventResume(const EventRecord&) {
-    if (sHooks.suspendResume) sHooks.suspendResume(true);
+    if (!mSuspended) return;
+    mSuspended = false;
+    UDesktop::Activate();
 }
 
 // Apple events are handled where they are sent (AESend dispatches them at once); a high-level

@@ -9,6 +9,7 @@
 
 #include "Platform/Core/MacEvents.h"
 #include "Platform/Framework/LAttachable.h"
+#include "Platform/QuickDraw/QDRegions.h"
 #include "Platform/Windows/Windows.h"
 
 class LEventDispatcher : public virtual LAttachable {
@@ -22,30 +23,15 @@ public:
     virtual void DispatchEvent(const EventRecord& event);
     // Idle time: the idlers of the periodical queue.
     virtual void UseIdleTime(const EventRecord& event);
-    // Lets the pane under the mouse set the cursor (the window layer's hook); the arrow else.
-    virtual void AdjustCursor(const EventRecord& event);
+    // Lets the pane under the mouse set the cursor (and the mouse region); the arrow outside
+    // the framework's windows.
+    virtual void AdjustCursor(const EventRecord& event, RgnHandle outMouseRgn = nullptr);
     // The command status of every item of the current menu bar, from the target (the top
     // commander when there is none): enabled, mark and text as the commanders answer.
     virtual void UpdateMenus();
     // Marks the item of a synthetic command as the current document's (the check mark), and
     // takes the mark from the item marked so before. Other commands are passed over.
     virtual void SetCurrentDocMenuItem(CommandT command);
-
-    // The window layer's part: set by the window classes, so that events reach window objects.
-    struct WindowHooks {
-        // A click in a window part other than the menu bar.
-        void (*clickInWindow)(WindowPartCode part, WindowRef window, const EventRecord& event);
-        // Draws the window's update region; false when the window has no window object.
-        bool (*update)(WindowRef window);
-        // Activates or deactivates the window object; false when there is none.
-        bool (*activate)(WindowRef window, bool active);
-        // Sets the cursor for the mouse; false when no pane did.
-        bool (*adjustCursor)(const EventRecord& event);
-        // The application lost (false) or regained (true) the focus.
-        void (*suspendResume)(bool resume);
-    };
-    static void SetWindowHooks(const WindowHooks& hooks);
-    static const WindowHooks& GetWindowHooks();
 
 protected:
     virtual void EventMouseDown(const EventRecord& event);
@@ -72,5 +58,6 @@ protected:
 
 private:
     LEventDispatcher* mSaveDispatcher;
+    bool mSuspended = false;
     static LEventDispatcher* sCurrentDispatcher;
 };
