@@ -481,12 +481,14 @@ int main(int argc, char** argv) {
     }
     const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
     const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
+    const std::vector<UInt8> documentTypes = ResourceBytes(FourCC("STR#"), 1130);
     DialogResourceSeeds();
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), {}};
     MacResources::CloseAll();
 
     Write("Palette", "application", palette);
+    Write("DocumentTypes", "application", documentTypes);
     ResourceForks();
     Sidecars(fork);
     Aliases();
