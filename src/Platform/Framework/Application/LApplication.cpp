@@ -30,6 +30,7 @@ LApplication::~LApplication() {
         GetSubCommanders().FetchItemAt(ArrayIndexT(GetSubCommanders().GetCount()), sub);
         delete sub;
     }
+    mModelDirector.reset();
     DisposeRgn(mMouseRgn);
     if (GetDefaultAttachable() == this) SetDefaultAttachable(nullptr);
     if (sApplication == this) sApplication = nullptr;
@@ -61,6 +62,7 @@ void LApplication::ReportCurrentFailure() {
 void LApplication::Run() {
     try {
         MakeMenuBar();
+        MakeModelDirector();
         Initialize();
         SwitchTarget(this);
         UpdateMenus();
@@ -105,6 +107,10 @@ void LApplication::ProcessNextEvent() {
     });
     Guarded([&] { LPeriodical::DevoteTimeToRepeaters(event); });
     if (IsOnDuty() && GetUpdateCommandStatus()) Guarded([this] { UpdateMenus(); });
+}
+
+void LApplication::MakeModelDirector() {
+    if (!mModelDirector) mModelDirector = std::make_unique<LModelDirector>(this);
 }
 
 void LApplication::MakeMenuBar() {

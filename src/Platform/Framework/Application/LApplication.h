@@ -6,10 +6,12 @@
 
 #include "Platform/Framework/Application/LEventDispatcher.h"
 #include "Platform/Framework/LCommander.h"
+#include "Platform/Framework/LModelDirector.h"
 #include "Platform/Framework/LModelObject.h"
 #include "Platform/QuickDraw/QDRegions.h"
 
 #include <exception>
+#include <memory>
 
 enum EProgramState {
     programState_StartingUp,
@@ -65,6 +67,8 @@ public:
     static void ReportCurrentFailure();
 
 protected:
+    // The director of Apple events, with the application as the default model (made by Run).
+    virtual void MakeModelDirector();
     // The menu bar from 'MBAR' 128 when there is one; none otherwise.
     virtual void MakeMenuBar();
     virtual void Initialize() {}
@@ -87,6 +91,7 @@ protected:
 
 private:
     EProgramState mState = programState_StartingUp;
+    std::unique_ptr<LModelDirector> mModelDirector;
     RgnHandle mMouseRgn;
     static UInt32 sSleepTime;
     static LApplication* sApplication;

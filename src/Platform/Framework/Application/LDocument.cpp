@@ -1,6 +1,6 @@
 #include "Platform/Framework/Application/LDocument.h"
 
-#include "Platform/Framework/Application/LApplication.h"
+#include "Platform/Framework/Application/LDocApplication.h"
 
 namespace {
 
@@ -13,10 +13,12 @@ TArray<LDocument*>& Documents() {
 
 LDocument::LDocument(LCommander* super) : LCommander(super) {
     Documents().AddItem(this);
+    LDocApplication::DocumentListChanged();
 }
 
 LDocument::~LDocument() {
     Documents().Remove(this);
+    LDocApplication::DocumentListChanged();
 }
 
 const TArray<LDocument*>& LDocument::GetDocumentList() {

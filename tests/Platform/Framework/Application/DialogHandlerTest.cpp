@@ -6,6 +6,8 @@
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/Panes/LPane.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/PanesTestSupport.h"
 
 #include <vector>
 
@@ -87,6 +89,61 @@ TEST_F(DialogHandlerTest, EachStepAnswersTheMessageOfItsEvent) {
     }
     EXPECT_EQ(LCommander::GetTarget(), &app);
     EXPECT_EQ(LEventDispatcher::GetCurrentEventDispatcher(), &app);
+}
+
+} // namespace
+
+namespace {
+
+using PanesTest::gRecord;
+using PanesTest::TestPane;
+
+EventRecord ClickAt(SInt16 h, SInt16 v) {
+    EventRecord e{};
+    e.what = mouseDown;
+    e.where = {v, h};
+    e.modifiers = btnState;
+    return e;
+}
+
+// While a dialog is up, a click in a window behind it reaches none of its panes.
+TEST_F(DialogHandlerTest, ClicksBehindTheDialogAreRefused) {
+    gRecord = {};
+    LApplication app;
+    const Rect behindBounds = {50, 50, 250, 450};
+    auto* behind = new LWindow(&app, behindBounds,
+                               reinterpret_cast<const UInt8*>("\x01"
+                                                              "W"),
+                               documentProc, windAttr_Regular | windAttr_Enabled);
+    SPaneInfo info{};
+    info.paneID = 'pane';
+    info.width = 400;
+    info.height = 200;
+    info.visible = true;
+    info.enabled = true;
+    auto* pane = new TestPane(info);
+    pane->PutInside(behind);
+    behind->Show();
+    // Without a dialog the click gets through.
+    app.DispatchEvent(ClickAt(300, 220));
+    ASSERT_EQ(gRecord.events.size(), 1u);
+
+    gRecord.events.clear();
+    const Rect bounds = {100, 100, 160, 200};
+    auto* dialog = new LDialogBox(nullptr, bounds,
+                                  reinterpret_cast<const UInt8*>("\x01"
+                                                                 "D"),
+                                  movableDBoxProc, windAttr_Modal);
+    {
+        StDialogHandler handler(dialog, &app);
+        dialog->Show();
+        EventsInject(ClickAt(300, 220));
+        for (int i = 0; i < 3; ++i)
+            handler.DoDialog();
+        EXPECT_TRUE(gRecord.events.empty());
+    }
+    delete behind;
+    EXPECT_EQ(gRecord.alive, 0);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LAttachment.h"
 #include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/StAEDescriptor.h"
+#include "Platform/Processes/Processes.h"
 
 #include <string>
 #include <vector>
@@ -294,6 +296,41 @@ TEST_F(EventLoopTest, QuittingAsksEveryDocumentAndACancelKeepsThemOpen) {
     EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 3u);
     EXPECT_TRUE(saved->AttemptClose(kAEAsk));
     EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The required Apple events reach the application: open documents opens each file of the
+// list (a bad one is reported, the others open), quit quits.
+TEST_F(EventLoopTest, RequiredAppleEventsOpenDocumentsAndQuit) {
+    TestApp app;
+    app.Run(); // makes the director; Initialize quits at once
+    app.SetState(programState_ProcessingEvents);
+    auto send = [](AEEventClass eventClass, AEEventID id, const AEDesc* direct) {
+        ProcessSerialNumber self{0, kCurrentProcess};
+        StAEDescriptor target, event, reply;
+        AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target);
+        AECreateAppleEvent(eventClass, id, &target, kAutoGenerateReturnID, kAnyTransactionID,
+                           &event);
+        if (direct) AEPutParamDesc(&event, keyDirectObject, direct);
+        return AESend(&event, &reply, kAEWaitReply, kAENormalPriority, kAEDefaultTimeout, nullptr,
+                      nullptr);
+    };
+    StAEDescriptor files;
+    AECreateList(nullptr, 0, false, &files);
+    for (const char* name : {"one", "bad", "two"}) {
+        FSSpec spec = Spec(name);
+        AEPutPtr(&files, 0, typeFSS, &spec, sizeof spec);
+    }
+    EXPECT_EQ(send(kCoreEventClass, kAEOpenDocuments, &files), noErr);
+    EXPECT_EQ(app.opened, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(gFailures.size(), 1u);
+    EXPECT_EQ(send(kCoreEventClass, kAEOpenApplication, nullptr), noErr);
+    EXPECT_EQ(app.startUps, 2); // the launch's and the event's
+    EXPECT_EQ(send(kCoreEventClass, kAEQuitApplication, nullptr), noErr);
+    EXPECT_EQ(app.GetState(), programState_Quitting);
 }
 
 } // namespace
