@@ -466,6 +466,19 @@ void Menus() {
         Write("MenuResource", "text-" + std::to_string(n++), std::string(1, '\x02') + text);
 }
 
+// Command lists of menus: commands, items that use their synthetic command, and an empty list.
+void MenuCommandLists() {
+    const std::vector<std::vector<SInt32>> lists = {{1, 2, 3, -1, 0}, {}, {-1, 1000, -65536}};
+    int n = 0;
+    for (const std::vector<SInt32>& list : lists) {
+        std::vector<UInt8> bytes = {UInt8(list.size() >> 8), UInt8(list.size())};
+        for (SInt32 c : list)
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(UInt8(UInt32(c) >> shift));
+        Write("MenuCommands", "list-" + std::to_string(n++), bytes);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -498,6 +511,7 @@ int main(int argc, char** argv) {
     RecordStreams();
     Texts();
     DrawingPaths();
+    MenuCommandLists();
     VexGraphics();
     PsdGraphics();
     GraphicFonts();

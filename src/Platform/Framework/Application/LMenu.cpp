@@ -29,20 +29,24 @@ LMenu::~LMenu() {
     DisposeMenu(mMenu);
 }
 
+bool LMenu::ReadCommandList(const UInt8* bytes, size_t size, std::vector<CommandT>& commands) {
+    if (bytes == nullptr || size < 2) return false;
+    const SInt32 count = SInt16(ReadBE16(bytes));
+    if (count < 0 || size < 2 + size_t(count) * 4) return false;
+    std::vector<CommandT> read(static_cast<size_t>(count));
+    for (SInt32 i = 0; i < count; ++i)
+        read[size_t(i)] = CommandT(ReadBE32(bytes + 2 + 4 * i));
+    commands.swap(read);
+    return true;
+}
+
 void LMenu::ReadCommands(ResIDT resID) {
     Handle h = GetResource(FourCC("Mcmd"), resID);
     if (h == nullptr) return;
-    const Size size = GetHandleSize(h);
-    const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-    const SInt32 count = size >= 2 ? SInt16(ReadBE16(bytes)) : -1;
-    if (count < 0 || size < 2 + Size(count) * 4) {
-        ReleaseResource(h);
-        LException::Throw(mapReadErr, "command list shorter than its count");
-    }
-    mCommands.resize(size_t(count));
-    for (SInt32 i = 0; i < count; ++i)
-        mCommands[size_t(i)] = CommandT(ReadBE32(bytes + 2 + 4 * i));
+    const bool read =
+        ReadCommandList(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)), mCommands);
     ReleaseResource(h);
+    if (!read) LException::Throw(mapReadErr, "command list shorter than its count");
 }
 
 SInt16 LMenu::CountItems() const {

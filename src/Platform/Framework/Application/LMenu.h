@@ -43,6 +43,10 @@ public:
     void RemoveItem(SInt16 index);
     void RemoveCommand(CommandT command);
 
+    // The commands of a command list's bytes; false (and the list left as it was) when the
+    // count is negative or runs past the bytes.
+    static bool ReadCommandList(const UInt8* bytes, size_t size, std::vector<CommandT>& commands);
+
     bool IsInstalled() const { return mInstalled; }
     void SetInstalled(bool installed) { mInstalled = installed; }
 

@@ -1,11 +1,11 @@
 #include "Platform/Framework/Application/LMenuBar.h"
 
-#include "Platform/Core/BigEndian.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Menus/MenuResource.h"
 #include "Platform/Menus/MenusGtk.h"
 #include "Platform/Resources/MacResources.h"
 
@@ -15,20 +15,14 @@ LMenuBar* LMenuBar::sMenuBar = nullptr;
 
 namespace {
 
-std::vector<ResIDT> ReadMenuBarIDs(ResIDT mbarID) {
+std::vector<MenuID> ReadMenuBarIDs(ResIDT mbarID) {
     Handle h = GetResource(FourCC("MBAR"), mbarID);
     if (h == nullptr) LException::Throw(resNotFound, "no such menu bar");
-    const Size size = GetHandleSize(h);
-    const auto* bytes = reinterpret_cast<const UInt8*>(*h);
-    const SInt32 count = size >= 2 ? SInt16(ReadBE16(bytes)) : -1;
-    if (count < 0 || size < 2 + Size(count) * 2) {
-        ReleaseResource(h);
-        LException::Throw(mapReadErr, "menu bar shorter than its count");
-    }
-    std::vector<ResIDT> ids;
-    for (SInt32 i = 0; i < count; ++i)
-        ids.push_back(ResIDT(ReadBE16(bytes + 2 + 2 * i)));
+    std::vector<MenuID> ids;
+    const bool read =
+        ReadMenuBarResource(reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h)), ids);
     ReleaseResource(h);
+    if (!read) LException::Throw(mapReadErr, "menu bar shorter than its count");
     return ids;
 }
 
@@ -36,8 +30,8 @@ std::vector<ResIDT> ReadMenuBarIDs(ResIDT mbarID) {
 
 LMenuBar::LMenuBar(ResIDT mbarID) {
     std::vector<std::unique_ptr<LMenu>> menus;
-    for (ResIDT id : ReadMenuBarIDs(mbarID))
-        menus.push_back(std::make_unique<LMenu>(id));
+    for (MenuID id : ReadMenuBarIDs(mbarID))
+        menus.push_back(std::make_unique<LMenu>(ResIDT(id)));
     ClearMenuBar();
     sMenuBar = this;
     for (auto& menu : menus)
