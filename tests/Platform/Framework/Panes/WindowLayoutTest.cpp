@@ -188,6 +188,7 @@ const RefusedLayout kRefused[] = {
     {"a missing WIND", 132, resNotFound},
     {"a WIND cut short", 133, readErr},
     {"a missing layout", 555, resNotFound},
+    {"a pane that nothing holds", 134, err_BadLayout},
 };
 INSTANTIATE_TEST_SUITE_P(Panes, RefusedLayoutTest, ::testing::ValuesIn(kRefused),
                          DescribedCaseName());
@@ -199,6 +200,20 @@ TEST_F(WindowLayoutTest, AnUnknownClassIsNamedInTheError) {
     } catch (const LException& e) {
         EXPECT_NE(e.GetErrorMessage().find("Zzzz"), std::string::npos) << e.GetErrorMessage();
     }
+}
+
+TEST_F(WindowLayoutTest, AWindowRecordOfAbsurdSizeIsCutToTheLargestWindow) {
+    LWindow* window = LWindow::CreateWindow(135, &mApp);
+    ASSERT_NE(window, nullptr);
+    Rect bounds;
+    window->GetGlobalBounds(bounds);
+    EXPECT_EQ(bounds.right - bounds.left, kMostWindowExtent);
+    EXPECT_EQ(bounds.bottom - bounds.top, kMostWindowExtent);
+    bounds.right = 32000;
+    window->DoSetBounds(bounds);
+    window->GetGlobalBounds(bounds);
+    EXPECT_EQ(bounds.right - bounds.left, kMostWindowExtent);
+    delete window;
 }
 
 // A listener inside the window hears a broadcaster outside it; a broadcaster inside is heard
