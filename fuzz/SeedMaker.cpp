@@ -291,14 +291,17 @@ void VexGraphics() {
     const std::string curve =
         StoredPath({{0x10, 0x80}, {0x40, 0x10}, {0xC0, 0x10}, {0xF0, 0x80}}, {0x40 | 1 | 0x80});
     const std::string line = StoredPath({{0x10, 0x10}, {0xF0, 0xF0}}, {0x40 | 0x20 | 1 | 0x80});
-    Write("VexGraphic", "one-square",
-          VexGraphic(100, 100, {"Plain"}, {VexItem(1, "\x40", square)}));
-    Write("VexGraphic", "two-sets",
-          VexGraphic(200, 100, {"Red", "Blue"},
-                     {VexItem(3, std::string{0x40, 0x11, 0x50, 0x11}, square),
-                      VexItem(2, std::string{0x05, 0x06}, curve),
-                      VexItem(0, std::string{0x07, 0x08}, square),
-                      VexItem(6, std::string{0x11, 0x11}, line)}));
+    const std::string oneSquare = VexGraphic(100, 100, {"Plain"}, {VexItem(1, "\x40", square)});
+    const std::string twoSets = VexGraphic(200, 100, {"Red", "Blue"},
+                                           {VexItem(3, std::string{0x40, 0x11, 0x50, 0x11}, square),
+                                            VexItem(2, std::string{0x05, 0x06}, curve),
+                                            VexItem(0, std::string{0x07, 0x08}, square),
+                                            VexItem(6, std::string{0x11, 0x11}, line)});
+    Write("VexGraphic", "one-square", oneSquare);
+    Write("VexGraphic", "two-sets", twoSets);
+    // Through the entry functions: the switches, the colouring before the edit, the graphic.
+    Write("GraphicEntry", "one-square", std::string{0, 0} + oneSquare);
+    Write("GraphicEntry", "two-sets-transformed", std::string{char(0x06), char(0x81)} + twoSets);
 }
 
 void DrawingPaths() {
@@ -359,6 +362,10 @@ void PsdGraphics() {
         0x00, 0x01, 0x04, 0x00, 0x02, 0x00, 0x01, 0x00, 0x09, 0x00, 0x03, 0x00, 0x04};
     Write("PsdGraphic", "shapes", PsdGraphic(100, 200, -100, 0x40001, shapes));
     Write("PsdGraphic", "unmeasured", PsdGraphic(0, 0, 0, 0, shapes));
+    std::vector<UInt8> entry = {0x05, 0x00};
+    const std::vector<UInt8> measured = PsdGraphic(100, 200, -100, 0x40001, shapes);
+    entry.insert(entry.end(), measured.begin(), measured.end());
+    Write("GraphicEntry", "second-format", entry);
 }
 
 // A graphic font (big-endian): magic, three metric words, the character count, each character's
