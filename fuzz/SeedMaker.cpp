@@ -538,6 +538,36 @@ void MenuCommandLists() {
 
 } // namespace
 
+// Bitmap graphics behind their four bytes of drawing choices: 32-bit and 8-bit pictures of the
+// importers' kinds, flipped, coloured and turned, and a picture without a kind of its own.
+void BitmapGraphics() {
+    struct Seed {
+        const char* name;
+        UInt8 choices, turn;
+        SInt16 kind, depth, width, height;
+    };
+    const Seed seeds[] = {{"direct", 0x00, 0, 244, 32, 4, 3},
+                          {"direct-reversed-flipped", 0x23, 0, 241, 32, 3, 2},
+                          {"direct-turned", 0x0C, 0x40, 239, 32, 4, 4},
+                          {"indexed-lightened", 0x40, 0, 242, 8, 5, 3},
+                          {"indexed-transformed-turned", 0x8C, 0x20, 244, 8, 3, 3},
+                          {"no-kind", 0x00, 0, 253, 32, 2, 2}};
+    for (const Seed& seed : seeds) {
+        BitmapHeaderFields fields{};
+        fields.bounds = {0, 0, seed.height, seed.width};
+        fields.depth = seed.depth;
+        fields.kind = seed.kind;
+        std::vector<UInt8> bytes = {seed.choices, seed.turn, 0, 0};
+        std::vector<UInt8> header(BitmapHeader::kSize);
+        WriteBitmapHeader(fields, header.data());
+        bytes.insert(bytes.end(), header.begin(), header.end());
+        const size_t pixels = size_t(seed.width) * size_t(seed.height);
+        for (size_t i = 0; i < pixels * BitmapBytesPerPixel(seed.depth); ++i)
+            bytes.push_back(UInt8(i * 53 + 7));
+        Write("BitmapGraphic", seed.name, bytes);
+    }
+}
+
 // A page format and print settings as a document's print record keeps them.
 void PrintRecords() {
     PMPrintSession session = nullptr;
@@ -602,6 +632,7 @@ int main(int argc, char** argv) {
     MenuCommandLists();
     VexGraphics();
     PsdGraphics();
+    BitmapGraphics();
     GraphicFonts();
     Menus();
     PrintRecords();
