@@ -1,5 +1,7 @@
 #include "Platform/Drag/Drag.h"
 
+#include "Platform/Drag/DragGtk.h"
+
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 
@@ -76,6 +78,7 @@ OSErr InstallTrackingHandler(DragTrackingHandlerUPP handler, WindowRef window, v
             return noErr;
         }
     Handlers().push_back({window, refCon, handler, nullptr});
+    DragGtkSide::Attach(window);
     return noErr;
 }
 
@@ -87,6 +90,7 @@ OSErr InstallReceiveHandler(DragReceiveHandlerUPP handler, WindowRef window, voi
             return noErr;
         }
     Handlers().push_back({window, refCon, nullptr, handler});
+    DragGtkSide::Attach(window);
     return noErr;
 }
 
