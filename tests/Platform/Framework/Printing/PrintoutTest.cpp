@@ -211,6 +211,19 @@ TEST_F(PrintoutJobTest, TheRangeAndCopiesOfTheSettingsArePrintedInTurn) {
     EXPECT_FALSE(std::filesystem::exists(mPdf));
 }
 
+TEST_F(PrintoutJobTest, ASheetTooLargeForAFrameIsRefusedBeforeTheJobBegins) {
+    auto* sheets = new Sheets(mSpec, Fault::none);
+    mHolder->InstallOccupant(sheets);
+    // Letter at 9600 dots per inch is 81600 dots wide: beyond a pane's 16-bit frame.
+    const PMResolution res{9600, 9600};
+    PMSetResolution(mSpec.GetPageFormat(), &res);
+    StPrintSession session(mSpec);
+    EXPECT_THROWS_CODE(mPrintout->DoPrintJob(), memFullErr);
+    EXPECT_EQ(mSpec.GetError(), kPMNoError) << "no job was begun";
+    EXPECT_TRUE(sheets->drawn.empty());
+    EXPECT_FALSE(std::filesystem::exists(mPdf));
+}
+
 TEST_F(PrintoutJobTest, LayoutsThatMakeNoPrintoutAreRefused) {
     EXPECT_THROWS_CODE(LPrintout::CreatePrintout(2202), err_BadLayout);
     EXPECT_THROWS_CODE(LPrintout::CreatePrintout(999), resNotFound);
