@@ -6,6 +6,7 @@
 
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Framework/Panes/LGrafPortView.h"
 #include "Platform/Framework/Panes/LPlaceHolder.h"
 #include "Platform/Framework/Printing/LPrintSpec.h"
 #include "Platform/Framework/Printing/StPrintSession.h"
@@ -15,6 +16,7 @@
 #include "Platform/Printing/PMPageLoop.h"
 #include "Platform/Printing/PdfPages.h"
 #include "Platform/QuickDraw/QDDrawing.h"
+#include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/QuickDraw/QDPorts.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Support/CaseNames.h"
@@ -222,6 +224,41 @@ TEST_F(PrintoutJobTest, ASheetTooLargeForAFrameIsRefusedBeforeTheJobBegins) {
     EXPECT_EQ(mSpec.GetError(), kPMNoError) << "no job was begun";
     EXPECT_TRUE(sheets->drawn.empty());
     EXPECT_FALSE(std::filesystem::exists(mPdf));
+}
+
+// A red square at (10, 10) to (20, 20) of the pane.
+class Square : public LPane {
+public:
+    void DrawSelf() override { Paint({10, 10, 20, 20}, {0xFFFF, 0, 0}); }
+};
+
+TEST_F(PrintoutJobTest, APrintoutInAViewPrintsASheetIntoThatViewsPort) {
+    GWorldPtr world = nullptr;
+    const Rect bounds{0, 0, 100, 100};
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    SetGWorld(world, nullptr);
+    EraseRect(&bounds);
+    {
+        LGrafPortView view(world);
+        const SPaneInfo holderPane{FourCC("plac"), 60, 60, true, true, {}, 30, 30, 0, 0};
+        auto* holder = new LPlaceHolder(holderPane, SViewInfo{{60, 60}, {0, 0}, {1, 1}, 0},
+                                        LPlaceHolder::kAlignNone);
+        holder->PutInside(&view);
+        mHolder->InstallOccupant(new Square);
+        holder->InstallOccupant(mPrintout.get());
+        mPrintout->PrintPanel({1, 1, 1}, nullptr);
+        holder->RemoveOccupant();
+    }
+    PixMapHandle pm = GetGWorldPixMap(world);
+    auto pixel = [&](int h, int v) {
+        const auto* row = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pm)) +
+                          size_t(v) * size_t(GetPixRowBytes(pm));
+        return reinterpret_cast<const UInt32*>(row)[h] & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(45, 45), 0xFF0000u) << "at the printout's place in the view";
+    EXPECT_EQ(pixel(35, 35), 0xFFFFFFu);
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(world);
 }
 
 TEST_F(PrintoutJobTest, LayoutsThatMakeNoPrintoutAreRefused) {
