@@ -4,6 +4,7 @@
 #include "GUI/Sites/SSite.h"
 
 #include "GUI/FileCommands/MemoryShims/MemoryShims.h"
+#include "Platform/Framework/StClipRgnState.h"
 
 #include "Drawlib/d_device.h"
 #include "Drawlib/v_canned_entry.h"
@@ -38,28 +39,6 @@ public:
 
 private:
     RgnHandle mRegion;
-};
-
-// Keeps the port's clip and gives it back, however the clip was narrowed in between.
-class StPortClip {
-public:
-    StPortClip() { GetClip(mSaved); }
-    ~StPortClip() { SetClip(mSaved); }
-    StPortClip(const StPortClip&) = delete;
-    StPortClip& operator=(const StPortClip&) = delete;
-
-    // Narrows the port's clip to its intersection with the rectangle.
-    static void ClipToIntersection(const Rect& rect) {
-        StRegion clip;
-        StRegion narrow;
-        GetClip(clip);
-        RectRgn(narrow, &rect);
-        SectRgn(clip, narrow, clip);
-        SetClip(clip);
-    }
-
-private:
-    StRegion mSaved;
 };
 
 // Saves the Quartz context's graphics state (when there is a context) and restores it.
@@ -163,8 +142,8 @@ void SVexGraphic::Draw(Handle output, const Mapping& mapping) {
 
     StRegion kept;
     GetClip(kept);
-    StPortClip clipState;
-    StPortClip::ClipToIntersection(crop);
+    StClipRgnState clipState;
+    StClipRgnState::ClipToIntersection(crop);
     StRegion narrowed;
     GetClip(narrowed);
     {
