@@ -1,6 +1,7 @@
 #include "Platform/Framework/Controls/EditLineBuffer.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -47,6 +48,26 @@ void EditLineBuffer::ExtendTo(SInt32 offset) {
 
 std::string EditLineBuffer::SelectedText() const {
     return mText.substr(size_t(mStart), size_t(mEnd - mStart));
+}
+
+void EditLineBuffer::SelectWordAt(SInt32 offset) {
+    const SInt32 length = SInt32(mText.size());
+    offset = std::clamp(offset, 0, length);
+    auto inWord = [&](SInt32 i) {
+        return i >= 0 && i < length && std::isalnum(static_cast<unsigned char>(mText[size_t(i)]));
+    };
+    SInt32 start = offset;
+    SInt32 end = offset;
+    if (!inWord(offset) && inWord(offset - 1)) start = end = offset - 1;
+    if (inWord(start)) {
+        while (inWord(start - 1))
+            --start;
+        while (inWord(end))
+            ++end;
+    } else {
+        end = std::min(offset + 1, length);
+    }
+    SetSelection(start, end);
 }
 
 bool EditLineBuffer::Insert(const std::string& text) {

@@ -31,6 +31,9 @@ public:
     // Extends the selection from the anchor to the offset (a shift-click or a drag).
     void ExtendTo(SInt32 offset);
     std::string SelectedText() const;
+    // Selects the word (letters and digits) around the offset, or the character there when it
+    // is not part of a word (a double click).
+    void SelectWordAt(SInt32 offset);
 
     // Replaces the selection by the text, as much of it as fits; true when the text changed.
     // Control characters other than tab are not inserted into a single line.
