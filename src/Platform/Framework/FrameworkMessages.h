@@ -17,6 +17,9 @@ enum : MessageT {
     msg_CommandStatus = 815,
     msg_PostAction = 816,
     msg_FinishCreate = 817,
+    // What a dialog's OK and Cancel buttons broadcast.
+    msg_OK = 900,
+    msg_Cancel = 901,
 };
 
 enum : CommandT {

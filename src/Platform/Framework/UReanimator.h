@@ -33,8 +33,20 @@ constexpr ExceptionCode err_UnknownClass = FourCC("bCls");
 constexpr SInt16 kLayoutVersion = 2;
 constexpr int kMaxLayoutNesting = 32;
 
+// What the reanimator does around the sub-objects of an object, for the layers above the
+// core (the panes make an enclosing view the view its sub-panes go inside). enter is called
+// with the object before its sub-objects are read, and once with an empty object before the
+// whole layout; it answers what leave gets after them, also when reading fails.
+struct SSubObjectsHooks {
+    void* (*enter)(const SLayoutObject& owner) = nullptr;
+    void (*leave)(void* saved) = nullptr;
+};
+
 class UReanimator {
 public:
+    // Replaces the hooks (empty ones: none).
+    static void InstallSubObjectsHooks(const SSubObjectsHooks& hooks);
+
     // Reads the layout resource of the type and id from the current resource chain; throws the
     // Resource Manager's error when it is missing. Answers the first object of the layout (an
     // empty one when the layout has none), which the caller owns; the objects after it belong
