@@ -5,6 +5,8 @@
 // carries no command of its own sends a synthetic command: -(menu id × 65536 + item).
 
 #include "Platform/Framework/FrameworkTypes.h"
+// The marks of menu items (noMark, checkMark) that command status answers with.
+#include "Platform/Menus/MenuRecord.h"
 
 enum : MessageT {
     msg_Nothing = 0,
@@ -63,5 +65,3 @@ struct SCommandStatus {
     StringPtr name;
     CommandT command;
 };
-
-constexpr UInt16 noMark = 0;

@@ -12,7 +12,8 @@ void Draw(const LControl& control, ControlTheme::Part mark, ConstStr255Param tit
     if (!control.CalcLocalFrameRect(frame)) return;
     // A theme mark sits on the window's background, which the port does not hold.
     EraseRect(&frame);
-    const SInt16 side = std::min<SInt16>(ControlTheme::MarkSize(), SInt16(frame.bottom - frame.top));
+    const SInt16 side =
+        std::min<SInt16>(ControlTheme::MarkSize(), SInt16(frame.bottom - frame.top));
     const SInt16 top = SInt16(frame.top + (frame.bottom - frame.top - side) / 2);
     const Rect box{top, frame.left, SInt16(top + side), SInt16(frame.left + side)};
     ControlTheme::State state;

@@ -86,8 +86,8 @@ void DrawLine(std::string_view text, const Rect& rect, SInt16 textTraitsID, SInt
         h = SInt16(rect.left + (rect.right - rect.left - width) / 2);
     else if (justification == teFlushRight)
         h = SInt16(rect.right - width);
-    const SInt16 v = SInt16(rect.top + (rect.bottom - rect.top - info.ascent - info.descent) / 2 +
-                            info.ascent);
+    const SInt16 v =
+        SInt16(rect.top + (rect.bottom - rect.top - info.ascent - info.descent) / 2 + info.ascent);
     MoveTo(h, v);
     DrawText(text.data(), 0, count);
 }

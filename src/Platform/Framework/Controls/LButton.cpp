@@ -17,8 +17,8 @@ LButton::LButton() = default;
 
 LButton::LButton(const SPaneInfo& paneInfo, MessageT valueMessage, ResType graphicsType,
                  SInt16 normalID, SInt16 pushedID)
-    : LControl(paneInfo, valueMessage, 0, 0, 0), mGraphicsType(graphicsType),
-      mNormalID(normalID), mPushedID(pushedID) {}
+    : LControl(paneInfo, valueMessage, 0, 0, 0), mGraphicsType(graphicsType), mNormalID(normalID),
+      mPushedID(pushedID) {}
 
 LButton::LButton(LStream* stream) : LControl(PaneRecord(*stream), msg_Nothing, 0, 0, 0) {
     *stream >> mValueMessage >> mGraphicsType >> mNormalID >> mPushedID;

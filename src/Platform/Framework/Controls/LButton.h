@@ -12,8 +12,8 @@ public:
     static constexpr ClassIDT class_ID = FourCC("butn");
 
     LButton();
-    LButton(const SPaneInfo& paneInfo, MessageT valueMessage, ResType graphicsType,
-            SInt16 normalID, SInt16 pushedID);
+    LButton(const SPaneInfo& paneInfo, MessageT valueMessage, ResType graphicsType, SInt16 normalID,
+            SInt16 pushedID);
     explicit LButton(LStream* stream);
 
     ResType GetGraphicsType() const { return mGraphicsType; }

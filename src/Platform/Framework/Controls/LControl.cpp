@@ -10,8 +10,8 @@ void ReadControlInfo(LStream& stream, SControlInfo& info) {
 
 LControl::LControl() = default;
 
-LControl::LControl(const SPaneInfo& paneInfo, MessageT valueMessage, SInt32 value,
-                   SInt32 minValue, SInt32 maxValue)
+LControl::LControl(const SPaneInfo& paneInfo, MessageT valueMessage, SInt32 value, SInt32 minValue,
+                   SInt32 maxValue)
     : LPane(paneInfo), mValueMessage(valueMessage), mMinValue(minValue),
       mMaxValue(std::max(minValue, maxValue)) {
     mValue = std::clamp(value, mMinValue, mMaxValue);

@@ -53,8 +53,7 @@ LEditText::LEditText(LStream* stream) : LControl(PaneRecord(*stream), msg_Nothin
 }
 
 LEditText::LEditText(const SPaneInfo& paneInfo, LCommander* super, ConstStr255Param text,
-                     SInt16 textTraitsID, SInt16 maxChars, UInt8 attributes,
-                     MessageT valueMessage)
+                     SInt16 textTraitsID, SInt16 maxChars, UInt8 attributes, MessageT valueMessage)
     : LControl(paneInfo, valueMessage, 0, 0, 0), LCommander(super), mBuffer(maxChars),
       mTextTraitsID(textTraitsID), mAttributes(attributes) {
     mBuffer.SetText(FromPString(text));
@@ -130,7 +129,7 @@ void LEditText::ScrollToCaret() {
     UTextTraits::SetPortTextTraits(mTextTraitsID);
     const Rect r = TextRect();
     const SInt16 visible = SInt16(r.right - r.left);
-    const SInt32 caret = mBuffer.SelStart() == mBuffer.SelEnd() ? mBuffer.SelEnd()
+    const SInt32 caret = mBuffer.SelStart() == mBuffer.SelEnd()  ? mBuffer.SelEnd()
                          : mBuffer.SelStart() < mBuffer.SelEnd() ? mBuffer.SelEnd()
                                                                  : mBuffer.SelStart();
     const SInt16 x = Width(mBuffer.Text(), caret);
@@ -238,19 +237,22 @@ void LEditText::ClickSelf(const SMouseDownEvent& inMouseDown) {
         FocusDraw();
         GetMouse(&now);
         const SInt32 to = OffsetAt(now);
-        const SInt32 moving =
-            mBuffer.SelStart() == mBuffer.SelEnd() || mBuffer.SelEnd() != offset
-                ? mBuffer.SelEnd()
-                : mBuffer.SelStart();
+        const SInt32 moving = mBuffer.SelStart() == mBuffer.SelEnd() || mBuffer.SelEnd() != offset
+                                  ? mBuffer.SelEnd()
+                                  : mBuffer.SelStart();
         if (to == moving) continue;
         mBuffer.ExtendTo(to);
         Redraw();
     }
 }
 
-void LEditText::BeTarget() { Redraw(); }
+void LEditText::BeTarget() {
+    Redraw();
+}
 
-void LEditText::DontBeTarget() { Redraw(); }
+void LEditText::DontBeTarget() {
+    Redraw();
+}
 
 void LEditText::DrawSelf() {
     Rect frame;

@@ -1,5 +1,6 @@
 #include "Platform/Framework/Controls/LKeyScrollAttachment.h"
 
+#include "Platform/Events/Events.h"
 #include "Platform/Framework/LStream.h"
 
 #include <algorithm>

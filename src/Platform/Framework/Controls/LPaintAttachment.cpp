@@ -41,8 +41,8 @@ LPaintAttachment::LPaintAttachment(LStream* stream) : LAttachment(stream) {
     ReadColor(*stream, mBackColor);
 }
 
-LPaintAttachment::LPaintAttachment(const PenState& pen, const RGBColor& fore,
-                                   const RGBColor& back, Boolean executeHost)
+LPaintAttachment::LPaintAttachment(const PenState& pen, const RGBColor& fore, const RGBColor& back,
+                                   Boolean executeHost)
     : LAttachment(msg_DrawOrPrint, executeHost), mPenState(pen), mForeColor(fore),
       mBackColor(back) {}
 

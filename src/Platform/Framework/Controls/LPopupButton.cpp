@@ -1,5 +1,8 @@
 #include "Platform/Framework/Controls/LPopupButton.h"
 
+#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/QuickDraw/QDRectangles.h"
+
 #include "Platform/Framework/Controls/PopupMenuChoice.h"
 #include "Platform/Framework/LStream.h"
 
@@ -53,7 +56,8 @@ SInt16 LPopupButton::FindHotSpot(Point inPoint) const {
 Boolean LPopupButton::TrackHotSpot(SInt16, Point, SInt16) {
     mPressed = true;
     if (FocusDraw()) DrawSelf();
-    const SInt16 item = PopupMenuChoice::Choose(*this, mMenu, PopupMenuChoice::ButtonRect(*this, mTitleWidth), SInt16(mValue));
+    const SInt16 item = PopupMenuChoice::Choose(
+        *this, mMenu, PopupMenuChoice::ButtonRect(*this, mTitleWidth), SInt16(mValue));
     mPressed = false;
     if (FocusDraw()) DrawSelf();
     if (item <= 0) return false;

@@ -4,6 +4,7 @@
 #include "Platform/Framework/Controls/LControl.h"
 #include "Platform/Framework/LStream.h"
 #include "Platform/Framework/Panes/LPane.h"
+#include "Platform/Framework/UReanimator.h"
 
 #include <algorithm>
 

@@ -13,7 +13,8 @@ public:
     LStdButton(const SPaneInfo& paneInfo, MessageT valueMessage, SInt16 textTraitsID,
                ConstStr255Param title);
 
-    Boolean IsDefaultButton() const { return mIsDefault; }
+    // Set as the default, or the default button of the dialog box it is in.
+    Boolean IsDefaultButton() const;
     void SetDefaultButton(Boolean isDefault);
 
     void DrawSelf() override;

@@ -1,5 +1,8 @@
 #include "Platform/Framework/Controls/LStdControl.h"
 
+#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/QuickDraw/QDRectangles.h"
+
 #include "Platform/Framework/Controls/ControlText.h"
 #include "Platform/Framework/Controls/ControlTheme.h"
 #include "Platform/Framework/LStream.h"

@@ -1,5 +1,8 @@
 #include "Platform/Framework/Controls/LStdPopupMenu.h"
 
+#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/QuickDraw/QDRectangles.h"
+
 #include "Platform/Framework/Controls/PopupMenuChoice.h"
 
 #include <algorithm>
@@ -24,7 +27,8 @@ SInt16 LStdPopupMenu::FindHotSpot(Point inPoint) const {
 
 Boolean LStdPopupMenu::TrackHotSpot(SInt16, Point, SInt16) {
     SetPressed(true);
-    const SInt16 item = PopupMenuChoice::Choose(*this, mMenu, PopupMenuChoice::ButtonRect(*this, mTitleWidth), SInt16(mValue));
+    const SInt16 item = PopupMenuChoice::Choose(
+        *this, mMenu, PopupMenuChoice::ButtonRect(*this, mTitleWidth), SInt16(mValue));
     SetPressed(false);
     if (item <= 0) return false;
     SetValue(item);

@@ -1,5 +1,6 @@
 #include "Platform/Framework/Controls/LTabGroup.h"
 
+#include "Platform/Events/Events.h"
 #include "Platform/Framework/Panes/LPane.h"
 
 namespace {

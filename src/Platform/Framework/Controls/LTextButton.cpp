@@ -1,9 +1,9 @@
 #include "Platform/Framework/Controls/LTextButton.h"
 
+#include "Platform/Fonts/PortText.h"
 #include "Platform/Framework/Controls/ControlMessages.h"
 #include "Platform/Framework/Controls/UTextTraits.h"
 #include "Platform/Framework/LStream.h"
-#include "Platform/Fonts/PortText.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDText.h"
 
