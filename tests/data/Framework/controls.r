@@ -75,3 +75,6 @@
         short 0 short 0 short 2 short 2 short 8 $"FFFF FFFF FFFF FFFF"
         short 0 short 0 short -1 short -1 short -1 short -1
 }
+
+# Text traits: 10 points, bold, centred, red, the font named "DejaVu Sans".
+'Txtr' 130 { $"000A 0001 0001 0001 FFFF 0000 0000 FFFF 0B44 656A 6156 7520 5361 6E73" }
