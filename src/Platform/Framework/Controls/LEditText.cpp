@@ -247,10 +247,13 @@ void LEditText::ClickSelf(const SMouseDownEvent& inMouseDown) {
 }
 
 void LEditText::BeTarget() {
+    mShowsTarget = true;
     Redraw();
 }
 
+// Told before the target moves: from now on the field draws as one that is not the target.
 void LEditText::DontBeTarget() {
+    mShowsTarget = false;
     Redraw();
 }
 
@@ -260,7 +263,7 @@ void LEditText::DrawSelf() {
     ControlTheme::State state;
     state.enabled = IsEnabled();
     state.active = IsActive();
-    state.focused = IsTarget();
+    state.focused = mShowsTarget;
     if (mAttributes & editAttr_Box)
         ControlTheme::Draw(ControlTheme::Part::EditField, frame, state);
     else

@@ -68,4 +68,6 @@ private:
     UInt8 mAttributes = 0;
     // How far the text is scrolled left to keep the caret in view, in pixels.
     SInt16 mScrollH = 0;
+    // Whether the field shows the caret and selection of the target.
+    Boolean mShowsTarget = false;
 };

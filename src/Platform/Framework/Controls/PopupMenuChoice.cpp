@@ -3,6 +3,7 @@
 #include "Platform/Framework/Controls/ControlText.h"
 #include "Platform/Framework/Controls/ControlTheme.h"
 #include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/QuickDraw/QDDrawing.h"
 
 #include <algorithm>
 
@@ -42,6 +43,8 @@ void Draw(const LPane& pane, ConstStr255Param title, SInt16 textTraitsID, SInt16
     const bool live = state.enabled && state.active;
     Rect titleRect = frame;
     titleRect.right = SInt16(std::min<SInt32>(frame.left + titleWidth, frame.right));
+    // The title is drawn afresh each time (the button is drawn again while it is pressed).
+    EraseRect(&titleRect);
     ControlText::DrawLine(ControlText::Of(title), titleRect, textTraitsID, teFlushLeft, live);
     Rect button = ButtonRect(pane, titleWidth);
     ControlTheme::Draw(ControlTheme::Part::PopupButton, button, state);
