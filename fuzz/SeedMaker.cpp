@@ -29,6 +29,7 @@
 #include "Toolbox/HostFields.h"
 #include "rescompile/ResourceKinds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -427,6 +428,20 @@ void Layouts(const char* path) {
         if (h == nullptr || *h == nullptr) continue;
         Write("ControlLayout", fs::path(path).stem().string() + "-traits-" + std::to_string(i),
               std::string(1, '\1') + std::string(*h, *h + GetHandleSize(h)));
+    }
+    // Window layouts, each behind the file's 'WIND' 128 (when it has one) and its length.
+    std::string wind;
+    if (Handle h = Get1Resource(FourCC("WIND"), 128); h != nullptr && *h != nullptr)
+        wind.assign(*h, *h + std::min<SInt32>(GetHandleSize(h), 255));
+    for (SInt16 i = 1; i <= Count1Resources(FourCC("PPob")); ++i) {
+        Handle h = Get1IndResource(FourCC("PPob"), i);
+        if (h == nullptr || *h == nullptr) continue;
+        SInt16 id = 0;
+        ResType type = 0;
+        Str255 name;
+        GetResInfo(h, &id, &type, name);
+        Write("PaneLayout", fs::path(path).stem().string() + "-" + std::to_string(id),
+              std::string(1, char(wind.size())) + wind + std::string(*h, *h + GetHandleSize(h)));
     }
     MacResources::CloseAll();
 }

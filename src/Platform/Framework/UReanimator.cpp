@@ -173,6 +173,12 @@ SLayoutObject UReanimator::ObjectsFromBytes(const void* data, SInt32 size) {
     return ObjectsFromStream(&stream);
 }
 
+std::vector<SLayoutObject> UReanimator::AllObjectsFromBytes(const void* data, SInt32 size) {
+    LDataStream stream(data, size);
+    LayoutReader reader(stream);
+    return reader.Read();
+}
+
 void UReanimator::CheckObjectsFromBytes(const void* data, SInt32 size) {
     LDataStream stream(data, size);
     LayoutReader reader(stream);

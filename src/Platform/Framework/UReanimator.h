@@ -54,6 +54,9 @@ public:
     static SLayoutObject ReadObjects(ResType resType, ResIDT resID);
     static SLayoutObject ObjectsFromStream(LStream* stream);
     static SLayoutObject ObjectsFromBytes(const void* data, SInt32 size);
+    // Every object the layout made, in the order made (the first is the caller's, as above), so
+    // a reader can check that each of the others is held by another.
+    static std::vector<SLayoutObject> AllObjectsFromBytes(const void* data, SInt32 size);
 
     // Reads a layout from bytes and deletes every object it made, the last first: the entry
     // for checking layouts from outside (a fuzz target) with whatever classes are registered.

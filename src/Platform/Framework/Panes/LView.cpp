@@ -150,6 +150,13 @@ void LView::SetScrollUnit(const SPoint32& unit) {
 void LView::ResizeImageTo(SInt32 width, SInt32 height, Boolean refresh) {
     mImageSize = {std::max<SInt32>(width, 0), std::max<SInt32>(height, 0)};
     ReconcileFrameAndImage(refresh);
+    TellSuperImageChanged();
+}
+
+void LView::SubImageChanged(LView*) {}
+
+void LView::TellSuperImageChanged() {
+    if (mSuperView != nullptr) mSuperView->SubImageChanged(this);
 }
 
 void LView::ResizeImageBy(SInt32 widthDelta, SInt32 heightDelta, Boolean refresh) {
@@ -164,6 +171,7 @@ void LView::ScrollImageBy(SInt32 hDelta, SInt32 vDelta, Boolean refresh) {
     mImageLocation.v -= vDelta;
     for (ArrayIndexT i = 1; i <= ArrayIndexT(mSubPanes.GetCount()); ++i)
         mSubPanes[i]->AdaptToSuperScroll(-hDelta, -vDelta);
+    TellSuperImageChanged();
 }
 
 void LView::ScrollImageTo(SInt32 left, SInt32 top, Boolean refresh) {
@@ -248,6 +256,7 @@ void LView::ResizeFrameBy(SInt16 widthDelta, SInt16 heightDelta, Boolean refresh
     for (ArrayIndexT i = 1; i <= ArrayIndexT(mSubPanes.GetCount()); ++i)
         mSubPanes[i]->AdaptToSuperFrameSize(dw, dh, refresh);
     ReconcileFrameAndImage(refresh);
+    TellSuperImageChanged();
 }
 
 void LView::MoveBy(SInt32 hDelta, SInt32 vDelta, Boolean refresh) {

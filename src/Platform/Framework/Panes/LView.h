@@ -72,6 +72,10 @@ public:
     void PortToLocalPoint(Point& ioPoint) const override;
     void LocalToPortPoint(Point& ioPoint) const override;
 
+    // Told when the image of a subview moved or changed size, or its frame changed size (a
+    // scroller adjusts its bars); nothing here.
+    virtual void SubImageChanged(LView* subView);
+
     // The view drawing has focused on last, or null.
     static LView* GetInFocusView() { return sInFocusView; }
     // Forgets the focus when it is the view's (null: any view's), putting its port's origin
@@ -83,6 +87,7 @@ protected:
     SPoint32 LocalOriginInPort() const override;
     // Moves the port's pixels in the revealed frame and invalidates what is revealed.
     virtual void ScrollBits(SInt32 hDelta, SInt32 vDelta);
+    void TellSuperImageChanged();
 
     TArray<LPane*> mSubPanes;
     SDimension32 mImageSize{0, 0};

@@ -4,8 +4,10 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Events/Events.h"
+#include "Platform/Framework/LAttachment.h"
 #include "Platform/Framework/LDataStream.h"
 #include "Platform/Framework/LStream.h"
+#include "Platform/Framework/Panes/PaneLayout.h"
 #include "Platform/Framework/Panes/UDesktop.h"
 #include "Platform/Framework/UReanimator.h"
 #include "Platform/Memory/MacMemory.h"
@@ -126,37 +128,15 @@ LWindow::~LWindow() {
 }
 
 LWindow* LWindow::CreateWindow(ResIDT layoutID, LCommander* super) {
-    Handle resource = GetResource(ResType_PPob, layoutID);
-    if (resource == nullptr) {
-        OSErr err = ResError();
-        LException::Throw(err != noErr ? err : OSErr(resNotFound),
-                          "the window's layout is missing");
-    }
-    std::vector<UInt8> bytes(size_t(GetHandleSize(resource)));
-    if (!bytes.empty()) std::memcpy(bytes.data(), *resource, bytes.size());
+    std::vector<UInt8> bytes = PaneLayout::ResourceBytes(ResType_PPob, layoutID);
     return CreateWindowFromBytes(bytes.data(), SInt32(bytes.size()), super);
 }
 
 LWindow* LWindow::CreateWindowFromBytes(const void* data, SInt32 size, LCommander* super) {
-    LCommander* savedCommander = LCommander::GetDefaultCommander();
-    LView* savedView = LPane::GetDefaultView();
-    if (super != nullptr) LCommander::SetDefaultCommander(super);
-    LPane::SetDefaultView(nullptr);
-    SLayoutObject made;
-    try {
-        made = UReanimator::ObjectsFromBytes(data, size);
-    } catch (...) {
-        LCommander::SetDefaultCommander(savedCommander);
-        LPane::SetDefaultView(savedView);
-        throw;
-    }
-    LCommander::SetDefaultCommander(savedCommander);
-    LPane::SetDefaultView(savedView);
-    auto* window = made.attachable != nullptr ? dynamic_cast<LWindow*>(made.attachable) : nullptr;
-    if (window == nullptr) {
-        if (made.destroy != nullptr) made.destroy(made.object);
-        LException::Throw(err_BadLayout, "the layout makes no window");
-    }
+    LAttachable* top = PaneLayout::ReadTop(
+        data, size, super, [](LAttachable* t) { return dynamic_cast<LWindow*>(t) != nullptr; },
+        "window");
+    auto* window = dynamic_cast<LWindow*>(top);
     if (window->HasAttribute(windAttr_ShowNew)) window->Show();
     return window;
 }

@@ -45,17 +45,24 @@ LWindow* UDesktop::FetchTopModal() {
 
 void UDesktop::SelectDeskWindow(LWindow* window) {
     if (FindWindow(window) == nullptr) return;
-    LWindow* modal = FetchTopModal();
+    LWindow* const modal = FetchTopModal();
     if (modal != nullptr && modal != window && window->GetLayer() != EWindowLayer::modal) {
         // Behind the modal window: shown, but not brought over it.
         window->Show();
         return;
     }
-    LWindow* before = TopOf(window->GetLayer());
     window->Show();
     SelectWindow(window->GetMacWindow());
     if (sDeactivations > 0) return;
-    if (before != nullptr && before != window) before->Deactivate();
+    // A modal window takes the activation from every other; a regular one from the other
+    // regular windows; the floating windows stay active together.
+    const EWindowLayer layer = window->GetLayer();
+    for (LWindow* other : std::vector<LWindow*>(Windows())) {
+        if (other == window || FindWindow(other) == nullptr || !other->IsActive()) continue;
+        if (layer == EWindowLayer::modal ||
+            (layer == EWindowLayer::regular && other->GetLayer() == EWindowLayer::regular))
+            other->Deactivate();
+    }
     window->Activate();
 }
 
