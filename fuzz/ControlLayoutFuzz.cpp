@@ -5,6 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "Platform/Core/LException.h"
+#include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
 #include "Platform/Framework/Controls/LButton.h"
 #include "Platform/Framework/Controls/LColorEraseAttachment.h"
@@ -12,6 +13,7 @@
 #include "Platform/Framework/Controls/LGroupBox.h"
 #include "Platform/Framework/Controls/LIconPane.h"
 #include "Platform/Framework/Controls/LKeyScrollAttachment.h"
+#include "Platform/Framework/Controls/LListBox.h"
 #include "Platform/Framework/Controls/LRadioGroup.h"
 #include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/Controls/LStdCheckBox.h"
@@ -50,6 +52,10 @@ void Register() {
         TRegistrar<LBorderAttachment>::Register();
         TRegistrar<LColorEraseAttachment>::Register();
         TRegistrar<LKeyScrollAttachment>::Register();
+        TRegistrar<LTableView>::Register();
+        TRegistrar<LListBox>::Register();
+        TRegistrar<LActiveScroller>::Register();
+        TRegistrar<LScrollBar>::Register();
         return true;
     }();
     (void)registered;

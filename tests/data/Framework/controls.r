@@ -68,6 +68,10 @@
             long 10 long 40 long 0 long -1
             long 2002 long 0 long 0 long 1
             short 0 short 0 text "Second" long 0
+        object 'lbox'
+            long 'List' short 120 short 60 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 150 long 10 long 0 long -1
+            long 2010 short 0 short 3 text "Red" text "Green" text "Blue"
     end
     object 'radg' long 0 bool false bool true short 3 long 'Rad1' long 'Rad2' long 'gone'
     object 'ksca' long 814 bool true bool true long 0

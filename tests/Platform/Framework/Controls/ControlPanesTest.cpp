@@ -182,6 +182,31 @@ TEST(ControlLayouts, RadioGroupsKeepOneButtonOnAndKeysScrollTheView) {
     EXPECT_EQ(position.v, 800);
     key.message = 'x';
     EXPECT_TRUE(view->ExecuteAttachments(msg_KeyPress, &key));
+
+    // The list box's items; a click selects, a double click tells, arrows move.
+    auto& list = Find<LListBox>(*view, 'List');
+    EXPECT_EQ(list.GetItem(2), "Green");
+    Recorder told;
+    told.valued = false;
+    list.AddListener(&told);
+    SMouseDownEvent click{};
+    click.macEvent = {mouseDown, 0, TickCount(), {0, 0}, 0};
+    Rect cell;
+    ASSERT_TRUE(list.GetLocalCellRect({3, 1}, cell));
+    click.wherePort = {SInt16(cell.top + 2), SInt16(cell.left + 2)};
+    list.LocalToPortPoint(click.wherePort);
+    list.Click(click);
+    EXPECT_EQ(list.GetSelectedRow(), 3u);
+    EXPECT_TRUE(told.heard.empty());
+    list.Click(click);
+    ASSERT_EQ(told.heard.size(), 1u);
+    EXPECT_EQ(told.heard[0].first, 2010);
+    EXPECT_TRUE(list.ProcessKeyPress({keyDown, 0x1E, 0, {0, 0}, 0}));
+    Str255 text;
+    EXPECT_EQ(ControlText::Of(list.GetDescriptor(text)), "Green");
+    list.RemoveRows(1, 2);
+    EXPECT_EQ(list.GetItem(2), "Blue");
+    EXPECT_EQ(list.GetSelectedRow(), 0u);
     view.reset();
     MacResources::CloseAll();
     URegistrar::DisposeClassTable();

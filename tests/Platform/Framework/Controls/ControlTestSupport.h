@@ -7,6 +7,7 @@
 #include "Platform/Framework/Controls/LBorderAttachment.h"
 #include "Platform/Framework/Controls/LEditField.h"
 #include "Platform/Framework/Controls/LKeyScrollAttachment.h"
+#include "Platform/Framework/Controls/LListBox.h"
 #include "Platform/Framework/Controls/LRadioGroup.h"
 #include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/Controls/LStdCheckBox.h"
@@ -47,6 +48,7 @@ inline void RegisterClasses() {
     TRegistrar<LRadioGroup>::Register();
     TRegistrar<LBorderAttachment>::Register();
     TRegistrar<LKeyScrollAttachment>::Register();
+    TRegistrar<LListBox>::Register();
 }
 
 // Every message heard, with the 32-bit value its parameter points to (value messages) or 0.
