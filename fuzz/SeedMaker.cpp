@@ -11,6 +11,7 @@
 #include "Drawlib/d_placement_map.h"
 #include "Drawlib/d_shape.h"
 #include "Drawlib/d_types.h"
+#include "GUI/MacVantrel/SBitmapHeader.h"
 #include "GUI/Sites/DocumentFormats.h"
 #include "GUI/Sites/HandleStream.h"
 #include "GUI/Sites/QLName.h"
@@ -23,6 +24,7 @@
 #include "Platform/Files/Files.h"
 #include "Platform/Files/ResourceFiles.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Printing/PMCore.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "RecordStreamKinds.h"
@@ -491,7 +493,71 @@ void Menus() {
         Write("MenuResource", "text-" + std::to_string(n++), std::string(1, '\x02') + text);
 }
 
+// Bitmap data blocks: pixel rows of 8 and 32 bits under the picture kinds, with the importer
+// byte that chooses the mode and flips, a memento, picture data and a block cut short.
+void BitmapData() {
+    struct Seed {
+        const char* name;
+        SInt16 kind;
+        SInt16 depth;
+        SInt16 width;
+        SInt16 height;
+        UInt8 how;
+        size_t cut;
+    };
+    const Seed seeds[] = {
+        {"pixels-32", 244, 32, 4, 3, 0x01, 0},         {"pixels-8-flipped", 244, 8, 5, 2, 0x37, 0},
+        {"importer-inverted", 239, 32, 3, 3, 0x15, 0}, {"memento", 242, 32, 2, 2, 0x83, 0},
+        {"picture-data", 244, -1, 8, 8, 0x01, 0},      {"cut-short", 241, 32, 6, 4, 0x01, 5},
+    };
+    for (const Seed& seed : seeds) {
+        BitmapHeaderFields fields{};
+        fields.bounds = {0, 0, seed.height, seed.width};
+        fields.depth = seed.depth;
+        fields.kind = seed.kind;
+        const size_t rows =
+            size_t(seed.width) * size_t(seed.height) * BitmapBytesPerPixel(seed.depth);
+        std::vector<UInt8> bytes(BitmapHeader::kSize + rows - seed.cut);
+        WriteBitmapHeader(fields, bytes.data());
+        bytes[86] = seed.how;
+        for (size_t i = BitmapHeader::kSize; i < bytes.size(); ++i)
+            bytes[i] = UInt8(i * 37);
+        Write("BitmapData", seed.name, bytes);
+    }
+}
+
 } // namespace
+
+// A page format and print settings as a document's print record keeps them.
+void PrintRecords() {
+    PMPrintSession session = nullptr;
+    PMPageFormat format = nullptr;
+    PMPrintSettings settings = nullptr;
+    PMCreateSession(&session);
+    PMCreatePageFormat(&format);
+    PMCreatePrintSettings(&settings);
+    PMSessionDefaultPageFormat(session, format);
+    PMSessionDefaultPrintSettings(session, settings);
+    const PMResolution res{600, 300};
+    PMSetResolution(format, &res);
+    PMSetOrientation(format, kPMLandscape, false);
+    const unsigned char name[] = "\x04"
+                                 "Card";
+    PMSetJobName(settings, name);
+    PMSetFirstPage(settings, 2, false);
+    Handle flat = nullptr;
+    if (PMFlattenPageFormat(format, &flat) == noErr) {
+        Write("PrintRecord", "page-format", *flat, size_t(GetHandleSize(flat)));
+        DisposeHandle(flat);
+    }
+    if (PMFlattenPrintSettings(settings, &flat) == noErr) {
+        Write("PrintRecord", "print-settings", *flat, size_t(GetHandleSize(flat)));
+        DisposeHandle(flat);
+    }
+    PMRelease(settings);
+    PMRelease(format);
+    PMRelease(session);
+}
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -506,12 +572,14 @@ int main(int argc, char** argv) {
     }
     const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
     const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
+    const std::vector<UInt8> documentTypes = ResourceBytes(FourCC("STR#"), 1130);
     DialogResourceSeeds();
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), {}};
     MacResources::CloseAll();
 
     Write("Palette", "application", palette);
+    Write("DocumentTypes", "application", documentTypes);
     ResourceForks();
     Sidecars(fork);
     Aliases();
@@ -525,6 +593,8 @@ int main(int argc, char** argv) {
     PsdGraphics();
     GraphicFonts();
     Menus();
+    PrintRecords();
+    BitmapData();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);

@@ -17,4 +17,5 @@ number=$(tr -d '[:space:]' <"$numberfile")
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/lsan-display.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # No accessibility bus: the tests need none, and it would outlive them.
-NO_AT_BRIDGE=1 DISPLAY=":$number" "$@"
+# The toolkit's settings (the file chooser's among them) stay in memory, not in the user's.
+NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory DISPLAY=":$number" "$@"

@@ -2,6 +2,8 @@
 
 #include "Toolbox/GuardedSettings.h"
 
+bool SPrintRegistry::sPrinting = false;
+bool SPrintRegistry::sMonochrome = false;
 unsigned char SPrintRegistry::sReducedColor = 0;
 unsigned char SPrintRegistry::sDefaultUseAlternatePrinting = 0;
 unsigned char SPrintRegistry::sDefaultUsePrintersMargins = 0;
@@ -18,6 +20,22 @@ struct ReducedColorGuardInstaller {
 } sReducedColorGuardInstaller;
 
 } // namespace
+
+bool SPrintRegistry::Printing() {
+    return sPrinting;
+}
+
+void SPrintRegistry::SetPrinting(bool on) {
+    sPrinting = on;
+}
+
+bool SPrintRegistry::Monochrome() {
+    return sMonochrome;
+}
+
+void SPrintRegistry::SetMonochrome(bool on) {
+    sMonochrome = on;
+}
 
 unsigned char SPrintRegistry::ReducedColor() {
     return sReducedColor;

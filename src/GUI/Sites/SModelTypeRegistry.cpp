@@ -3,6 +3,7 @@
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
+#include "Toolbox/MNavProjectFilter.h"
 
 #include <array>
 #include <cstring>
@@ -19,10 +20,22 @@ constexpr std::array<OSType, SModelTypeRegistry::kCatalogueTypeCount> kFileTypes
 
 constexpr ResType kTypeNamesType = FourCC("TNm#");
 
+// The file dialogs' default filter asks the registry through these.
+bool HasExtension(const char* extension) {
+    const SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry();
+    return registry != nullptr && registry->GetDocTypefromExtension(extension) != nullptr;
+}
+
+bool HasFileType(OSType fileType) {
+    const SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry();
+    return registry != nullptr && registry->GetModelType(fileType) != nullptr;
+}
+
 } // namespace
 
 SModelTypeRegistry::SModelTypeRegistry() {
     if (sRegistry == nullptr) sRegistry = this;
+    MNavProjectFilter::InstallProjectTypes({HasExtension, HasFileType});
 }
 
 SModelTypeRegistry::~SModelTypeRegistry() {

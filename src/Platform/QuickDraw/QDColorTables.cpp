@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
 constexpr Size kHeaderSize = offsetof(ColorTable, ctTable);
+// Seeds below this are those of the system's own tables.
+constexpr SInt32 kFirstFreshSeed = 1024;
+SInt32 sNextSeed = kFirstFreshSeed;
 
 // The standard 8-bit table: the 6 by 6 by 6 colour cube from white down (black left out),
 // ten shades each of red, green, blue and grey, and black.
@@ -54,6 +58,11 @@ CTabHandle GetCTable(SInt16 ctID) {
 
 void DisposeCTable(CTabHandle table) {
     if (table != nullptr) DisposeHandle(reinterpret_cast<Handle>(table));
+}
+
+SInt32 GetCTSeed() {
+    if (sNextSeed == INT32_MAX) sNextSeed = kFirstFreshSeed;
+    return sNextSeed++;
 }
 
 std::vector<RGBColor> QDColorTableColors(CTabHandle table) {

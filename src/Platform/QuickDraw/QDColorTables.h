@@ -13,6 +13,8 @@ CTabHandle QDNewColorTable(const RGBColor* colors, SInt16 count);
 // The caller disposes of it.
 CTabHandle GetCTable(SInt16 ctID);
 void DisposeCTable(CTabHandle table);
+// A seed no table has had yet: tables that share a seed are treated as the same colours.
+SInt32 GetCTSeed();
 
 // The table's colours in order: no more than 256, and no more than the handle holds.
 std::vector<RGBColor> QDColorTableColors(CTabHandle table);

@@ -1,0 +1,82 @@
+#pragma once
+// The record behind a NavDialogRef: the GTK dialog, the program's callbacks and what the user
+// chose. Private to this folder and its tests.
+
+#include "Platform/Navigation/Navigation.h"
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+struct OpaqueNavDialogRef {
+    enum class Kind { GetFile, ChooseFile, PutFile, AskReplace, AskSaveChanges, AskDiscardChanges };
+
+    Kind kind = Kind::GetFile;
+    GtkWidget* dialog = nullptr;  // owned: a GtkFileChooserDialog or GtkMessageDialog
+    GtkWidget* formats = nullptr; // the save dialog's format menu (a GtkComboBoxText), or null
+
+    NavEventUPP eventProc = nullptr;
+    NavPreviewUPP previewProc = nullptr;
+    NavObjectFilterUPP filterProc = nullptr;
+    void* callBackUD = nullptr;
+    std::vector<OSType> types; // files of these types are listed; all when empty
+
+    OSType fileType = 0;
+    OSType fileCreator = 0;
+    // The entries of the format menu: the application's own format first.
+    std::vector<NavMenuItemSpec> formatItems;
+
+    gint acceptResponse = GTK_RESPONSE_ACCEPT; // the default button's response
+    bool running = false;                      // the nested loop is up
+    bool inRun = false; // within NavDialogRun, callbacks after the loop included
+    bool disposeWhenDone = false;
+    guint startSource = 0;  // the source that is still to send kNavCBStart
+    guint pendingPress = 0; // the source of a press queued by PressLater
+    bool ended = false;
+    NavUserAction userAction = kNavUserActionNone;
+    // Taken when the user ends the dialog.
+    std::vector<std::string> chosenPaths;
+    std::string folderPath;
+    std::string typedName; // UTF-8
+    bool replacing = false;
+    bool selectionIsFileSpec = false; // NavPutFile: the selection names the file to save
+};
+
+namespace NavDialogs {
+
+// Whether GTK could be started on a display.
+bool HaveDisplay();
+// Sends the message to the dialog's event callback, when it has one.
+void Notify(NavDialogRef dialog, NavEventCallbackMessage message, void* param = nullptr);
+// Runs the dialog's nested loop until the user ends it, with null events to the callback;
+// answers the GTK response.
+gint RunNested(NavDialogRef dialog);
+// Frees the record and its widgets.
+void Destroy(NavDialogRef dialog);
+
+// The file-system reference of a path, as a descriptor; false when the File Manager cannot
+// name the item.
+bool MakeRefDesc(const std::string& path, AEDesc& desc);
+// The POSIX path of a folder or file descriptor ('fsrf', 'fss ' or anything coercible).
+bool PathOfDesc(const AEDesc& desc, std::string& path);
+
+// The save dialog, its format menu the application's own format (named after the client or
+// the application) and then the extra formats.
+OSErr MakePutDialog(const NavDialogCreationOptions* options, OSType fileType, OSType fileCreator,
+                    NavEventUPP eventProc, void* callBackUD,
+                    const std::vector<NavMenuItemSpec>& extraFormats, NavDialogRef* made);
+NavMenuItemSpec FormatItem(OSType creator, OSType type, const std::string& macName);
+
+// Installs the filter that runs the type list and the program's object filter.
+void InstallFilter(NavDialogRef dialog);
+
+OSErr FillReply(NavDialogRef dialog, NavReplyRecord* reply);
+
+// Asks whether to replace the existing file at the path; the question's steps reach the save
+// dialog's callback with the question as their context.
+bool AskReplace(NavDialogRef saveDialog, const std::string& path);
+// Ends a running dialog as a click on the button of the response would, from the main loop.
+void PressLater(NavDialogRef dialog, gint response);
+
+} // namespace NavDialogs
