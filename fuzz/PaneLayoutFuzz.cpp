@@ -19,11 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)registered;
     const size_t windSize = std::min<size_t>(data[0], size - 1);
     OSErr err = noErr;
-    if (MacResources::NewFork(0, nullptr, &err) == -1) return 0;
+    // A fork in memory that takes the record (and writes nowhere).
+    if (MacResources::NewFork(
+            3, [](const std::vector<UInt8>&) { return OSErr(noErr); }, &err) == -1)
+        return 0;
     Handle wind = NewHandle(SInt32(windSize));
     if (wind != nullptr) {
         if (windSize > 0) std::memcpy(*wind, data + 1, windSize);
         AddResource(wind, ResType_Window, 128, nullptr);
+        if (ResError() != noErr) DisposeHandle(wind);
     }
     static LCommander top(nullptr);
     try {

@@ -291,14 +291,17 @@ void VexGraphics() {
     const std::string curve =
         StoredPath({{0x10, 0x80}, {0x40, 0x10}, {0xC0, 0x10}, {0xF0, 0x80}}, {0x40 | 1 | 0x80});
     const std::string line = StoredPath({{0x10, 0x10}, {0xF0, 0xF0}}, {0x40 | 0x20 | 1 | 0x80});
-    Write("VexGraphic", "one-square",
-          VexGraphic(100, 100, {"Plain"}, {VexItem(1, "\x40", square)}));
-    Write("VexGraphic", "two-sets",
-          VexGraphic(200, 100, {"Red", "Blue"},
-                     {VexItem(3, std::string{0x40, 0x11, 0x50, 0x11}, square),
-                      VexItem(2, std::string{0x05, 0x06}, curve),
-                      VexItem(0, std::string{0x07, 0x08}, square),
-                      VexItem(6, std::string{0x11, 0x11}, line)}));
+    const std::string oneSquare = VexGraphic(100, 100, {"Plain"}, {VexItem(1, "\x40", square)});
+    const std::string twoSets = VexGraphic(200, 100, {"Red", "Blue"},
+                                           {VexItem(3, std::string{0x40, 0x11, 0x50, 0x11}, square),
+                                            VexItem(2, std::string{0x05, 0x06}, curve),
+                                            VexItem(0, std::string{0x07, 0x08}, square),
+                                            VexItem(6, std::string{0x11, 0x11}, line)});
+    Write("VexGraphic", "one-square", oneSquare);
+    Write("VexGraphic", "two-sets", twoSets);
+    // Through the entry functions: the switches, the colouring before the edit, the graphic.
+    Write("GraphicEntry", "one-square", std::string{0, 0} + oneSquare);
+    Write("GraphicEntry", "two-sets-transformed", std::string{char(0x06), char(0x81)} + twoSets);
 }
 
 void DrawingPaths() {
@@ -359,6 +362,10 @@ void PsdGraphics() {
         0x00, 0x01, 0x04, 0x00, 0x02, 0x00, 0x01, 0x00, 0x09, 0x00, 0x03, 0x00, 0x04};
     Write("PsdGraphic", "shapes", PsdGraphic(100, 200, -100, 0x40001, shapes));
     Write("PsdGraphic", "unmeasured", PsdGraphic(0, 0, 0, 0, shapes));
+    std::vector<UInt8> entry = {0x05, 0x00};
+    const std::vector<UInt8> measured = PsdGraphic(100, 200, -100, 0x40001, shapes);
+    entry.insert(entry.end(), measured.begin(), measured.end());
+    Write("GraphicEntry", "second-format", entry);
 }
 
 // A graphic font (big-endian): magic, three metric words, the character count, each character's
@@ -528,6 +535,36 @@ void BitmapData() {
 
 } // namespace
 
+// Bitmap graphics behind their four bytes of drawing choices: 32-bit and 8-bit pictures of the
+// importers' kinds, flipped, coloured and turned, and a picture without a kind of its own.
+void BitmapGraphics() {
+    struct Seed {
+        const char* name;
+        UInt8 choices, turn;
+        SInt16 kind, depth, width, height;
+    };
+    const Seed seeds[] = {{"direct", 0x00, 0, 244, 32, 4, 3},
+                          {"direct-reversed-flipped", 0x23, 0, 241, 32, 3, 2},
+                          {"direct-turned", 0x0C, 0x40, 239, 32, 4, 4},
+                          {"indexed-lightened", 0x40, 0, 242, 8, 5, 3},
+                          {"indexed-transformed-turned", 0x8C, 0x20, 244, 8, 3, 3},
+                          {"no-kind", 0x00, 0, 253, 32, 2, 2}};
+    for (const Seed& seed : seeds) {
+        BitmapHeaderFields fields{};
+        fields.bounds = {0, 0, seed.height, seed.width};
+        fields.depth = seed.depth;
+        fields.kind = seed.kind;
+        std::vector<UInt8> bytes = {seed.choices, seed.turn, 0, 0};
+        std::vector<UInt8> header(BitmapHeader::kSize);
+        WriteBitmapHeader(fields, header.data());
+        bytes.insert(bytes.end(), header.begin(), header.end());
+        const size_t pixels = size_t(seed.width) * size_t(seed.height);
+        for (size_t i = 0; i < pixels * BitmapBytesPerPixel(seed.depth); ++i)
+            bytes.push_back(UInt8(i * 53 + 7));
+        Write("BitmapGraphic", seed.name, bytes);
+    }
+}
+
 // A page format and print settings as a document's print record keeps them.
 void PrintRecords() {
     PMPrintSession session = nullptr;
@@ -591,6 +628,7 @@ int main(int argc, char** argv) {
     DrawingPaths();
     VexGraphics();
     PsdGraphics();
+    BitmapGraphics();
     GraphicFonts();
     Menus();
     PrintRecords();

@@ -11,6 +11,7 @@ DrawDevice theSavedDevice = theMainDevice;
 PSInterruptData thePSInterruptData = {};
 
 CGContextRef theContext = nullptr;
+CGContextRef thePrContext = nullptr;
 CGrafPtr thePort = nullptr;
 UInt8 ownContext = 0;
 CGColorSpaceRef theColorspace = nullptr;

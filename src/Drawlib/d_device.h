@@ -155,6 +155,7 @@ extern PSInterruptData thePSInterruptData;
 extern CGContextRef theContext;         // the Quartz context drawn into; null for QuickDraw drawing
 extern CGrafPtr thePort;                // the port the context was begun on
 extern UInt8 ownContext;                // the session began the context and must end it
+extern CGContextRef thePrContext;       // the printing Quartz context, null when not printing
 extern CGColorSpaceRef theColorspace;   // made with the context
 extern RgnHandle saveClip;              // saves and restores the port's clip
 extern RgnHandle sPSRestoreRgn;         // the clip restored after PostScript interruptions

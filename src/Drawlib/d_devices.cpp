@@ -157,6 +157,7 @@ UInt32 LightenDrawingColor(UInt32 color) {
 void ResetDeviceTable() {
     NullDevice();
     theContext = nullptr;
+    thePrContext = nullptr;
     CGColorSpaceRelease(theColorspace);
     theColorspace = nullptr;
     thePort = nullptr;

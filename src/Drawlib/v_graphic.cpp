@@ -74,7 +74,7 @@ SInt16 GetGraphicClass(Handle graphic, UInt16 format) {
         std::memset(&data, 0, sizeof data);
         const UInt8 scan = (format < 226 || format >= 256) ? 1 : 0;
         if (GetGraphicData(nullptr, &data, graphic, format, 0, scan) == 0) {
-            if (format >= 238 && format <= 244) return 43;
+            if (format >= 238 && format <= 252) return 43;
             if ((data.colorUse & 0x1FFFC) == 0) return 42;
         }
     }

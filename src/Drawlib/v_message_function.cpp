@@ -1,5 +1,7 @@
 #include "Drawlib/v_message_function.h"
 
+#include "Drawlib/v_half_kerns.h"
+#include "Drawlib/v_mac2foundry.h"
 #include "Drawlib/v_typefunctions.h"
 #include "Drawlib/v_typemessage.h"
 
@@ -17,10 +19,9 @@ UInt16 Answer(void* answer, SInt32 value) {
     return 0;
 }
 
-// Whether the character half-kerns; the graphic font's table answers it once that exists, and
-// until then no character does.
-SInt32 CharacterHalfKerns(UInt8) {
-    return 0;
+// 0x80 when the character half-kerns, by its code in the library's character foundry.
+SInt32 CharacterHalfKerns(UInt8 character) {
+    return FoundryCharacterHalfKerns(Mac2Foundry(character));
 }
 
 } // namespace

@@ -19,6 +19,10 @@ UInt16 UnreadableGraphic(GraphicData*, GraphicItemData*, Outline*, const void*, 
     return kUnreadableGraphic;
 }
 
+UInt16 UndrawableGraphic(Typegraphic*, VexGraphic*, RgnHandle) {
+    return kUnreadableGraphic;
+}
+
 UInt32 NoGraphicColor(UInt8) {
     return 0;
 }
@@ -47,4 +51,12 @@ StudioFunction TypePsdStudioFunction() {
 
 GraphicColorProc TypeGraphicColorFunction() {
     return InstalledOr(installedTypeObjectFunctions.graphicColor, &NoGraphicColor);
+}
+
+GraphicDrawer TypeEPSGraphicDrawer() {
+    return InstalledOr(installedTypeObjectFunctions.epsDrawer, &UndrawableGraphic);
+}
+
+GraphicDrawer TypeBitmapGraphicDrawer() {
+    return InstalledOr(installedTypeObjectFunctions.bitmapDrawer, &UndrawableGraphic);
 }

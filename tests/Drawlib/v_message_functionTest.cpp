@@ -52,6 +52,7 @@ TEST_F(MessageFunction, AnswersQuestionsAboutTheCharacters) {
     EXPECT_EQ(Ask(kFoundryIsReturn, 2), 1);
     EXPECT_EQ(Ask(kFoundryIsReturn, 1), 0);
     EXPECT_EQ(Ask(kFoundryHalfKerns, 0), 0);
+    EXPECT_EQ(Ask(kFoundryHalfKerns, 1), 0x80); // the space, by its foundry code
     EXPECT_EQ(Ask(kFoundryCompare, 0, 3), 'a' - 'B');
     EXPECT_EQ(Ask(kFoundryCompare, 3, 0), 'B' - 'a');  // negative for the smaller code
     EXPECT_EQ(Ask(kFoundryCompare, 4, 0), 0x8A - 'a'); // codes are unsigned bytes

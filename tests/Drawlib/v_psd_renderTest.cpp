@@ -3,6 +3,7 @@
 // a closed packed curve and the y axis of the format, which grows upwards from the origin.
 
 #include "Drawlib/PsdGraphicTestSupport.h"
+#include "Drawlib/ReferenceGraphics.h"
 #include "Drawlib/ReferenceImageTestSupport.h"
 #include "Drawlib/ScreenDeviceTestSupport.h"
 #include "Drawlib/v_graphic_color.h"
@@ -33,22 +34,7 @@ TEST_F(PsdGraphicRender, ShapesInTheirColours) {
     DeviceWorld& world =
         Open(kOffscreenDevice, placed_drawings::kCanvas, DeviceWorld::kQuickDraw, &flags);
 
-    // Unmeasured and unscanned: the first drawing completes the header.
-    const Bytes bytes =
-        PsdGraphicBuilder(0, 0, 0, 0, 0)
-            .FillColor(230, 20, 20)
-            .Box(0x01, 10, 10, 70, 60)
-            .FillColor(30, 60, 220)
-            .FrameColor(0, 0, 0)
-            .FrameWidth(33)
-            .Polygon(0x01, {MarkedStep(90, 10), RelativeStep(-60, 0), RelativeStep(30, -80)}, 1)
-            .FillColor(20, 170, 40)
-            .PackedPolygon(0x01,
-                           "B\x01"
-                           "C",
-                           {MarkedStep(20, 70), RelativeStep(-20, -25), RelativeStep(-20, 0),
-                            RelativeStep(-20, 25)})
-            .Graphic();
+    const Bytes bytes = reference_graphics::PsdShapes();
     Handle h = NewHandle(Size(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), reinterpret_cast<UInt8*>(*h));
     VexGraphic record{};

@@ -4,6 +4,7 @@
 #include "Drawlib/v_symbol.h"
 
 #include "Drawlib/PlacedDrawings.h"
+#include "Drawlib/ReferenceGraphics.h"
 #include "Drawlib/ReferenceImageTestSupport.h"
 #include "Drawlib/ScreenDeviceTestSupport.h"
 #include "Drawlib/VexGraphicTestSupport.h"
@@ -53,15 +54,9 @@ protected:
         return result;
     }
 
-    // A graphic twice as wide as high: a house of a box under a triangle roof, in a handle.
+    // The house graphic in a handle.
     Handle House() {
-        using namespace vex_graphics;
-        const std::vector<UInt8> bytes =
-            GraphicWriter(200, 100, {"Plain"})
-                .Item(1, 0, {0}, vex_graphics::Box(0x2000, 0x8000, 0xE000, 0xFFFF))
-                .Item(1, 0, {0},
-                      vex_graphics::Polygon({{0, 0x8000}, {0x8000, 0}, {0xFFFF, 0x8000}}))
-                .Bytes();
+        const std::vector<UInt8> bytes = reference_graphics::House();
         mGraphic = NewHandle(Size(bytes.size()));
         std::copy(bytes.begin(), bytes.end(), reinterpret_cast<UInt8*>(*mGraphic));
         return mGraphic;

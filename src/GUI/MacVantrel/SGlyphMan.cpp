@@ -8,6 +8,7 @@
 #include "Drawlib/v_psd_graphic.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/MacVantrel/MacBitmap.h"
 
 SGlyphMan* TheGlyphMan = nullptr;
 
@@ -57,6 +58,7 @@ void SGlyphMan::InitGlobals() {
     InstallMessageFunction();
     InstallGraphicFunctions();
     InstallPsdStudioFunction();
+    MacBitmap::InstallBitmapDrawing();
     if (TheGlyphMan != nullptr) {
         CReportError::ReportError(kSource, kCacheExistsLine);
         return;

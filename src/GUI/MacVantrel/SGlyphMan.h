@@ -16,8 +16,9 @@ public:
         bool operator<(const GlyphSetKey& other) const { return font.fontRef < other.font.fontRef; }
     };
 
-    // Makes the one cache and gives the TrueType foundry and the foundry function of text messages
-    // to the library; when the cache exists already, a line in the error log and it stays.
+    // Makes the one cache and gives the TrueType foundry, the foundry function of text messages
+    // and the bitmap callbacks to the library; when the cache exists already, a line in the error
+    // log and it stays.
     static void InitGlobals();
     // Destroys the cache and every set it holds.
     static void CloseGlobals();

@@ -48,5 +48,10 @@ Boolean LDialogBox::HandleKeyPress(const EventRecord& keyEvent) {
 }
 
 void LDialogBox::ListenToMessage(MessageT message, void*) {
-    if (message == msg_OK || message == msg_Cancel) AttemptClose();
+    if (message == msg_OK || message == msg_Cancel) StartRepeating();
+}
+
+void LDialogBox::SpendTime(const EventRecord&) {
+    StopRepeating();
+    AttemptClose();
 }

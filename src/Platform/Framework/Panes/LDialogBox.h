@@ -7,12 +7,15 @@
 // pane ids (32-bit each; 0 for none).
 //
 // As a listener, the dialog closes itself (AttemptClose, so the supercommander may refuse and
-// keep the message) on msg_OK and msg_Cancel.
+// keep the message) on msg_OK and msg_Cancel: on the event loop's next pass, as a repeater,
+// because the message comes from one of its own buttons, which the close would delete in the
+// middle of its broadcast.
 
 #include "Platform/Framework/LListener.h"
+#include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LWindow.h"
 
-class LDialogBox : public LWindow, public LListener {
+class LDialogBox : public LWindow, public LListener, public LPeriodical {
 public:
     static constexpr ClassIDT class_ID = FourCC("dlog");
 
@@ -27,6 +30,8 @@ public:
 
     Boolean HandleKeyPress(const EventRecord& keyEvent) override;
     void ListenToMessage(MessageT message, void* ioParam) override;
+    // Closes the dialog when a message asked for it.
+    void SpendTime(const EventRecord& event) override;
 
 protected:
     // Presses the button of the id as a click would; false when there is no such enabled

@@ -48,6 +48,10 @@ WindResource ReadWind(ResIDT id) {
     stream >> wind.bounds >> wind.procID >> visible >> goAway >> refCon;
     wind.goAway = goAway != 0;
     stream.ReadPString(wind.title);
+    // The record is outside data: a window of absurd size would take all memory for its port.
+    Rect& b = wind.bounds;
+    if (b.right - b.left > kMostWindowExtent) b.right = SInt16(b.left + kMostWindowExtent);
+    if (b.bottom - b.top > kMostWindowExtent) b.bottom = SInt16(b.top + kMostWindowExtent);
     return wind;
 }
 
@@ -58,9 +62,9 @@ SInt16 Height(const Rect& r) {
     return SInt16(r.bottom - r.top);
 }
 
-// A size limit of 0 or less is none.
+// A size limit of 0 or less is none (beyond the largest window there may be).
 SInt16 Limit(SInt16 value, SInt16 least, SInt16 most) {
-    if (most > 0) value = std::min(value, most);
+    value = std::min(value, most > 0 ? std::min(most, kMostWindowExtent) : kMostWindowExtent);
     return std::max<SInt16>(value, std::max<SInt16>(least, 1));
 }
 

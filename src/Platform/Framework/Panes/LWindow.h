@@ -49,6 +49,8 @@ struct SWindowInfo {
 };
 
 constexpr ResType ResType_Window = FourCC("WIND");
+// The widest and tallest a window's content may be; a 'WIND' asking for more is cut to it.
+constexpr SInt16 kMostWindowExtent = 4096;
 constexpr ResType ResType_PPob = FourCC("PPob");
 
 class LWindow : public LView, public LCommander {

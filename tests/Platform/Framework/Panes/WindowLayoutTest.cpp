@@ -8,6 +8,7 @@
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/LBroadcaster.h"
 #include "Platform/Framework/LListener.h"
+#include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/StDesktopDeactivator.h"
@@ -188,6 +189,7 @@ const RefusedLayout kRefused[] = {
     {"a missing WIND", 132, resNotFound},
     {"a WIND cut short", 133, readErr},
     {"a missing layout", 555, resNotFound},
+    {"a pane that nothing holds", 134, err_BadLayout},
 };
 INSTANTIATE_TEST_SUITE_P(Panes, RefusedLayoutTest, ::testing::ValuesIn(kRefused),
                          DescribedCaseName());
@@ -199,6 +201,20 @@ TEST_F(WindowLayoutTest, AnUnknownClassIsNamedInTheError) {
     } catch (const LException& e) {
         EXPECT_NE(e.GetErrorMessage().find("Zzzz"), std::string::npos) << e.GetErrorMessage();
     }
+}
+
+TEST_F(WindowLayoutTest, AWindowRecordOfAbsurdSizeIsCutToTheLargestWindow) {
+    LWindow* window = LWindow::CreateWindow(135, &mApp);
+    ASSERT_NE(window, nullptr);
+    Rect bounds;
+    window->GetGlobalBounds(bounds);
+    EXPECT_EQ(bounds.right - bounds.left, kMostWindowExtent);
+    EXPECT_EQ(bounds.bottom - bounds.top, kMostWindowExtent);
+    bounds.right = 32000;
+    window->DoSetBounds(bounds);
+    window->GetGlobalBounds(bounds);
+    EXPECT_EQ(bounds.right - bounds.left, kMostWindowExtent);
+    delete window;
 }
 
 // A listener inside the window hears a broadcaster outside it; a broadcaster inside is heard
@@ -364,6 +380,31 @@ TEST_F(DialogKeysTest, ReturnEnterEscapeAndCommandPeriodPressTheButtons) {
     EXPECT_TRUE(Key('.', 0x2F, cmdKey));
     EXPECT_EQ(gRecord.events, (std::vector<std::string>{"press OKbt 10", "press OKbt 10",
                                                         "press Cncl 10", "press Cncl 10"}));
+}
+
+// A button of the dialog that broadcasts the dialog's OK.
+class OKButton : public TestPane, public LBroadcaster {
+public:
+    using TestPane::TestPane;
+    void HotSpotResult(SInt16) override {
+        BroadcastMessage(msg_OK, nullptr);
+        pressed = true; // the button is still whole after its broadcast
+    }
+    bool pressed = false;
+};
+
+TEST_F(DialogKeysTest, ADialogClosedByItsOwnButtonsMessageOutlivesTheBroadcast) {
+    LPane::SetDefaultView(mDialog);
+    auto* button = new OKButton(PaneInfo(FourCC("Clos"), 60, 20, 10, 10));
+    LPane::SetDefaultView(nullptr);
+    button->AddListener(mDialog);
+    button->SimulateHotSpotClick(10);
+    EXPECT_TRUE(button->pressed);
+    EXPECT_NE(UDesktop::FindWindow(mDialog), nullptr) << "not closed under the broadcast";
+    EventRecord null{};
+    LPeriodical::DevoteTimeForPass(null, false);
+    EXPECT_EQ(UDesktop::FindWindow(mDialog), nullptr) << "closed once the loop has time";
+    mDialog = nullptr;
 }
 
 TEST_F(DialogKeysTest, ADisabledOrMissingButtonLeavesTheKeyAlone) {

@@ -101,3 +101,21 @@
     object 'wind'
         short 133 long 64272 short 100 short 80 short -1 short -1 short 0 short 0 long 0
 }
+
+# A window followed by a pane at the top of the layout, which nothing would hold.
+'PPob' 134 {
+    object 'wind'
+        short 128 long 64272 short 100 short 80 short -1 short -1 short 0 short 0 long 0
+    object 'Tpan'
+        long 'loos' short 10 short 10 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+}
+
+# A 'WIND' asking for a window of 25000 by 25000 pixels.
+'WIND' 135 {
+    $"0000 0000 61A8 61A8 0000 0000 0000 0000 0000 00"
+}
+'PPob' 135 {
+    object 'wind'
+        short 135 long 64272 short 100 short 80 short -1 short -1 short 0 short 0 long 0
+}
