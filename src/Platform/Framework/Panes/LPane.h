@@ -41,6 +41,10 @@ struct SMouseDownEvent {
     Boolean delaySelect;
 };
 
+// The farthest a place or size in a pane or view record may reach (pixels); records from
+// outside are kept within it, so sums of places down a pane tree cannot overflow.
+constexpr SInt32 kMostPaneCoordinate = 1 << 22;
+
 class LPane : public virtual LAttachable {
 public:
     static constexpr ClassIDT class_ID = FourCC("pane");
