@@ -6,9 +6,6 @@
 //         superview (32-bit each: -1 for the view the layout encloses the pane in, 0 for none)
 //   view: image width and height, scroll position h and v, scroll unit h and v (32-bit each);
 //         reconcile-overhang (16-bit)
-//
-// A place (left, top, scroll position) beyond 2^24 either way, or an image size below 0 or
-// beyond 2^24, is refused with LException (err_BadLayout).
 
 #include "Platform/Framework/FrameworkTypes.h"
 

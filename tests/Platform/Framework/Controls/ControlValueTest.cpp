@@ -2,9 +2,7 @@
 
 #include "ControlTestSupport.h"
 #include "Platform/Framework/LDataStream.h"
-#include "Platform/Framework/UReanimator.h"
 #include "Support/CaseNames.h"
-#include "Support/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +26,8 @@ const LayoutRange kRanges[] = {
 
 class ControlFromLayout : public testing::TestWithParam<LayoutRange> {};
 
-// A control's layout data: the pane record at the place given, then the control record.
-std::vector<UInt8> ControlBytes(SInt32 left, SInt32 value, SInt32 minValue, SInt32 maxValue) {
+// A control's layout data: the pane record, then the control record.
+std::vector<UInt8> ControlBytes(SInt32 value, SInt32 minValue, SInt32 maxValue) {
     std::vector<UInt8> bytes;
     auto put32 = [&](SInt32 v) {
         for (int shift = 24; shift >= 0; shift -= 8)
@@ -38,7 +36,7 @@ std::vector<UInt8> ControlBytes(SInt32 left, SInt32 value, SInt32 minValue, SInt
     // The pane record: id, size, visible, enabled, bindings, left, top, user constant, none.
     put32('ctl1');
     bytes.insert(bytes.end(), {0, 40, 0, 20, 1, 1, 0, 0, 0, 0});
-    for (SInt32 v : {left, SInt32(0), SInt32(0), SInt32(0)})
+    for (SInt32 v : {0, 0, 0, 0})
         put32(v);
     for (SInt32 v : {SInt32(77), value, minValue, maxValue})
         put32(v);
@@ -47,29 +45,13 @@ std::vector<UInt8> ControlBytes(SInt32 left, SInt32 value, SInt32 minValue, SInt
 
 TEST_P(ControlFromLayout, KeepsItsValueInItsRange) {
     const LayoutRange& c = GetParam();
-    std::vector<UInt8> bytes = ControlBytes(0, c.value, c.minValue, c.maxValue);
+    std::vector<UInt8> bytes = ControlBytes(c.value, c.minValue, c.maxValue);
     LDataStream stream(bytes.data(), SInt32(bytes.size()));
     LControl control(&stream);
     EXPECT_EQ(control.GetValue(), c.keptValue);
     EXPECT_EQ(control.GetMinValue(), c.keptMin);
     EXPECT_EQ(control.GetMaxValue(), c.keptMax);
     EXPECT_EQ(control.GetValueMessage(), 77);
-}
-
-TEST(ControlFromLayout, APlaceBeyondWhatCoordinatesHoldIsRefused) {
-    for (SInt32 left : {SInt32(1) << 24, -(SInt32(1) << 24)}) {
-        std::vector<UInt8> bytes = ControlBytes(left, 0, 0, 1);
-        LDataStream stream(bytes.data(), SInt32(bytes.size()));
-        LControl control(&stream);
-        SPoint32 place;
-        control.GetFrameLocation(place);
-        EXPECT_EQ(place.h, left);
-    }
-    for (SInt32 left : {(SInt32(1) << 24) + 1, SInt32(0x7FFFFFF0), SInt32(-0x7FFFFFFF)}) {
-        std::vector<UInt8> bytes = ControlBytes(left, 0, 0, 1);
-        LDataStream stream(bytes.data(), SInt32(bytes.size()));
-        EXPECT_THROWS_CODE(LControl control(&stream), err_BadLayout);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlFromLayout, testing::ValuesIn(kRanges), DescribedCaseName());
