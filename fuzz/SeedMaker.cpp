@@ -533,6 +533,19 @@ void BitmapData() {
     }
 }
 
+// Command lists of menus: commands, items that use their synthetic command, and an empty list.
+void MenuCommandLists() {
+    const std::vector<std::vector<SInt32>> lists = {{1, 2, 3, -1, 0}, {}, {-1, 1000, -65536}};
+    int n = 0;
+    for (const std::vector<SInt32>& list : lists) {
+        std::vector<UInt8> bytes = {UInt8(list.size() >> 8), UInt8(list.size())};
+        for (SInt32 c : list)
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(UInt8(UInt32(c) >> shift));
+        Write("MenuCommands", "list-" + std::to_string(n++), bytes);
+    }
+}
+
 } // namespace
 
 // Bitmap graphics behind their four bytes of drawing choices: 32-bit and 8-bit pictures of the
@@ -626,6 +639,7 @@ int main(int argc, char** argv) {
     RecordStreams();
     Texts();
     DrawingPaths();
+    MenuCommandLists();
     VexGraphics();
     PsdGraphics();
     BitmapGraphics();
