@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, DateFieldUpdate,
                                                     B("\x01"
                                                       "DD0 \x01"
                                                       "DT00000000\0",
-                                                      18),
+                                                      17),
                                                     B("\x01"
                                                       "DDABCDEF12\x01"
                                                       "DTABCDEF12\0",
