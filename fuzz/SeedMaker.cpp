@@ -31,6 +31,7 @@
 #include "Toolbox/HostFields.h"
 #include "rescompile/ResourceKinds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -441,6 +442,20 @@ void Layouts(const char* path) {
                   std::string(1, kind.reader) + bytes);
         }
     }
+    // Window layouts, each behind the file's 'WIND' 128 (when it has one) and its length.
+    std::string wind;
+    if (Handle h = Get1Resource(FourCC("WIND"), 128); h != nullptr && *h != nullptr)
+        wind.assign(*h, *h + std::min<SInt32>(GetHandleSize(h), 255));
+    for (SInt16 i = 1; i <= Count1Resources(FourCC("PPob")); ++i) {
+        Handle h = Get1IndResource(FourCC("PPob"), i);
+        if (h == nullptr || *h == nullptr) continue;
+        SInt16 id = 0;
+        ResType type = 0;
+        Str255 name;
+        GetResInfo(h, &id, &type, name);
+        Write("PaneLayout", fs::path(path).stem().string() + "-" + std::to_string(id),
+              std::string(1, char(wind.size())) + wind + std::string(*h, *h + GetHandleSize(h)));
+    }
     MacResources::CloseAll();
 }
 
@@ -519,6 +534,19 @@ void BitmapData() {
         for (size_t i = BitmapHeader::kSize; i < bytes.size(); ++i)
             bytes[i] = UInt8(i * 37);
         Write("BitmapData", seed.name, bytes);
+    }
+}
+
+// Command lists of menus: commands, items that use their synthetic command, and an empty list.
+void MenuCommandLists() {
+    const std::vector<std::vector<SInt32>> lists = {{1, 2, 3, -1, 0}, {}, {-1, 1000, -65536}};
+    int n = 0;
+    for (const std::vector<SInt32>& list : lists) {
+        std::vector<UInt8> bytes = {UInt8(list.size() >> 8), UInt8(list.size())};
+        for (SInt32 c : list)
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(UInt8(UInt32(c) >> shift));
+        Write("MenuCommands", "list-" + std::to_string(n++), bytes);
     }
 }
 
@@ -616,6 +644,7 @@ int main(int argc, char** argv) {
     Texts();
     TextFields();
     DrawingPaths();
+    MenuCommandLists();
     VexGraphics();
     PsdGraphics();
     BitmapGraphics();

@@ -5,6 +5,8 @@
 // carries no command of its own sends a synthetic command: -(menu id × 65536 + item).
 
 #include "Platform/Framework/FrameworkTypes.h"
+// The marks of menu items (noMark, checkMark) that command status answers with.
+#include "Platform/Menus/MenuRecord.h"
 
 enum : MessageT {
     msg_Nothing = 0,
@@ -17,6 +19,9 @@ enum : MessageT {
     msg_CommandStatus = 815,
     msg_PostAction = 816,
     msg_FinishCreate = 817,
+    // What a dialog's OK and Cancel buttons broadcast.
+    msg_OK = 900,
+    msg_Cancel = 901,
 };
 
 enum : CommandT {
@@ -60,5 +65,3 @@ struct SCommandStatus {
     StringPtr name;
     CommandT command;
 };
-
-constexpr UInt16 noMark = 0;

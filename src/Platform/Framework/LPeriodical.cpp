@@ -69,6 +69,14 @@ void LPeriodical::DevoteTimeForPass(const EventRecord& event, bool hadEvent) {
     DevoteTimeToRepeaters(event);
 }
 
+bool LPeriodical::AnyIdlers() {
+    return Idlers().GetCount() > 0;
+}
+
+bool LPeriodical::AnyRepeaters() {
+    return Repeaters().GetCount() > 0;
+}
+
 void LPeriodical::DeleteIdlerAndRepeaterQueues() {
     Idlers().RemoveAllItems();
     Repeaters().RemoveAllItems();

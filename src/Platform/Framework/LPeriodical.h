@@ -27,6 +27,10 @@ public:
     static void DevoteTimeToRepeaters(const EventRecord& event);
     // One pass of an event loop: the idlers when no event came, then the repeaters.
     static void DevoteTimeForPass(const EventRecord& event, bool hadEvent);
+    // Whether any periodical is idling or repeating: an event loop that waits for events
+    // must then come round soon enough to give them time.
+    static bool AnyIdlers();
+    static bool AnyRepeaters();
     // Takes every periodical off both queues (at the end of the program).
     static void DeleteIdlerAndRepeaterQueues();
 };

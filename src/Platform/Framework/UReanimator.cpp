@@ -21,6 +21,24 @@ enum : UInt32 {
     tag_End = FourCC("end."),
 };
 
+SSubObjectsHooks sHooks;
+
+// Calls the hooks around a stretch of the layout, leave also when reading throws.
+class SubObjectsScope {
+public:
+    explicit SubObjectsScope(const SLayoutObject& owner)
+        : mSaved(sHooks.enter ? sHooks.enter(owner) : nullptr), mLeave(sHooks.leave) {}
+    ~SubObjectsScope() {
+        if (mLeave) mLeave(mSaved);
+    }
+    SubObjectsScope(const SubObjectsScope&) = delete;
+    SubObjectsScope& operator=(const SubObjectsScope&) = delete;
+
+private:
+    void* mSaved;
+    void (*mLeave)(void*);
+};
+
 [[noreturn]] void Fail(const char* message) {
     LException::Throw(err_BadLayout, message);
 }
@@ -38,7 +56,10 @@ public:
             SInt16 version = 0;
             mStream >> version;
             if (version != kLayoutVersion) Fail("a layout of another version");
-            ReadItems(0);
+            {
+                SubObjectsScope scope{SLayoutObject{}};
+                ReadItems(0);
+            }
             for (const SLayoutObject& made : mMade)
                 if (made.finishCreate) made.finishCreate(made.object);
         } catch (...) {
@@ -94,7 +115,10 @@ private:
         LCommander* commander = LCommander::GetDefaultCommander();
         if (owner.attachable) LAttachable::SetDefaultAttachable(owner.attachable);
         if (owner.commander) LCommander::SetDefaultCommander(owner.commander);
-        ReadItems(depth);
+        {
+            SubObjectsScope scope(owner);
+            ReadItems(depth);
+        }
         LAttachable::SetDefaultAttachable(owner.attachable ? owner.attachable : attachable);
         LCommander::SetDefaultCommander(commander);
     }
@@ -129,6 +153,10 @@ std::vector<UInt8> ResourceBytes(ResType resType, ResIDT resID) {
 
 } // namespace
 
+void UReanimator::InstallSubObjectsHooks(const SSubObjectsHooks& hooks) {
+    sHooks = hooks;
+}
+
 SLayoutObject UReanimator::ReadObjects(ResType resType, ResIDT resID) {
     std::vector<UInt8> bytes = ResourceBytes(resType, resID);
     return ObjectsFromBytes(bytes.data(), SInt32(bytes.size()));
@@ -143,6 +171,12 @@ SLayoutObject UReanimator::ObjectsFromStream(LStream* stream) {
 SLayoutObject UReanimator::ObjectsFromBytes(const void* data, SInt32 size) {
     LDataStream stream(data, size);
     return ObjectsFromStream(&stream);
+}
+
+std::vector<SLayoutObject> UReanimator::AllObjectsFromBytes(const void* data, SInt32 size) {
+    LDataStream stream(data, size);
+    LayoutReader reader(stream);
+    return reader.Read();
 }
 
 void UReanimator::CheckObjectsFromBytes(const void* data, SInt32 size) {

@@ -33,8 +33,20 @@ constexpr ExceptionCode err_UnknownClass = FourCC("bCls");
 constexpr SInt16 kLayoutVersion = 2;
 constexpr int kMaxLayoutNesting = 32;
 
+// What the reanimator does around the sub-objects of an object, for the layers above the
+// core (the panes make an enclosing view the view its sub-panes go inside). enter is called
+// with the object before its sub-objects are read, and once with an empty object before the
+// whole layout; it answers what leave gets after them, also when reading fails.
+struct SSubObjectsHooks {
+    void* (*enter)(const SLayoutObject& owner) = nullptr;
+    void (*leave)(void* saved) = nullptr;
+};
+
 class UReanimator {
 public:
+    // Replaces the hooks (empty ones: none).
+    static void InstallSubObjectsHooks(const SSubObjectsHooks& hooks);
+
     // Reads the layout resource of the type and id from the current resource chain; throws the
     // Resource Manager's error when it is missing. Answers the first object of the layout (an
     // empty one when the layout has none), which the caller owns; the objects after it belong
@@ -42,6 +54,9 @@ public:
     static SLayoutObject ReadObjects(ResType resType, ResIDT resID);
     static SLayoutObject ObjectsFromStream(LStream* stream);
     static SLayoutObject ObjectsFromBytes(const void* data, SInt32 size);
+    // Every object the layout made, in the order made (the first is the caller's, as above), so
+    // a reader can check that each of the others is held by another.
+    static std::vector<SLayoutObject> AllObjectsFromBytes(const void* data, SInt32 size);
 
     // Reads a layout from bytes and deletes every object it made, the last first: the entry
     // for checking layouts from outside (a fuzz target) with whatever classes are registered.

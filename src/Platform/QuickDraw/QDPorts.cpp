@@ -2,6 +2,7 @@
 
 #include "Platform/QuickDraw/QDPictRecorder.h"
 #include "Platform/QuickDraw/QDPortRecord.h"
+#include "Platform/QuickDraw/QDRectangles.h"
 
 #include <new>
 
@@ -130,6 +131,16 @@ void SetClip(RgnHandle rgn) {
 
 void ClipRect(const Rect* r) {
     if (sCurrentPort != nullptr) RectRgn(sCurrentPort->clipRgn, r);
+}
+
+void SetOrigin(SInt16 h, SInt16 v) {
+    if (sCurrentPort == nullptr) return;
+    const SInt16 dh = SInt16(h - sCurrentPort->portRect.left);
+    const SInt16 dv = SInt16(v - sCurrentPort->portRect.top);
+    if (dh == 0 && dv == 0) return;
+    OffsetRect(&sCurrentPort->portRect, dh, dv);
+    OffsetRect(&sCurrentPort->pixMap.bounds, dh, dv);
+    OffsetRgn(sCurrentPort->visRgn, dh, dv);
 }
 
 void GlobalToLocal(Point* pt) {

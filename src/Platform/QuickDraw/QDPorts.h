@@ -39,6 +39,11 @@ void GetClip(RgnHandle rgn);
 void SetClip(RgnHandle rgn);
 void ClipRect(const Rect* r);
 
+// Gives the current port's top left the local coordinates (h, v): the port rectangle, the
+// pixel map's bounds and the visible region move with it, the clip region stays as it is (in
+// the new coordinates). The Window Manager's calls on a window take its port at (0, 0).
+void SetOrigin(SInt16 h, SInt16 v);
+
 // Global coordinates are those of the port's pixels: the point at the top left of its pixel
 // map is local (bounds.left, bounds.top) and global (0, 0).
 void GlobalToLocal(Point* pt);

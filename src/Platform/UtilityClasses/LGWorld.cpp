@@ -2,10 +2,11 @@
 
 #include "Platform/Core/LException.h"
 #include "Platform/QuickDraw/QDDrawing.h"
+#include "Platform/QuickDraw/QDRectangles.h"
 
 LGWorld::LGWorld(const Rect& frame, SInt16 depth, GWorldFlags flags, CTabHandle colorTable,
                  GDHandle device, const RGBColor* background)
-    : mBounds(frame) {
+    : mBounds(frame), mDepth(depth) {
     if (frame.right <= frame.left || frame.bottom <= frame.top) {
         mBounds = {frame.top, frame.left, frame.top, frame.left};
         return;
@@ -35,4 +36,38 @@ void LGWorld::CopyImage(GrafPtr dest, const Rect& destRect, SInt16 xferMode, Rgn
     if (mWorld == nullptr || dest == nullptr) return;
     CopyBits(GetPortBitMapForCopyBits(mWorld), GetPortBitMapForCopyBits(dest), &mBounds, &destRect,
              xferMode, mask);
+}
+
+void LGWorld::Update(const Rect& frame, SInt16 depth, GWorldFlags flags, CTabHandle colorTable,
+                     GDHandle device) {
+    if (depth == 0) depth = mWorld != nullptr ? GetPixDepth(GetGWorldPixMap(mWorld)) : mDepth;
+    if (frame.right <= frame.left || frame.bottom <= frame.top) {
+        if (mSavedPort == mWorld) mSavedPort = nullptr;
+        DisposeGWorld(mWorld);
+        mWorld = nullptr;
+        mBounds = {frame.top, frame.left, frame.top, frame.left};
+        return;
+    }
+    GWorldPtr world = nullptr;
+    CGrafPtr port = nullptr;
+    GDHandle gd = nullptr;
+    GetGWorld(&port, &gd);
+    LException::ThrowIfOSErr(NewGWorld(&world, depth, &frame, colorTable, device, flags));
+    if (mWorld != nullptr) {
+        Rect common;
+        if (SectRect(&mBounds, &frame, &common))
+            CopyBits(GetPortBitMapForCopyBits(mWorld), GetPortBitMapForCopyBits(world), &common,
+                     &common, srcCopy, nullptr);
+        // A world that was current stays current as the new one.
+        if (port == mWorld) port = world;
+        DisposeGWorld(mWorld);
+    }
+    SetGWorld(port, gd);
+    mWorld = world;
+    mBounds = frame;
+    mDepth = depth;
+}
+
+Boolean LGWorld::LockPixels() const {
+    return mWorld != nullptr;
 }

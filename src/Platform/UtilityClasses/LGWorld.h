@@ -18,6 +18,16 @@ public:
     GWorldPtr GetMacGWorld() const { return mWorld; }
     const Rect& GetBounds() const { return mBounds; }
 
+    // Gives the world the frame, depth and colour table (a depth of 0 keeps the depth): the
+    // pixels where the old and the new frame overlap are kept, new ones are white. The world
+    // is unchanged when the new one cannot be made (LException with the QuickDraw result).
+    void Update(const Rect& frame, SInt16 depth = 0, GWorldFlags flags = 0,
+                CTabHandle colorTable = nullptr, GDHandle device = nullptr);
+    // The pixels stay where they are for the world's life; these answer whether they are
+    // there.
+    Boolean LockPixels() const;
+    void UnlockPixels() const {}
+
     // Makes the world current until EndDrawing puts back the port before it.
     void BeginDrawing();
     void EndDrawing();
@@ -28,6 +38,7 @@ public:
 private:
     GWorldPtr mWorld = nullptr;
     Rect mBounds;
+    SInt16 mDepth = 0;
     CGrafPtr mSavedPort = nullptr;
     GDHandle mSavedDevice = nullptr;
 };

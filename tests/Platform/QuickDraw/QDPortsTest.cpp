@@ -1,5 +1,7 @@
 #include "Platform/QuickDraw/QDPorts.h"
 
+#include "Platform/QuickDraw/QDDrawing.h"
+
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/RegionTestSupport.h"
 
@@ -118,6 +120,31 @@ TEST(QDPorts, GlobalCoordinatesCountFromThePixelMapsCorner) {
     EXPECT_EQ(pt, (Point{5, 10}));
     GlobalToLocal(&pt);
     EXPECT_EQ(pt, (Point{105, 60}));
+}
+
+TEST(QDPorts, SetOriginMovesLocalCoordinatesButNotThePixelsOrTheClip) {
+    TestWorld world({0, 0, 20, 30});
+    const Rect corner{0, 0, 10, 10}, wide{-32768, -32768, 32767, 32767};
+    ClipRect(&corner);
+    SetOrigin(100, 200);
+    Rect r;
+    EXPECT_EQ(*GetPortBounds(world, &r), (Rect{200, 100, 220, 130}));
+    TestRgn vis, visExpected(Rect{200, 100, 220, 130}), clip, clipExpected(Rect{0, 0, 10, 10});
+    GetPortVisibleRegion(world, vis);
+    EXPECT_TRUE(EqualRgn(vis, visExpected));
+    GetClip(clip);
+    EXPECT_TRUE(EqualRgn(clip, clipExpected));
+    // Drawing at the new local coordinates lands on the same pixels as before.
+    ClipRect(&wide);
+    const Rect dot{205, 103, 206, 104};
+    PaintRect(&dot);
+    Point global{205, 103};
+    LocalToGlobal(&global);
+    EXPECT_EQ(global, (Point{5, 3}));
+    EXPECT_EQ(world.At(103, 205), kBlackPixel);
+    SetOrigin(0, 0);
+    EXPECT_EQ(world.At(3, 5), kBlackPixel);
+    EXPECT_EQ(*GetPortBounds(world, &r), (Rect{0, 0, 20, 30}));
 }
 
 } // namespace

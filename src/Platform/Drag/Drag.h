@@ -1,0 +1,100 @@
+#pragma once
+// The Drag Manager's receiving side: drags that arrive at the program's windows, each a list of
+// items carrying data in one or more flavors, and the handlers a window installs to track a
+// drag over it and to receive the drop. Files dropped from the desktop arrive as items of the
+// file flavor ('hfs ': the file's type, creator, Finder flags and specification).
+//
+// A handler answers noErr to go on; a receive handler that answers an error refuses the drop.
+// The GTK side turns the window's drag-and-drop signals into these calls; DragDeliver does the
+// same for tests and for drags made within the program.
+
+#include "Platform/Core/MacTypes.h"
+#include "Platform/Files/FileRecords.h"
+#include "Platform/Windows/Windows.h"
+
+#include <string>
+
+struct OpaqueDragRef;
+using DragRef = OpaqueDragRef*;
+using DragReference = DragRef;
+using DragItemRef = UInt32;
+using ItemReference = DragItemRef;
+using FlavorType = OSType;
+using FlavorFlags = UInt32;
+using DragAttributes = UInt32;
+using DragTrackingMessage = SInt16;
+
+enum : FlavorType {
+    flavorTypeHFS = FourCC("hfs "),
+    kDragFlavorTypeHFS = flavorTypeHFS,
+};
+
+enum : DragAttributes {
+    kDragHasLeftSenderWindow = 1,
+    kDragInsideSenderApplication = 2,
+    kDragInsideSenderWindow = 4,
+};
+
+enum : DragTrackingMessage {
+    kDragTrackingEnterHandler = 1,
+    kDragTrackingEnterWindow = 2,
+    kDragTrackingInWindow = 3,
+    kDragTrackingLeaveWindow = 4,
+    kDragTrackingLeaveHandler = 5,
+};
+
+enum : OSErr {
+    badDragRefErr = -1850,
+    badDragItemErr = -1851,
+    badDragFlavorErr = -1852,
+    dragNotAcceptedErr = -1857,
+};
+
+// The file flavor's data.
+struct HFSFlavor {
+    OSType fileType;
+    OSType fileCreator;
+    UInt16 fdFlags;
+    FSSpec fileSpec;
+};
+
+using DragTrackingHandlerUPP = OSErr (*)(DragTrackingMessage message, WindowRef window,
+                                         void* refCon, DragRef drag);
+using DragReceiveHandlerUPP = OSErr (*)(WindowRef window, void* refCon, DragRef drag);
+
+// Each window has at most one handler of each kind per refCon; installing again replaces it.
+OSErr InstallTrackingHandler(DragTrackingHandlerUPP handler, WindowRef window, void* refCon);
+OSErr InstallReceiveHandler(DragReceiveHandlerUPP handler, WindowRef window, void* refCon);
+OSErr RemoveTrackingHandler(DragTrackingHandlerUPP handler, WindowRef window);
+OSErr RemoveReceiveHandler(DragReceiveHandlerUPP handler, WindowRef window);
+
+OSErr CountDragItems(DragRef drag, UInt16* numItems);
+// Items are numbered from 1.
+OSErr GetDragItemReferenceNumber(DragRef drag, UInt16 index, DragItemRef* item);
+OSErr GetFlavorFlags(DragRef drag, DragItemRef item, FlavorType type, FlavorFlags* flags);
+OSErr GetFlavorDataSize(DragRef drag, DragItemRef item, FlavorType type, Size* dataSize);
+// Copies at most *dataSize bytes from the offset; *dataSize becomes the number copied.
+OSErr GetFlavorData(DragRef drag, DragItemRef item, FlavorType type, void* dataPtr, Size* dataSize,
+                    UInt32 dataOffset);
+// The mouse (global); the pinned mouse is the same point.
+OSErr GetDragMouse(DragRef drag, Point* mouse, Point* globalPinnedMouse);
+OSErr GetDragAttributes(DragRef drag, DragAttributes* flags);
+OSErr GetDragItemBounds(DragRef drag, DragItemRef item, Rect* itemBounds);
+
+// Making drags (the GTK side, tests).
+DragRef DragNew();
+void DragDispose(DragRef drag);
+DragItemRef DragAddItem(DragRef drag);
+OSErr DragAddFlavor(DragRef drag, DragItemRef item, FlavorType type, const void* data, Size size);
+// An item of the file flavor for the file at the POSIX path (fnfErr when there is none).
+OSErr DragAddFile(DragRef drag, const std::string& path);
+void DragSetMouse(DragRef drag, Point globalMouse);
+void DragSetAttributes(DragRef drag, DragAttributes attributes);
+
+// Runs the window's handlers: a tracking message to each tracking handler, or (drop) the
+// receive handlers, answering noErr when one took the drop and dragNotAcceptedErr otherwise.
+// Handlers that throw count as refusing; nothing thrown leaves here.
+OSErr DragTrack(WindowRef window, DragTrackingMessage message, DragRef drag);
+OSErr DragReceive(WindowRef window, DragRef drag);
+// Forgets every handler (tests).
+void DragReset();

@@ -1,0 +1,15 @@
+#pragma once
+// The scroller of newer layouts (class 'sclv'): an LScroller whose layout also gives the bars'
+// thickness. From a layout: the pane and view records, the bar thickness (16-bit), then the
+// scroller's indents and scrolling view id as LScroller reads them.
+
+#include "Platform/Framework/Panes/LScroller.h"
+
+class LScrollerView : public LScroller {
+public:
+    static constexpr ClassIDT class_ID = FourCC("sclv");
+
+    LScrollerView(const SPaneInfo& paneInfo, const SViewInfo& viewInfo, const SScrollerInfo& info,
+                  LView* scrollingView = nullptr);
+    explicit LScrollerView(LStream* stream);
+};
