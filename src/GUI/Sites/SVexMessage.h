@@ -1,4 +1,8 @@
 #pragma once
+// The drawing structure of text sites: the site's current text (or all its records) with its
+// fields expanded, the site's font found in the font registry, laid out and drawn by the
+// library.
+//
 // The text-record functions of text sites' message handles. Each builds the records from the
 // given handle (which it neither changes nor frees), changes them and answers a new handle that
 // the caller owns, or null when the result is one empty record. A block that cannot be had is
@@ -12,13 +16,44 @@
 
 #include "GUI/FileCommands/SMergeInfo.h"
 #include "GUI/GlobalMemory/SHGlobal.h"
+#include "GUI/Sites/SVexStruct.h"
+
+#include "Drawlib/v_records.h"
 
 #include "Platform/Core/MacTypes.h"
 
 #include "Toolbox/Includes/HORef.h"
 
-class SVexMessage {
+class SVexMessage : public SVexStruct {
 public:
+    SVexMessage(Site* site, UInt16 drawOptions, VexoutType outputType,
+                const MergeFieldList* values);
+    ~SVexMessage() override;
+
+    void GetBoundingRect(Rect& bounds) override;
+    // The point size is not scaled here.
+    void MapBoundingRect(Rect& bounds, const Mapping& mapping) override;
+    // Draws through the output device, clipped to the site's crop; the do-level and the chart
+    // go back into the site before the library's result is checked.
+    void Draw(Handle output, const Mapping& mapping) override;
+    void Update(const MergeFieldList* values) override;
+
+    // The site's point size in layout points (1440 to 256).
+    UInt16 CalcLayoutPoints() const;
+    // Pre-charts; a failure clears the point size and tries once more. Answers the result.
+    UInt16 Prechart(UInt16 options);
+    // The point size that fits the text into the frame, in the site's units.
+    UInt16 CalcPrechartPointSize();
+    // Fits the frame to the text at the site's point size.
+    void PrechartPointSize();
+    // Resizes the frame to the text.
+    void FitFrame();
+    // Maps the placement and the point size; lays the text out again when it must. Answers the
+    // pre-charting result, 0 when none ran.
+    UInt16 MapTextForDrawing(const Mapping& mapping);
+
+    const VexMessage& Record() const { return mRecord; }
+
     // The escape that starts a field in a text.
     static const char sFieldEscape;
     // The user's signature, a length-byte string.
@@ -65,6 +100,11 @@ public:
     static bool UpdateSignatureFields(Handle message);
     // Turns every line feed of the text into a carriage return.
     static void AnsiToMac(char* text);
+
+private:
+    VexMessage mRecord{};
+    HARef<char> mText{nullptr}; // the expanded text; the record's text points into it
+    const MergeFieldList* mValues;
 };
 
 // Compares count bytes as memcmp does; the answer is -1, 0 or 1.
