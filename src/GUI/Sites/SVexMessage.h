@@ -102,6 +102,10 @@ public:
     static void AnsiToMac(char* text);
 
 private:
+    // The library may have replaced the chart (disposing of the one the site held): the site
+    // takes the record's.
+    void HandChartToSite();
+
     VexMessage mRecord{};
     HARef<char> mText{nullptr}; // the expanded text; the record's text points into it
     const MergeFieldList* mValues;

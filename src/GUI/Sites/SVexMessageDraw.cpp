@@ -163,8 +163,14 @@ UInt16 SVexMessage::Prechart(UInt16 options) {
     return result;
 }
 
+void SVexMessage::HandChartToSite() {
+    if (mSite->kind.text.chart != mRecord.chart) mSite->kind.text.chart = mRecord.chart;
+}
+
 UInt16 SVexMessage::CalcPrechartPointSize() {
-    CheckVexResult(VextypePreChartMessage(&mRecord, 0x0100));
+    const UInt16 result = VextypePreChartMessage(&mRecord, 0x0100);
+    HandChartToSite();
+    CheckVexResult(result);
     return UInt16((UInt32(mRecord.pointSize) * 45) >> 3);
 }
 
@@ -172,7 +178,9 @@ void SVexMessage::FitFrame() {
     UInt16 options = 0x0022;
     if (HighNibbleCentred(mRecord.alignment)) options |= 0x0020;
     if (LowNibbleStretched(mRecord.alignment)) options &= UInt16(~0x0020);
-    CheckVexResult(VextypePreChartMessage(&mRecord, options));
+    const UInt16 result = VextypePreChartMessage(&mRecord, options);
+    HandChartToSite();
+    CheckVexResult(result);
     mSite->placement = mRecord.placement;
 }
 
@@ -211,7 +219,7 @@ void SVexMessage::PrechartPointSize() {
         mRecord.doLevel = -1;
         CheckVexResult(result);
     }
-    if (mSite->kind.text.chart != mRecord.chart) mSite->kind.text.chart = mRecord.chart;
+    HandChartToSite();
     UInt8 alignment = 0;
     GetDefaultAlignment(alignment, mSite);
     CheckVexResult(VextypeResizePlacement(&mSite->placement, UInt16(mRecord.placement.length + 1),
@@ -297,7 +305,7 @@ void SVexMessage::Draw(Handle output, const Mapping& mapping) {
     }
     const UInt16 result = VextypeDrawMessage(output, mOutputType, &mRecord);
     mSite->doLevel = UInt16(mRecord.doLevel);
-    if (mSite->kind.text.chart != mRecord.chart) mSite->kind.text.chart = mRecord.chart;
+    HandChartToSite();
     CheckVexResult(result);
 }
 
