@@ -17,6 +17,7 @@
 #include "Drawlib/d_placement.h"
 #include "Drawlib/v_entry.h"
 #include "Drawlib/v_message_function.h"
+#include "Drawlib/v_placement_edit.h"
 #include "Drawlib/v_typefunctions.h"
 
 #include "Platform/Text/DateTimeUtils.h"
@@ -193,6 +194,38 @@ TEST_F(TextStructures, FittingTheFrameGivesTheSiteTheNewChart) {
         EXPECT_NE(message.Record().chart, nullptr) << fit;
     }
     EXPECT_GT(site->GetSite().placement.length, 0);
+}
+
+// A text that cannot be laid out (no foundry serves its letters) is remembered once; the
+// second failure in a row puts the site in a small frame at its pivot in the default font.
+TEST_F(TextStructures, SecondFailedLayoutResetsTheFrameAndTheFont) {
+    HORef<SPolyFont> other = SFontRegistry::SetFontFM(1, nullptr);
+    std::strcpy(other->fPolyFont.fontName, "Other Sans");
+    mRegistry.GetFontTable().push_back(other);
+    HORef<SSite> site = Text(Message("Hello"));
+    site->SetMiscFontName("Other Sans");
+    installedTypeObjectFunctions = {};
+    const APoint pivot = site->GetSite().placement.pivot;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        HORef<SVexStruct> built = Build(*site, 0x2030, -1);
+        SVexMessage& message = dynamic_cast<SVexMessage&>(*built);
+        EXPECT_GT(message.MapTextForDrawing(Unmapped()), 1) << attempt;
+        EXPECT_EQ(site->DoLevel(), 0xFFFF) << attempt;
+        EXPECT_EQ(site->GetSite().kind.text.chart, nullptr) << attempt;
+        if (attempt == 1) {
+            EXPECT_NE(site->GetSite().internalStatus & 0x0002, 0);
+            EXPECT_STREQ(site->MiscFontName(), "Other Sans");
+        }
+    }
+    EXPECT_EQ(site->GetSite().internalStatus & 0x0002, 0);
+    EXPECT_EQ(site->MiscPointSize(), 0);
+    EXPECT_STREQ(site->MiscFontName(), TrueTypeTest::kDejaVuSans);
+    Rect frame;
+    VextypeBoundPlacement(&frame, &site->GetSite().placement);
+    EXPECT_EQ(frame.left, pivot.x);
+    EXPECT_EQ(frame.top, pivot.y);
+    EXPECT_EQ(frame.right - frame.left, 10);
+    EXPECT_EQ(frame.bottom - frame.top, 10);
 }
 
 TEST_F(TextStructures, DrawingHandsTheChartAndTheLevelToTheSite) {
