@@ -215,8 +215,13 @@ void SVexMessage::PrechartPointSize() {
         result = VextypePreChartMessage(&mRecord, options);
     }
     if (result != 0) {
+        // The chart goes with the failure; the site holds none before the result is checked,
+        // so it never keeps one the library has disposed of.
+        GlobalFree(mRecord.chart);
         mRecord.chart = nullptr;
         mRecord.doLevel = -1;
+        mSite->kind.text.chart = nullptr;
+        mSite->doLevel = kRedoAll;
         CheckVexResult(result);
     }
     HandChartToSite();

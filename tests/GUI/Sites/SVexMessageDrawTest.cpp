@@ -219,6 +219,14 @@ TEST_F(TextStructures, SecondFailedLayoutResetsTheFrameAndTheFont) {
     }
     EXPECT_EQ(site->GetSite().internalStatus & 0x0002, 0);
     EXPECT_EQ(site->MiscPointSize(), 0);
+
+    // Sizing the frame to a text that cannot be laid out fails, and the site holds no chart.
+    {
+        HORef<SVexStruct> built = Build(*site, 0x0010, -1);
+        EXPECT_ANY_THROW(dynamic_cast<SVexMessage&>(*built).PrechartPointSize());
+        EXPECT_EQ(site->GetSite().kind.text.chart, nullptr);
+        EXPECT_EQ(site->DoLevel(), 0xFFFF);
+    }
     EXPECT_STREQ(site->MiscFontName(), TrueTypeTest::kDejaVuSans);
     Rect frame;
     VextypeBoundPlacement(&frame, &site->GetSite().placement);
