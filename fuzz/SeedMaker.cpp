@@ -440,7 +440,17 @@ void Layouts(const char* path) {
                   fs::path(path).stem().string() + "-" + std::to_string(kind.reader) + "-" +
                       std::to_string(id),
                   std::string(1, kind.reader) + bytes);
+            if (kind.reader == 0)
+                Write("ControlLayout", fs::path(path).stem().string() + "-" + std::to_string(id),
+                      std::string(1, '\0') + bytes);
         }
+    }
+    // Text traits, for the control layouts' second reader.
+    for (SInt16 i = 1; i <= Count1Resources(FourCC("Txtr")); ++i) {
+        Handle h = Get1IndResource(FourCC("Txtr"), i);
+        if (h == nullptr || *h == nullptr) continue;
+        Write("ControlLayout", fs::path(path).stem().string() + "-traits-" + std::to_string(i),
+              std::string(1, '\1') + std::string(*h, *h + GetHandleSize(h)));
     }
     // Window layouts, each behind the file's 'WIND' 128 (when it has one) and its length.
     std::string wind;

@@ -35,10 +35,12 @@ seeds="$build/seeds"
 rm -rf "$seeds"
 "$build/tools/rescompile/rescompile" -o "$build/FrameworkLayouts.rsrc" \
   "$root/tests/data/Framework/layouts.r"
+"$build/tools/rescompile/rescompile" -o "$build/ControlLayouts.rsrc" \
+  "$root/tests/data/Framework/controls.r"
 "$build/tools/rescompile/rescompile" -o "$build/PanesLayouts.rsrc" \
   "$root/tests/data/Framework/Panes/panes.r"
 "$build/fuzz/fuzz_seeds" "$build/Brindlemark.rsrc" "$seeds" "$build/FrameworkLayouts.rsrc" \
-  "$build/Brindlemark.rsrc" "$build/PanesLayouts.rsrc"
+  "$build/ControlLayouts.rsrc" "$build/Brindlemark.rsrc" "$build/PanesLayouts.rsrc"
 mkdir -p "$seeds/ResourceFork" "$seeds/PNG" "$seeds/ResourceSource"
 cp "$build/Brindlemark.rsrc" "$seeds/ResourceFork/application"
 cp "$root"/tests/data/Drawlib/*.png "$seeds/PNG/"

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the framework's control classes with the class registrar. The toolkit-free core
-// has none of its own; the control panes register here when they are built.
+// Registers the framework's control classes with the class registrar, so that layouts can
+// name them: the popup button and the edit text. The other pane and attachment classes are
+// registered one by one by the program (TRegistrar). The control panes implement this.
 
 class UControlRegistry {
 public:

@@ -55,7 +55,9 @@ void LPane::InitPane(const SPaneInfo& info) {
     mEnabled = info.enabled;
     mFrameBinding = info.bindings;
     mUserCon = info.userCon;
-    mFrameLocation = {info.left, info.top};
+    const SInt32 left = std::clamp(info.left, -kMostPaneCoordinate, kMostPaneCoordinate);
+    const SInt32 top = std::clamp(info.top, -kMostPaneCoordinate, kMostPaneCoordinate);
+    mFrameLocation = {left, top};
     // A layout names no other superview: any other value would be taken for an address.
     if (info.superView != kEnclosingSuperView && info.superView != 0)
         LException::Throw(err_BadLayout,
@@ -63,8 +65,8 @@ void LPane::InitPane(const SPaneInfo& info) {
     LView* super = info.superView == kEnclosingSuperView ? sDefaultView : nullptr;
     if (super != nullptr) {
         // The layout's place is in the superview's image.
-        mFrameLocation.h = info.left + super->mImageLocation.h;
-        mFrameLocation.v = info.top + super->mImageLocation.v;
+        mFrameLocation.h = left + super->mImageLocation.h;
+        mFrameLocation.v = top + super->mImageLocation.v;
         mSuperView = super;
         super->AddSubPane(this);
     }

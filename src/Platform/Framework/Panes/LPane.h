@@ -27,6 +27,14 @@
 class LStream;
 class LView;
 
+// A sheet of a print job as panes see it: its place among the sheets a pane tree's image
+// takes, across and down (each from 1), and its page number (from 1).
+struct PanelSpec {
+    UInt32 horizIndex;
+    UInt32 vertIndex;
+    UInt32 pageNumber;
+};
+
 struct SDimension16 {
     SInt16 width;
     SInt16 height;
@@ -40,6 +48,10 @@ struct SMouseDownEvent {
     Point whereLocal;
     Boolean delaySelect;
 };
+
+// The farthest a place or size in a pane or view record may reach (pixels); records from
+// outside are kept within it, so sums of places down a pane tree cannot overflow.
+constexpr SInt32 kMostPaneCoordinate = 1 << 22;
 
 class LPane : public virtual LAttachable {
 public:
@@ -158,6 +170,20 @@ public:
     void GlobalToPortPoint(Point& ioPoint) const;
     void PortToGlobalPoint(Point& ioPoint) const;
 
+    // Printing (a printout drives these for every sheet). CountPanels gives how many sheets
+    // the pane's image takes across and down (1 by 1 here); ScrollToPanel brings the sheet's
+    // part of the image into the frame and answers whether the pane has that sheet. PrintPanel
+    // does both and prints; SuperPrintPanel prints the pane (its attachments see
+    // msg_DrawOrPrint first) and, in a view, its subpanes, clipped to the region (port
+    // coordinates; null: the whole pane). PrintPanelSelf draws through DrawSelf and keeps the
+    // sheet, which GetPrintPanel answers while and after it draws.
+    virtual void CountPanels(UInt32& outHoriz, UInt32& outVert);
+    virtual Boolean ScrollToPanel(const PanelSpec& panel);
+    void PrintPanel(const PanelSpec& panel, RgnHandle inSuperPrintRgnH);
+    virtual void SuperPrintPanel(const PanelSpec& panel, RgnHandle inSuperPrintRgnH);
+    virtual void PrintPanelSelf(const PanelSpec& panel);
+    const PanelSpec& GetPrintPanel() const { return mPrintPanel; }
+
     static LPane* GetLastPaneClicked() { return sLastPaneClicked; }
     static LPane* GetLastPaneMoused() { return sLastPaneMoused; }
     static void SetLastPaneMoused(LPane* pane) { sLastPaneMoused = pane; }
@@ -197,6 +223,7 @@ protected:
     Boolean mVisible = true;
     Boolean mEnabled = true;
     Boolean mActive = true;
+    PanelSpec mPrintPanel{1, 1, 1};
 
 private:
     friend class LView;

@@ -103,7 +103,8 @@ SInt32 LScrollBar::ValueForThumbOffset(SInt32 offset) const {
     const SInt32 travel = length - thumbLength;
     if (travel <= 0) return mMinValue;
     offset = std::clamp<SInt32>(offset, 0, travel);
-    return mMinValue + SInt32((SInt64(offset) * (mMaxValue - mMinValue) + travel / 2) / travel);
+    return SInt32(mMinValue +
+                  (SInt64(offset) * (SInt64(mMaxValue) - mMinValue) + travel / 2) / travel);
 }
 
 SInt16 LScrollBar::FindHotSpot(Point inPoint) const {

@@ -14,6 +14,8 @@
 #include "Platform/Framework/LBroadcaster.h"
 #include "Platform/Framework/Panes/LPane.h"
 
+#include <algorithm>
+
 enum : SInt16 {
     kControlUpButtonPart = 20,
     kControlDownButtonPart = 21,
@@ -43,7 +45,9 @@ public:
     SInt32 GetValue() const override { return mValue; }
     // Kept between the minimum and the maximum; broadcasts the value message when it changes.
     void SetValue(SInt32 value) override;
-    void IncrementValue(SInt32 delta) { SetValue(mValue + delta); }
+    void IncrementValue(SInt32 delta) {
+        SetValue(SInt32(std::clamp<SInt64>(SInt64(mValue) + delta, mMinValue, mMaxValue)));
+    }
     SInt32 GetMinValue() const { return mMinValue; }
     SInt32 GetMaxValue() const { return mMaxValue; }
     // The maximum is at least the minimum; the value moves inside the new range.

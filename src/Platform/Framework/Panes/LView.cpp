@@ -86,11 +86,16 @@ LView::LView(LStream* stream) : LPane(stream) {
 
 void LView::InitView(const SViewInfo& info) {
     (void)sHooksInstalled;
-    mImageSize = {std::max<SInt32>(info.imageSize.width, 0),
-                  std::max<SInt32>(info.imageSize.height, 0)};
-    mImageLocation = {mFrameLocation.h - info.scrollPos.h, mFrameLocation.v - info.scrollPos.v};
+    auto size = [](SInt32 v) { return std::clamp<SInt32>(v, 0, kMostPaneCoordinate); };
+    auto place = [](SInt32 v) {
+        return std::clamp<SInt32>(v, -kMostPaneCoordinate, kMostPaneCoordinate);
+    };
+    mImageSize = {size(info.imageSize.width), size(info.imageSize.height)};
+    mImageLocation = {mFrameLocation.h - place(info.scrollPos.h),
+                      mFrameLocation.v - place(info.scrollPos.v)};
     // A unit of 0 or less would make scrolling by units do nothing, or scroll backwards.
-    mScrollUnit = {std::max<SInt32>(info.scrollUnit.h, 1), std::max<SInt32>(info.scrollUnit.v, 1)};
+    mScrollUnit = {std::clamp<SInt32>(info.scrollUnit.h, 1, kMostPaneCoordinate),
+                   std::clamp<SInt32>(info.scrollUnit.v, 1, kMostPaneCoordinate)};
     mReconcileOverhang = info.reconcileOverhang != 0;
 }
 
@@ -144,11 +149,13 @@ void LView::GetScrollPosition(SPoint32& outPosition) const {
 }
 
 void LView::SetScrollUnit(const SPoint32& unit) {
-    mScrollUnit = {std::max<SInt32>(unit.h, 1), std::max<SInt32>(unit.v, 1)};
+    mScrollUnit = {std::clamp<SInt32>(unit.h, 1, kMostPaneCoordinate),
+                   std::clamp<SInt32>(unit.v, 1, kMostPaneCoordinate)};
 }
 
 void LView::ResizeImageTo(SInt32 width, SInt32 height, Boolean refresh) {
-    mImageSize = {std::max<SInt32>(width, 0), std::max<SInt32>(height, 0)};
+    mImageSize = {std::clamp<SInt32>(width, 0, kMostPaneCoordinate),
+                  std::clamp<SInt32>(height, 0, kMostPaneCoordinate)};
     ReconcileFrameAndImage(refresh);
     TellSuperImageChanged();
 }

@@ -72,6 +72,14 @@ public:
     void PortToLocalPoint(Point& ioPoint) const override;
     void LocalToPortPoint(Point& ioPoint) const override;
 
+    // Printing: the sheets the image takes at the frame's size, and those of any subpane when
+    // more; scrolling to a sheet scrolls the image to it (when the view has it) and lets every
+    // subpane scroll, and the view has the sheet when it or a subpane has it; printing clips to
+    // the revealed frame and prints the subpanes after.
+    void CountPanels(UInt32& outHoriz, UInt32& outVert) override;
+    Boolean ScrollToPanel(const PanelSpec& panel) override;
+    void SuperPrintPanel(const PanelSpec& panel, RgnHandle inSuperPrintRgnH) override;
+
     // Told when the image of a subview moved or changed size, or its frame changed size (a
     // scroller adjusts its bars); nothing here.
     virtual void SubImageChanged(LView* subView);

@@ -1,0 +1,198 @@
+#include "Platform/Framework/Controls/ControlTheme.h"
+
+#include "Platform/QuickDraw/QDDrawing.h"
+#include "Platform/QuickDraw/QDPortCairo.h"
+#include "Platform/QuickDraw/QDPortRecord.h"
+#include "Platform/QuickDraw/QDRectangles.h"
+#include "Platform/QuickDraw/QDRegions.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using ControlTheme::Part;
+using ControlTheme::State;
+
+struct StyleDeleter {
+    void operator()(GtkStyleContext* context) const { g_object_unref(context); }
+};
+using StyleContext = std::unique_ptr<GtkStyleContext, StyleDeleter>;
+
+// A context for the CSS node path, each step an object name with optional classes after dots
+// ("button.default"), as the theme's widgets would have it.
+StyleContext StyleFor(std::initializer_list<const char*> nodes, GType type) {
+    GtkWidgetPath* path = gtk_widget_path_new();
+    for (const char* node : nodes) {
+        gtk_widget_path_append_type(path, type);
+        gchar** parts = g_strsplit(node, ".", -1);
+        gtk_widget_path_iter_set_object_name(path, -1, parts[0]);
+        for (gchar** cls = parts + 1; *cls != nullptr; ++cls)
+            gtk_widget_path_iter_add_class(path, -1, *cls);
+        g_strfreev(parts);
+    }
+    StyleContext context(gtk_style_context_new());
+    gtk_style_context_set_path(context.get(), path);
+    gtk_widget_path_unref(path);
+    return context;
+}
+
+GtkStateFlags Flags(const State& state) {
+    int flags = GTK_STATE_FLAG_NORMAL;
+    if (!state.enabled) flags |= GTK_STATE_FLAG_INSENSITIVE;
+    if (!state.active) flags |= GTK_STATE_FLAG_BACKDROP;
+    if (state.pressed) flags |= GTK_STATE_FLAG_ACTIVE;
+    if (state.focused) flags |= GTK_STATE_FLAG_FOCUSED;
+    if (state.value == 1) flags |= GTK_STATE_FLAG_CHECKED;
+    if (state.value == 2) flags |= GTK_STATE_FLAG_INCONSISTENT;
+    return GtkStateFlags(flags);
+}
+
+// A Cairo context over the current port's pixels in its local coordinates, clipped to its
+// clip and visible regions; empty when the port has no surface.
+CairoContext PortContext() {
+    CGrafPtr port = QDPortRecord::Current();
+    if (port == nullptr) return {};
+    cairo_surface_t* surface = QDPixMapSurface(port->pixMapMaster);
+    if (surface == nullptr) return {};
+    CairoContext cr(cairo_create(surface));
+    const Rect& bounds = port->pixMapMaster->bounds;
+    cairo_translate(cr.get(), -bounds.left, -bounds.top);
+    for (RgnHandle rgn : {port->clipRgn, port->visRgn}) {
+        if (rgn == nullptr) continue;
+        for (const Rect& r : QDRegionRects(rgn))
+            cairo_rectangle(cr.get(), r.left, r.top, r.right - r.left, r.bottom - r.top);
+        cairo_clip(cr.get());
+    }
+    return cr;
+}
+
+void DrawThemed(cairo_t* cr, Part part, const Rect& rect, const State& state) {
+    const double x = rect.left, y = rect.top;
+    const double w = rect.right - rect.left, h = rect.bottom - rect.top;
+    const GtkStateFlags flags = Flags(state);
+    auto box = [&](StyleContext context) {
+        gtk_style_context_set_state(context.get(), flags);
+        gtk_render_background(context.get(), cr, x, y, w, h);
+        gtk_render_frame(context.get(), cr, x, y, w, h);
+    };
+    switch (part) {
+    case Part::PushButton:
+        box(StyleFor({"button.text-button"}, GTK_TYPE_BUTTON));
+        break;
+    case Part::DefaultButton:
+        box(StyleFor({"button.text-button.default.suggested-action"}, GTK_TYPE_BUTTON));
+        break;
+    case Part::BevelButton:
+        box(StyleFor({"button.flat"}, GTK_TYPE_BUTTON));
+        break;
+    case Part::CheckBox: {
+        StyleContext context = StyleFor({"checkbutton", "check"}, GTK_TYPE_CHECK_BUTTON);
+        gtk_style_context_set_state(context.get(), flags);
+        gtk_render_background(context.get(), cr, x, y, w, h);
+        gtk_render_frame(context.get(), cr, x, y, w, h);
+        gtk_render_check(context.get(), cr, x, y, w, h);
+        break;
+    }
+    case Part::RadioButton: {
+        StyleContext context = StyleFor({"radiobutton", "radio"}, GTK_TYPE_RADIO_BUTTON);
+        gtk_style_context_set_state(context.get(), flags);
+        gtk_render_background(context.get(), cr, x, y, w, h);
+        gtk_render_frame(context.get(), cr, x, y, w, h);
+        gtk_render_option(context.get(), cr, x, y, w, h);
+        break;
+    }
+    case Part::PopupButton: {
+        box(StyleFor({"combobox", "box.linked", "button.combo"}, GTK_TYPE_COMBO_BOX));
+        StyleContext arrow =
+            StyleFor({"combobox", "box.linked", "button.combo", "arrow"}, GTK_TYPE_COMBO_BOX);
+        gtk_style_context_set_state(arrow.get(), flags);
+        const double side = std::min(16.0, h - 4);
+        gtk_render_arrow(arrow.get(), cr, G_PI, x + w - side - 6, y + (h - side) / 2, side);
+        break;
+    }
+    case Part::EditField:
+        box(StyleFor({"entry"}, GTK_TYPE_ENTRY));
+        break;
+    case Part::GroupBox:
+    case Part::ListFrame: {
+        StyleContext context = StyleFor({"frame", "border"}, GTK_TYPE_FRAME);
+        gtk_style_context_set_state(context.get(), flags);
+        gtk_render_frame(context.get(), cr, x, y, w, h);
+        break;
+    }
+    case Part::Placard:
+        box(StyleFor({"frame", "border"}, GTK_TYPE_FRAME));
+        break;
+    }
+}
+
+// The plain look: framed rectangles, a cross in a checked box, a dot in a chosen radio button.
+void DrawPlain(Part part, const Rect& rect, const State& state) {
+    PenState saved;
+    GetPenState(&saved);
+    PenNormal();
+    Rect r = rect;
+    switch (part) {
+    case Part::CheckBox:
+        EraseRect(&r);
+        FrameRect(&r);
+        if (state.value != 0) {
+            MoveTo(r.left, r.top);
+            LineTo(SInt16(r.right - 1), SInt16(r.bottom - 1));
+            MoveTo(r.left, SInt16(r.bottom - 1));
+            LineTo(SInt16(r.right - 1), r.top);
+        }
+        break;
+    case Part::RadioButton:
+        EraseOval(&r);
+        FrameOval(&r);
+        if (state.value != 0) {
+            InsetRect(&r, 3, 3);
+            PaintOval(&r);
+        }
+        break;
+    case Part::GroupBox:
+    case Part::ListFrame:
+        FrameRect(&r);
+        break;
+    default:
+        EraseRoundRect(&r, 8, 8);
+        FrameRoundRect(&r, 8, 8);
+        if (part == Part::DefaultButton) {
+            InsetRect(&r, 1, 1);
+            FrameRoundRect(&r, 7, 7);
+        }
+        if (state.pressed) {
+            InsetRect(&r, 2, 2);
+            InvertRoundRect(&r, 6, 6);
+        }
+        break;
+    }
+    SetPenState(&saved);
+}
+
+} // namespace
+
+namespace ControlTheme {
+
+bool UsesDesktopTheme() {
+    return gdk_display_get_default() != nullptr;
+}
+
+SInt16 MarkSize() {
+    return 14;
+}
+
+void Draw(Part part, const Rect& rect, const State& state) {
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+    if (!UsesDesktopTheme()) return DrawPlain(part, rect, state);
+    CairoContext cr = PortContext();
+    if (!cr) return;
+    DrawThemed(cr.get(), part, rect, state);
+    cairo_surface_flush(cairo_get_target(cr.get()));
+}
+
+} // namespace ControlTheme

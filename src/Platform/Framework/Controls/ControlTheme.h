@@ -1,0 +1,40 @@
+#pragma once
+// The look of the framework's control panes: each part drawn into the current port at a
+// rectangle of its local coordinates with the desktop theme's drawing (GTK's theme engine on a
+// Cairo context over the port's pixels, inside the port's clip and visible regions). Without a
+// display the parts are drawn in plain QuickDraw, so layouts work and test the same way.
+
+#include "Platform/QuickDraw/QDPorts.h"
+
+namespace ControlTheme {
+
+enum class Part {
+    PushButton,
+    DefaultButton, // a push button that Return presses
+    BevelButton,
+    CheckBox,    // the box alone
+    RadioButton, // the round mark alone
+    PopupButton, // the button with its arrow
+    EditField,   // the field's frame and background
+    GroupBox,    // the frame of a group
+    ListFrame,   // the frame of a list or table
+    Placard,     // a flat background
+};
+
+struct State {
+    bool enabled = true;
+    bool active = true;
+    bool pressed = false;
+    bool focused = false;
+    // 0 off, 1 on, 2 mixed (check boxes and radio buttons).
+    SInt32 value = 0;
+};
+
+// Draws the part's background and frame (and its mark or arrow) filling the rectangle.
+void Draw(Part part, const Rect& rect, const State& state);
+// The side of the mark of a check box or radio button, in pixels.
+SInt16 MarkSize();
+// Whether drawing uses the desktop theme (a display is open).
+bool UsesDesktopTheme();
+
+} // namespace ControlTheme

@@ -1,0 +1,49 @@
+#pragma once
+// A popup button: a button showing the current item of its menu; a click pops the menu up
+// over the button and makes the item chosen the value (and so broadcasts the value message).
+// The value is the current item; the range is 1 to the menu's items as they are now, so items
+// appended to the menu can be chosen at once.
+//
+// From a layout: the control's data (its minimum and maximum are not used), then the title
+// (a length-byte string, drawn left of the button in the title width), the text traits id,
+// the id of the menu ('MENU') and the title width (16-bit each). A menu id without a menu
+// leaves an empty popup.
+
+#include "Platform/Framework/Controls/LControl.h"
+#include "Platform/Menus/Menus.h"
+
+class LPopupButton : public LControl {
+public:
+    static constexpr ClassIDT class_ID = FourCC("popb");
+
+    explicit LPopupButton(LStream* stream);
+
+    MenuRef GetMacMenuH() const { return mMenu; }
+    // Shows another menu (not owned); the value is pinned to its items.
+    void SetMacMenuH(MenuRef menu);
+    SInt16 GetCurrentMenuItem() const { return SInt16(mValue); }
+    void SetCurrentMenuItem(SInt16 item) { SetValue(item); }
+    SInt32 GetMinValue() const override { return 1; }
+    SInt32 GetMaxValue() const override;
+
+    StringPtr GetDescriptor(Str255 outDescriptor) const override;
+    void SetDescriptor(ConstStr255Param descriptor) override;
+    void SetValue(SInt32 value) override;
+
+    SInt16 FindHotSpot(Point inPoint) const override;
+    Boolean TrackHotSpot(SInt16 inHotSpot, Point inPoint, SInt16 inModifiers) override;
+    void DrawSelf() override;
+
+protected:
+    void ActivateSelf() override { Refresh(); }
+    void DeactivateSelf() override { Refresh(); }
+    void EnableSelf() override { Refresh(); }
+    void DisableSelf() override { Refresh(); }
+
+private:
+    Str255 mTitle{};
+    SInt16 mTextTraitsID = 0;
+    SInt16 mTitleWidth = 0;
+    MenuRef mMenu = nullptr;
+    Boolean mPressed = false;
+};

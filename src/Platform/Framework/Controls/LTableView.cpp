@@ -1,0 +1,195 @@
+#include "Platform/Framework/Controls/LTableView.h"
+
+#include "Platform/Framework/Controls/LTableSingleSelector.h"
+#include "Platform/Framework/LStream.h"
+#include "Platform/QuickDraw/QDDrawing.h"
+#include "Platform/QuickDraw/QDRectangles.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Counts of rows and columns are kept to what a 32-bit image can hold.
+constexpr UInt32 kMostCells = 0x7FFF;
+
+SInt16 Clamp16(SInt64 value) {
+    return SInt16(std::clamp<SInt64>(value, std::numeric_limits<SInt16>::min(),
+                                     std::numeric_limits<SInt16>::max()));
+}
+
+} // namespace
+
+LTableView::LTableView(const SPaneInfo& paneInfo, const SViewInfo& viewInfo)
+    : LView(paneInfo, viewInfo), mSelector(std::make_unique<LTableSingleSelector>(this)) {}
+
+LTableView::LTableView(LStream* stream)
+    : LView(stream), mSelector(std::make_unique<LTableSingleSelector>(this)) {
+    SInt32 rows = 0, cols = 0, height = 1, width = 1;
+    *stream >> rows >> cols >> height >> width;
+    mRows = TableIndexT(std::clamp<SInt32>(rows, 0, kMostCells));
+    mCols = TableIndexT(std::clamp<SInt32>(cols, 0, kMostCells));
+    mRowHeight = std::clamp<SInt32>(height, 1, 0x7FFF);
+    mColWidth = std::clamp<SInt32>(width, 1, 0x7FFF);
+    AdaptImage();
+}
+
+LTableView::~LTableView() = default;
+
+void LTableView::AdaptImage() {
+    ResizeImageTo(SInt32(mCols) * mColWidth, SInt32(mRows) * mRowHeight, true);
+}
+
+void LTableView::GetTableSize(TableIndexT& outRows, TableIndexT& outCols) const {
+    outRows = mRows;
+    outCols = mCols;
+}
+
+void LTableView::InsertRows(UInt32 count, TableIndexT afterRow) {
+    count = std::min(count, kMostCells - mRows);
+    if (count == 0) return;
+    afterRow = std::min(afterRow, mRows);
+    mRows += count;
+    if (mSelector) mSelector->InsertRows(count, afterRow);
+    AdaptImage();
+    Refresh();
+}
+
+void LTableView::RemoveRows(UInt32 count, TableIndexT fromRow) {
+    if (fromRow == 0 || fromRow > mRows) return;
+    count = std::min(count, mRows - fromRow + 1);
+    mRows -= count;
+    if (mSelector) mSelector->RemoveRows(count, fromRow);
+    AdaptImage();
+    Refresh();
+}
+
+void LTableView::InsertCols(UInt32 count, TableIndexT afterCol) {
+    count = std::min(count, kMostCells - mCols);
+    if (count == 0) return;
+    afterCol = std::min(afterCol, mCols);
+    mCols += count;
+    if (mSelector) mSelector->InsertCols(count, afterCol);
+    AdaptImage();
+    Refresh();
+}
+
+void LTableView::RemoveCols(UInt32 count, TableIndexT fromCol) {
+    if (fromCol == 0 || fromCol > mCols) return;
+    count = std::min(count, mCols - fromCol + 1);
+    mCols -= count;
+    if (mSelector) mSelector->RemoveCols(count, fromCol);
+    AdaptImage();
+    Refresh();
+}
+
+void LTableView::SetRowHeight(SInt32 height) {
+    mRowHeight = std::clamp<SInt32>(height, 1, 0x7FFF);
+    AdaptImage();
+    Refresh();
+}
+
+void LTableView::SetColWidth(SInt32 width) {
+    mColWidth = std::clamp<SInt32>(width, 1, 0x7FFF);
+    AdaptImage();
+    Refresh();
+}
+
+Boolean LTableView::IsValidCell(const STableCell& cell) const {
+    return cell.row >= 1 && cell.row <= mRows && cell.col >= 1 && cell.col <= mCols;
+}
+
+Boolean LTableView::GetCellHitBy(const SPoint32& imagePoint, STableCell& outCell) const {
+    outCell = STableCell();
+    if (imagePoint.h < 0 || imagePoint.v < 0) return false;
+    const STableCell cell{TableIndexT(imagePoint.v / mRowHeight + 1),
+                          TableIndexT(imagePoint.h / mColWidth + 1)};
+    if (!IsValidCell(cell)) return false;
+    outCell = cell;
+    return true;
+}
+
+Boolean LTableView::GetLocalCellRect(const STableCell& cell, Rect& outRect) const {
+    if (!IsValidCell(cell)) return false;
+    const SPoint32 topLeft{SInt32(cell.col - 1) * mColWidth, SInt32(cell.row - 1) * mRowHeight};
+    Point local;
+    ImageToLocalPoint(topLeft, local);
+    const SInt64 left = local.h, top = local.v;
+    outRect = {Clamp16(top), Clamp16(left), Clamp16(top + mRowHeight), Clamp16(left + mColWidth)};
+    return outRect.right > outRect.left && outRect.bottom > outRect.top;
+}
+
+void LTableView::SetTableSelector(LTableSelector* selector) {
+    mSelector.reset(selector);
+    Refresh();
+}
+
+void LTableView::SelectCell(const STableCell& cell) {
+    if (mSelector) mSelector->SelectCell(cell);
+}
+
+void LTableView::UnselectAllCells() {
+    if (mSelector) mSelector->UnselectAllCells();
+}
+
+Boolean LTableView::CellIsSelected(const STableCell& cell) const {
+    return mSelector && mSelector->CellIsSelected(cell);
+}
+
+Boolean LTableView::GetSelectedCell(STableCell& outCell) const {
+    outCell = mSelector ? mSelector->GetFirstSelectedCell() : STableCell();
+    return !outCell.IsNullCell();
+}
+
+void LTableView::RefreshCell(const STableCell& cell) {
+    Rect local;
+    if (!GetLocalCellRect(cell, local)) return;
+    Point topLeft{local.top, local.left}, botRight{local.bottom, local.right};
+    LocalToPortPoint(topLeft);
+    LocalToPortPoint(botRight);
+    RefreshRect({topLeft.v, topLeft.h, botRight.v, botRight.h});
+}
+
+void LTableView::DrawSelf() {
+    Rect frame;
+    if (!CalcLocalFrameRect(frame)) return;
+    EraseRect(&frame);
+    // Only the cells the frame shows.
+    SPoint32 first, last;
+    LocalToImagePoint({frame.top, frame.left}, first);
+    LocalToImagePoint({SInt16(frame.bottom - 1), SInt16(frame.right - 1)}, last);
+    const TableIndexT firstRow = TableIndexT(std::max<SInt32>(first.v / mRowHeight + 1, 1));
+    const TableIndexT firstCol = TableIndexT(std::max<SInt32>(first.h / mColWidth + 1, 1));
+    const TableIndexT lastRow =
+        std::min<TableIndexT>(TableIndexT(std::max(last.v, 0) / mRowHeight + 1), mRows);
+    const TableIndexT lastCol =
+        std::min<TableIndexT>(TableIndexT(std::max(last.h, 0) / mColWidth + 1), mCols);
+    for (TableIndexT row = firstRow; row <= lastRow; ++row)
+        for (TableIndexT col = firstCol; col <= lastCol; ++col) {
+            const STableCell cell{row, col};
+            Rect r;
+            if (!GetLocalCellRect(cell, r)) continue;
+            DrawCell(cell, r);
+            if (CellIsSelected(cell)) HiliteCell(cell, r);
+        }
+}
+
+void LTableView::ClickSelf(const SMouseDownEvent& inMouseDown) {
+    SPoint32 image;
+    LocalToImagePoint(inMouseDown.whereLocal, image);
+    STableCell cell;
+    if (GetCellHitBy(image, cell))
+        ClickCell(cell, inMouseDown);
+    else
+        UnselectAllCells();
+}
+
+void LTableView::ClickCell(const STableCell& cell, const SMouseDownEvent& mouseDown) {
+    if (mSelector) mSelector->ClickSelect(cell, mouseDown);
+}
+
+void LTableView::DrawCell(const STableCell&, const Rect&) {}
+
+void LTableView::HiliteCell(const STableCell&, const Rect& localRect) {
+    InvertRect(&localRect);
+}

@@ -1,3 +1,0 @@
-#include "Platform/Framework/UControlRegistry.h"
-
-void UControlRegistry::RegisterClasses() {}

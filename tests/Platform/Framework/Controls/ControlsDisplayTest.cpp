@@ -1,0 +1,181 @@
+// The options dialog on the display: drawn with the desktop theme, driven by the events GTK
+// delivers (synthesised clicks and keys), and ended by its default button, Return or Escape.
+
+#include "ControlTestSupport.h"
+
+#include "Platform/Framework/Controls/LPopupButton.h"
+#include "Platform/Menus/MenusGtk.h"
+#include "Platform/Windows/DisplayTestSupport.h"
+
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace ControlTestSupport;
+using DisplayTestSupport::PumpUntil;
+
+namespace {
+
+// One pass of an event loop over the dialog: clicks, keys and updates.
+void RunEvents(int ms) {
+    const auto pass = [] {
+        EventRecord event;
+        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {
+            if (event.what == updateEvt) {
+                auto window = reinterpret_cast<WindowRef>(event.message);
+                if (LWindow* object = LWindow::FetchWindowObject(window))
+                    object->UpdatePort();
+                else {
+                    BeginUpdate(window);
+                    EndUpdate(window);
+                }
+            } else if (event.what == mouseDown) {
+                WindowRef window = nullptr;
+                const WindowPartCode part = FindWindow(event.where, &window);
+                if (LWindow* object = LWindow::FetchWindowObject(window))
+                    object->HandleClick(event, part);
+            } else if (event.what == keyDown || event.what == autoKey) {
+                if (LCommander* target = LCommander::GetTarget()) target->ProcessKeyPress(event);
+            }
+        }
+        return false;
+    };
+    PumpUntil(pass, ms);
+}
+
+class ControlsOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
+        ASSERT_TRUE(MenusUseGtk());
+        WindowsReset();
+        RegisterClasses();
+        OpenLayouts();
+        dialog.reset(dynamic_cast<LDialogBox*>(LWindow::CreateWindow(300, nullptr)));
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show();
+        dialog->Select();
+        for (PaneIDT id : {'OKbt', 'Cncl', 'Chek', 'Unit'})
+            dynamic_cast<LBroadcaster*>(dialog->FindPaneByID(id))->AddListener(&heard);
+        ASSERT_TRUE(DisplayTestSupport::WaitShown(dialog->GetMacWindow()));
+        RunEvents(300);
+    }
+    void TearDown() override {
+        dialog.reset();
+        MacResources::CloseAll();
+        URegistrar::DisposeClassTable();
+    }
+
+    // A click at the middle of the pane, as the X server sends it.
+    void ClickPane(LPane& pane, Point offset = {0, 0}) {
+        Rect frame;
+        pane.CalcPortFrameRect(frame);
+        const Point at{SInt16((frame.top + frame.bottom) / 2 + offset.v),
+                       SInt16((frame.left + frame.right) / 2 + offset.h)};
+        DisplayTestSupport::SendButton(dialog->GetMacWindow(), at, 1, true);
+        DisplayTestSupport::SendButton(dialog->GetMacWindow(), at, 1, false);
+        RunEvents(200);
+    }
+    void PressKey(guint keyval) {
+        DisplayTestSupport::SendKey(dialog->GetMacWindow(), keyval, true);
+        DisplayTestSupport::SendKey(dialog->GetMacWindow(), keyval, false);
+        RunEvents(100);
+    }
+    bool Heard(MessageT message) const {
+        for (auto [m, value] : heard.heard)
+            if (m == message) return true;
+        return false;
+    }
+
+    std::unique_ptr<LDialogBox> dialog;
+    Recorder heard;
+};
+
+TEST_F(ControlsOnDisplay, ClicksAndKeysDriveTheControlsAndTheDefaultButtonEnds) {
+    auto& box = Find<LStdCheckBox>(*dialog, 'Chek');
+    ClickPane(box);
+    EXPECT_EQ(box.GetValue(), 1);
+
+    // The popup's menu pops up over it; the second item is chosen.
+    auto& popup = Find<LPopupButton>(*dialog, 'Unit');
+    g_timeout_add(
+        50,
+        [](gpointer) -> gboolean {
+            GtkMenu* menu = MenusGtkOpenPopUp();
+            if (menu == nullptr || !gtk_widget_get_mapped(GTK_WIDGET(menu)))
+                return G_SOURCE_CONTINUE;
+            GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+            gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu),
+                                         GTK_WIDGET(g_list_nth_data(items, 1)), TRUE);
+            g_list_free(items);
+            return G_SOURCE_REMOVE;
+        },
+        nullptr);
+    ClickPane(popup, {0, 60});
+    EXPECT_EQ(popup.GetValue(), 2);
+
+    auto& name = Find<LEditText>(*dialog, 'Name');
+    ClickPane(name);
+    EXPECT_TRUE(name.IsTarget());
+    PressKey(GDK_KEY_End);
+    PressKey(GDK_KEY_2);
+    EXPECT_EQ(name.GetText(), "Untitled2");
+    RunEvents(200);
+
+    // What the dialog shows now, against the reference looked at once.
+    GdkWindow* gdk = gtk_widget_get_window(GetWindowGtkContent(dialog->GetMacWindow()));
+    const int width = gdk_window_get_width(gdk), height = gdk_window_get_height(gdk);
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk, 0, 0, width, height);
+    ASSERT_NE(shot, nullptr);
+    const std::string reference = std::string(BM_TEST_DATA) + "/Framework/options-dialog.png";
+    if (std::getenv("BM_UPDATE_REFERENCES") != nullptr) {
+        EXPECT_TRUE(gdk_pixbuf_save(shot, reference.c_str(), "png", nullptr, nullptr));
+    } else {
+        GdkPixbuf* expected = gdk_pixbuf_new_from_file(reference.c_str(), nullptr);
+        ASSERT_NE(expected, nullptr) << reference;
+        ASSERT_EQ(gdk_pixbuf_get_width(expected), width);
+        ASSERT_EQ(gdk_pixbuf_get_height(expected), height);
+        // Theme drawing and text may shift a little between machines: a pixel differs when a
+        // component is more than 64 off, and 2 percent of them may.
+        int different = 0;
+        const int channels = gdk_pixbuf_get_n_channels(shot);
+        const int expectedChannels = gdk_pixbuf_get_n_channels(expected);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const guchar* a =
+                    gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot) + x * channels;
+                const guchar* b = gdk_pixbuf_get_pixels(expected) +
+                                  y * gdk_pixbuf_get_rowstride(expected) + x * expectedChannels;
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(int(a[c]) - int(b[c])) > 64) {
+                        ++different;
+                        break;
+                    }
+            }
+        EXPECT_LE(different, width * height / 50) << "the dialog differs from " << reference;
+        g_object_unref(expected);
+    }
+    g_object_unref(shot);
+
+    ClickPane(Find<LStdButton>(*dialog, 'OKbt'));
+    EXPECT_TRUE(Heard(900));
+    EXPECT_FALSE(Heard(901));
+}
+
+TEST_F(ControlsOnDisplay, ReturnPressesTheDefaultButton) {
+    auto& name = Find<LEditText>(*dialog, 'Name');
+    ClickPane(name);
+    PressKey(GDK_KEY_Return);
+    EXPECT_TRUE(Heard(900));
+    EXPECT_FALSE(Heard(901));
+}
+
+TEST_F(ControlsOnDisplay, EscapePressesTheCancelButton) {
+    PressKey(GDK_KEY_Escape);
+    EXPECT_TRUE(Heard(901));
+    EXPECT_FALSE(Heard(900));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "Platform/Framework/Controls/LTableSingleSelector.h"
+#include "Platform/Framework/Controls/LTableView.h"
+
+#include "ControlTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A table of 10 rows and 3 columns of 20 by 50 pixels at (0, 0) of no window, counting the
+// selection changes it is told of.
+class CountingTable : public LTableView {
+public:
+    CountingTable() : LTableView(Pane(), SViewInfo{{0, 0}, {0, 0}, {1, 1}, 0}) {
+        InsertRows(10, 0);
+        InsertCols(3, 0);
+        SetRowHeight(20);
+        SetColWidth(50);
+    }
+    void SelectionChanged() override { ++changes; }
+    void Click(Point local) {
+        SMouseDownEvent event{};
+        event.whereLocal = local;
+        ClickSelf(event);
+    }
+    int changes = 0;
+
+private:
+    static SPaneInfo Pane() {
+        SPaneInfo info{};
+        info.width = 150;
+        info.height = 100;
+        info.visible = info.enabled = true;
+        return info;
+    }
+};
+
+STableCell Selected(const LTableView& table) {
+    STableCell cell;
+    table.GetSelectedCell(cell);
+    return cell;
+}
+
+TEST(TableSingleSelector, SelectsOneCellAndTheNullCellSelectsNone) {
+    CountingTable table;
+    table.SelectCell({2, 3});
+    table.SelectCell({4, 1});
+    EXPECT_EQ(Selected(table), (STableCell{4, 1}));
+    EXPECT_FALSE(table.CellIsSelected({2, 3}));
+    // A cell outside the table changes nothing; selecting the selected cell is no change.
+    table.SelectCell({11, 1});
+    table.SelectCell({4, 1});
+    EXPECT_EQ(Selected(table), (STableCell{4, 1}));
+    EXPECT_EQ(table.changes, 2);
+    table.SelectCell(STableCell());
+    EXPECT_FALSE(table.GetSelectedCell(*std::make_unique<STableCell>()));
+    EXPECT_EQ(table.changes, 3);
+}
+
+TEST(TableSingleSelector, FollowsRowsAndForgetsARemovedCell) {
+    CountingTable table;
+    table.SelectCell({5, 2});
+    table.InsertRows(2, 1);
+    EXPECT_EQ(Selected(table), (STableCell{7, 2}));
+    table.RemoveRows(3, 1);
+    EXPECT_EQ(Selected(table), (STableCell{4, 2}));
+    table.RemoveCols(1, 2);
+    EXPECT_TRUE(Selected(table).IsNullCell());
+    EXPECT_EQ(table.changes, 2);
+    // Removing rows past the end takes what there is.
+    table.RemoveRows(100, 8);
+    TableIndexT rows = 0, cols = 0;
+    table.GetTableSize(rows, cols);
+    EXPECT_EQ(rows, 7u);
+    EXPECT_EQ(cols, 2u);
+}
+
+TEST(TableSingleSelector, AClickSelectsTheCellUnderIt) {
+    CountingTable table;
+    table.Click({45, 60});
+    EXPECT_EQ(Selected(table), (STableCell{3, 2}));
+    // A view's local coordinates are its image's: scrolled, the same cells lie at the same
+    // points, and a click below the last row selects nothing.
+    SDimension32 image;
+    table.GetImageSize(image);
+    EXPECT_EQ(image.height, 200);
+    table.ScrollImageTo(0, 100, false);
+    table.Click({195, 10});
+    EXPECT_EQ(Selected(table), (STableCell{10, 1}));
+    table.Click({205, 10});
+    EXPECT_TRUE(Selected(table).IsNullCell());
+}
+
+} // namespace

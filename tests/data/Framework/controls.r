@@ -1,0 +1,84 @@
+# Layouts of the control panes' tests.
+
+# The options dialog: a default and a cancel button, a check box, a popup button and an edit
+# field. Its window: bounds 60 60 260 400, a movable modal kind, hidden, no close box, "Options".
+'WIND' 300 { $"003C 003C 0104 0190 0005 0000 0000 0000 0000 074F 7074 696F 6E73" }
+
+'MENU' 300 {
+    title "Units"
+    item "Inches"
+    item "Millimetres"
+    item "Points"
+}
+
+'PPob' 300 {
+    object 'dlog'
+        short 300 $"80004300"                          # 'WIND' id; modal, title bar, enabled, targetable
+        short 100 short 100 short 1000 short 1000 short 340 short 200 long 0
+        long 'OKbt' long 'Cncl'                        # default and cancel buttons
+    begin
+        object 'pbut'
+            long 'OKbt' short 70 short 24 bool true bool true byte 0 byte 0 byte 1 byte 1
+            long 250 long 160 long 0 long -1
+            long 900 long 0 long 0 long 0              # value message, value, minimum, maximum
+            short 0 short 0 text "OK" long 0           # kind, text traits, title, reference
+        object 'pbut'
+            long 'Cncl' short 70 short 24 bool true bool true byte 0 byte 0 byte 1 byte 1
+            long 170 long 160 long 0 long -1
+            long 901 long 0 long 0 long 0
+            short 0 short 0 text "Cancel" long 0
+        object 'cbox'
+            long 'Chek' short 200 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 16 long 0 long -1
+            long 1001 long 0 long 0 long 1
+            short 0 short 0 text "Show rulers" long 0
+        object 'popb'
+            long 'Unit' short 220 short 26 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 46 long 0 long -1
+            long 1002 long 1 long 0 long 0
+            text "Units:" short 0 short 300 short 60   # title, text traits, menu, title width
+        object 'tabg'
+        begin
+            object 'etxt'
+                long 'Name' short 220 short 26 bool true bool true byte 0 byte 0 byte 0 byte 0
+                long 20 long 86 long 0 long -1
+                long 1003 text "Untitled" short 0 short 31 byte 1
+            object 'etxt'
+                long 'Note' short 220 short 26 bool true bool true byte 0 byte 0 byte 0 byte 0
+                long 20 long 118 long 0 long -1
+                long 1004 text "" short 0 short 31 byte 1
+        end
+    end
+}
+
+# Two radio buttons in a group and a key-scrolled view with a border and an erased background.
+'PPob' 301 {
+    object 'view'
+        long 'Base' short 300 short 200 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long 0
+        long 300 long 1000 long 0 long 0 long 1 long 10 short 1
+    begin
+        object 'rdbt'
+            long 'Rad1' short 100 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 10 long 10 long 0 long -1
+            long 2001 long 1 long 0 long 1
+            short 0 short 0 text "First" long 0
+        object 'rdbt'
+            long 'Rad2' short 100 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 10 long 40 long 0 long -1
+            long 2002 long 0 long 0 long 1
+            short 0 short 0 text "Second" long 0
+        object 'lbox'
+            long 'List' short 120 short 60 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 150 long 10 long 0 long -1
+            long 2010 short 0 short 3 text "Red" text "Green" text "Blue"
+    end
+    object 'radg' long 0 bool false bool true short 3 long 'Rad1' long 'Rad2' long 'gone'
+    object 'ksca' long 814 bool true bool true long 0
+    object 'brda' long 811 bool true bool true
+        short 0 short 0 short 2 short 2 short 8 $"FFFF FFFF FFFF FFFF"
+        short 0 short 0 short -1 short -1 short -1 short -1
+}
+
+# Text traits: 10 points, bold, centred, red, the font named "DejaVu Sans".
+'Txtr' 130 { $"000A 0001 0001 0001 FFFF 0000 0000 FFFF 0B44 656A 6156 7520 5361 6E73" }
