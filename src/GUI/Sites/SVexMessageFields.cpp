@@ -218,18 +218,15 @@ bool SVexMessage::UpdateDateFields(Handle message, UInt32 seconds) {
         if (run < kDateDigits && behind != 0 && behind != kRecordSeparator) ++run;
         if (run != kDateDigits) {
             const size_t tail = size - (start + run);
+            // A run is never longer than the 8 digits, so the block only grows.
             const size_t grown = size - run + kDateDigits;
-            if (grown > size) {
-                try {
-                    GlobalReAlloc(message, SInt32(grown), 0);
-                } catch (...) {
-                    break;
-                }
-                if (size_t(GlobalSize(message)) != grown) break;
+            try {
+                GlobalReAlloc(message, SInt32(grown), 0);
+            } catch (...) {
+                break;
             }
+            if (size_t(GlobalSize(message)) != grown) break;
             std::memmove(*message + start + kDateDigits, *message + start + run, tail);
-            if (grown < size) GlobalReAlloc(message, SInt32(grown), 0);
-            size = grown;
         }
         std::memcpy(*message + start, digits, kDateDigits);
         replaced = true;
