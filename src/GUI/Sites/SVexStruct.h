@@ -1,14 +1,17 @@
 #pragma once
 // The short-lived bridge between one site and the drawing library: for each operation that
 // needs the library (bound, map, draw, update after an edit) a site builds a drawing structure
-// of its kind, calls one operation on it and lets it go. The structures of each kind (symbols
-// and shapes, texts, graphics and groups) install their makers here; a kind without one builds
-// no structure.
+// of its kind, calls one operation on it and lets it go. Each kind (symbols and shapes, texts,
+// graphics and groups) has a built-in maker; an installed maker takes its place (tests use this
+// to stand in for the library), and a kind without either builds no structure.
 
 #include "GUI/FileCommands/SMergeInfo.h"
 #include "GUI/Sites/Site.h"
 
+#include "Drawlib/d_abort.h"
 #include "Drawlib/d_dispatch.h"
+
+#include "Platform/Quartz/CGGeometry.h"
 
 #include "Toolbox/Includes/HORef.h"
 
@@ -17,8 +20,8 @@ public:
     using Maker = SVexStruct* (*)(Site* site, const MergeFieldList* fields, UInt16 drawOptions,
                                   VexoutType outputType, const CGImageAutoRef& image,
                                   Handle graphicData);
-    // The maker of the structures of a site kind (0x080, 0x100, 0x200, 0x400 or 0x800); null
-    // removes it.
+    // The maker of the structures of a site kind (0x080, 0x100, 0x200, 0x400 or 0x800) in place
+    // of the built-in one; null removes it, so the built-in maker serves the kind again.
     static void InstallMaker(UInt16 siteKind, Maker maker);
 
     // The graphic registry's lookups; the registry lives above the document model and installs
@@ -27,6 +30,9 @@ public:
         Handle (*findGraphic)(Site* site);
         CGImageAutoRef (*findCGGraphic)(Site* site);
         bool (*releaseGraphic)(Handle data, const Site* site);
+        // Null in a lookup that caches no Quartz images: nothing to give back.
+        bool (*releaseCGGraphic)(CGImageRef image, const Site* site);
+        bool (*releaseCGGraphicAlone)(CGImageRef image);
     };
     static void InstallGraphicLookup(const GraphicLookup* lookup);
 
@@ -50,8 +56,36 @@ public:
     static CGImageAutoRef FindCGGraphic(Site* site);
     // True when the registry took the data back or the data is null.
     static bool ReleaseGraphic(Handle data, const Site* site);
+    // True when the registry took the image back or the image is null.
+    static bool ReleaseCGGraphic(CGImageRef image, const Site* site);
+    static bool ReleaseCGGraphic(CGImageRef image);
 
-    static UInt8 CheckAbortDrawing() { return sAbortDrawing; }
+    // The crop taken from each side of the frame (rounded 0.16 fractions of its sides).
+    static void ExpandCropRect(Rect& result, const Rect& frame, const Unrectangle& crop);
+    // The crop that leaves the part of the frame inside the visible rectangle; nothing is cut
+    // from a side of a frame that has no extent across it.
+    static void MakeCropRect(Unrectangle& crop, const Rect& frame, const Rect& visible);
+
+    // The abort function of every library record. It asks the installed abort procedure, when
+    // there is one, and keeps a true answer until the next structure is built.
+    static UInt8 CheckAbortDrawing();
+    using AbortProc = DrawAbortProc;
+    static AbortProc GetAbortProc() { return sAbortProc; }
+    static void SetAbortProc(AbortProc procedure) { sAbortProc = procedure; }
+
+    // Installs an abort procedure for its life, then the one installed before.
+    class StAbortProc {
+    public:
+        explicit StAbortProc(AbortProc procedure) : mSaved(GetAbortProc()) {
+            SetAbortProc(procedure);
+        }
+        ~StAbortProc() { SetAbortProc(mSaved); }
+        StAbortProc(const StAbortProc&) = delete;
+        StAbortProc& operator=(const StAbortProc&) = delete;
+
+    private:
+        AbortProc mSaved;
+    };
 
     SVexStruct(const SVexStruct&) = delete;
     SVexStruct& operator=(const SVexStruct&) = delete;
@@ -67,13 +101,19 @@ public:
     // The site has nothing to draw.
     bool DontDraw() const { return (mDrawStatus & 0x64) != 0; }
 
+    // The device rectangle of the visible part of the structure's mapped placement: the bounds
+    // less the site's crop, its sides turned with the mapping.
+    void GetCropRect(Rect& result, const Mapping& mapping);
+    static CGRect GetCGCropRect(Rect crop);
+
 protected:
     SVexStruct(Site* site, UInt16 drawOptions, VexoutType outputType);
 
     static UInt8 sAbortDrawing;
+    static AbortProc sAbortProc;
 
     UInt16 mDrawStatus = 0;
-    HARef<unsigned long> mColorTable; // the site's colours for the output type
+    HARef<UInt32> mColorTable; // the site's colours for the output type
     Site* mSite;
     UInt16 mDrawOptions;
     VexoutType mOutputType; // -1: bounding only

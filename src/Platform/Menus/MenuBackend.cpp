@@ -23,6 +23,7 @@ SInt32 HeadlessPopUp(MenuRef menu, Point topLeft, SInt16 item) {
 constexpr MenuBackend kHeadless = {Nothing, Nothing, HeadlessPopUp};
 
 MenuBackend sBackend = kHeadless;
+MenuOpeningHook sOpeningHook = nullptr;
 
 } // namespace
 
@@ -36,6 +37,23 @@ const MenuBackend& CurrentMenuBackend() {
 
 void InstallHeadlessMenuBackend() {
     sBackend = kHeadless;
+}
+
+void SetMenuOpeningHook(MenuOpeningHook hook) {
+    sOpeningHook = hook;
+}
+
+MenuOpeningHook GetMenuOpeningHook() {
+    return sOpeningHook;
+}
+
+void RunMenuOpeningHook() {
+    if (sOpeningHook == nullptr) return;
+    try {
+        sOpeningHook();
+    } catch (...) {
+        // Nothing may cross the toolkit's callback.
+    }
 }
 
 namespace MenusHeadless {

@@ -20,6 +20,15 @@ const MenuBackend& CurrentMenuBackend();
 // Back to the headless backend.
 void InstallHeadlessMenuBackend();
 
+// Run by a display backend just before one of the menu bar's menus opens, so that the program
+// sets the state of its items first (null: nothing runs). The backend shows the menu as the
+// records are after it. What it throws is caught and dropped, since it runs from a toolkit
+// callback: the hook reports its own failures.
+using MenuOpeningHook = void (*)();
+void SetMenuOpeningHook(MenuOpeningHook hook);
+MenuOpeningHook GetMenuOpeningHook();
+void RunMenuOpeningHook();
+
 namespace MenusHeadless {
 // The next headless popup answers this item of the menu it shows (0: no choice); each queued
 // answer serves one popup, and a popup with none queued answers 0.

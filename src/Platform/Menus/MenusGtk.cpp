@@ -2,6 +2,7 @@
 
 #include "Platform/Events/Events.h"
 #include "Platform/Events/EventsInjection.h"
+#include "Platform/Events/NestedLoops.h"
 #include "Platform/Menus/MenuBackend.h"
 #include "Platform/Menus/Menus.h"
 #include "Platform/Text/MacRoman.h"
@@ -31,6 +32,8 @@ struct PopUpState {
 
 std::vector<Bar> sBars;
 guint sRebuild = 0;
+// Set while the opening hook runs: the bar is not rebuilt under the menu being opened.
+bool sOpening = false;
 PopUpState* sPopUp = nullptr;
 
 SInt32 Result(MenuID menuID, MenuItemIndex item) {
@@ -171,6 +174,34 @@ std::string TitleText(MenuRef menu) {
     return MacRomanToUTF8(menu->title);
 }
 
+// The menu's items again, from its record as it is now, in the shell that shows it.
+void Refill(GtkWidget* shell, MenuRef menu) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
+    for (GList* child = children; child != nullptr; child = child->next)
+        gtk_widget_destroy(GTK_WIDGET(child->data));
+    g_list_free(children);
+    Building building;
+    building.path.push_back(menu);
+    for (size_t i = 0; i < menu->items.size(); ++i) {
+        GtkWidget* item = ItemWidget(menu, i, building);
+        gtk_menu_shell_append(GTK_MENU_SHELL(shell), item);
+        gtk_widget_show_all(item);
+    }
+}
+
+// A menu of the bar is opening: the program sets its items' state, and the menu shows it.
+void OnTitleSelect(GtkMenuItem* title, gpointer menuID) {
+    sOpening = true;
+    RunMenuOpeningHook();
+    sOpening = false;
+    MenuRef menu = GetMenuHandle(MenuID(GPOINTER_TO_INT(menuID)));
+    GtkWidget* shell = gtk_menu_item_get_submenu(title);
+    const std::vector<MenuRef>& bar = MenuBarMenus();
+    // A menu the hook took out of the bar stays as it was until the bar is rebuilt.
+    if (menu != nullptr && shell != nullptr && std::find(bar.begin(), bar.end(), menu) != bar.end())
+        Refill(shell, menu);
+}
+
 void Fill(GtkWidget* bar) {
     GList* children = gtk_container_get_children(GTK_CONTAINER(bar));
     for (GList* child = children; child != nullptr; child = child->next)
@@ -180,12 +211,19 @@ void Fill(GtkWidget* bar) {
         GtkWidget* title = gtk_menu_item_new_with_label(TitleText(menu).c_str());
         gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), BuildMenu(menu));
         gtk_widget_set_sensitive(title, menu->enabled);
+        g_signal_connect(title, "select", G_CALLBACK(OnTitleSelect), GINT_TO_POINTER(menu->menuID));
         gtk_menu_shell_append(GTK_MENU_SHELL(bar), title);
     }
     gtk_widget_show_all(bar);
 }
 
+void Changed();
+
 void RebuildNow() {
+    if (sOpening) {
+        Changed();
+        return;
+    }
     if (sRebuild != 0) {
         g_source_remove(sRebuild);
         sRebuild = 0;
@@ -242,6 +280,8 @@ SInt32 PopUp(MenuRef menu, Point topLeft, SInt16 item) {
     // GTK drops a popup whose pointer and keyboard grab fail, without a word: the menu is not
     // shown then and the answer is no choice.
     GtkWidget* shown = gtk_widget_get_toplevel(state.menu);
+    // The program's windows and repeaters go on while the menu is up.
+    StNestedLoopTicker ticker;
     while (!state.done && gtk_widget_get_visible(shown)) {
         EventsPump();
         if (!state.done) EventsWaitForActivity(1);

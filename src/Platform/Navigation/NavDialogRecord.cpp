@@ -1,6 +1,7 @@
 #include "Platform/Navigation/NavDialogRecord.h"
 
 #include "Platform/Events/Events.h"
+#include "Platform/Events/NestedLoops.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Navigation/NavigationGtk.h"
 #include "Platform/Text/MacRoman.h"
@@ -26,7 +27,8 @@ gboolean SendStart(gpointer data) {
 
 // The start comes before the first event. The program's own windows' update and activate
 // events reach the callback as they come, so the windows are drawn while the dialog is up;
-// otherwise a null event.
+// otherwise a null event. Then the nested-loop idler runs: the program's repeaters get time,
+// and an update the callback left is handled there.
 gboolean SendEvent(gpointer data) {
     auto* dialog = static_cast<NavDialogRef>(data);
     if (dialog->startSource != 0) {
@@ -36,6 +38,7 @@ gboolean SendEvent(gpointer data) {
     EventRecord event = {};
     GetNextEvent(updateMask | activMask, &event);
     NavDialogs::Notify(dialog, kNavCBEvent, &event);
+    EventsRunNestedLoopIdler();
     return G_SOURCE_CONTINUE;
 }
 

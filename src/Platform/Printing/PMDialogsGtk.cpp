@@ -1,41 +1,19 @@
 #include "Platform/Printing/PMDialogs.h"
 
+#include "Platform/Events/NestedLoops.h"
 #include "Platform/Printing/PMRecords.h"
 
 #include <gtk/gtkunixprint.h>
 
 namespace {
 
-PMDialogs::Idler gIdler = nullptr;
-
-gboolean RunIdler(gpointer) {
-    if (gIdler) {
-        try {
-            gIdler();
-        } catch (...) {
-            // Nothing may cross GTK's main loop; the idler's own failures are its to report.
-        }
-    }
-    return G_SOURCE_CONTINUE;
-}
-
-// Runs the dialog with the idler ticking; the response.
+// Runs the dialog with the nested-loop idler ticking; the response.
 int RunWithIdler(GtkDialog* dialog) {
-    const guint source = g_timeout_add(50, RunIdler, nullptr);
-    const int response = gtk_dialog_run(dialog);
-    g_source_remove(source);
-    return response;
+    StNestedLoopTicker ticker;
+    return gtk_dialog_run(dialog);
 }
 
 } // namespace
-
-namespace PMDialogs {
-
-void SetNestedLoopIdler(Idler idler) {
-    gIdler = idler;
-}
-
-} // namespace PMDialogs
 
 OSStatus PMSessionPageSetupDialog(PMPrintSession session, PMPageFormat format, Boolean* accepted) {
     if (accepted) *accepted = false;

@@ -1,6 +1,7 @@
 #include "Platform/Printing/PMPageLoop.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Events/NestedLoops.h"
 #include "Platform/Printing/PMRecords.h"
 #include "Platform/QuickDraw/QDPortCairo.h"
 #include "Platform/Text/MacRoman.h"
@@ -99,6 +100,8 @@ OSStatus FinishJob(OpaquePMPrintSession& session) {
     if (job.gtkJob) {
         if (session.error == kPMNoError) {
             int sent = 0;
+            // The program's windows and repeaters go on while the job is handed over.
+            StNestedLoopTicker ticker;
             gtk_print_job_send(job.gtkJob, JobSent, &sent, nullptr);
             while (sent == 0)
                 g_main_context_iteration(nullptr, TRUE);

@@ -369,7 +369,8 @@ TEST_F(SiteEdits, FontNameAndHiddenChangesRedoEverythingBeforeTheUpdate) {
 }
 
 TEST(SiteEditWithoutStructure, RedoesEverything) {
-    HORef<SSite> site = NewSite(kShapeSite);
+    // A site of no kind: no structure serves it.
+    HORef<SSite> site = NewSite(0);
     site->SetDoLevel(0);
     SSiteMemento memento;
     site->BeginEdit(memento, nullptr, nullptr);
@@ -404,7 +405,7 @@ TEST(SitePaste, KeepsPlaceAndSelectionAndTakesTheRest) {
 }
 
 TEST(SiteBounds, WithoutAStructureTheyAreTheGrownEmptyRectangle) {
-    HORef<SSite> site = NewSite(kShapeSite);
+    HORef<SSite> site = NewSite(0);
     site->CalcBoundingRect(Mapping{}, nullptr);
     EXPECT_EQ(site->Bounds().top, -1);
     EXPECT_EQ(site->Bounds().left, -1);

@@ -8,10 +8,10 @@
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Windows/DisplayTestSupport.h"
+#include "Platform/Windows/ScreenshotTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -177,34 +177,7 @@ TEST_F(DialogsOnDisplay, TheDialogLooksAsItShould) {
     GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk, 0, 0, width, height);
     ASSERT_NE(shot, nullptr);
     const std::string reference = std::string(BM_TEST_DATA) + "/Platform/dialog-500.png";
-    if (std::getenv("BM_UPDATE_REFERENCES") != nullptr) {
-        EXPECT_TRUE(gdk_pixbuf_save(shot, reference.c_str(), "png", nullptr, nullptr));
-        g_object_unref(shot);
-        return;
-    }
-    GdkPixbuf* expected = gdk_pixbuf_new_from_file(reference.c_str(), nullptr);
-    ASSERT_NE(expected, nullptr) << reference;
-    ASSERT_EQ(gdk_pixbuf_get_width(expected), width);
-    ASSERT_EQ(gdk_pixbuf_get_height(expected), height);
-    // Theme drawing and text may shift a little between machines: a pixel is different when a
-    // component is more than 64 off, and 2 percent of them may be.
-    int different = 0;
-    const int channels = gdk_pixbuf_get_n_channels(shot);
-    const int expectedChannels = gdk_pixbuf_get_n_channels(expected);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const guchar* a =
-                gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot) + x * channels;
-            const guchar* b = gdk_pixbuf_get_pixels(expected) +
-                              y * gdk_pixbuf_get_rowstride(expected) + x * expectedChannels;
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(int(a[c]) - int(b[c])) > 64) {
-                    ++different;
-                    break;
-                }
-        }
-    EXPECT_LE(different, width * height / 50) << "the dialog differs from " << reference;
-    g_object_unref(expected);
+    ScreenshotTestSupport::ExpectLooksLikeReference(shot, reference);
     g_object_unref(shot);
 }
 

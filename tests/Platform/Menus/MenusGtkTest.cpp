@@ -1,6 +1,7 @@
 #include "Platform/Menus/MenusGtk.h"
 
 #include "Platform/Events/Events.h"
+#include "Platform/Events/NestedLoops.h"
 #include "Platform/Menus/MenuBackend.h"
 #include "Platform/Menus/Menus.h"
 #include "Platform/Windows/DisplayTestSupport.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -205,6 +207,55 @@ TEST_F(MenusGtkTest, AMenuTheUserHasOpenIsRebuiltOnlyOnceClosed) {
     gtk_menu_shell_deselect(GTK_MENU_SHELL(Bar()));
     EXPECT_TRUE(DisplayTestSupport::PumpUntil(
         [&] { return !gtk_widget_get_sensitive(Children(MenuOf(0)).at(0)); }, 2000));
+}
+
+TEST_F(MenusGtkTest, AMenuOfTheBarShowsWhatTheOpeningHookSetAsItOpens) {
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(mWindow));
+    static MenuRef file;
+    static int opened;
+    file = mFile;
+    opened = 0;
+    SetMenuOpeningHook([] {
+        ++opened;
+        DisableMenuItem(file, 1);
+        SetMenuItemText(file, 4, P("Plain"));
+        // Drawing the bar from the hook must not rebuild the menu under the user.
+        DrawMenuBar();
+    });
+    EXPECT_TRUE(gtk_widget_get_sensitive(Children(MenuOf(0)).at(0)));
+    GtkWidget* title = Children(Bar()).at(0);
+    gtk_menu_shell_select_item(GTK_MENU_SHELL(Bar()), title);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Children(Bar()).at(0), title);
+    std::vector<GtkWidget*> items = Children(MenuOf(0));
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_FALSE(gtk_widget_get_sensitive(items[0]));
+    EXPECT_EQ(Label(items[3]), "\u2713|Plain");
+    EXPECT_TRUE(gtk_widget_get_visible(items[3]));
+    EXPECT_NE(gtk_menu_item_get_submenu(GTK_MENU_ITEM(items[4])), nullptr);
+    gtk_menu_shell_deselect(GTK_MENU_SHELL(Bar()));
+
+    // A hook that fails leaves the menu as the records are; nothing crosses GTK.
+    SetMenuOpeningHook([] { throw std::runtime_error("status failed"); });
+    EnableMenuItem(mFile, 1);
+    gtk_menu_shell_select_item(GTK_MENU_SHELL(Bar()), Children(Bar()).at(0));
+    EXPECT_TRUE(gtk_widget_get_sensitive(Children(MenuOf(0)).at(0)));
+    gtk_menu_shell_deselect(GTK_MENU_SHELL(Bar()));
+    SetMenuOpeningHook(nullptr);
+}
+
+TEST_F(MenusGtkTest, APopUpsLoopRunsTheNestedLoopIdler) {
+    static int idled;
+    idled = 0;
+    EventsSetNestedLoopIdler([] {
+        // The third tick closes the menu, as a user would.
+        if (++idled == 3)
+            if (GtkMenu* menu = MenusGtkOpenPopUp()) gtk_menu_shell_cancel(GTK_MENU_SHELL(menu));
+    });
+    WhenPopUpShows([](GtkMenu*) {});
+    EXPECT_EQ(PopUpMenuSelect(mFile, 150, 120, 1), 0);
+    EXPECT_EQ(idled, 3);
+    EventsSetNestedLoopIdler(nullptr);
 }
 
 TEST_F(MenusGtkTest, AChoiceInTheMenuBarReachesTheProgramAsMenuIdAndItem) {

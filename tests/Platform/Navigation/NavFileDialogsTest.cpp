@@ -1,5 +1,6 @@
 // The file chooser dialogs, driven through their GTK widgets.
 
+#include "Platform/Events/NestedLoops.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Navigation/NavTestSupport.h"
@@ -214,6 +215,28 @@ INSTANTIATE_TEST_SUITE_P(Answers, NavReplaceTest,
                          ::testing::Values(ReplaceCase{"replace", true},
                                            ReplaceCase{"keep", false}),
                          DescribedCaseName());
+
+// Each tick of a dialog gives the callback its event, then runs the program's nested-loop idler.
+TEST_F(NavFileDialogTest, EachTickRunsTheNestedLoopIdlerAfterTheCallback) {
+    static std::vector<std::string> order;
+    static NavDialogRef running;
+    order.clear();
+    Script script;
+    script.step = [&](NavEventCallbackMessage message, NavCBRec*) {
+        if (message == kNavCBEvent) order.push_back("event");
+    };
+    ASSERT_EQ(
+        NavCreateGetFileDialog(nullptr, nullptr, Script::Proc, nullptr, nullptr, &script, &running),
+        noErr);
+    EventsSetNestedLoopIdler([] {
+        order.push_back("idle");
+        if (order.size() == 4) Click(running, GTK_RESPONSE_CANCEL);
+    });
+    ASSERT_EQ(NavDialogRun(running), noErr);
+    EventsSetNestedLoopIdler(nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"event", "idle", "event", "idle"}));
+    NavDialogDispose(running);
+}
 
 TEST_F(NavFileDialogTest, OpenDialogAnswersTheSelectedFileOrACancel) {
     ASSERT_NO_FATAL_FAILURE(MakeFile("a.psn", 0, "a"));

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/LException.h"
 #include "Platform/Events/Events.h"
+#include "Platform/Events/NestedLoops.h"
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Resources/MacResources.h"
@@ -15,12 +16,37 @@ namespace {
 
 LApplication::FailureReporter sReporter = nullptr;
 
+template <class Step> void Reported(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+        LApplication::ReportCurrentFailure();
+    }
+}
+
+// While a nested GTK loop is up: a waiting update event of our windows is handled (without
+// one, the null event is idle time), then the repeaters get time, each step under its own
+// catch, by the dispatcher handling events now.
+void IdleInNestedLoop() {
+    EventRecord event{};
+    const bool update = GetNextEvent(updateMask, &event);
+    if (LEventDispatcher* dispatcher = LEventDispatcher::GetCurrentEventDispatcher())
+        Reported([&] {
+            if (update)
+                dispatcher->DispatchEvent(event);
+            else
+                dispatcher->UseIdleTime(event);
+        });
+    Reported([&] { LPeriodical::DevoteTimeToRepeaters(event); });
+}
+
 } // namespace
 
 LApplication::LApplication() : LCommander(nullptr), mMouseRgn(NewRgn()) {
     sApplication = this;
     SetDefaultCommander(this);
     SetDefaultAttachable(this);
+    EventsSetNestedLoopIdler(IdleInNestedLoop);
 }
 
 LApplication::~LApplication() {
@@ -33,7 +59,10 @@ LApplication::~LApplication() {
     mModelDirector.reset();
     DisposeRgn(mMouseRgn);
     if (GetDefaultAttachable() == this) SetDefaultAttachable(nullptr);
-    if (sApplication == this) sApplication = nullptr;
+    if (sApplication == this) {
+        sApplication = nullptr;
+        if (EventsGetNestedLoopIdler() == IdleInNestedLoop) EventsSetNestedLoopIdler(nullptr);
+    }
 }
 
 void LApplication::SetFailureReporter(FailureReporter reporter) {

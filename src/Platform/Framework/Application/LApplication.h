@@ -2,7 +2,9 @@
 // The application: the top commander and the first event dispatcher, and the event loop. Run
 // makes the menu bar, initialises, starts up and then turns ProcessNextEvent until the program
 // quits. A failure while an event is handled is reported (see SetFailureReporter) and the loop
-// goes on: no exception leaves the loop.
+// goes on: no exception leaves the loop. While a nested GTK loop runs (a file or print dialog,
+// a popup menu), the application's nested-loop idler keeps handling its windows' update events,
+// idle time and the repeaters, through the dispatcher handling events then.
 
 #include "Platform/Framework/Application/LEventDispatcher.h"
 #include "Platform/Framework/LCommander.h"

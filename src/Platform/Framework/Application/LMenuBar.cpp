@@ -3,8 +3,10 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Events/Events.h"
+#include "Platform/Framework/Application/LApplication.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Menus/MenuBackend.h"
 #include "Platform/Menus/MenuResource.h"
 #include "Platform/Menus/MenusGtk.h"
 #include "Platform/Resources/MacResources.h"
@@ -26,6 +28,17 @@ std::vector<MenuID> ReadMenuBarIDs(ResIDT mbarID) {
     return ids;
 }
 
+// A menu of the bar is opening on the display: the commands' status through the commander
+// chain of the dispatcher handling events now (a modal dialog's handler disables what it must).
+void RefreshCommandStatus() {
+    try {
+        if (LEventDispatcher* dispatcher = LEventDispatcher::GetCurrentEventDispatcher())
+            dispatcher->UpdateMenus();
+    } catch (...) {
+        LApplication::ReportCurrentFailure();
+    }
+}
+
 } // namespace
 
 LMenuBar::LMenuBar(ResIDT mbarID) {
@@ -37,9 +50,12 @@ LMenuBar::LMenuBar(ResIDT mbarID) {
     for (auto& menu : menus)
         InstallMenu(menu.release(), 0);
     InvalMenuBar();
+    SetMenuOpeningHook(RefreshCommandStatus);
 }
 
 LMenuBar::~LMenuBar() {
+    if (sMenuBar == this && GetMenuOpeningHook() == RefreshCommandStatus)
+        SetMenuOpeningHook(nullptr);
     mMenus.clear();
     ClearMenuBar();
     if (sMenuBar == this) sMenuBar = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // The menu bar: the menus of an 'MBAR' resource (and those installed later), each an LMenu with
 // its commands. There is one current menu bar, the last one made; the Menu Manager's bar shows
-// its menus, and every window given to it carries that bar on the display.
+// its menus, and every window given to it carries that bar on the display. When one of the
+// bar's menus opens on the display, the commands' status is asked first (UpdateMenus of the
+// current event dispatcher), so the menu shows it.
 
 #include "Platform/Core/MacEvents.h"
 #include "Platform/Framework/Application/LMenu.h"

@@ -7,12 +7,12 @@
 #include "Platform/Framework/Panes/LScrollBar.h"
 #include "Platform/Menus/MenusGtk.h"
 #include "Platform/Windows/DisplayTestSupport.h"
+#include "Platform/Windows/ScreenshotTestSupport.h"
 #include "Platform/Windows/WindowTestSupport.h"
 
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 using namespace ControlTestSupport;
@@ -132,33 +132,7 @@ TEST_F(ControlsOnDisplay, ClicksAndKeysDriveTheControlsAndTheDefaultButtonEnds) 
     GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk, 0, 0, width, height);
     ASSERT_NE(shot, nullptr);
     const std::string reference = std::string(BM_TEST_DATA) + "/Framework/options-dialog.png";
-    if (std::getenv("BM_UPDATE_REFERENCES") != nullptr) {
-        EXPECT_TRUE(gdk_pixbuf_save(shot, reference.c_str(), "png", nullptr, nullptr));
-    } else {
-        GdkPixbuf* expected = gdk_pixbuf_new_from_file(reference.c_str(), nullptr);
-        ASSERT_NE(expected, nullptr) << reference;
-        ASSERT_EQ(gdk_pixbuf_get_width(expected), width);
-        ASSERT_EQ(gdk_pixbuf_get_height(expected), height);
-        // Theme drawing and text may shift a little between machines: a pixel differs when a
-        // component is more than 64 off, and 2 percent of them may.
-        int different = 0;
-        const int channels = gdk_pixbuf_get_n_channels(shot);
-        const int expectedChannels = gdk_pixbuf_get_n_channels(expected);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const guchar* a =
-                    gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot) + x * channels;
-                const guchar* b = gdk_pixbuf_get_pixels(expected) +
-                                  y * gdk_pixbuf_get_rowstride(expected) + x * expectedChannels;
-                for (int c = 0; c < 3; ++c)
-                    if (std::abs(int(a[c]) - int(b[c])) > 64) {
-                        ++different;
-                        break;
-                    }
-            }
-        EXPECT_LE(different, width * height / 50) << "the dialog differs from " << reference;
-        g_object_unref(expected);
-    }
+    ScreenshotTestSupport::ExpectLooksLikeReference(shot, reference);
     g_object_unref(shot);
 
     ClickPane(Find<LStdButton>(*dialog, 'OKbt'));

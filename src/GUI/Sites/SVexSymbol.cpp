@@ -1,0 +1,145 @@
+#include "GUI/Sites/SVexSymbol.h"
+
+#include "GUI/Sites/CheckVexResult.h"
+
+#include "GUI/FileCommands/MemoryShims/MemoryShims.h"
+
+#include "Drawlib/d_device.h"
+#include "Drawlib/d_psinterrupt.h"
+#include "Drawlib/d_quartz.h"
+#include "Drawlib/d_settings.h"
+#include "Drawlib/v_canned_entry.h"
+#include "Drawlib/v_object_entry.h"
+
+#include "Platform/Framework/StClipRgnState.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Quartz/QDCGContext.h"
+#include "Platform/QuickDraw/QDPorts.h"
+
+#include "Toolbox/MNewRegion.h"
+#include "Toolbox/StFillStyle.h"
+
+namespace {
+
+constexpr UInt16 kNothingToDraw = 100;
+constexpr UInt16 kDefaultColorStatus = 0x8000;
+constexpr UInt16 kNoOutlineOption = 0x0004;
+constexpr UInt16 kDoLevelOptions = 0x6000;
+constexpr UInt16 kRedrawAllOption = 0x2000;
+constexpr UInt16 kRedrawPassesOption = 0x4000;
+constexpr UInt16 kOutlineDiameter = 256;
+
+// Keeps the Quartz context's graphics state (its clip above all) for the length of a drawing,
+// so that the crop of one site does not cut the sites drawn after it.
+class StQuartzState {
+public:
+    explicit StQuartzState(CGContextRef context) : mContext(context) {
+        if (mContext != nullptr) CGContextSaveGState(mContext);
+    }
+    ~StQuartzState() {
+        if (mContext != nullptr) CGContextRestoreGState(mContext);
+    }
+    StQuartzState(const StQuartzState&) = delete;
+    StQuartzState& operator=(const StQuartzState&) = delete;
+
+private:
+    CGContextRef mContext;
+};
+
+// The gradient's angle in whole degrees: the baseline's turn and the site's own angle.
+SInt16 GradientAngle(const Site& site) {
+    const float degrees =
+        BaselineAngleToDegrees(site.placement.baselineAngle) + site.gradient.angle;
+    return SInt16(int(degrees) % 360);
+}
+
+} // namespace
+
+SVexSymbol::SVexSymbol(Site* site, UInt16 drawOptions, VexoutType outputType)
+    : SVexStruct(site, drawOptions, outputType) {
+    site->internalStatus &= UInt16(~kDefaultColorStatus);
+    mRecord.placement = site->placement;
+    mRecord.outlineDiameter = (drawOptions & kNoOutlineOption) != 0 ? 0 : kOutlineDiameter;
+    mRecord.modifiers = site->modifier;
+    CheckVexResult(VextypeCannedEffectData(&mRecord.effect, site->effectCode, 0));
+    CheckVexResult(VextypeCannedShapeData(&mRecord.shape, site->foreShape));
+    CheckVexResult(VextypeCannedShapeData(&mRecord.backgroundShape, site->foreShape));
+    GetDefaultAlignment(mRecord.alignment, site);
+    mRecord.colorTable = mColorTable;
+    mRecord.abortFunction = &SVexStruct::CheckAbortDrawing;
+    switch (drawOptions & kDoLevelOptions) {
+    case kRedrawAllOption:
+        mRecord.doLevel = -1;
+        break;
+    case kRedrawPassesOption:
+        mRecord.doLevel = -4;
+        break;
+    default:
+        mRecord.doLevel = SInt16(site->doLevel);
+        break;
+    }
+    // The graphic is borrowed last: nothing after it can throw, so the destructor always gives
+    // it back.
+    if (site->kind.miscGraphicName[0] != 0) {
+        mRecord.graphicFormat = site->miscGraphicCategory;
+        mRecord.graphicData = FindGraphic(site, drawOptions);
+        if (mRecord.graphicData != nullptr) {
+            mSavedFlags = GlobalFlags(mRecord.graphicData);
+            HNoPurge(mRecord.graphicData);
+        } else {
+            mDrawStatus = kNothingToDraw;
+        }
+    }
+}
+
+SVexSymbol::~SVexSymbol() {
+    mSite->doLevel = UInt16(mRecord.doLevel);
+    if (mRecord.graphicData != nullptr) {
+        GlobalSetFlags(mRecord.graphicData, mSavedFlags);
+        ReleaseGraphic(mRecord.graphicData, mSite);
+        mRecord.graphicData = nullptr;
+    }
+}
+
+void SVexSymbol::GetBoundingRect(Rect& bounds) {
+    CheckVexResult(VextypeBoundSymbol(&bounds, &mRecord));
+}
+
+void SVexSymbol::MapBoundingRect(Rect& bounds, const Mapping& mapping) {
+    RotangleMapPlacement(mRecord.placement, mapping.source, mapping.rotangle);
+    GetBoundingRect(bounds);
+}
+
+void SVexSymbol::Draw(Handle output, const Mapping& mapping) {
+    RotangleMapPlacement(mRecord.placement, mapping.source, mapping.rotangle);
+    Rect crop;
+    GetCropRect(crop, mapping);
+    StClipRgnState clipState;
+    StClipRgnState::ClipToIntersection(crop);
+    MNewRegion clip(NewRgn());
+    GetClip(clip);
+    SetPSClipRgn(clip);
+    StQuartzState quartzState(theContext);
+    if (theContext != nullptr && thePort != nullptr) {
+        Rect portBounds;
+        GetPortBounds(thePort, &portBounds);
+        ClipCGContextToRegion(theContext, &portBounds, clip);
+    }
+    StFillStyle fillStyle(FillStyle(mSite->gradient.style));
+    if (mSite->gradient.style != 0) {
+        const GradientSiteData& g = mSite->gradient;
+        TSDraw_SetGradientColors(g.start, g.end, g.outline);
+        TSDraw_Set_GradientOutlineWidth(g.outlineWidth);
+        TSDraw_Set_GradientAngle(GradientAngle(*mSite));
+        TSDraw_Set_RadialCenter(g.radialCenterX, g.radialCenterY);
+    }
+    CheckVexResult(VextypeDrawSymbol(output, mOutputType, &mRecord));
+    mSite->doLevel = UInt16(mRecord.doLevel);
+}
+
+void SVexSymbol::Update(const MergeFieldList*) {
+    SVexSymbol fresh(mSite, mDrawOptions, mOutputType);
+    CheckVexResult(VextypeUpdateSymbol(&fresh.mRecord, &mRecord));
+    mRecord.doLevel = fresh.mRecord.doLevel;
+    mSite->doLevel = UInt16(fresh.mRecord.doLevel);
+}

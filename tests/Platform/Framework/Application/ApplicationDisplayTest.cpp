@@ -1,0 +1,172 @@
+// The application on the virtual display: a GTK dialog's nested loop keeps its repeaters and
+// its windows' updates going, and a menu of the bar shows the commands' status as it opens.
+
+#include "Platform/Framework/Application/LApplication.h"
+
+#include "AppTestSupport.h"
+#include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/PanesTestSupport.h"
+#include "Platform/Menus/MenusGtk.h"
+#include "Platform/Printing/PMDialogs.h"
+#include "Platform/Windows/DisplayTestSupport.h"
+
+#include <gtk/gtk.h>
+
+#include <vector>
+
+namespace {
+
+using namespace AppTestSupport;
+using namespace PanesTest;
+
+size_t Draws() {
+    size_t n = 0;
+    for (const std::string& e : gRecord.events)
+        n += e.rfind("draw ", 0) == 0;
+    return n;
+}
+
+// Cancels the GTK dialogs that are up, as the user would.
+void CancelDialogs() {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next)
+        if (GTK_IS_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+            gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
+    g_list_free(windows);
+}
+
+// Counts its time while the dialog is up; on its third, asks the pane to be drawn again, and
+// once that is drawn (or after some seconds, when something is wrong) cancels the dialog.
+class DialogWatcher : public LPeriodical {
+public:
+    explicit DialogWatcher(LPane* pane) : mPane(pane) {}
+    void SpendTime(const EventRecord&) override {
+        ++count;
+        if (count == 3) {
+            drawsBefore = Draws();
+            mPane->Refresh();
+        }
+        if ((count > 3 && Draws() > drawsBefore) || count > 100) CancelDialogs();
+    }
+    int count = 0;
+    size_t drawsBefore = 0;
+
+private:
+    LPane* mPane;
+};
+
+class Target : public LCommander {
+public:
+    explicit Target(LCommander* super) : LCommander(super) {}
+    void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
+                           StringPtr name) override {
+        if (command == 500 || command == 501) {
+            enabled = command == 501;
+            return;
+        }
+        LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
+    }
+};
+
+class ApplicationDisplayTest : public AppTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
+        AppTest::SetUp();
+        gRecord = {};
+    }
+
+    // A shown window under the application with one recording pane.
+    LWindow* MakeWindow(LApplication& app, LPane** pane) {
+        auto* window = new LWindow(&app, Rect{80, 80, 240, 380},
+                                   reinterpret_cast<const UInt8*>("\x03"
+                                                                  "Doc"),
+                                   documentProc, windAttr_Regular | windAttr_Enabled);
+        *pane = new TestPane(PaneInfo(IdOf("pane"), 200, 80, 20, 20));
+        (*pane)->PutInside(window);
+        window->Show();
+        return window;
+    }
+};
+
+TEST_F(ApplicationDisplayTest, APrintDialogKeepsTheRepeatersAndTheWindowsUpdatesGoing) {
+    LApplication app;
+    LPane* pane = nullptr;
+    LWindow* window = MakeWindow(app, &pane);
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(window->GetMacWindow()));
+    DialogWatcher watcher(pane);
+    watcher.StartRepeating();
+
+    PMPrintSession session = nullptr;
+    PMPrintSettings settings = nullptr;
+    PMPageFormat format = nullptr;
+    ASSERT_EQ(PMCreateSession(&session), kPMNoError);
+    ASSERT_EQ(PMCreatePrintSettings(&settings), kPMNoError);
+    ASSERT_EQ(PMCreatePageFormat(&format), kPMNoError);
+    Boolean accepted = true;
+    // Without the ticks nothing would close the dialog: a failing test must not hang.
+    const guint guard = g_timeout_add(
+        10000,
+        [](gpointer) -> gboolean {
+            CancelDialogs();
+            return G_SOURCE_CONTINUE;
+        },
+        nullptr);
+    EXPECT_EQ(PMSessionPrintDialog(session, settings, format, &accepted), kPMNoError);
+    g_source_remove(guard);
+    EXPECT_FALSE(accepted);
+    EXPECT_GT(watcher.count, 3);
+    EXPECT_LE(watcher.count, 100) << "the window's update was not drawn while the dialog was up";
+    EXPECT_GT(Draws(), watcher.drawsBefore);
+    PMRelease(format);
+    PMRelease(settings);
+    PMRelease(session);
+}
+
+TEST_F(ApplicationDisplayTest, ACommandItsCommanderDisablesShowsGreyedWhenItsMenuOpens) {
+    AddBytes("MENU", 128, MenuBytes(128, "Edit", {{"Find", 'F'}, {"Again", 'G'}}));
+    AddBytes("Mcmd", 128, CommandBytes({500, 501}));
+    AddBytes("MBAR", 128, MenuBarBytes({128}));
+    ASSERT_TRUE(MenusUseGtk());
+    LApplication app;
+    auto* bar = new LMenuBar(128);
+    LPane* pane = nullptr;
+    LWindow* window = MakeWindow(app, &pane);
+    bar->AttachToWindow(window->GetMacWindow());
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(window->GetMacWindow()));
+    Target target(&app);
+    LCommander::SwitchTarget(&target);
+
+    GtkMenuShell* shell = GTK_MENU_SHELL(GetWindowGtkMenuBar(window->GetMacWindow()));
+    ASSERT_NE(shell, nullptr);
+    auto items = [&] {
+        GList* titles = gtk_container_get_children(GTK_CONTAINER(shell));
+        GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(titles->data));
+        g_list_free(titles);
+        GList* list = gtk_container_get_children(GTK_CONTAINER(menu));
+        std::vector<GtkWidget*> out;
+        for (GList* l = list; l != nullptr; l = l->next)
+            out.push_back(GTK_WIDGET(l->data));
+        g_list_free(list);
+        return out;
+    };
+    ASSERT_TRUE(DisplayTestSupport::PumpUntil([&] { return items().size() == 2; }));
+    // The records say nothing of the target yet: both items stand enabled.
+    EXPECT_TRUE(gtk_widget_get_sensitive(items()[0]));
+
+    GList* titles = gtk_container_get_children(GTK_CONTAINER(shell));
+    gtk_menu_shell_select_item(shell, GTK_WIDGET(titles->data));
+    g_list_free(titles);
+    ASSERT_EQ(items().size(), 2u);
+    EXPECT_FALSE(gtk_widget_get_sensitive(items()[0]));
+    EXPECT_TRUE(gtk_widget_get_sensitive(items()[1]));
+    // Shown greyed on the screen once the menu is drawn.
+    ASSERT_TRUE(DisplayTestSupport::PumpUntil([&] { return gtk_widget_get_mapped(items()[0]); }));
+    EXPECT_TRUE(gtk_widget_get_state_flags(items()[0]) & GTK_STATE_FLAG_INSENSITIVE);
+    gtk_menu_shell_deselect(shell);
+    LCommander::SwitchTarget(&app);
+}
+
+} // namespace
