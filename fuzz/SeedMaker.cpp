@@ -221,6 +221,20 @@ void RecordStreams() {
     }
 }
 
+void TextFields() {
+    // The first byte: the number of merge values (low nibble) and a signature (0x10); the
+    // block keeps its NUL.
+    const char merge[] = "\x13"
+                         "Dear \x01M02,\r\x01M01\rFrom \x01S";
+    Write("TextFields", "merge", merge, sizeof merge);
+    const char dates[] = "\x00"
+                         "\x01"
+                         "DL0000000A \x01"
+                         "DT1F;\t\x01"
+                         "DS\n\x01VS\x01VL\x01";
+    Write("TextFields", "dates", dates, sizeof dates);
+}
+
 void Texts() {
     Write("MacRomanText", "mac-roman",
           std::string("\x05"
@@ -638,6 +652,7 @@ int main(int argc, char** argv) {
     SiteRecords();
     RecordStreams();
     Texts();
+    TextFields();
     DrawingPaths();
     MenuCommandLists();
     VexGraphics();

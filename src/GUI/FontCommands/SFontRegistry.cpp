@@ -5,8 +5,11 @@
 #include <cstring>
 
 SFontRegistry* SFontRegistry::sRegistry = nullptr;
+const char SFontRegistry::sNullFontName[1] = {0};
 
 namespace {
+
+constexpr UInt16 kTrueTypeFontKind = 1024;
 
 // The record's name as a length-byte string, as the Font menu holds it.
 void MenuName(const PolyFont& font, Str255 name) {
@@ -59,4 +62,25 @@ HORef<SPolyFont> SFontRegistry::FontRefFromName(ConstStr255Param name) const {
 
 void SFontRegistry::SetDefaultFont(const HORef<SPolyFont>& font) {
     mDefaultFont = font;
+}
+
+const char* SFontRegistry::GetDefaultFontName(UInt16&) const {
+    PolyFont* font = mDefaultFont != nullptr ? &mDefaultFont->fPolyFont : nullptr;
+    return font != nullptr ? font->fontName : sNullFontName;
+}
+
+PolyFont* SFontRegistry::FindFont(UInt16& kind, UInt16& missing, const char* name) const {
+    missing = 0;
+    if (name == nullptr || name[0] == 0) return nullptr;
+    PolyFont* found = nullptr;
+    for (const HORef<SPolyFont>& font : mFontTable) {
+        if (std::strncmp(font->fPolyFont.fontName, name, sizeof font->fPolyFont.fontName) == 0) {
+            found = &font->fPolyFont;
+            break;
+        }
+    }
+    if (found == nullptr && mDefaultFont != nullptr) found = &mDefaultFont->fPolyFont;
+    kind = kTrueTypeFontKind;
+    if (found == nullptr) missing = 1;
+    return found;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The application's font registry: the TrueType fonts that text sites may use, sorted by name,
 // and the default font. One registry exists, reached through Registry(). Only the font table,
-// the default font and the lookups of the document model exist so far; the enumeration of the
-// installed fonts and the Font menu come with the font commands.
+// the default font and the lookups of the document model and the font commands exist so far; the
+// enumeration of the installed fonts and the Font menu come with the font commands.
 
 #include "TrueTypeGlue/PolyFont.h"
 
@@ -30,11 +30,20 @@ public:
     // ignored); an empty reference when no font has it.
     HORef<SPolyFont> FontRefFromName(ConstStr255Param name) const;
 
+    // The name of the default font, or the empty name when there is none; kind is not touched.
+    virtual const char* GetDefaultFontName(UInt16& kind) const;
     virtual void SetDefaultFont(const HORef<SPolyFont>& font);
+    // The font of exactly this name, else the default font, with kind the TrueType font kind
+    // (1024); missing is 1 when there is neither. A null or empty name gives null and leaves
+    // kind alone. The record belongs to the table.
+    virtual PolyFont* FindFont(UInt16& kind, UInt16& missing, const char* name) const;
     HORef<SPolyFont> GetDefaultFont() const { return mDefaultFont; }
 
     // The table itself: the fonts in menu order.
     FontTable& GetFontTable() { return mFontTable; }
+
+    // The name of no font.
+    static const char sNullFontName[1];
 
 private:
     static SFontRegistry* sRegistry;

@@ -1,6 +1,7 @@
 #include "GUI/Sites/SVexSymbol.h"
 
 #include "GUI/Sites/CheckVexResult.h"
+#include "GUI/Sites/SiteDrawingGuards.h"
 
 #include "GUI/FileCommands/MemoryShims/MemoryShims.h"
 
@@ -28,30 +29,6 @@ constexpr UInt16 kDoLevelOptions = 0x6000;
 constexpr UInt16 kRedrawAllOption = 0x2000;
 constexpr UInt16 kRedrawPassesOption = 0x4000;
 constexpr UInt16 kOutlineDiameter = 256;
-
-// Keeps the Quartz context's graphics state (its clip above all) for the length of a drawing,
-// so that the crop of one site does not cut the sites drawn after it.
-class StQuartzState {
-public:
-    explicit StQuartzState(CGContextRef context) : mContext(context) {
-        if (mContext != nullptr) CGContextSaveGState(mContext);
-    }
-    ~StQuartzState() {
-        if (mContext != nullptr) CGContextRestoreGState(mContext);
-    }
-    StQuartzState(const StQuartzState&) = delete;
-    StQuartzState& operator=(const StQuartzState&) = delete;
-
-private:
-    CGContextRef mContext;
-};
-
-// The gradient's angle in whole degrees: the baseline's turn and the site's own angle.
-SInt16 GradientAngle(const Site& site) {
-    const float degrees =
-        BaselineAngleToDegrees(site.placement.baselineAngle) + site.gradient.angle;
-    return SInt16(int(degrees) % 360);
-}
 
 } // namespace
 
@@ -130,7 +107,7 @@ void SVexSymbol::Draw(Handle output, const Mapping& mapping) {
         const GradientSiteData& g = mSite->gradient;
         TSDraw_SetGradientColors(g.start, g.end, g.outline);
         TSDraw_Set_GradientOutlineWidth(g.outlineWidth);
-        TSDraw_Set_GradientAngle(GradientAngle(*mSite));
+        TSDraw_Set_GradientAngle(SiteGradientAngle(*mSite));
         TSDraw_Set_RadialCenter(g.radialCenterX, g.radialCenterY);
     }
     CheckVexResult(VextypeDrawSymbol(output, mOutputType, &mRecord));

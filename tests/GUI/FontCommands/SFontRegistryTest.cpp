@@ -54,4 +54,39 @@ TEST(FontRegistry, FindsAFontByNameAsTheMenuComparesThem) {
     EXPECT_EQ(registry.GetDefaultFont(), serif);
 }
 
+TEST(FontRegistry, FindFontTakesTheExactNameOrTheDefault) {
+    SFontRegistry registry(144);
+    HORef<SPolyFont> sans = Font(1, "DejaVu Sans");
+    HORef<SPolyFont> serif = Font(2, "Liberation Serif");
+    registry.GetFontTable() = {sans, serif};
+    UInt16 kind = 7;
+    UInt16 missing = 9;
+    EXPECT_EQ(registry.FindFont(kind, missing, "Liberation Serif"), &serif->fPolyFont);
+    EXPECT_EQ(kind, 1024);
+    EXPECT_EQ(missing, 0);
+
+    // Without a default an unlisted name (compared byte for byte) is missing.
+    kind = 7;
+    EXPECT_EQ(registry.FindFont(kind, missing, "liberation serif"), nullptr);
+    EXPECT_EQ(kind, 1024);
+    EXPECT_EQ(missing, 1);
+    UInt16 untouched = 7;
+    EXPECT_STREQ(registry.GetDefaultFontName(untouched), "");
+    EXPECT_EQ(untouched, 7);
+
+    registry.SetDefaultFont(sans);
+    EXPECT_EQ(registry.FindFont(kind, missing, "Nowhere Gothic"), &sans->fPolyFont);
+    EXPECT_EQ(missing, 0);
+    EXPECT_STREQ(registry.GetDefaultFontName(untouched), "DejaVu Sans");
+
+    // No name at all: nothing, not missing, and the kind is left alone.
+    for (const char* name : {static_cast<const char*>(nullptr), ""}) {
+        kind = 7;
+        missing = 9;
+        EXPECT_EQ(registry.FindFont(kind, missing, name), nullptr);
+        EXPECT_EQ(kind, 7);
+        EXPECT_EQ(missing, 0);
+    }
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 #include "Platform/Framework/Application/LDocApplication.h"
 
+#include "Platform/Core/LException.h"
 #include "Platform/Framework/Application/LDocument.h"
 #include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/StAEDescriptor.h"
 #include "Platform/Framework/UAppleEventsMgr.h"
 #include "Platform/Processes/Processes.h"
 #include "Platform/Windows/WindowsGtk.h"
@@ -102,6 +104,19 @@ void LDocApplication::HandleAppleEvent(const AppleEvent& event, AppleEvent& repl
     default:
         LApplication::HandleAppleEvent(event, reply, outResult, eventNumber);
     }
+}
+
+void LDocApplication::SendAEOpenDoc(const FSSpec& file) {
+    ProcessSerialNumber self{0, kCurrentProcess};
+    StAEDescriptor target, event, reply, files;
+    LException::ThrowIfOSErr(AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target));
+    LException::ThrowIfOSErr(AECreateAppleEvent(kCoreEventClass, kAEOpenDocuments, &target,
+                                                kAutoGenerateReturnID, kAnyTransactionID, &event));
+    LException::ThrowIfOSErr(AECreateList(nullptr, 0, false, &files));
+    LException::ThrowIfOSErr(AEPutPtr(&files, 0, typeFSS, &file, sizeof file));
+    LException::ThrowIfOSErr(AEPutParamDesc(&event, keyDirectObject, &files));
+    LException::ThrowIfOSErr(AESend(&event, &reply, kAENoReply | kAECanInteract, kAENormalPriority,
+                                    kAEDefaultTimeout, nullptr, nullptr));
 }
 
 void LDocApplication::DoLaunch() {

@@ -25,6 +25,9 @@ public:
     // Opens the document of each file, each under its own catch, so one that fails to open
     // does not keep the others shut.
     virtual void DoAEOpenOrPrintDoc(const std::vector<FSSpec>& files, bool print);
+    // Sends the application the open-documents event for one file, so that opening it goes the
+    // way every open goes (and can be recorded); throws the send's error.
+    void SendAEOpenDoc(const FSSpec& file);
 
     // The required events: open application (StartUp), open and print documents (the files
     // of the direct object, one by one), quit (with the save option the event gives, else

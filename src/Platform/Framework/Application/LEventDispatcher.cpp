@@ -5,6 +5,7 @@
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/UDesktop.h"
 
@@ -225,11 +226,39 @@ void LEventDispatcher::EventActivate(const EventRecord& event) {
 
 void LEventDispatcher::EventOS(const EventRecord& event) {
     const UInt32 kind = UInt32(event.message >> 24) & 0xFF;
-    if (kind != suspendResumeMessage) return; // mouse moved: the cursor was adjusted already
+    if (kind == mouseMovedMessage) {
+        EventMouseMoved(event); // the cursor was adjusted already
+        return;
+    }
+    if (kind != suspendResumeMessage) return;
     if (event.message & resumeFlag)
         EventResume(event);
     else
         EventSuspend(event);
+}
+
+void LEventDispatcher::EventMouseMoved(const EventRecord& event) {
+    LPane::SetMousePane(FindMousePane(event.where), &event);
+}
+
+LPane* LEventDispatcher::FindMousePane(Point globalPt) const {
+    WindowRef macWindow = nullptr;
+    if (FindWindow(globalPt, &macWindow) != inContent) return nullptr;
+    LWindow* window = LWindow::FetchWindowObject(macWindow);
+    // Only a window that takes clicks shows what the mouse is over (none behind a modal
+    // dialog).
+    if (window == nullptr || !window->IsActive() || !window->IsEnabled() ||
+        !UDesktop::WindowTakesClicks(window))
+        return nullptr;
+    Point portPt = globalPt;
+    window->GlobalToPortPoint(portPt);
+    LPane* pane = window;
+    while (auto* view = dynamic_cast<LView*>(pane)) {
+        LPane* sub = view->FindSubPaneHitBy(portPt.h, portPt.v);
+        if (sub == nullptr) break;
+        pane = sub;
+    }
+    return pane;
 }
 
 // Suspend and resume come in pairs; the desktop's deactivation nests, so one suspend is

@@ -12,6 +12,8 @@
 #include "Platform/QuickDraw/QDRegions.h"
 #include "Platform/Windows/Windows.h"
 
+class LPane;
+
 class LEventDispatcher : public virtual LAttachable {
 public:
     LEventDispatcher();
@@ -42,6 +44,10 @@ protected:
     virtual void EventUpdate(const EventRecord& event);
     virtual void EventActivate(const EventRecord& event);
     virtual void EventOS(const EventRecord& event);
+    // The mouse moved: the pane under it (the deepest one a click would reach, in a window
+    // that takes clicks) becomes the one the mouse is over, as LPane::SetMousePane says.
+    virtual void EventMouseMoved(const EventRecord& event);
+    virtual LPane* FindMousePane(Point globalPt) const;
     virtual void EventSuspend(const EventRecord& event);
     virtual void EventResume(const EventRecord& event);
     virtual void EventHighLevel(const EventRecord& event);

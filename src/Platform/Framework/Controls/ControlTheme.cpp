@@ -174,9 +174,79 @@ void DrawPlain(Part part, const Rect& rect, const State& state) {
     SetPenState(&saved);
 }
 
+Rect Inset(const Rect& r, const GtkBorder& b) {
+    Rect out{SInt16(r.top + b.top), SInt16(r.left + b.left), SInt16(r.bottom - b.bottom),
+             SInt16(r.right - b.right)};
+    if (out.right < out.left) out.right = out.left;
+    if (out.bottom < out.top) out.bottom = out.top;
+    return out;
+}
+
+void DrawScrollBarThemed(cairo_t* cr, const SScrollBarLook& look) {
+    const char* bar = look.horizontal ? "scrollbar.horizontal" : "scrollbar.vertical";
+    auto flags = [&](bool pressed) {
+        int f = GTK_STATE_FLAG_NORMAL;
+        if (!look.enabled) f |= GTK_STATE_FLAG_INSENSITIVE;
+        if (!look.active) f |= GTK_STATE_FLAG_BACKDROP;
+        if (pressed && look.enabled) f |= GTK_STATE_FLAG_ACTIVE;
+        return GtkStateFlags(f);
+    };
+    auto render = [&](GtkStyleContext* context, const Rect& r, bool pressed) {
+        gtk_style_context_set_state(context, flags(pressed));
+        GtkBorder margin{};
+        gtk_style_context_get_margin(context, flags(pressed), &margin);
+        const Rect in = Inset(r, margin);
+        if (EmptyRect(&in)) return in;
+        gtk_render_background(context, cr, in.left, in.top, in.right - in.left, in.bottom - in.top);
+        gtk_render_frame(context, cr, in.left, in.top, in.right - in.left, in.bottom - in.top);
+        return in;
+    };
+    Rect whole = look.track;
+    UnionRect(&whole, &look.less, &whole);
+    UnionRect(&whole, &look.more, &whole);
+    StyleContext scrollbar = StyleFor({bar}, GTK_TYPE_SCROLLBAR);
+    render(scrollbar.get(), whole, false);
+    StyleContext trough = StyleFor({bar, "contents", "trough"}, GTK_TYPE_SCROLLBAR);
+    render(trough.get(), look.track, false);
+    if (!EmptyRect(&look.thumb)) {
+        StyleContext slider = StyleFor({bar, "contents", "trough", "slider"}, GTK_TYPE_SCROLLBAR);
+        render(slider.get(), look.thumb, look.pressedPart == kControlIndicatorPart);
+    }
+    // The arrows point away from the track: up or left before it, down or right after it.
+    const double lessAngle = look.horizontal ? 1.5 * G_PI : 0.0;
+    const double moreAngle = look.horizontal ? 0.5 * G_PI : G_PI;
+    for (int i = 0; i < 2; ++i) {
+        const bool less = i == 0;
+        const Rect& r = less ? look.less : look.more;
+        if (EmptyRect(&r)) continue;
+        const bool pressed =
+            look.pressedPart == (less ? kControlUpButtonPart : kControlDownButtonPart);
+        StyleContext button =
+            StyleFor({bar, "contents", less ? "button.up" : "button.down"}, GTK_TYPE_SCROLLBAR);
+        const Rect in = render(button.get(), r, pressed);
+        const double side = std::max(0, std::min(in.right - in.left, in.bottom - in.top) - 6);
+        if (side <= 0) continue;
+        StyleContext arrow = StyleFor(
+            {bar, "contents", less ? "button.up" : "button.down", "arrow"}, GTK_TYPE_SCROLLBAR);
+        gtk_style_context_set_state(arrow.get(), flags(pressed));
+        gtk_render_arrow(arrow.get(), cr, less ? lessAngle : moreAngle,
+                         (in.left + in.right - side) / 2.0, (in.top + in.bottom - side) / 2.0,
+                         side);
+    }
+}
+
 } // namespace
 
 namespace ControlTheme {
+
+bool DrawScrollBar(const SScrollBarLook& look) {
+    if (!UsesDesktopTheme()) return false;
+    CairoContext cr = PortContext();
+    if (!cr) return false;
+    DrawScrollBarThemed(cr.get(), look);
+    cairo_surface_flush(cairo_get_target(cr.get()));
+    return true;
+}
 
 bool UsesDesktopTheme() {
     return gdk_display_get_default() != nullptr;

@@ -4,6 +4,7 @@
 // Cairo context over the port's pixels, inside the port's clip and visible regions). Without a
 // display the parts are drawn in plain QuickDraw, so layouts work and test the same way.
 
+#include "Platform/Framework/Panes/LScrollBar.h"
 #include "Platform/QuickDraw/QDPorts.h"
 
 namespace ControlTheme {
@@ -34,6 +35,9 @@ struct State {
 void Draw(Part part, const Rect& rect, const State& state);
 // The side of the mark of a check box or radio button, in pixels.
 SInt16 MarkSize();
+// Draws a scroll bar in the theme's look (trough, slider and arrow buttons); false without a
+// display, leaving the bar to its plain look. Installed as every scroll bar's drawing.
+bool DrawScrollBar(const SScrollBarLook& look);
 // Whether drawing uses the desktop theme (a display is open).
 bool UsesDesktopTheme();
 

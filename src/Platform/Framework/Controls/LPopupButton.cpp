@@ -9,26 +9,21 @@
 #include <algorithm>
 #include <cstring>
 
-LPopupButton::LPopupButton(LStream* stream) : LControl(stream) {
+LPopupButton::LPopupButton(LStream* stream)
+    : LControl(stream), LMenuController(static_cast<LControl&>(*this)) {
     stream->ReadPString(mTitle);
     SInt16 menuID = 0;
     SInt16 titleWidth = 0;
     *stream >> mTextTraitsID >> menuID >> titleWidth;
     mTitleWidth = SInt16(std::clamp<SInt32>(titleWidth, 0, mFrameSize.width));
-    mMenu = PopupMenuChoice::Load(menuID);
-    mMinValue = 1;
-    mMaxValue = GetMaxValue();
-    mValue = std::clamp(mValue, 1, std::max<SInt32>(1, mMaxValue));
-}
-
-void LPopupButton::SetMacMenuH(MenuRef menu) {
-    mMenu = menu;
-    mValue = std::clamp(mValue, 1, std::max<SInt32>(1, GetMaxValue()));
-    Refresh();
+    // Built from the layout, the popup has no listeners yet: the value is pinned quietly.
+    const SInt32 value = mValue;
+    LMenuController::SetMacMenuH(PopupMenuChoice::Load(menuID));
+    mValue = std::clamp(value, 1, std::max<SInt32>(1, GetMaxValue()));
 }
 
 SInt32 LPopupButton::GetMaxValue() const {
-    return mMenu == nullptr ? 0 : CountMenuItems(mMenu);
+    return GetMacMenuH() == nullptr ? 0 : CountMenuItems(GetMacMenuH());
 }
 
 StringPtr LPopupButton::GetDescriptor(Str255 outDescriptor) const {
@@ -57,7 +52,7 @@ Boolean LPopupButton::TrackHotSpot(SInt16, Point, SInt16) {
     mPressed = true;
     if (FocusDraw()) DrawSelf();
     const SInt16 item = PopupMenuChoice::Choose(
-        *this, mMenu, PopupMenuChoice::ButtonRect(*this, mTitleWidth), SInt16(mValue));
+        *this, GetMacMenuH(), PopupMenuChoice::ButtonRect(*this, mTitleWidth), SInt16(mValue));
     mPressed = false;
     if (FocusDraw()) DrawSelf();
     if (item <= 0) return false;
@@ -66,6 +61,6 @@ Boolean LPopupButton::TrackHotSpot(SInt16, Point, SInt16) {
 }
 
 void LPopupButton::DrawSelf() {
-    PopupMenuChoice::Draw(*this, mTitle, mTextTraitsID, mTitleWidth, mMenu, SInt16(mValue),
+    PopupMenuChoice::Draw(*this, mTitle, mTextTraitsID, mTitleWidth, GetMacMenuH(), SInt16(mValue),
                           mPressed);
 }

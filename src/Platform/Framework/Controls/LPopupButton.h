@@ -7,22 +7,18 @@
 // From a layout: the control's data (its minimum and maximum are not used), then the title
 // (a length-byte string, drawn left of the button in the title width), the text traits id,
 // the id of the menu ('MENU') and the title width (16-bit each). A menu id without a menu
-// leaves an empty popup.
+// leaves an empty popup. The menu is the popup's menu controller's.
 
 #include "Platform/Framework/Controls/LControl.h"
+#include "Platform/Framework/Controls/LMenuController.h"
 #include "Platform/Menus/Menus.h"
 
-class LPopupButton : public LControl {
+class LPopupButton : public LControl, public LMenuController {
 public:
     static constexpr ClassIDT class_ID = FourCC("popb");
 
     explicit LPopupButton(LStream* stream);
 
-    MenuRef GetMacMenuH() const { return mMenu; }
-    // Shows another menu (not owned); the value is pinned to its items.
-    void SetMacMenuH(MenuRef menu);
-    SInt16 GetCurrentMenuItem() const { return SInt16(mValue); }
-    void SetCurrentMenuItem(SInt16 item) { SetValue(item); }
     SInt32 GetMinValue() const override { return 1; }
     SInt32 GetMaxValue() const override;
 
@@ -44,6 +40,5 @@ private:
     Str255 mTitle{};
     SInt16 mTextTraitsID = 0;
     SInt16 mTitleWidth = 0;
-    MenuRef mMenu = nullptr;
     Boolean mPressed = false;
 };

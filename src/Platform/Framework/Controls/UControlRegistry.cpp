@@ -1,5 +1,6 @@
 #include "Platform/Framework/UControlRegistry.h"
 
+#include "Platform/Framework/Controls/ControlTheme.h"
 #include "Platform/Framework/Controls/LEditText.h"
 #include "Platform/Framework/Controls/LPopupButton.h"
 #include "Platform/Framework/TRegistrar.h"
@@ -7,4 +8,6 @@
 void UControlRegistry::RegisterClasses() {
     TRegistrar<LPopupButton>::Register();
     TRegistrar<LEditText>::Register();
+    // Scroll bars, which panes make below the control panes, are drawn like them.
+    LScrollBar::SetDrawProc(&ControlTheme::DrawScrollBar);
 }

@@ -78,6 +78,26 @@ LPane::~LPane() {
     if (mSuperView != nullptr) mSuperView->RemoveSubPane(this);
 }
 
+void LPane::MouseEnter(Point, const EventRecord&) {}
+
+void LPane::MouseWithin(Point, const EventRecord&) {}
+
+void LPane::MouseLeave() {}
+
+void LPane::SetMousePane(LPane* pane, const EventRecord* event) {
+    if (event == nullptr) pane = nullptr;
+    if (pane == sLastPaneMoused) {
+        if (pane != nullptr) pane->MouseWithin(event->where, *event);
+        return;
+    }
+    // The record moves before the calls, so a pane that leaves or enters is never told twice
+    // even if it sets the mouse pane itself.
+    LPane* last = sLastPaneMoused;
+    sLastPaneMoused = pane;
+    if (last != nullptr) last->MouseLeave();
+    if (pane != nullptr && sLastPaneMoused == pane) pane->MouseEnter(event->where, *event);
+}
+
 void LPane::FinishCreate() {
     FinishCreateSelf();
 }

@@ -151,6 +151,16 @@ public:
     // (the arrow here); mouseRgn becomes the revealed frame (global coordinates).
     virtual void AdjustMouse(Point inPortPt, const EventRecord& inEvent, RgnHandle outMouseRgn);
     virtual void AdjustMouseSelf(Point inPortPt, const EventRecord& inEvent, RgnHandle outMouseRgn);
+    // The mouse came over the pane, moved on it, or went off it (nothing here). The point is
+    // where the mouse is, in global coordinates. The event dispatcher calls these as the mouse
+    // moves between panes; the last pane moused is the one the mouse is over.
+    virtual void MouseEnter(Point inGlobalPt, const EventRecord& inEvent);
+    virtual void MouseWithin(Point inGlobalPt, const EventRecord& inEvent);
+    virtual void MouseLeave();
+    // Makes the pane (null: none) the one the mouse is over: the last pane moused leaves and
+    // the new one enters, or the same one hears the mouse moved within it. Without an event
+    // no pane enters and none hears of moving.
+    static void SetMousePane(LPane* pane, const EventRecord* event);
 
     // Hot spots: numbered parts of the pane that track the mouse (0: none). TrackHotSpot
     // follows the mouse while the button is down, telling HotSpotAction whenever the mouse

@@ -26,6 +26,8 @@ void Fill(const Rect& r, const RGBColor& color) {
 
 } // namespace
 
+ScrollBarDrawProc LScrollBar::sDrawProc = nullptr;
+
 LScrollBar::LScrollBar(const SPaneInfo& info, MessageT valueMessage, SInt32 value, SInt32 minValue,
                        SInt32 maxValue)
     : LPane(info), mValueMessage(valueMessage), mMinValue(minValue),
@@ -127,6 +129,7 @@ void LScrollBar::ClickSelf(const SMouseDownEvent& inMouseDown) {
     if (!IsEnabled() || mMaxValue <= mMinValue) return;
     const SInt16 part = FindHotSpot(inMouseDown.whereLocal);
     if (part == 0) return;
+    SetPressedPart(part);
     if (part == kControlIndicatorPart) {
         // The thumb follows the mouse, keeping where it was grabbed.
         Rect less, track, more, thumb;
@@ -144,6 +147,7 @@ void LScrollBar::ClickSelf(const SMouseDownEvent& inMouseDown) {
                 ValueForThumbOffset((horizontal ? now.h : now.v) - grab - trackStart);
             if (value != mValue) DoTrackAction(part, value);
         }
+        SetPressedPart(0);
         return;
     }
     // Arrows and page areas: one step now, more while the button stays down over the part.
@@ -156,13 +160,37 @@ void LScrollBar::ClickSelf(const SMouseDownEvent& inMouseDown) {
         Point now;
         FocusDraw();
         GetMouse(&now);
-        if (FindHotSpot(now) == part) DoTrackAction(part, mValue);
+        const bool inside = FindHotSpot(now) == part;
+        SetPressedPart(inside ? part : 0);
+        if (inside) DoTrackAction(part, mValue);
     }
+    SetPressedPart(0);
+}
+
+void LScrollBar::SetPressedPart(SInt16 part) {
+    if (part == mPressedPart) return;
+    mPressedPart = part;
+    Draw(nullptr);
+}
+
+SScrollBarLook LScrollBar::GetLook() const {
+    SScrollBarLook look;
+    CalcPartRects(look.less, look.track, look.more, look.thumb);
+    look.horizontal = IsHorizontal();
+    look.enabled = IsEnabled() && mMaxValue > mMinValue;
+    look.active = IsActive();
+    look.pressedPart = mPressedPart;
+    return look;
 }
 
 void LScrollBar::DrawSelf() {
-    Rect less, track, more, thumb;
-    CalcPartRects(less, track, more, thumb);
+    const SScrollBarLook look = GetLook();
+    if (sDrawProc != nullptr && sDrawProc(look)) return;
+    DrawPlain(look);
+}
+
+void LScrollBar::DrawPlain(const SScrollBarLook& look) {
+    const Rect &less = look.less, &track = look.track, &more = look.more, &thumb = look.thumb;
     RGBColor fore;
     GetForeColor(&fore);
     Fill(track, kTrackColor);

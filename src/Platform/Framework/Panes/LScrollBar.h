@@ -8,6 +8,9 @@
 // scroller listens to it and scrolls. A change of the value broadcasts the bar's value message
 // with the new value (SInt32*).
 //
+// The bar draws itself in plain QuickDraw unless a drawing procedure is installed (the control
+// panes install the desktop theme's); the procedure gets the parts and states to draw.
+//
 // From a layout (class 'sbar'): the pane record, then the value message (32-bit) and the
 // value, minimum and maximum (32-bit each).
 
@@ -33,6 +36,21 @@ struct SScrollMessage {
 };
 
 constexpr MessageT msg_ScrollAction = FourCC("sact");
+
+// A scroll bar's parts (local coordinates) and state as they are to be drawn.
+struct SScrollBarLook {
+    Rect less;  // the arrow to the minimum (top or left)
+    Rect track; // between the arrows
+    Rect more;  // the arrow to the maximum
+    Rect thumb; // empty when there is no range or the bar is disabled
+    bool horizontal = false;
+    bool enabled = true; // enabled and with a range to scroll
+    bool active = true;
+    SInt16 pressedPart = 0; // the hot spot held down under the mouse, 0 for none
+};
+
+// Draws the bar into the port the bar focused; false leaves it to the plain look.
+using ScrollBarDrawProc = bool (*)(const SScrollBarLook& look);
 
 class LScrollBar : public LPane, public LBroadcaster {
 public:
@@ -65,6 +83,13 @@ public:
 
     // The parts in local coordinates (for drawing and tests).
     void CalcPartRects(Rect& outLess, Rect& outTrack, Rect& outMore, Rect& outThumb) const;
+    // What DrawSelf draws.
+    SScrollBarLook GetLook() const;
+    SInt16 GetPressedPart() const { return mPressedPart; }
+
+    // The drawing procedure of every scroll bar (null: the plain look).
+    static void SetDrawProc(ScrollBarDrawProc proc) { sDrawProc = proc; }
+    static ScrollBarDrawProc GetDrawProc() { return sDrawProc; }
 
 protected:
     void ActivateSelf() override { Refresh(); }
@@ -79,4 +104,12 @@ protected:
     SInt32 mValue = 0;
     SInt32 mMinValue = 0;
     SInt32 mMaxValue = 0;
+
+private:
+    // Shows the part pressed (0: none) at once, as tracking leaves no time for updates.
+    void SetPressedPart(SInt16 part);
+    void DrawPlain(const SScrollBarLook& look);
+
+    SInt16 mPressedPart = 0;
+    static ScrollBarDrawProc sDrawProc;
 };

@@ -327,6 +327,8 @@ TEST_F(EventLoopTest, RequiredAppleEventsOpenDocumentsAndQuit) {
     EXPECT_EQ(send(kCoreEventClass, kAEOpenDocuments, &files), noErr);
     EXPECT_EQ(app.opened, (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(gFailures.size(), 1u);
+    app.SendAEOpenDoc(Spec("three"));
+    EXPECT_EQ(app.opened.back(), "three");
     EXPECT_EQ(send(kCoreEventClass, kAEOpenApplication, nullptr), noErr);
     EXPECT_EQ(app.startUps, 2); // the launch's and the event's
     EXPECT_EQ(send(kCoreEventClass, kAEQuitApplication, nullptr), noErr);

@@ -4,9 +4,11 @@
 #include "ControlTestSupport.h"
 
 #include "Platform/Framework/Controls/LPopupButton.h"
+#include "Platform/Framework/Panes/LScrollBar.h"
 #include "Platform/Menus/MenusGtk.h"
 #include "Platform/Windows/DisplayTestSupport.h"
 #include "Platform/Windows/ScreenshotTestSupport.h"
+#include "Platform/Windows/WindowTestSupport.h"
 
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
@@ -150,6 +152,50 @@ TEST_F(ControlsOnDisplay, EscapePressesTheCancelButton) {
     PressKey(GDK_KEY_Escape);
     EXPECT_TRUE(Heard(901));
     EXPECT_FALSE(Heard(900));
+}
+
+// Scroll bars take the theme's look once the control panes are set up, and the thumb is drawn
+// where the value puts it.
+TEST(ScrollBarOnDisplay, IsDrawnWithTheThemeAndItsThumbFollowsTheValue) {
+    ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
+    WindowsReset();
+    EventsReset();
+    LCommander app(nullptr);
+    const Rect bounds{100, 120, 320, 220};
+    auto window = std::make_unique<LWindow>(&app, bounds, nullptr, documentProc,
+                                            windAttr_Enabled | windAttr_EraseOnUpdate);
+    SPaneInfo info{'sbar', 16, 200, true, true, {false, false, false, false}, 10, 10, 0, 0};
+    auto* bar = new LScrollBar(info, 0, 0, 0, 100);
+    bar->PutInside(window.get());
+    window->Select();
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(window->GetMacWindow()));
+    WindowRef macWindow = window->GetMacWindow();
+    Rect less, track, more, thumb;
+    bar->CalcPartRects(less, track, more, thumb);
+    // Local coordinates are the window's here.
+    const SInt16 across = SInt16((track.left + track.right) / 2);
+    const SInt16 atThumb = SInt16((thumb.top + thumb.bottom) / 2);
+    const SInt16 atEnd = SInt16(track.bottom - (thumb.bottom - thumb.top) / 2);
+
+    LScrollBar::SetDrawProc(nullptr);
+    bar->Draw(nullptr);
+    const UInt32 plainThumb = WindowTestSupport::PixelAt(macWindow, across, atThumb);
+    const UInt32 plainTrack = WindowTestSupport::PixelAt(macWindow, across, atEnd);
+    UControlRegistry::RegisterClasses();
+    ASSERT_NE(LScrollBar::GetDrawProc(), nullptr);
+    bar->Draw(nullptr);
+    const UInt32 themedThumb = WindowTestSupport::PixelAt(macWindow, across, atThumb);
+    const UInt32 themedTrack = WindowTestSupport::PixelAt(macWindow, across, atEnd);
+    EXPECT_TRUE(themedThumb != plainThumb || themedTrack != plainTrack);
+    EXPECT_NE(themedThumb, themedTrack);
+
+    // At the maximum the thumb sits at the end, and the trough shows where it was.
+    bar->SetValue(100);
+    bar->Draw(nullptr);
+    EXPECT_EQ(WindowTestSupport::PixelAt(macWindow, across, atEnd), themedThumb);
+    EXPECT_EQ(WindowTestSupport::PixelAt(macWindow, across, atThumb), themedTrack);
+    LScrollBar::SetDrawProc(nullptr);
+    URegistrar::DisposeClassTable();
 }
 
 } // namespace

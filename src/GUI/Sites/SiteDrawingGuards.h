@@ -1,0 +1,25 @@
+#pragma once
+// What the drawing structures of symbols and texts share while they draw a site.
+
+#include "GUI/Sites/Site.h"
+#include "Platform/Quartz/QDCGContext.h"
+
+// Keeps the Quartz context's graphics state (its clip above all) for the length of a drawing,
+// so that the crop of one site does not cut the sites drawn after it.
+class StQuartzState {
+public:
+    explicit StQuartzState(CGContextRef context) : mContext(context) {
+        if (mContext != nullptr) CGContextSaveGState(mContext);
+    }
+    ~StQuartzState() {
+        if (mContext != nullptr) CGContextRestoreGState(mContext);
+    }
+    StQuartzState(const StQuartzState&) = delete;
+    StQuartzState& operator=(const StQuartzState&) = delete;
+
+private:
+    CGContextRef mContext;
+};
+
+// The gradient's angle in whole degrees: the baseline's turn and the site's own angle.
+SInt16 SiteGradientAngle(const Site& site);
