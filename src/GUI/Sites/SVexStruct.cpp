@@ -2,6 +2,7 @@
 
 #include "GUI/Sites/CheckVexResult.h"
 #include "GUI/Sites/SSite.h"
+#include "GUI/Sites/SVexGraphic.h"
 #include "GUI/Sites/SVexMessage.h"
 #include "GUI/Sites/SVexSymbol.h"
 
@@ -34,13 +35,15 @@ const SVexStruct::GraphicLookup* sGraphicLookup = nullptr;
 // The structures each kind has without an installed maker. Symbols and shapes share one
 // structure (asked for as symbols), graphics and groups another (asked for as graphics).
 SVexStruct* BuiltInStructure(UInt16 kind, Site* site, const MergeFieldList* fields,
-                             UInt16 drawOptions, VexoutType outputType, const CGImageAutoRef&,
-                             Handle) {
+                             UInt16 drawOptions, VexoutType outputType, const CGImageAutoRef& image,
+                             Handle graphicData) {
     switch (kind) {
     case kSymbolSite:
         return new SVexSymbol(site, drawOptions, outputType);
     case kTextSite:
         return new SVexMessage(site, drawOptions, outputType, fields);
+    case kGraphicSite:
+        return new SVexGraphic(site, drawOptions, outputType, image, graphicData);
     default:
         return nullptr;
     }

@@ -1,0 +1,205 @@
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
+
+#include "GUI/GraphicsTable/TestGraphicCollection.h"
+
+#include "GUI/Sites/SVexStruct.h"
+
+#include "Platform/Framework/LListener.h"
+#include "Platform/Quartz/CGColorSpace.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using GraphicsTest::TestGraphicCollection;
+
+namespace {
+
+Handle NewData(char byte) {
+    Handle data = NewHandle(1);
+    **data = byte;
+    return data;
+}
+
+CGImageAutoRef NewImage() {
+    static const UInt8 pixel[] = {0xFF, 0x10, 0x20, 0x30};
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixel, 4, nullptr);
+    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
+    CGImageRef image = CGImageCreate(1, 1, 8, 32, 4, rgb, kCGImageAlphaFirst, provider, nullptr,
+                                     false, kCGRenderingIntentDefault);
+    CGColorSpaceRelease(rgb);
+    CGDataProviderRelease(provider);
+    return CGImageAutoRef(image, false);
+}
+
+Site NamedSite(const char* name) {
+    Site site{};
+    std::strcpy(site.kind.miscGraphicName, name);
+    return site;
+}
+
+// Remembers every message with the state of the registry at that moment.
+class Recorder : public LListener {
+public:
+    explicit Recorder(SGraphicRegistry& registry) : mRegistry(registry) {
+        registry.AddListener(this);
+    }
+    void ListenToMessage(MessageT message, void* ioParam) override {
+        const auto* node = static_cast<SCollectionNode*>(static_cast<SGraphicCollection*>(ioParam));
+        heard.push_back({message, mRegistry.ContainsSubNode(node)});
+    }
+    std::vector<std::pair<MessageT, bool>> heard; // message, collection a member then
+
+private:
+    SGraphicRegistry& mRegistry;
+};
+
+// A node that is no graphics collection, which notes when it is deleted.
+class PlainNode : public SCollectionNode {
+public:
+    PlainNode(std::vector<std::string>& deleted, std::string name)
+        : mDeleted(deleted), mName(std::move(name)) {}
+    ~PlainNode() override { mDeleted.push_back(mName); }
+    unsigned char* GetDescriptor(unsigned char* descriptor) const override {
+        descriptor[0] = 0;
+        return descriptor;
+    }
+
+private:
+    std::vector<std::string>& mDeleted;
+    std::string mName;
+};
+
+class GraphicRegistry : public testing::Test {
+protected:
+    GraphicRegistry()
+        : first(new TestGraphicCollection("first")),
+          registry(std::make_unique<SGraphicRegistry>(first)) {}
+
+    TestGraphicCollection* first;
+    std::unique_ptr<SGraphicRegistry> registry;
+};
+
+TEST_F(GraphicRegistry, AsksItsCollectionsInTheOrderTheyJoined) {
+    auto* second = new TestGraphicCollection("second", false);
+    second->SetSuperNode(registry.get());
+    Handle both1 = NewData(1);
+    Handle both2 = NewData(2);
+    first->AddGraphic("both", both1);
+    second->AddGraphic("both", both2);
+    Handle onlySecond = NewData(3);
+    second->AddGraphic("second", onlySecond);
+    const CGImageAutoRef image = NewImage();
+    second->AddImage("picture", image);
+
+    Site both = NamedSite("both");
+    Site secondSite = NamedSite("second");
+    Site picture = NamedSite("picture");
+    Site unknown = NamedSite("unknown");
+    EXPECT_EQ(SGraphicRegistry::TheGraphicRegistry(), registry.get());
+    EXPECT_EQ(SGraphicRegistry::TheGraphicCollection(), first);
+    EXPECT_EQ(registry->FindGraphic(&both), both1);
+    EXPECT_EQ(registry->FindGraphic(&secondSite), onlySecond);
+    EXPECT_EQ(registry->FindGraphic(&unknown), nullptr);
+    EXPECT_EQ(registry->FindCGGraphic(&picture).Get(), image.Get());
+    EXPECT_EQ(registry->FindCGGraphic(&unknown).Get(), nullptr);
+
+    // What is given back goes to the collection that owns it; nothing is offered for null.
+    EXPECT_TRUE(registry->ReleaseGraphic(onlySecond, &secondSite));
+    EXPECT_TRUE(first->released.empty());
+    EXPECT_EQ(second->released, std::vector<Handle>{onlySecond});
+    Handle stranger = NewData(4);
+    EXPECT_FALSE(registry->ReleaseGraphic(stranger, &secondSite));
+    DisposeHandle(stranger);
+    const int findsBefore = first->finds;
+    EXPECT_TRUE(registry->ReleaseGraphic(nullptr, &secondSite));
+    EXPECT_TRUE(registry->ReleaseCGGraphic(nullptr, &picture));
+    EXPECT_TRUE(registry->ReleaseCGGraphic(nullptr));
+    EXPECT_EQ(first->finds, findsBefore);
+    EXPECT_TRUE(first->released.empty() && second->released.size() == 1);
+    EXPECT_TRUE(registry->ReleaseCGGraphic(image.Get(), &picture));
+    EXPECT_FALSE(registry->ReleaseCGGraphic(NewImage().Get()));
+    EXPECT_EQ(second->releasedImages, std::vector<CGImageRef>{image.Get()});
+}
+
+TEST_F(GraphicRegistry, IsTheDrawingStructuresGraphicLookupWhileItLives) {
+    Handle data = NewData(1);
+    first->AddGraphic("star", data);
+    const CGImageAutoRef image = NewImage();
+    first->AddImage("photo", image);
+    Site star = NamedSite("star");
+    Site photo = NamedSite("photo");
+    EXPECT_EQ(SVexStruct::FindGraphic(&star, 0), data);
+    EXPECT_EQ(SVexStruct::FindCGGraphic(&photo).Get(), image.Get());
+    EXPECT_TRUE(SVexStruct::ReleaseGraphic(data, &star));
+    EXPECT_EQ(first->released, std::vector<Handle>{data});
+
+    // A cached image whose last outside holder lets go is offered back to the collections.
+    first->AddImage("kept", NewImage()); // the collection holds the only reference
+    Site keptSite = NamedSite("kept");
+    const CGImageRef kept = first->FindCGGraphic(&keptSite).Get();
+    {
+        CGImageAutoRef cached;
+        cached.Reset(kept, true);
+    }
+    EXPECT_EQ(first->releasedImages, std::vector<CGImageRef>{kept});
+
+    registry.reset();
+    EXPECT_EQ(SGraphicRegistry::TheGraphicRegistry(), nullptr);
+    EXPECT_EQ(SGraphicRegistry::TheGraphicCollection(), nullptr);
+    EXPECT_EQ(SVexStruct::FindGraphic(&star, 0), nullptr);
+    EXPECT_EQ(SVexStruct::FindCGGraphic(&photo).Get(), nullptr);
+}
+
+TEST_F(GraphicRegistry, AnnouncesCollectionsThatComeAndGoButNotOtherNodes) {
+    Recorder recorder(*registry);
+    std::vector<std::string> deleted;
+    auto* plain = new PlainNode(deleted, "plain");
+    plain->SetSuperNode(registry.get());
+    EXPECT_TRUE(recorder.heard.empty());
+    auto* second = new TestGraphicCollection("second");
+    second->SetSuperNode(registry.get());
+    second->SetSuperNode(registry.get()); // already there: nothing
+    registry->ReportCollectionChanged(second);
+    second->SetSuperNode(nullptr);
+    plain->SetSuperNode(nullptr);
+    const std::vector<std::pair<MessageT, bool>> expected = {
+        {msg_GraphicCollectionRegistered, true},
+        {msg_GraphicCollectionModified, true},
+        {msg_GraphicCollectionUnregistered, true}, // told before it leaves
+    };
+    EXPECT_EQ(recorder.heard, expected);
+    EXPECT_EQ(registry->CountSubNodes(), 1u);
+    delete second;
+    delete plain;
+}
+
+TEST(CollectionNode, OwnsItsSubNodesAndDeletesThemLastFirst) {
+    std::vector<std::string> deleted;
+    {
+        PlainNode root(deleted, "root");
+        auto* a = new PlainNode(deleted, "a");
+        auto* b = new PlainNode(deleted, "b");
+        auto* leaf = new PlainNode(deleted, "leaf");
+        a->SetSuperNode(&root);
+        b->SetSuperNode(&root);
+        leaf->SetSuperNode(a);
+        EXPECT_TRUE(root.ContainsSubNode(a) && root.ContainsSubNode(b));
+        EXPECT_FALSE(root.ContainsSubNode(leaf));
+
+        // Moving a node takes it out of its old parent first.
+        leaf->SetSuperNode(b);
+        EXPECT_EQ(a->CountSubNodes(), 0u);
+        EXPECT_EQ(b->GetSubNodes(), std::vector<SCollectionNode*>{leaf});
+        EXPECT_EQ(leaf->GetSuperNode(), b);
+    }
+    // Each node notes its deletion before its own sub nodes go.
+    const std::vector<std::string> order = {"root", "b", "leaf", "a"};
+    EXPECT_EQ(deleted, order);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// A graphics collection that tests fill: graphic data blocks and Quartz images registered under
+// a graphic name, found for the sites of that name. It counts what it is asked and given back.
+
+#include "GUI/GraphicsTable/SGraphicCollection.h"
+
+#include "Platform/Memory/MacMemory.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace GraphicsTest {
+
+class TestGraphicCollection : public SGraphicCollection {
+public:
+    explicit TestGraphicCollection(std::string name = "test", bool permanent = true)
+        : SGraphicCollection(permanent), mName(std::move(name)) {}
+    ~TestGraphicCollection() override {
+        for (auto& entry : mData)
+            DisposeHandle(entry.second);
+    }
+
+    // The collection owns the block from now on.
+    void AddGraphic(const std::string& graphicName, Handle data) { mData[graphicName] = data; }
+    // The collection keeps its own reference to the image.
+    void AddImage(const std::string& graphicName, const CGImageAutoRef& image) {
+        mImages[graphicName] = image;
+    }
+
+    Handle FindGraphic(Site* site) const override {
+        ++finds;
+        const auto found = mData.find(site->kind.miscGraphicName);
+        return found != mData.end() ? found->second : nullptr;
+    }
+    bool ReleaseGraphic(Handle data, const Site*) const override {
+        for (const auto& entry : mData) {
+            if (entry.second == data) {
+                released.push_back(data);
+                return true;
+            }
+        }
+        return false;
+    }
+    CGImageAutoRef FindCGGraphic(Site* site) const override {
+        const auto found = mImages.find(site->kind.miscGraphicName);
+        return found != mImages.end() ? found->second : CGImageAutoRef();
+    }
+    bool ReleaseCGGraphic(CGImageRef image, const Site*) const override {
+        return ReleaseCGGraphic(image);
+    }
+    bool ReleaseCGGraphic(CGImageRef image) const override {
+        for (const auto& entry : mImages) {
+            if (entry.second.Get() == image) {
+                releasedImages.push_back(image);
+                return true;
+            }
+        }
+        return false;
+    }
+    unsigned char* GetDescriptor(unsigned char* descriptor) const override {
+        descriptor[0] = UInt8(mName.size());
+        std::memcpy(descriptor + 1, mName.data(), mName.size());
+        return descriptor;
+    }
+
+    mutable int finds = 0;
+    mutable std::vector<Handle> released;
+    mutable std::vector<CGImageRef> releasedImages;
+
+private:
+    std::string mName;
+    std::map<std::string, Handle> mData;
+    std::map<std::string, CGImageAutoRef> mImages;
+};
+
+} // namespace GraphicsTest
