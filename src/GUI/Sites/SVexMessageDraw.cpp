@@ -18,7 +18,6 @@
 #include "Platform/Quartz/QDCGContext.h"
 #include "Platform/QuickDraw/QDPorts.h"
 
-#include "Toolbox/MNewRegion.h"
 #include "Toolbox/StFillStyle.h"
 
 #include <algorithm>
@@ -266,25 +265,7 @@ void SVexMessage::Draw(Handle output, const Mapping& mapping) {
     CheckVexResult(MapTextForDrawing(mapping));
     Rect crop;
     GetCropRect(crop, mapping);
-    StClipRgnState clipState;
-    StClipRgnState::ClipToIntersection(crop);
-    MNewRegion clip(NewRgn());
-    GetClip(clip);
-    SetPSClipRgn(clip);
-    StQuartzState quartzState(theContext);
-    if (theContext != nullptr && thePort != nullptr) {
-        Rect portBounds;
-        GetPortBounds(thePort, &portBounds);
-        ClipCGContextToRegion(theContext, &portBounds, clip);
-    }
-    StFillStyle fillStyle(FillStyle(mSite->gradient.style));
-    if (mSite->gradient.style != 0) {
-        const GradientSiteData& g = mSite->gradient;
-        TSDraw_SetGradientColors(g.start, g.end, g.outline);
-        TSDraw_Set_GradientOutlineWidth(g.outlineWidth);
-        TSDraw_Set_GradientAngle(SiteGradientAngle(*mSite));
-        TSDraw_Set_RadialCenter(g.radialCenterX, g.radialCenterY);
-    }
+    StSiteDrawing drawing(*mSite, crop);
     const UInt16 result = VextypeDrawMessage(output, mOutputType, &mRecord);
     mSite->doLevel = UInt16(mRecord.doLevel);
     HandChartToSite();
