@@ -32,7 +32,7 @@ protected:
     }
 };
 
-// Expands the data with the flips of the spec; the world stays in the holder.
+// Expands the data with the drawing request's flips; the world stays in the holder.
 SInt16 ExpandData(std::vector<char>& data, HORef<LGWorld>& world, SInt16 mode,
                   bool flipHorizontal = false, bool flipVertical = false,
                   DrawAbortProc abort = nullptr) {
