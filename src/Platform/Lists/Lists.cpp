@@ -71,6 +71,49 @@ void Reshape(ListRec& r, const Rect& bounds, RowMap rowOf, ColMap colOf) {
     r.selected = std::move(selected);
 }
 
+// Rows and columns are added and deleted alike: `rows` picks the axis, whose sides of the data
+// bounds are first (top, left) and end (bottom, right); the other axis keeps its numbers.
+template <class LineMap>
+void ReshapeAlong(ListRec& r, const Rect& bounds, bool rows, LineMap lineOf) {
+    const auto same = [](SInt32 i) { return i; };
+    if (rows)
+        Reshape(r, bounds, lineOf, same);
+    else
+        Reshape(r, bounds, same, lineOf);
+}
+
+// Adds count lines before line at (at the end when at lies outside), up to the 16-bit limit;
+// answers the number of the first line added.
+SInt16 AddLines(ListRec& r, bool rows, SInt16 count, SInt16 at) {
+    SInt16 Rect::*first = rows ? &Rect::top : &Rect::left;
+    SInt16 Rect::*end = rows ? &Rect::bottom : &Rect::right;
+    if (at < r.dataBounds.*first || at > r.dataBounds.*end) at = r.dataBounds.*end;
+    const SInt32 n = std::clamp<SInt32>(count, 0, kMaxExtent - r.dataBounds.*end);
+    if (n == 0) return at;
+    Rect bounds = r.dataBounds;
+    bounds.*end = SInt16(bounds.*end + n);
+    ReshapeAlong(r, bounds, rows, [&](SInt32 i) { return i < at ? i : i + n; });
+    Draw(r);
+    return at;
+}
+
+// Deletes count lines from line at (every line for a count of 0); a negative count or a line
+// outside the data changes nothing.
+void DeleteLines(ListRec& r, bool rows, SInt16 count, SInt16 at) {
+    SInt16 Rect::*first = rows ? &Rect::top : &Rect::left;
+    SInt16 Rect::*end = rows ? &Rect::bottom : &Rect::right;
+    if (count == 0) {
+        at = r.dataBounds.*first;
+        count = SInt16(rows ? Rows(r) : Cols(r));
+    }
+    if (count < 0 || at < r.dataBounds.*first || at >= r.dataBounds.*end) return;
+    const SInt32 n = std::min<SInt32>(count, r.dataBounds.*end - at);
+    Rect bounds = r.dataBounds;
+    bounds.*end = SInt16(bounds.*end - n);
+    ReshapeAlong(r, bounds, rows, [&](SInt32 i) { return i < at ? i : i >= at + n ? i - n : -1; });
+    Draw(r);
+}
+
 } // namespace
 
 ListHandle LNew(const Rect* rView, const Rect* dataBounds, Point cSize, SInt16, WindowRef theWindow,
@@ -108,68 +151,20 @@ void LDispose(ListHandle list) {
 
 SInt16 LAddRow(SInt16 count, SInt16 rowNum, ListHandle list) {
     ListRec* r = Record(list);
-    if (r == nullptr) return 0;
-    if (rowNum < r->dataBounds.top || rowNum > r->dataBounds.bottom) rowNum = r->dataBounds.bottom;
-    const SInt32 n = std::clamp<SInt32>(count, 0, kMaxExtent - r->dataBounds.bottom);
-    if (n == 0) return rowNum;
-    Rect bounds = r->dataBounds;
-    bounds.bottom = SInt16(bounds.bottom + n);
-    Reshape(
-        *r, bounds, [&](SInt32 v) { return v < rowNum ? v : v + n; }, [](SInt32 h) { return h; });
-    Draw(*r);
-    return rowNum;
+    return r == nullptr ? 0 : AddLines(*r, true, count, rowNum);
 }
 
 SInt16 LAddColumn(SInt16 count, SInt16 colNum, ListHandle list) {
     ListRec* r = Record(list);
-    if (r == nullptr) return 0;
-    if (colNum < r->dataBounds.left || colNum > r->dataBounds.right) colNum = r->dataBounds.right;
-    const SInt32 n = std::clamp<SInt32>(count, 0, kMaxExtent - r->dataBounds.right);
-    if (n == 0) return colNum;
-    Rect bounds = r->dataBounds;
-    bounds.right = SInt16(bounds.right + n);
-    Reshape(
-        *r, bounds, [](SInt32 v) { return v; }, [&](SInt32 h) { return h < colNum ? h : h + n; });
-    Draw(*r);
-    return colNum;
+    return r == nullptr ? 0 : AddLines(*r, false, count, colNum);
 }
 
 void LDelRow(SInt16 count, SInt16 rowNum, ListHandle list) {
-    ListRec* r = Record(list);
-    if (r == nullptr) return;
-    if (count == 0) {
-        rowNum = r->dataBounds.top;
-        count = SInt16(Rows(*r));
-    }
-    if (count < 0 || rowNum < r->dataBounds.top || rowNum >= r->dataBounds.bottom) return;
-    const SInt32 n = std::min<SInt32>(count, r->dataBounds.bottom - rowNum);
-    Rect bounds = r->dataBounds;
-    bounds.bottom = SInt16(bounds.bottom - n);
-    Reshape(
-        *r, bounds, [&](SInt32 v) { return v < rowNum        ? v
-                                           : v >= rowNum + n ? v - n
-                                                             : -1; },
-        [](SInt32 h) { return h; });
-    Draw(*r);
+    if (ListRec* r = Record(list)) DeleteLines(*r, true, count, rowNum);
 }
 
 void LDelColumn(SInt16 count, SInt16 colNum, ListHandle list) {
-    ListRec* r = Record(list);
-    if (r == nullptr) return;
-    if (count == 0) {
-        colNum = r->dataBounds.left;
-        count = SInt16(Cols(*r));
-    }
-    if (count < 0 || colNum < r->dataBounds.left || colNum >= r->dataBounds.right) return;
-    const SInt32 n = std::min<SInt32>(count, r->dataBounds.right - colNum);
-    Rect bounds = r->dataBounds;
-    bounds.right = SInt16(bounds.right - n);
-    Reshape(
-        *r, bounds, [](SInt32 v) { return v; },
-        [&](SInt32 h) { return h < colNum        ? h
-                               : h >= colNum + n ? h - n
-                                                 : -1; });
-    Draw(*r);
+    if (ListRec* r = Record(list)) DeleteLines(*r, false, count, colNum);
 }
 
 void LSetCell(const void* dataPtr, SInt16 dataLen, Cell theCell, ListHandle list) {
