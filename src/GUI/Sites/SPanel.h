@@ -10,6 +10,7 @@
 
 #include <list>
 
+class SIndefiniteCallback;
 class SQuilloryModel;
 
 using SiteList = std::list<HORef<SSite>>;
@@ -104,6 +105,14 @@ public:
     // The front-most visible site under the point (output coordinates) before stop; end() when
     // there is none. A group answers for its members.
     SiteList::iterator QuerySiteAtCoords(const APoint& point, SiteList::iterator stop);
+
+    // Draws the sites back to front through the current output device; see the draw flags of
+    // SSite::Draw. progress may be null.
+    void Draw(Handle output, VexoutType outputType, UInt16 drawFlags, UInt8 drawOption,
+              UInt8 colouringBook, UInt8 textExempt, const MergeFieldList* mergeFieldNames,
+              SIndefiniteCallback* progress);
+    // The two guide circles of a disc label over the destination rectangle.
+    void DrawDiscGuides();
 
     bool IsMonochrome() const;
     void SetMonochrome();

@@ -6,6 +6,9 @@
 #include "GUI/FileCommands/SMergeInfo.h"
 #include "GUI/Sites/Site.h"
 
+#include "Drawlib/d_dispatch.h"
+#include "Drawlib/d_settings.h"
+
 #include "Platform/QuickDraw/QDRegions.h"
 
 class SSiteMemento;
@@ -238,13 +241,49 @@ public:
     // Colours, effects and fonts.
     UInt16 GetClass(Handle graphic) const;
     UInt16 GetColorSet(UInt8* colors, SInt16& customClass, Handle graphic);
+    void SetColorSet(UInt16 number, const UInt8* colors, SInt16 customClass, Handle graphic);
     void SetupCustomColors();
+    void SetSymbolColors();
+    void UsePreviewColors();
     bool IsMonochrome();
     void SetMonochrome();
     void ClearMonochrome() {}
+    bool IsSurfaceActive(UInt16 surface, Handle graphic);
+    UInt16 FirstForegroundSurface(Handle graphic);
+    UInt16 GetCurrentSurface();
+    void ChangeEffectCode(UInt16 code, UInt8* colors, SInt16& customClass);
+    void ToggleEffectModifier(UInt16 modifier, UInt8* colors, SInt16& customClass);
+    bool Bold();
+    void SetBold(bool bold);
     void SetMiscFontName(const char* name);
     void ManageFontRef(const char* name);
+    void SetMiscGraphicName(const char* name);
+    void SetMiscGraphicFile(const char* path);
     bool Basic() const;
+
+    // Gradients (shapes, texts and symbols; other kinds answer neutral values).
+    bool SupportsGradient() const;
+    FillStyle GradientStyle() const;
+    void SetGradientStyle(FillStyle style);
+    RGBColor GradientStart() const;
+    void SetGradientStart(const RGBColor& color);
+    RGBColor GradientEnd() const;
+    void SetGradientEnd(const RGBColor& color);
+    RGBColor GradientOutline() const;
+    void SetGradientOutline(const RGBColor& color);
+    SInt16 GradientOutlineWidth() const;
+    void SetGradientOutlineWidth(SInt16 width);
+    SInt16 GradientAngle() const;
+    void SetGradientAngle(SInt16 angle);
+    bool GradientRadialCenter(SInt16* x, SInt16* y) const;
+    void SetGradientRadialCenter(SInt16 x, SInt16 y);
+    void SetGradientData(const GradientSiteData* data);
+
+    // Drawing.
+    void Draw(Handle output, VexoutType outputType, const Mapping& mapping, UInt16 drawFlags,
+              UInt8 drawOption, const MergeFieldList* fields, Handle graphicData);
+    void DrawEmpty(Handle output, VexoutType outputType, const Mapping& mapping);
+    void RecalcPlacementFromImageAspect(CGImageRef image, long* height, long* width);
 
     // Bounds, fitting and placement edits.
     void GetBounds(Rect& out, const MergeFieldList* fields);
@@ -254,10 +293,21 @@ public:
     bool FitFrameToGraphic();
     void FitFrameToFill() {}
     void FitFrameToText(const MergeFieldList* fields);
+    UInt16 CalcPrechartPointSize(const MergeFieldList* fields);
+    void PrechartPointSize(const MergeFieldList* fields);
+    void Maximize(const Rect& rect);
+    void LikewiseEditPlacement(const Placement& oldPlacement, const Placement& newPlacement);
+    void GroupEditPlacement(const Placement& oldFrame, const Placement& newFrame, SInt16 mode);
+    UInt16 FitPlacement(const Rect& rect);
     void ScalePlacement(UInt16 oldWidth, UInt16 oldHeight, UInt16 newWidth, UInt16 newHeight,
                         UInt8 keep);
+    void ChangePlacementType(UInt8 type);
     UInt16 GetGraphicData(GraphicData& out, SInt16 colorSet, UInt8 flag, Handle graphicData);
+    void SetCalendarDiskInfo(const SSite& other);
+    void CopyGraphicAttributes(const SSite& other);
     void DoPasteInto(const SSite& other);
+    void SetGraphicSite();
+    void SetSymbolSite();
 
 private:
     bool IsText() const { return SiteType() == kTextSite; }
