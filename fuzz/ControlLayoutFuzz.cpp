@@ -22,7 +22,7 @@
 #include "Platform/Framework/Controls/LTabGroup.h"
 #include "Platform/Framework/Controls/LTextButton.h"
 #include "Platform/Framework/Controls/LToggleButton.h"
-#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/TRegistrar.h"
 #include "Platform/Framework/UControlRegistry.h"

@@ -7,6 +7,7 @@
 #include "Platform/Text/MacRoman.h"
 #include "Platform/Windows/WindowRecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -257,6 +258,33 @@ void Hide(WindowRef window) {
 
 void Raise(WindowRef window) {
     gtk_window_present(GTK_WINDOW(window->gtk->window));
+}
+
+void Float(WindowRef window) {
+    GtkWindow* gtk = GTK_WINDOW(window->gtk->window);
+    // The kind of window can be told to the window manager only before it is on the screen.
+    if (!gtk_widget_get_realized(GTK_WIDGET(gtk)))
+        gtk_window_set_type_hint(gtk, window->floating ? GDK_WINDOW_TYPE_HINT_UTILITY
+                                                       : GDK_WINDOW_TYPE_HINT_NORMAL);
+    gtk_window_set_keep_above(gtk, window->floating);
+}
+
+void LimitSize(WindowRef window, const Rect* sizeRect) {
+    GtkWindow* gtk = GTK_WINDOW(window->gtk->window);
+    if (sizeRect == nullptr) {
+        gtk_window_set_geometry_hints(gtk, nullptr, nullptr, GdkWindowHints(0));
+        return;
+    }
+    // The hints are of the whole window: the menu bar above the content adds to them.
+    gint barHeight = 0;
+    gtk_widget_get_preferred_height(window->gtk->topBox, &barHeight, nullptr);
+    GdkGeometry geometry{};
+    geometry.min_width = std::max<int>(sizeRect->left, 1);
+    geometry.min_height = std::max<int>(sizeRect->top, 1) + barHeight;
+    geometry.max_width = sizeRect->right > 0 ? sizeRect->right : G_MAXSHORT;
+    geometry.max_height = sizeRect->bottom > 0 ? sizeRect->bottom + barHeight : G_MAXSHORT;
+    gtk_window_set_geometry_hints(gtk, nullptr, &geometry,
+                                  GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
 }
 
 void Move(WindowRef window) {

@@ -2,7 +2,7 @@
 
 #include "Platform/Events/Events.h"
 #include "Platform/Framework/Controls/ControlText.h"
-#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/Framework/LStream.h"
 #include "Platform/Framework/UReanimator.h"
 
