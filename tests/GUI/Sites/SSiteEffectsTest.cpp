@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MonochromeCase{"colourful_text", kTextSite, 0, true, false, 0, false},
                     MonochromeCase{"colourful_shape", kShapeSite, 0, true, false, 0, false},
                     MonochromeCase{"colourful_symbol", kSymbolSite, 0, true, false, 0, false},
-                    // The graphic's own first set holds colours: more sets than monochrome ones.
+                    // Its shown set 0 is one of the graphic's monochrome sets.
                     MonochromeCase{"graphic_in_its_own_colours", kGraphicSite, 0x1000, false, true,
                                    0x8000, true},
                     MonochromeCase{"graphic_in_colourful_site_colours", kGraphicSite, 0x8000, true,
