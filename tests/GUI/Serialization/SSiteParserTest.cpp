@@ -282,6 +282,20 @@ TEST(SSiteParser, TextLengthBeyondTheStreamIsRefusedBeforeAnyAllocation) {
     EXPECT_THROW(parser.ParseMessageText(*site, false), LException);
 }
 
+// A text whose NUL is missing ends at the length its record gives: it can be written again
+// with the same length.
+TEST(SSiteParser, CutsATextWithoutItsNulAtItsLength) {
+    RecordBytes r;
+    r.Head(kTextSite, 300, 200, 10, 20).Crop(0, 0, 0, 0);
+    r.MessageBody(4, 24, 1024, 0, 0, 0, 0, 0).Name("Arial").Text("RoseXY");
+    std::istringstream in(r.str());
+    SSiteParser parser(in);
+    HORef<SSite> site = parser.Parse(259);
+    parser.ParseMessageText(*site, false);
+    EXPECT_EQ(std::string(*site->MiscMessage()), "Rose");
+    EXPECT_EQ(site->MiscMessageLength(), 4);
+}
+
 struct TextCase {
     const char* name;
     std::function<std::unique_ptr<SSiteParser>(std::istream&)> make;
