@@ -13,9 +13,9 @@
 #include <new>
 #include <utility>
 
-namespace {
+const char ThumbnailLogSource[] = "GUI/Serialization/svr_Thumbnail";
 
-constexpr char kSource[] = "GUI/Serialization/svr_Thumbnail";
+namespace {
 
 // Failures, logged with these numbers in place of the line.
 enum Failure : int {
@@ -46,7 +46,7 @@ enum Failure : int {
 constexpr size_t kHeadSize = 8;
 
 void Log(int failure) {
-    CReportError::ReportError(kSource, failure);
+    CReportError::ReportError(ThumbnailLogSource, failure);
 }
 
 UInt32 ReadBig(const UInt8* p) {

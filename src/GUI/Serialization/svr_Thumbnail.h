@@ -10,14 +10,13 @@
 
 #include <cstddef>
 
-using THUMBNAIL_FORMAT = OSType;
-// The platform's codec quality scale (0 to 0x400).
-using THUMBNAIL_QUALITY = UInt32;
-
-enum : THUMBNAIL_FORMAT {
+// The format codes of compressed thumbnails.
+enum THUMBNAIL_FORMAT : UInt32 {
     kThumbnailJPEG = FourCC("JPEG"),
     kThumbnailPNG = FourCC("PNGf"),
 };
+// The platform's codec quality scale (0 to 0x400).
+using THUMBNAIL_QUALITY = UInt32;
 
 // The quality entries store their thumbnails at.
 constexpr THUMBNAIL_QUALITY kThumbnailNormalQuality = 512;
@@ -37,6 +36,9 @@ public:
     // enlarged; the shorter side is at least 1 pixel. Null on failure.
     static CGImageRef ResizeImage(CGImageRef image, size_t side);
 };
+
+// The source name under which thumbnail failures are logged.
+extern const char ThumbnailLogSource[];
 
 // The release callback of data providers whose info is a buffer allocated as an array: frees
 // it when not null.
