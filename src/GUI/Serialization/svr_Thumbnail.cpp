@@ -44,6 +44,7 @@ enum Failure : int {
 };
 
 constexpr size_t kHeadSize = 8;
+constexpr size_t kMaxSide = 32767;
 
 void Log(int failure) {
     CReportError::ReportError(ThumbnailLogSource, failure);
@@ -159,14 +160,17 @@ CGImageRef Resize(CGImageRef image, size_t side) {
     // The longer side becomes exactly `side`; a very thin image keeps one pixel across.
     const size_t newWidth = std::max<size_t>(side * width / longer, side > 0 ? 1 : 0);
     const size_t newHeight = std::max<size_t>(side * height / longer, side > 0 ? 1 : 0);
+    // A bitmap holds at most 32767 pixels a side: a larger thumbnail is refused before its
+    // memory is asked for.
+    if (newWidth == 0 || newHeight == 0 || newWidth > kMaxSide || newHeight > kMaxSide)
+        throw int(kNoContext);
     const size_t rowBytes = (4 * newWidth + 15) & ~size_t(15);
     const CGBitmapInfo info = kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host;
     CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
     auto* buffer = new (std::nothrow) UInt8[rowBytes * newHeight + 1]();
-    CGContextRef context =
-        buffer == nullptr || newWidth == 0 || newHeight == 0
-            ? nullptr
-            : CGBitmapContextCreate(buffer, newWidth, newHeight, 8, rowBytes, space, info);
+    CGContextRef context = buffer == nullptr ? nullptr
+                                             : CGBitmapContextCreate(buffer, newWidth, newHeight, 8,
+                                                                     rowBytes, space, info);
     if (context == nullptr) {
         delete[] buffer;
         CGColorSpaceRelease(space);
