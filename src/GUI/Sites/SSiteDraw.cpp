@@ -84,6 +84,18 @@ private:
     CGContextRef mContext;
 };
 
+// The empty look's colour: pure blue, one pixel wide.
+void UseBlue() {
+    if (theContext != nullptr) {
+        CGContextSetLineWidth(theContext, 1);
+        CGContextSetRGBStrokeColor(theContext, 0, 0, 1, 1);
+        CGContextSetRGBFillColor(theContext, 0, 0, 1, 1);
+    } else {
+        const RGBColor blue = {0, 0, 0xFFFF};
+        RGBForeColor(&blue);
+    }
+}
+
 // The cross of a graphic's empty look: corner 0 to corner 3 and corner 1 to corner 2 of the
 // mapped placement.
 void DrawCross(const Placement& mapped) {
@@ -92,6 +104,8 @@ void DrawCross(const Placement& mapped) {
     const GrabMetrics metrics{};
     CheckVexResult(VextypeGetGrabs(&count, grabs, &mapped, &metrics));
     StNormalPen pen;
+    // The outline's drawing leaves the library's colours behind.
+    UseBlue();
     const APoint& a = grabs[kGrabTopLeft];
     const APoint& b = grabs[kGrabBottomRight];
     const APoint& c = grabs[kGrabTopRight];
@@ -210,14 +224,7 @@ void SSite::DrawEmpty(Handle output, VexoutType outputType, const Mapping& mappi
     {
         StPortColors colors;
         StQuartzState quartz(theContext);
-        if (theContext != nullptr) {
-            CGContextSetLineWidth(theContext, 1);
-            CGContextSetRGBStrokeColor(theContext, 0, 0, 1, 1);
-            CGContextSetRGBFillColor(theContext, 0, 0, 1, 1);
-        } else {
-            const RGBColor blue = {0, 0, 0xFFFF};
-            RGBForeColor(&blue);
-        }
+        UseBlue();
         Placement mapped = mSite.placement;
         SVexStruct::RotangleMapPlacement(mapped, mapping.source, mapping.rotangle);
         CheckVexResult(VextypeDrawPlacement(output, outputType, &mapped, 0));
