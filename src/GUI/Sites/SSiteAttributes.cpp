@@ -30,6 +30,43 @@ void SSite::SetCalendarDiskInfo(const SSite& other) {
     Text().miscCharWidth = other.Text().miscCharWidth;
 }
 
+void SSite::CopyGraphicAttributes(const SSite& other) {
+    // A text keeps its message and chart where the others keep their graphic's name: taking on
+    // the look of a site on the other side of that line would read one as the other.
+    if (IsText() != other.IsText()) return;
+    const bool wasCurrent = Current();
+    mSite.status = other.mSite.status;
+    if (!wasCurrent) SetNotCurrent();
+    if ((mSite.internalStatus & kFramedFlags) != 0) {
+        SetAlignmentX(kFramedAlignmentX);
+        SetAlignmentY(kFramedAlignmentY);
+    } else {
+        if (other.AlignmentX() != kCannedAlignmentX) SetAlignmentX(other.AlignmentX());
+        if (other.AlignmentY() != kCannedAlignmentY) SetAlignmentY(other.AlignmentY());
+    }
+    if (other.Bitmap()) {
+        SetBitmap();
+        VextypeChangePlacementType(&mSite.placement, kRectanglePlacement);
+    } else {
+        SetNotBitmap();
+    }
+    mSite.miscGraphicCategory = other.mSite.miscGraphicCategory;
+    mSite.doLevel = kRedoData;
+    SetMiscGraphicName(other.MiscGraphicName());
+    SetMiscGraphicFile(other.MiscGraphicFile());
+    mSite.miscGraphicRefType = other.mSite.miscGraphicRefType;
+    if (other.DefaultColor()) SetDefaultColor();
+    std::memcpy(mSite.colorSetColors, other.mSite.colorSetColors, kSiteColorCount);
+    std::memcpy(mSite.monoSetColors, other.mSite.monoSetColors, kSiteColorCount);
+    mSite.miscGraphicColor = other.mSite.miscGraphicColor;
+    mSite.modifier = other.mSite.modifier;
+    mSite.effectCode = other.mSite.effectCode;
+    mSite.miscGraphicAutoRotate = other.mSite.miscGraphicAutoRotate;
+    mSite.currentSurface = other.mSite.currentSurface;
+    mSite.gradient = other.mSite.gradient;
+    mSite.cgImage = other.mSite.cgImage;
+}
+
 void SSite::SetGraphicSite() {
     if (!HasStatusFlag(kGraphicOrSymbol)) return;
     ClearStatusFlag(kSymbolSite);

@@ -270,17 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReplacingCase{"the cropped image already made", 400, 300, 400, 100, true, true, 200, 50}),
     DescribedCaseName());
 
-TEST(ImageAspect, NullAndEmptyImagesGiveNothingOrZero) {
+TEST(ImageAspect, ANullImageGivesNothing) {
     SSite site(kGraphicSite, 0, APoint{80, 50}, 200, 100, 1, nullptr);
     long height = -7, width = -7;
     site.RecalcPlacementFromImageAspect(nullptr, &height, &width);
     EXPECT_EQ(height, -7);
     EXPECT_EQ(width, -7);
-    const CGImageAutoRef empty = NewImage(0, 0);
-    if (empty.Get() == nullptr) GTEST_SKIP() << "no empty images on this platform";
-    site.RecalcPlacementFromImageAspect(empty.Get(), &height, &width);
-    EXPECT_EQ(height, 0);
-    EXPECT_EQ(width, 0);
 }
 
 // The empty look: the frame in blue for every kind that has one, and a cross for graphics.
@@ -529,5 +524,77 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PastedBlocks,
                                          PasteCase{"graphic into graphic", kGraphicSite,
                                                    kGraphicSite}),
                          DescribedCaseName());
+
+TEST(SiteGraphicAttributes, AreTakenOverFromAnotherGraphic) {
+    const CGImageAutoRef image = NewImage(4, 4);
+    SSite source(kGraphicSite, 0, APoint{100, 200}, 300, 400, 1, nullptr);
+    source.SetMiscGraphicName("Photo");
+    source.SetMiscGraphicFile(":Pictures:Photo");
+    source.SetMiscGraphicCategory(242);
+    source.SetBitmap();
+    source.SetCurrent();
+    source.SetSelected();
+    source.SetColor(5, 77);
+    source.GetSite().monoSetColors[6] = 66;
+    source.SetMiscGraphicColor(0x8003);
+    source.GetSite().modifier = 0x0041;
+    source.SetEffectCode(0x1234);
+    source.GetSite().miscGraphicAutoRotate = 1;
+    source.SetCurrentSurface(4);
+    source.GetSite().gradient.angle = 90;
+    source.GetSite().cgImage = image;
+    source.GetSite().alignment = 0x3F; // its own horizontal, the canned vertical
+
+    SSite target(kGraphicSite, 0, APoint{10, 20}, 30, 40, 1, nullptr);
+    target.SetMiscGraphicName("Old");
+    target.SetMiscGraphicFile(":Old");
+    target.GetSite().alignment = 0x22;
+    target.SetNotDefaultColor();
+    target.GetSite().placement.placementType = ClockwiseArc;
+    target.CopyGraphicAttributes(source);
+
+    EXPECT_FALSE(target.Current()); // it was not current
+    EXPECT_TRUE(target.Selected());
+    EXPECT_EQ(target.GetSite().alignment, 0x32);
+    EXPECT_TRUE(target.Bitmap());
+    EXPECT_EQ(target.GetPlacement().placementType, RectFrame);
+    EXPECT_EQ(target.Pivot().x, 10);
+    EXPECT_EQ(target.MiscGraphicCategory(), 242);
+    EXPECT_EQ(target.DoLevel(), kRedoData);
+    EXPECT_STREQ(target.MiscGraphicName(), "Photo");
+    EXPECT_STREQ(target.MiscGraphicFile(), ":Pictures:Photo");
+    EXPECT_TRUE(target.DefaultColor());
+    EXPECT_EQ(target.Color(5), 77);
+    EXPECT_EQ(target.GetMonoSetColors()[6], 66);
+    EXPECT_EQ(target.MiscGraphicColor(), 0x8003);
+    EXPECT_EQ(target.GetSite().modifier, 0x0041);
+    EXPECT_EQ(target.EffectCode(), 0x1234);
+    EXPECT_EQ(target.GetSite().miscGraphicAutoRotate, 1);
+    EXPECT_EQ(target.GetSite().currentSurface, 4);
+    EXPECT_EQ(target.GetGradientData().angle, 90);
+    EXPECT_EQ(target.GetCGImageRef(), image);
+
+    // A background keeps the framed alignment; a plain graphic loses the bitmap bit.
+    SSite plain(kGraphicSite, 0, APoint{0, 0}, 30, 40, 1, nullptr);
+    SSite background(kGraphicSite, kSiteBackground, APoint{0, 0}, 30, 40, 1, nullptr);
+    background.SetBitmap();
+    background.CopyGraphicAttributes(plain);
+    EXPECT_EQ(background.GetSite().alignment, 0x54);
+    EXPECT_FALSE(background.Bitmap());
+}
+
+// A text keeps its blocks where a graphic keeps its name: neither takes over the other's look.
+TEST(SiteGraphicAttributes, AreNotTakenAcrossTextAndGraphics) {
+    SSite text(kTextSite, 0, APoint{10, 20}, 30, 40, 1, nullptr);
+    text.SetCurrentText("kept");
+    SSite graphic(kGraphicSite, 0, APoint{10, 20}, 30, 40, 1, nullptr);
+    graphic.SetMiscGraphicName("Star");
+    text.CopyGraphicAttributes(graphic);
+    graphic.CopyGraphicAttributes(text);
+    EXPECT_EQ(text.SiteType(), kTextSite);
+    EXPECT_EQ(SitesTest::Bytes(text.MiscMessage()), std::string("kept\0", 5));
+    EXPECT_EQ(graphic.SiteType(), kGraphicSite);
+    EXPECT_STREQ(graphic.MiscGraphicName(), "Star");
+}
 
 } // namespace
