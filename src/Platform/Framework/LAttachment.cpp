@@ -24,7 +24,13 @@ Boolean LAttachment::Execute(MessageT message, void* ioParam) {
     if (message != mMessage && mMessage != msg_AnyMessage) return true;
     ExecuteFrame frame{false, mExecuting};
     mExecuting = &frame;
-    ExecuteSelf(message, ioParam);
+    try {
+        ExecuteSelf(message, ioParam);
+    } catch (...) {
+        // The run is over: no frame of it may stay behind for later runs or the destructor.
+        if (!frame.deleted) mExecuting = frame.outer;
+        throw;
+    }
     // An attachment that deleted itself has nothing more to say: the host goes on.
     if (frame.deleted) return true;
     mExecuting = frame.outer;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -18,10 +20,15 @@ public:
     }
     int runs = 0;
     bool deleteSelf = false;
+    bool throwOnce = false;
 
 protected:
     void ExecuteSelf(MessageT, void*) override {
         ++runs;
+        if (throwOnce) {
+            throwOnce = false;
+            throw 7;
+        }
         if (deleteSelf) delete this;
     }
 
@@ -110,6 +117,37 @@ TEST(Attachable, AnAttachmentDeletedWhileRunningLeavesTheWalkIntact) {
     EXPECT_EQ(host.GetAttachmentsList().GetCount(), 2u);
     EXPECT_EQ(first->runs, 1);
     EXPECT_EQ(last->runs, 1);
+}
+
+// Fills the stack below the caller with a pattern, as later calls would.
+[[gnu::noinline]] void ScribbleStack() {
+    volatile std::uintptr_t junk[512];
+    for (auto& word : junk)
+        word = 0x10;
+}
+
+TEST(Attachable, AnAttachmentThatThrowsKeepsNoTraceOfItsRun) {
+    Host host;
+    int deaths = 0;
+    auto* probe = new Probe(msg_AnyMessage, true, &deaths);
+    host.AddAttachment(probe);
+    probe->throwOnce = true;
+    EXPECT_THROW(host.Handle(msg_Click), int);
+    ScribbleStack();
+    // Runs and deletions afterwards see no frame of the run that threw.
+    EXPECT_TRUE(host.Handle(msg_Click));
+    probe->deleteSelf = true;
+    EXPECT_TRUE(host.Handle(msg_Click));
+    EXPECT_EQ(deaths, 1);
+
+    auto* second = new Probe(msg_AnyMessage, true, &deaths);
+    host.AddAttachment(second);
+    second->throwOnce = true;
+    EXPECT_THROW(host.Handle(msg_Click), int);
+    ScribbleStack();
+    delete second;
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(host.GetAttachmentsList().GetCount(), 0u);
 }
 
 TEST(Attachable, AddingBeforeAnotherAndMovingBetweenHosts) {
