@@ -47,6 +47,9 @@ protected:
 private:
     // Throws when the stream failed inside a record.
     void CheckRecord();
+    // The graphic reference type by version: none before the text form, which a graphic reads
+    // as one digit and a symbol as a decimal number, then a 16-bit word.
+    GraphicReferenceType ReadReferenceType(UInt16 version, bool oneCharacter);
 
     std::istream& mIn;
 };
