@@ -26,7 +26,8 @@ public:
 
     // Copies up to count bytes from the mark on; answers how many came (fewer at the end).
     SInt32 Read(void* buffer, SInt32 count);
-    // Copies count bytes to the mark on, growing the file as needed; answers how many.
+    // Copies count bytes to the mark on, growing the file as needed; answers how many. A file
+    // opened read-only refuses at once (wrPermErr) rather than at the flush.
     SInt32 Write(const void* buffer, SInt32 count);
 
     SInt32 GetMark() const { return mMark; }
@@ -41,13 +42,15 @@ public:
     // ends first, unless kEndOfFileEndsLine is set. The mark does not move.
     SInt32 FindEndOfLine(SInt16 flags);
 
-    // Writes a dirty page to the file.
+    // Writes a dirty page to the file. Writers call it before letting the file go, to hear of
+    // a failure that the destructor could only log.
     void FlushPage();
     // Makes the page hold the position (flushing the old page first when it moves).
     void LoadPage(SInt32 position);
 
 private:
     MFile mFile;
+    SInt16 mPermission;
     SInt32 mMark = 0;
     HARef<char> mPage;
     SInt32 mPageSize;
