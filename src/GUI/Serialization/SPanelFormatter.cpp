@@ -3,10 +3,40 @@
 #include "GUI/Serialization/ProjectStreamErrors.h"
 
 #include "GUI/Sites/DocumentFormats.h"
+#include "GUI/Sites/SiteFormats.h"
 
 namespace {
 
 constexpr UInt16 kProjectLayoutType = 32;
+
+// The kinds that the site writer gives a record of their own.
+bool HasOwnRecord(const SSite& site) {
+    switch (site.SiteType()) {
+    case kShapeSite:
+    case kTextSite:
+    case kGraphicSite:
+    case kSymbolSite:
+    case kGroupSite:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A site of another kind (a file may hold any status word) is stored as the head and crop that
+// the reader takes for such a kind, so the panel's site count stays true and the sites after it
+// read in step.
+void WriteBareRecord(std::ostream& out, const SSite& site) {
+    V4SiteFormatHeader header = {};
+    // The status without its state bits; such a record has no alignment to mark, and its
+    // reader would leave the mark in the status.
+    constexpr UInt16 kStoredStatus = 0xFFC0 & ~0x4000;
+    header.status = UInt16(site.StatusFlags() & kStoredStatus);
+    header.placement = site.GetPlacement();
+    out << header;
+    constexpr UInt16 kLastWithoutCrop = 256;
+    if (SSiteFormatter::sFormatVersion > kLastWithoutCrop) out << site.GetCrop();
+}
 
 } // namespace
 
@@ -36,8 +66,12 @@ void SPanelFormatter::Format(SPanel& panel) {
 }
 
 void SPanelFormatter::FormatSites(const SPanel& panel) {
-    for (const HORef<SSite>& site : panel)
-        mSiteFormatter->Format(*site);
+    for (const HORef<SSite>& site : panel) {
+        if (HasOwnRecord(*site))
+            mSiteFormatter->Format(*site);
+        else
+            WriteBareRecord(mOut, *site);
+    }
 }
 
 void SPanelFormatter::FormatMessageTexts(const SPanel& panel) {

@@ -327,3 +327,31 @@ TEST(GreetingDocParser, TheCardFaceByteIsNotRead) {
 }
 
 } // namespace
+
+namespace {
+
+// A file may hold a site of any status word; the kinds without a body of their own are written
+// as the bare head and crop the reader takes for them, so the sites after them read in step.
+TEST(PanelFormatter, ASiteOfAKindWithoutBodyKeepsTheSitesAfterItInStep) {
+    SQuilloryModel made = ModelOf(sSign);
+    SiteList sites = EveryKindOfSite(1);
+    for (UInt16 status : {UInt16(0x0000), UInt16(0x0040), UInt16(0x0F00)}) {
+        HORef<SSite> odd = StoredSite(kShapeSite, 9);
+        odd->GetSite().status = UInt16(status | kSiteScalable);
+        sites.insert(std::next(sites.begin()), odd);
+    }
+    made.SetPanel(0, new SPanel(made.Panel()->GetPanel(), sites));
+    SQuilloryModel read = ModelOf(sSign);
+    Open(read, Save(made));
+    ASSERT_EQ(read.Panel()->GetSiteList().size(), sites.size());
+    auto r = read.Panel()->begin();
+    for (auto m = made.Panel()->begin(); m != made.Panel()->end(); ++m, ++r) {
+        EXPECT_EQ((*r)->StatusFlags(), (*m)->StatusFlags());
+        EXPECT_EQ(0, std::memcmp(&(*r)->GetPlacement(), &(*m)->GetPlacement(), sizeof(Placement)));
+        if ((*m)->SiteType() == kTextSite) {
+            EXPECT_EQ(TextOf(**r), TextOf(**m));
+        }
+    }
+}
+
+} // namespace
