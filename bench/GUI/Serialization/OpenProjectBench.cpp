@@ -34,7 +34,7 @@ constexpr int kSitesPerMonth = 40;
 constexpr UInt16 kProjectType = 32;
 constexpr UInt16 kProjectCategory = 12;
 
-HORef<SSite> Site(UInt16 kind, SInt16 x, SInt16 y, const std::string& text) {
+HORef<SSite> MakeSite(UInt16 kind, SInt16 x, SInt16 y, const std::string& text) {
     HORef<SSite> site = new SSite(kind, 0, {x, y}, 120, 80, 1, "Times");
     Site& record = site->GetSite();
     for (int i = 0; i < kSiteColorCount; ++i)
@@ -54,14 +54,14 @@ HORef<SSite> Site(UInt16 kind, SInt16 x, SInt16 y, const std::string& text) {
 void AddMonth(SiteList& sites, int month) {
     const SInt16 left = SInt16(-1500 + 1000 * (month % 4));
     const SInt16 top = SInt16(-1200 + 800 * (month / 4));
-    sites.push_back(Site(kShapeSite, left, top, ""));
-    sites.push_back(Site(kTextSite, left, SInt16(top - 300), "Month " + std::to_string(month)));
+    sites.push_back(MakeSite(kShapeSite, left, top, ""));
+    sites.push_back(MakeSite(kTextSite, left, SInt16(top - 300), "Month " + std::to_string(month)));
     for (int day = 1; day <= 31; ++day)
-        sites.push_back(Site(kTextSite, SInt16(left + 100 * (day % 7)),
-                             SInt16(top + 90 * (day / 7)), std::to_string(day)));
+        sites.push_back(MakeSite(kTextSite, SInt16(left + 100 * (day % 7)),
+                                 SInt16(top + 90 * (day / 7)), std::to_string(day)));
     for (int i = 0; i < kSitesPerMonth - 33; ++i)
-        sites.push_back(Site(i % 2 == 0 ? kGraphicSite : kSymbolSite, SInt16(left + 50 * i),
-                             SInt16(top + 400), ""));
+        sites.push_back(MakeSite(i % 2 == 0 ? kGraphicSite : kSymbolSite, SInt16(left + 50 * i),
+                                 SInt16(top + 400), ""));
 }
 
 std::string CalendarStream() {
