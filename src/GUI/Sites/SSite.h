@@ -74,6 +74,8 @@ public:
     static const float sGradientDefaultAngle;
     static const SInt16 sGradientDefaultCenterX;
     static const SInt16 sGradientDefaultCenterY;
+    // The first foreground surface of a gradient-filled site.
+    static const UInt16 sFirstGradientLayer;
 
     Site& GetSite() { return mSite; }
     const Site& GetSite() const { return mSite; }

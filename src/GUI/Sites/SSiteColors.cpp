@@ -1,5 +1,6 @@
 #include "GUI/Sites/SSite.h"
 
+#include "GUI/Sites/BorrowedGraphic.h"
 #include "GUI/Sites/CheckVexResult.h"
 #include "GUI/Sites/SVexStruct.h"
 
@@ -53,28 +54,6 @@ HORef<SGlyphSet> GlyphSetOfFont(SGlyphMan& cache, const char* name, int notFound
     if (set == nullptr) throw noSet;
     return set;
 }
-
-// The graphic data given, or the registry's for the site, given back when done.
-class BorrowedGraphic {
-public:
-    BorrowedGraphic(Site& site, Handle given) : mSite(site), mData(given) {
-        if (mData == nullptr && (site.status & kSiteKindMask) == kGraphicSite) {
-            mData = SVexStruct::FindGraphic(&site, 0);
-            mLookedUp = true;
-        }
-    }
-    ~BorrowedGraphic() {
-        if (mLookedUp) SVexStruct::ReleaseGraphic(mData, &mSite);
-    }
-    BorrowedGraphic(const BorrowedGraphic&) = delete;
-    BorrowedGraphic& operator=(const BorrowedGraphic&) = delete;
-    Handle Get() const { return mData; }
-
-private:
-    Site& mSite;
-    Handle mData;
-    bool mLookedUp = false;
-};
 
 } // namespace
 

@@ -18,6 +18,7 @@ struct OpaqueWindowPtr {
     bool hilited = false;
     SInt16 procID = documentProc;
     bool goAway = false;
+    bool floating = false;
     SRefCon refCon = 0;
     // Local coordinates.
     RgnHandle updateRgn = nullptr;
@@ -52,6 +53,10 @@ void Raise(WindowRef window);
 void Move(WindowRef window);
 void Resize(WindowRef window);
 void Retitle(WindowRef window);
+// Keeps the window above the others (a utility window) or not.
+void Float(WindowRef window);
+// The sizes the frame may give the content (as SetWindowResizeLimits; null: any).
+void LimitSize(WindowRef window, const Rect* sizeRect);
 void QueueDraw(WindowRef window);
 // The whole window (frame and menu bar included) and its menu bar, global; false when the
 // window has none.

@@ -18,6 +18,8 @@ namespace {
 // (on a display the window manager draws its own), and the size of the grow box.
 constexpr SInt16 kTitleBarHeight = 20;
 constexpr SInt16 kGrowBoxSize = 15;
+// The widest and tallest content a user's resizing gives.
+constexpr SInt16 kMostExtent = 4096;
 
 struct PendingActivate {
     WindowRef window;
@@ -94,7 +96,7 @@ bool ResizePort(WindowRef window, SInt16 width, SInt16 height) {
 // Queues the deactivate and activate events when the front visible window changed.
 void Reactivate() {
     State& s = S();
-    WindowRef front = FrontWindow();
+    WindowRef front = FrontNonFloatingWindow();
     if (front == s.active) return;
     if (s.active != nullptr) {
         s.active->hilited = false;
@@ -153,20 +155,31 @@ void InvalidateAll(WindowRef window) {
     InvalWindowRect(window, &all);
 }
 
+// The front of the window's layer: the front of the list for a floating window, behind the
+// floating windows for any other.
+std::vector<WindowRef>::iterator FrontOfLayer(WindowRef window) {
+    auto& list = S().windows;
+    if (window->floating) return list.begin();
+    return std::find_if(list.begin(), list.end(), [](WindowRef w) { return !w->floating; });
+}
+
 void Place(WindowRef window, WindowRef behind) {
     auto& list = S().windows;
+    auto front = FrontOfLayer(window);
     if (behind == kWindowInFront) {
-        list.insert(list.begin(), window);
+        list.insert(front, window);
         return;
     }
     auto it = std::find(list.begin(), list.end(), behind);
-    list.insert(it == list.end() ? list.end() : it + 1, window);
+    auto at = it == list.end() ? list.end() : it + 1;
+    // Never in front of its layer's front.
+    list.insert(at < front ? front : at, window);
 }
 
 void BringToFront(WindowRef window) {
     auto& list = S().windows;
     std::erase(list, window);
-    list.insert(list.begin(), window);
+    list.insert(FrontOfLayer(window), window);
 }
 
 } // namespace
@@ -264,6 +277,51 @@ void DragWindow(WindowRef window, Point startPt, const Rect* boundsRect) {
         if (!WindowRecord::IsLive(window)) return;
     }
     follow();
+}
+
+SInt32 GrowWindow(WindowRef window, Point startPt, const Rect* sizeRect) {
+    if (!WindowRecord::IsLive(window)) return 0;
+    const Rect least = {1, 1, kMostExtent, kMostExtent};
+    const Rect& limits = sizeRect != nullptr ? *sizeRect : least;
+    const SInt16 startWidth = Width(window->content), startHeight = Height(window->content);
+    auto limit = [](SInt32 value, SInt16 lo, SInt16 hi) {
+        const SInt32 most = hi > 0 ? std::min<SInt32>(hi, kMostExtent) : kMostExtent;
+        return SInt16(std::max<SInt32>(std::min<SInt32>(value, most), std::max<SInt16>(lo, 1)));
+    };
+    SInt16 width = startWidth, height = startHeight;
+    auto follow = [&] {
+        Point mouse;
+        GetGlobalMouse(&mouse);
+        width = limit(SInt32(startWidth) + mouse.h - startPt.h, limits.left, limits.right);
+        height = limit(SInt32(startHeight) + mouse.v - startPt.v, limits.top, limits.bottom);
+    };
+    while (WaitMouseUp()) {
+        follow();
+        EventsWaitForActivity(1);
+        if (!WindowRecord::IsLive(window)) return 0;
+    }
+    follow();
+    if (width == startWidth && height == startHeight) return 0;
+    return SInt32(UInt32(UInt16(height)) << 16 | UInt16(width));
+}
+
+void SetWindowResizeLimits(WindowRef window, const Rect* sizeRect) {
+    if (WindowRecord::IsLive(window) && window->gtk != nullptr)
+        WindowGtkSide::LimitSize(window, sizeRect);
+}
+
+void SetWindowFloating(WindowRef window, Boolean floating) {
+    if (!WindowRecord::IsLive(window) || window->floating == bool(floating)) return;
+    window->floating = floating;
+    auto& list = S().windows;
+    std::erase(list, window);
+    list.insert(FrontOfLayer(window), window);
+    if (window->gtk != nullptr) WindowGtkSide::Float(window);
+    Reactivate();
+}
+
+Boolean IsWindowFloating(WindowRef window) {
+    return WindowRecord::IsLive(window) && window->floating;
 }
 
 void SizeWindow(WindowRef window, SInt16 w, SInt16 h, Boolean fUpdate) {
@@ -390,6 +448,12 @@ WindowRef FrontWindow() {
     for (WindowRef window : S().windows) {
         if (window->visible) return window;
     }
+    return nullptr;
+}
+
+WindowRef FrontNonFloatingWindow() {
+    for (WindowRef window : S().windows)
+        if (window->visible && !window->floating) return window;
     return nullptr;
 }
 

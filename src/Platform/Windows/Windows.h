@@ -75,6 +75,23 @@ void DragWindow(WindowRef window, Point startPt, const Rect* boundsRect);
 // Gives the content the width and height (the port's pixels are kept where they overlap; new
 // ones are white). With fUpdate the new parts join the update region.
 void SizeWindow(WindowRef window, SInt16 w, SInt16 h, Boolean fUpdate);
+// While the button stays down, follows the mouse from startPt (global) with the size the
+// content would take, kept within sizeRect (left and top: the least width and height; right
+// and bottom: the most; null: any size from 1 to 4096). Answers the size reached (height in
+// the high word, width in the low), or 0 when it is the size the content has; the caller
+// sizes the window.
+SInt32 GrowWindow(WindowRef window, Point startPt, const Rect* sizeRect);
+// The sizes the user may give the window through its frame on the screen (as GrowWindow's
+// sizeRect; null: any).
+void SetWindowResizeLimits(WindowRef window, const Rect* sizeRect);
+// A floating window stays in front of every window that does not float: selecting or making
+// one of those puts it behind the floating ones, and on the screen a floating window is a
+// utility window kept above the others. Floating windows take no part in the activation of
+// the Window Manager (the front non-floating window is the active one).
+void SetWindowFloating(WindowRef window, Boolean floating);
+Boolean IsWindowFloating(WindowRef window);
+// The front visible window that does not float, or null.
+WindowRef FrontNonFloatingWindow();
 
 void SetWTitle(WindowRef window, ConstStr255Param title);
 void GetWTitle(WindowRef window, Str255 title);

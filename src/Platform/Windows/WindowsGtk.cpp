@@ -7,6 +7,7 @@
 #include "Platform/Text/MacRoman.h"
 #include "Platform/Windows/WindowRecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -15,11 +16,17 @@ struct WindowGtk {
     GtkWidget* topBox = nullptr;
     GtkWidget* area = nullptr;
     GtkWidget* fixed = nullptr;
+    // The content's size limits given to the frame, and the height of the box above the
+    // content they were given with (-1: none given).
+    Rect limits{};
+    int limitedBarHeight = -1;
 };
 
 namespace {
 
 constexpr const char* kWindowRefKey = "bm-window-ref";
+// The widest and tallest content the frame may give a window.
+constexpr int kMostExtent = 4096;
 
 bool sStarted = false;
 
@@ -137,6 +144,32 @@ bool Global(GtkWidget* widget, Rect* bounds) {
     return true;
 }
 
+// The hints are of the whole window: the box above the content (a menu bar) adds its height.
+void ApplySizeLimits(WindowGtk* gtk) {
+    gint barHeight = 0;
+    gtk_widget_get_preferred_height(gtk->topBox, &barHeight, nullptr);
+    gtk->limitedBarHeight = barHeight;
+    const Rect& r = gtk->limits;
+    GdkGeometry geometry{};
+    geometry.min_width = std::max<int>(r.left, 1);
+    geometry.min_height = std::max<int>(r.top, 1) + barHeight;
+    geometry.max_width = r.right > 0 ? std::min<int>(r.right, kMostExtent) : kMostExtent;
+    geometry.max_height =
+        (r.bottom > 0 ? std::min<int>(r.bottom, kMostExtent) : kMostExtent) + barHeight;
+    gtk_window_set_geometry_hints(GTK_WINDOW(gtk->window), nullptr, &geometry,
+                                  GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+}
+
+// A menu bar came or went above the content: the limits follow its height (given again only
+// when it changed, since giving them sizes the window again).
+void TopBoxAllocated(GtkWidget*, GdkRectangle*, gpointer data) {
+    auto* gtk = static_cast<WindowGtk*>(data);
+    if (gtk->limitedBarHeight < 0) return;
+    gint barHeight = 0;
+    gtk_widget_get_preferred_height(gtk->topBox, &barHeight, nullptr);
+    if (barHeight != gtk->limitedBarHeight) ApplySizeLimits(gtk);
+}
+
 } // namespace
 
 bool WindowsOpenDisplay() {
@@ -229,6 +262,7 @@ bool Create(WindowRef window) {
 
     g_signal_connect(gtk->area, "draw", G_CALLBACK(Draw), window);
     g_signal_connect(gtk->area, "size-allocate", G_CALLBACK(Allocated), window);
+    g_signal_connect(gtk->topBox, "size-allocate", G_CALLBACK(TopBoxAllocated), gtk);
     g_signal_connect(gtk->window, "configure-event", G_CALLBACK(Configured), window);
     g_signal_connect(gtk->window, "delete-event", G_CALLBACK(DeleteAsked), window);
     Move(window);
@@ -238,6 +272,7 @@ bool Create(WindowRef window) {
 void Destroy(WindowRef window) {
     WindowGtk* gtk = window->gtk;
     g_signal_handlers_disconnect_by_data(gtk->area, window);
+    g_signal_handlers_disconnect_by_data(gtk->topBox, gtk);
     g_signal_handlers_disconnect_by_data(gtk->window, window);
     g_object_set_data(G_OBJECT(gtk->window), kWindowRefKey, nullptr);
     EventsGdkForgetWindow(gtk->window);
@@ -257,6 +292,26 @@ void Hide(WindowRef window) {
 
 void Raise(WindowRef window) {
     gtk_window_present(GTK_WINDOW(window->gtk->window));
+}
+
+void Float(WindowRef window) {
+    GtkWindow* gtk = GTK_WINDOW(window->gtk->window);
+    // The kind of window can be told to the window manager only before it is on the screen.
+    if (!gtk_widget_get_realized(GTK_WIDGET(gtk)))
+        gtk_window_set_type_hint(gtk, window->floating ? GDK_WINDOW_TYPE_HINT_UTILITY
+                                                       : GDK_WINDOW_TYPE_HINT_NORMAL);
+    gtk_window_set_keep_above(gtk, window->floating);
+}
+
+void LimitSize(WindowRef window, const Rect* sizeRect) {
+    WindowGtk* gtk = window->gtk;
+    if (sizeRect == nullptr) {
+        gtk->limitedBarHeight = -1;
+        gtk_window_set_geometry_hints(GTK_WINDOW(gtk->window), nullptr, nullptr, GdkWindowHints(0));
+        return;
+    }
+    gtk->limits = *sizeRect;
+    ApplySizeLimits(gtk);
 }
 
 void Move(WindowRef window) {

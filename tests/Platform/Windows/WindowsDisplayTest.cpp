@@ -270,4 +270,50 @@ TEST_F(WindowsOnDisplay, SizingAndMovingReachTheScreen) {
     EXPECT_EQ(content.bottom, 490);
 }
 
+// The frame on the screen keeps to the sizes the window allows, however it is asked to size.
+TEST_F(WindowsOnDisplay, TheFrameKeepsTheContentWithinItsLimits) {
+    const Rect limits = {100, 150, 250, 400}; // least 150 by 100, most 400 by 250
+    SetWindowResizeLimits(window, &limits);
+    gtk_window_resize(GetWindowGtkWindow(window), 2000, 2000);
+    Rect port;
+    EXPECT_TRUE(PumpUntil([&] {
+        EventRecord e;
+        GetNextEvent(updateMask, &e);
+        GetWindowPortBounds(window, &port);
+        return port.right == 400 && port.bottom == 250;
+    })) << port.right
+        << " by " << port.bottom;
+    // A menu bar put above the content later takes nothing from the content's limits.
+    GtkWidget* bar = gtk_menu_bar_new();
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_label("File"));
+    gtk_box_pack_start(GetWindowGtkTopBox(window), bar, FALSE, FALSE, 0);
+    gtk_widget_show_all(bar);
+    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_allocated_height(bar) > 1; }));
+    gtk_window_resize(GetWindowGtkWindow(window), 2000, 2000);
+    EXPECT_TRUE(PumpUntil([&] {
+        EventRecord e;
+        GetNextEvent(updateMask, &e);
+        GetWindowPortBounds(window, &port);
+        return port.right == 400 && port.bottom == 250;
+    })) << port.right
+        << " by " << port.bottom;
+}
+
+// A floating window is a utility window on the screen, in front of the others in the list.
+TEST_F(WindowsOnDisplay, AFloatingWindowIsAUtilityWindowInFront) {
+    const Rect bounds = {150, 150, 200, 250};
+    WindowRef floater =
+        NewCWindow(nullptr, &bounds, kTitle, false, noGrowDocProc, kWindowInFront, false, 0);
+    ASSERT_NE(floater, nullptr);
+    SetWindowFloating(floater, true);
+    EXPECT_EQ(gtk_window_get_type_hint(GetWindowGtkWindow(floater)), GDK_WINDOW_TYPE_HINT_UTILITY);
+    ShowWindow(floater);
+    ASSERT_TRUE(WaitShown(floater));
+    SelectWindow(window);
+    EXPECT_EQ(GetWindowList(), floater);
+    EXPECT_EQ(FrontNonFloatingWindow(), window);
+    EXPECT_TRUE(IsWindowHilited(window));
+    DisposeWindow(floater);
+}
+
 } // namespace

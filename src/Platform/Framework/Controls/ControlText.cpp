@@ -1,7 +1,7 @@
 #include "Platform/Framework/Controls/ControlText.h"
 
 #include "Platform/Fonts/PortText.h"
-#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDRegions.h"
 #include "Platform/QuickDraw/QDText.h"

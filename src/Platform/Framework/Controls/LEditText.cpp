@@ -1,11 +1,12 @@
 #include "Platform/Framework/Controls/LEditText.h"
 
+#include "Platform/Events/Events.h"
 #include "Platform/Fonts/PortText.h"
 #include "Platform/Framework/Controls/ControlText.h"
 #include "Platform/Framework/Controls/ControlTheme.h"
 #include "Platform/Framework/Controls/UTextClipboard.h"
-#include "Platform/Framework/Controls/UTextTraits.h"
 #include "Platform/Framework/LStream.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDText.h"
 #include "Platform/Text/TextUtils.h"
@@ -141,8 +142,41 @@ void LEditText::ScrollToCaret() {
 }
 
 void LEditText::Redraw() {
+    RestartBlink();
     ScrollToCaret();
     if (IsVisible() && FocusDraw()) DrawSelf();
+}
+
+void LEditText::RestartBlink() {
+    mCaretOn = true;
+    mCaretTick = TickCount();
+    if (mShowsTarget && IsActive())
+        StartIdling();
+    else
+        StopIdling();
+}
+
+void LEditText::SpendTime(const EventRecord& event) {
+    if (!mShowsTarget || !IsActive()) {
+        StopIdling();
+        return;
+    }
+    // Ticks wrap, their difference does not; an event from before the caret last turned (one
+    // that waited in the queue) has no time to count.
+    if (SInt32(event.when - mCaretTick) < SInt32(GetCaretTime())) return;
+    mCaretOn = !mCaretOn;
+    mCaretTick = event.when;
+    if (IsVisible() && FocusDraw()) DrawSelf();
+}
+
+void LEditText::ActivateSelf() {
+    RestartBlink();
+    Refresh();
+}
+
+void LEditText::DeactivateSelf() {
+    StopIdling();
+    Refresh();
 }
 
 void LEditText::UserChangedText() {
@@ -293,7 +327,7 @@ void LEditText::DrawSelf() {
             RGBForeColor(&selection);
             PaintRect(&hilite);
             RGBForeColor(&saveFore);
-        } else {
+        } else if (mCaretOn) {
             PenNormal();
             MoveTo(SInt16(x0 + start), SInt16(r.top + 2));
             LineTo(SInt16(x0 + start), SInt16(r.bottom - 3));

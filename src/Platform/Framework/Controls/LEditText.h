@@ -7,6 +7,11 @@
 // parameter. Return, Enter, Tab and Escape go on up the commander chain (the dialog's default
 // and cancel buttons, the tab group).
 //
+// The target field's caret blinks at the system's caret time (GetCaretTime: that long on, that
+// long off), timed by the events of the loop's idle time; it shows steadily again from each
+// key or click, and the field stops blinking when it stops being the target or its window is
+// deactivated.
+//
 // From a layout: the pane record, the value message (32-bit), the text (a length-byte string),
 // the text traits id and the most characters (16-bit each) and the attributes (8-bit; bit 0:
 // framed as a field).
@@ -14,8 +19,9 @@
 #include "Platform/Framework/Controls/EditLineBuffer.h"
 #include "Platform/Framework/Controls/LControl.h"
 #include "Platform/Framework/LCommander.h"
+#include "Platform/Framework/LPeriodical.h"
 
-class LEditText : public LControl, public LCommander {
+class LEditText : public LControl, public LCommander, public LPeriodical {
 public:
     static constexpr ClassIDT class_ID = FourCC("etxt");
     enum : UInt8 { editAttr_Box = 0x01 };
@@ -43,13 +49,16 @@ public:
                            UInt16& outMark, StringPtr outName) override;
 
     void DrawSelf() override;
+    // Idle time: turns the caret on or off once the caret time has passed since it last
+    // changed (the event's when says the time).
+    void SpendTime(const EventRecord& event) override;
 
 protected:
     void ClickSelf(const SMouseDownEvent& inMouseDown) override;
     void BeTarget() override;
     void DontBeTarget() override;
-    void ActivateSelf() override { Refresh(); }
-    void DeactivateSelf() override { Refresh(); }
+    void ActivateSelf() override;
+    void DeactivateSelf() override;
     void EnableSelf() override { Refresh(); }
     void DisableSelf() override { Refresh(); }
     // The user changed the text: redraw and tell the listeners.
@@ -62,6 +71,8 @@ private:
     // Keeps the caret (the selection's moving end) inside the text rectangle.
     void ScrollToCaret();
     void Redraw();
+    // The caret shown from now, and blinking while the field is the active target.
+    void RestartBlink();
 
     EditLineBuffer mBuffer;
     SInt16 mTextTraitsID = 0;
@@ -70,4 +81,7 @@ private:
     SInt16 mScrollH = 0;
     // Whether the field shows the caret and selection of the target.
     Boolean mShowsTarget = false;
+    // Whether the blinking caret is in its shown half, and the tick it last turned.
+    Boolean mCaretOn = true;
+    UInt32 mCaretTick = 0;
 };

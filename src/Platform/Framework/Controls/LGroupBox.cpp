@@ -3,8 +3,8 @@
 #include "Platform/Fonts/PortText.h"
 #include "Platform/Framework/Controls/ControlText.h"
 #include "Platform/Framework/Controls/ControlTheme.h"
-#include "Platform/Framework/Controls/UTextTraits.h"
 #include "Platform/Framework/LStream.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 
 #include <cstring>

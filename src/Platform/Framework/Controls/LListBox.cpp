@@ -2,8 +2,8 @@
 
 #include "Platform/Events/Events.h"
 #include "Platform/Framework/Controls/ControlText.h"
-#include "Platform/Framework/Controls/UTextTraits.h"
 #include "Platform/Framework/LStream.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/Framework/UReanimator.h"
 
 #include <algorithm>

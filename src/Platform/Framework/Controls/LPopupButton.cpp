@@ -1,6 +1,6 @@
 #include "Platform/Framework/Controls/LPopupButton.h"
 
-#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDRectangles.h"
 
 #include "Platform/Framework/Controls/PopupMenuChoice.h"

@@ -2,8 +2,8 @@
 
 #include "Platform/Fonts/PortText.h"
 #include "Platform/Framework/Controls/ControlMessages.h"
-#include "Platform/Framework/Controls/UTextTraits.h"
 #include "Platform/Framework/LStream.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDText.h"
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Framework/Controls/ControlText.h"
 #include "Platform/Framework/Controls/ControlTheme.h"
-#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 
 #include <algorithm>

@@ -2,7 +2,9 @@
 
 #include "Platform/Fonts/PortText.h"
 #include "Platform/Framework/LStream.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDDrawing.h"
+#include "Platform/QuickDraw/QDText.h"
 
 #include <cstring>
 
@@ -31,9 +33,33 @@ void LCaption::SetDescriptor(ConstStr255Param descriptor) {
 
 void LCaption::DrawSelf() {
     Rect frame;
-    CalcLocalFrameRect(frame);
+    if (!CalcLocalFrameRect(frame)) return;
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    if (port == nullptr) return;
+    // The port's text settings and colour go back as they were: the caption's traits are its own.
+    const SInt16 font = GetPortTextFont(port);
+    const Style face = GetPortTextFace(port);
+    const SInt16 size = GetPortTextSize(port);
+    const SInt16 mode = GetPortTextMode(port);
+    RGBColor fore;
+    GetForeColor(&fore);
+
+    const SInt16 justification = UTextTraits::SetPortTextTraits(mTextTraitsID);
     FontInfo info{};
     GetFontInfo(&info);
-    MoveTo(frame.left, SInt16(frame.top + info.ascent));
+    const SInt16 width = StringWidth(mText);
+    SInt16 h = frame.left;
+    if (justification == teCenter)
+        h = SInt16(frame.left + (frame.right - frame.left - width) / 2);
+    else if (justification == teFlushRight)
+        h = SInt16(frame.right - width);
+    MoveTo(h, SInt16(frame.top + info.ascent));
     DrawString(mText);
+
+    RGBForeColor(&fore);
+    TextFont(font);
+    TextFace(face);
+    TextSize(size);
+    TextMode(mode);
 }

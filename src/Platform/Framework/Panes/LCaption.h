@@ -1,9 +1,10 @@
 #pragma once
-// A caption: a pane that shows a line of text (its descriptor) in the port's font, from the
-// top left of its frame.
+// A caption: a pane that shows a line of text (its descriptor) at the top of its frame, in its
+// text traits (font, size, style, colour; placed left, centred or right by their
+// justification), read as it draws so a changed traits id shows at the next drawing.
 //
 // From a layout (class 'capt'): the pane record, the text (a length byte and the text) and a
-// text traits id (16-bit; kept for the program, which draws with its own traits).
+// text traits id (16-bit; 0: the system font).
 
 #include "Platform/Framework/Panes/LPane.h"
 

@@ -116,7 +116,14 @@ void LWindow::InitWindow() {
     mVisible = false;
     mActive = false;
     mSuperView = nullptr;
+    if (HasAttribute(windAttr_Floating)) SetWindowFloating(mMacWindow, true);
+    SetWindowResizeLimits(mMacWindow, &mMinMaxSize);
     UDesktop::AddWindow(this);
+}
+
+void LWindow::SetMinMaxSize(const Rect& rect) {
+    mMinMaxSize = rect;
+    SetWindowResizeLimits(mMacWindow, &mMinMaxSize);
 }
 
 LWindow::~LWindow() {
@@ -286,9 +293,16 @@ void LWindow::ClickInDrag(const EventRecord& event) {
     if (!IsZoomed()) mUserBounds = now;
 }
 
-void LWindow::ClickInGrow(const EventRecord&) {
-    // Resizing goes through the window's frame on the screen; the window follows the size it
-    // gets when it next draws.
+void LWindow::ClickInGrow(const EventRecord& event) {
+    // The frame on the screen resizes too; the window follows the size it gets there when it
+    // next draws.
+    const SInt32 size = GrowWindow(mMacWindow, event.where, &mMinMaxSize);
+    if (size == 0) return;
+    Rect bounds;
+    GetGlobalBounds(bounds);
+    bounds.right = SInt16(bounds.left + (size & 0xFFFF));
+    bounds.bottom = SInt16(bounds.top + (UInt32(size) >> 16));
+    DoSetBounds(bounds);
 }
 
 void LWindow::ClickInGoAway(const EventRecord&) {

@@ -8,7 +8,8 @@
 // the user constant (32-bit). The 'WIND' resource (big-endian) holds the content's bounds in
 // global coordinates (top, left, bottom, right), the window kind, visible and close box
 // (16-bit each), a reference value (32-bit, unused) and the title (a length byte and text).
-// A window is made hidden; CreateWindow shows one whose attributes ask for it.
+// A window is made hidden; CreateWindow shows one whose attributes ask for it. A floating
+// window (windAttr_Floating) stays in front of the regular ones, on the screen too.
 //
 // Deleting a window deletes its panes first (each once, leaving the commander chain, the
 // attachments and its listeners' broadcasters), then its Window Manager window.
@@ -90,9 +91,10 @@ public:
     // Moves the window's top left there. (The framework records it as the set-position
     // event; the position is set at once either way.)
     void SendAESetPosition(Point topLeft, Boolean executeAE);
-    // The minimum size (left, top) and the maximum size (right, bottom).
+    // The minimum size (left, top) and the maximum size (right, bottom; 0: as large as a
+    // window may be), kept by the grow box, zooming and the window's frame on the screen.
     void GetMinMaxSize(Rect& outRect) const { outRect = mMinMaxSize; }
-    void SetMinMaxSize(const Rect& rect) { mMinMaxSize = rect; }
+    void SetMinMaxSize(const Rect& rect);
     void GetStandardSize(SDimension16& outSize) const { outSize = mStandardSize; }
     void SetStandardSize(const SDimension16& size) { mStandardSize = size; }
     // The zoomed-out bounds on the screen of the bounds given: the standard size (0: as
@@ -106,6 +108,8 @@ public:
     virtual void HandleClick(const EventRecord& event, SInt16 part);
     virtual void ClickInContent(const EventRecord& event);
     virtual void ClickInDrag(const EventRecord& event);
+    // Follows the mouse while the button is down and gives the window the size reached, kept
+    // within the minimum and maximum size; the panes' bound edges follow.
     virtual void ClickInGrow(const EventRecord& event);
     virtual void ClickInGoAway(const EventRecord& event);
     virtual void ClickInZoom(const EventRecord& event, SInt16 part);

@@ -4,7 +4,9 @@
 #include "Platform/Framework/Application/LApplication.h"
 
 #include "AppTestSupport.h"
+#include "Platform/Framework/Application/LDocApplication.h"
 #include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/Application/LSingleDoc.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/PanesTestSupport.h"
@@ -14,6 +16,7 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,6 +72,45 @@ public:
         LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
     }
 };
+
+// A document whose window is up on the display.
+class ShownDoc : public LSingleDoc {
+public:
+    explicit ShownDoc(LCommander* super) : LSingleDoc(super) {
+        auto* window = new LWindow(this, Rect{100, 100, 200, 300},
+                                   reinterpret_cast<const UInt8*>("\x04"
+                                                                  "Plan"),
+                                   documentProc, windAttr_Regular | windAttr_Enabled);
+        SetWindow(window);
+        window->Show();
+    }
+    WindowRef Mac() const { return GetWindow()->GetMacWindow(); }
+};
+
+// The titles a window's GTK menu bar shows, and the items of its first menu.
+std::vector<std::string> Titles(WindowRef window) {
+    std::vector<std::string> out;
+    GtkMenuBar* bar = GetWindowGtkMenuBar(window);
+    if (bar == nullptr) return out;
+    GList* titles = gtk_container_get_children(GTK_CONTAINER(bar));
+    for (GList* t = titles; t != nullptr; t = t->next)
+        out.push_back(gtk_menu_item_get_label(GTK_MENU_ITEM(t->data)));
+    g_list_free(titles);
+    return out;
+}
+
+std::vector<GtkWidget*> FirstMenuItems(WindowRef window) {
+    std::vector<GtkWidget*> out;
+    GList* titles = gtk_container_get_children(GTK_CONTAINER(GetWindowGtkMenuBar(window)));
+    GtkWidget* menu = titles ? gtk_menu_item_get_submenu(GTK_MENU_ITEM(titles->data)) : nullptr;
+    g_list_free(titles);
+    if (menu == nullptr) return out;
+    GList* list = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* l = list; l != nullptr; l = l->next)
+        out.push_back(GTK_WIDGET(l->data));
+    g_list_free(list);
+    return out;
+}
 
 class ApplicationDisplayTest : public AppTest {
 protected:
@@ -167,6 +209,59 @@ TEST_F(ApplicationDisplayTest, ACommandItsCommanderDisablesShowsGreyedWhenItsMen
     EXPECT_TRUE(gtk_widget_get_state_flags(items()[0]) & GTK_STATE_FLAG_INSENSITIVE);
     gtk_menu_shell_deselect(shell);
     LCommander::SwitchTarget(&app);
+}
+
+// One menu bar record drives the bar of every document window, and of the start window while
+// no document is open; a menu opening in the start window shows the application's status.
+TEST_F(ApplicationDisplayTest, DocumentWindowsAndTheStartWindowCarryTheOneMenuBar) {
+    AddBytes("MENU", 128, MenuBytes(128, "File", {{"New", 'N'}, {"Close", 'W'}}));
+    AddBytes("Mcmd", 128, CommandBytes({cmd_New, cmd_Close}));
+    AddBytes("MENU", 129, MenuBytes(129, "Edit", {{"Undo", 'Z'}}));
+    AddBytes("MBAR", 128, MenuBarBytes({128}));
+    ASSERT_TRUE(MenusUseGtk());
+    LDocApplication app;
+    auto* bar = new LMenuBar(128);
+    app.SetState(programState_ProcessingEvents);
+    LDocApplication::DocumentListChanged();
+    WindowRef start = app.GetStartWindow();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(IsWindowVisible(start));
+    EXPECT_EQ(Titles(start), std::vector<std::string>{"File"});
+
+    auto* first = new ShownDoc(&app);
+    auto* second = new ShownDoc(&app);
+    EXPECT_FALSE(IsWindowVisible(start)) << "the start window stays up beside a document";
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(second->Mac()));
+    EXPECT_EQ(Titles(first->Mac()), std::vector<std::string>{"File"});
+    EXPECT_EQ(Titles(second->Mac()), std::vector<std::string>{"File"});
+
+    // A menu installed later shows in every bar, the hidden start window's too.
+    bar->InstallMenu(new LMenu(129), 0);
+    const std::vector<std::string> both = {"File", "Edit"};
+    ASSERT_TRUE(DisplayTestSupport::PumpUntil(
+        [&] { return Titles(first->Mac()) == both && Titles(second->Mac()) == both; }));
+    EXPECT_EQ(Titles(start), both);
+
+    delete first;
+    EXPECT_FALSE(IsWindowVisible(start));
+    delete second;
+    EXPECT_TRUE(IsWindowVisible(start)) << "the last document closed: the start window is back";
+    EXPECT_EQ(app.GetStartWindow(), start);
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(start));
+    EXPECT_EQ(Titles(start), both);
+
+    // The records say nothing of the status yet; opening the menu asks the application,
+    // which has no window to close.
+    ASSERT_EQ(FirstMenuItems(start).size(), 2u);
+    EXPECT_TRUE(gtk_widget_get_sensitive(FirstMenuItems(start)[1]));
+    GtkMenuShell* shell = GTK_MENU_SHELL(GetWindowGtkMenuBar(start));
+    GList* titles = gtk_container_get_children(GTK_CONTAINER(shell));
+    gtk_menu_shell_select_item(shell, GTK_WIDGET(titles->data));
+    g_list_free(titles);
+    ASSERT_EQ(FirstMenuItems(start).size(), 2u);
+    EXPECT_TRUE(gtk_widget_get_sensitive(FirstMenuItems(start)[0]));
+    EXPECT_FALSE(gtk_widget_get_sensitive(FirstMenuItems(start)[1]));
+    gtk_menu_shell_deselect(shell);
 }
 
 } // namespace

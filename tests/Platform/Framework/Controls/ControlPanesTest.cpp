@@ -4,13 +4,16 @@
 #include "Platform/Framework/Controls/ControlText.h"
 #include "Platform/Framework/Controls/LPopupButton.h"
 #include "Platform/Framework/Controls/UTextClipboard.h"
+#include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/UReanimator.h"
 #include "Platform/Menus/MenuBackend.h"
+#include "Platform/Windows/WindowTestSupport.h"
 #include "Platform/Windows/Windows.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace ControlTestSupport;
 
@@ -130,6 +133,74 @@ TEST_F(ControlPanes, AnEditFieldTakesTheTargetAndTheKeys) {
         changes += message == 1003 ? 1 : 0;
     EXPECT_EQ(changes, 5u);
     EXPECT_EQ(heard.heard.back().first, 1004);
+}
+
+// The pixels of the pane's frame in its window's port.
+std::vector<UInt32> PanePixels(const LPane& pane) {
+    Rect frame;
+    pane.CalcPortFrameRect(frame);
+    std::vector<UInt32> pixels;
+    for (SInt16 v = frame.top; v < frame.bottom; ++v)
+        for (SInt16 h = frame.left; h < frame.right; ++h)
+            pixels.push_back(WindowTestSupport::PixelAt(pane.GetMacWindow(), h, v));
+    return pixels;
+}
+
+// A pass of the loop that brought no event, at the tick given.
+void IdlePass(UInt32 when) {
+    EventRecord null{};
+    null.what = nullEvent;
+    null.when = when;
+    LPeriodical::DevoteTimeForPass(null, false);
+}
+
+TEST_F(ControlPanes, OnlyTheTargetFieldsCaretBlinksAndOnlyWhileItsWindowIsActive) {
+    auto& name = Find<LEditText>(*dialog, 'Name');
+    auto& note = Find<LEditText>(*dialog, 'Note');
+    Click(name, Middle(name));
+    ASSERT_TRUE(name.IsTarget());
+    const UInt32 caret = GetCaretTime();
+    const UInt32 start = TickCount();
+    const std::vector<UInt32> shown = PanePixels(name), other = PanePixels(note);
+    IdlePass(start);
+    EXPECT_EQ(PanePixels(name), shown) << "the caret is on for the caret time";
+    // Once it turns, the events' ticks alone time it: off for the caret time, on as long.
+    const UInt32 turned = start + caret + 5;
+    struct Step {
+        UInt32 at;
+        bool caretShown;
+    };
+    for (const Step& step :
+         {Step{0, false}, Step{caret - 1, false}, Step{caret, true}, Step{2 * caret - 1, true},
+          Step{2 * caret, false}, Step{caret, false} /* an event from before the turn */}) {
+        IdlePass(turned + step.at);
+        EXPECT_EQ(PanePixels(name) == shown, step.caretShown) << "at tick " << step.at;
+        EXPECT_EQ(PanePixels(note), other) << "a field that is not the target stays as it is";
+    }
+    // A key shows the caret steadily again, from the tick it came.
+    Key(0x1C);
+    Key(0x1D);
+    const UInt32 typed = TickCount();
+    IdlePass(typed);
+    EXPECT_EQ(PanePixels(name), shown);
+    IdlePass(typed + caret + 5);
+    EXPECT_NE(PanePixels(name), shown);
+
+    // A deactivated window's field neither blinks nor keeps time.
+    dialog->Deactivate();
+    const std::vector<UInt32> inactive = PanePixels(name);
+    for (UInt32 at : {2 * caret + 6, 3 * caret + 6, 4 * caret + 6}) {
+        IdlePass(typed + at);
+        EXPECT_EQ(PanePixels(name), inactive);
+    }
+    EXPECT_FALSE(name.IsIdling());
+    dialog->Activate();
+    EXPECT_TRUE(name.IsIdling());
+    // The target moves: the old field stops, the new one blinks.
+    Key(0x09);
+    ASSERT_TRUE(note.IsTarget());
+    EXPECT_FALSE(name.IsIdling());
+    EXPECT_TRUE(note.IsIdling());
 }
 
 TEST_F(ControlPanes, ReturnAndEscapePressTheDialogsButtons) {

@@ -122,6 +122,101 @@ TEST_F(WindowLayoutTest, PanesSitAtTheirFramesAndBoundEdgesFollowAResize) {
     EXPECT_EQ(gRecord.deleted, 9) << "each pane once";
 }
 
+// A drag of the grow box from the bottom right corner, and the size and corner pane it gives.
+struct GrowCase {
+    const char* name;
+    SInt16 dh, dv;
+    SInt16 maxWidth, maxHeight; // 0: the layout's (none)
+    SInt16 width, height;
+    const char* corner;
+};
+
+class GrowBoxTest : public ::testing::TestWithParam<GrowCase>, protected PanesFixture {
+protected:
+    void SetUp() override { Open(); }
+    void TearDown() override { Close(); }
+};
+
+TEST_P(GrowBoxTest, TheGrowBoxSizesTheWindowWithinItsLimitsAndTheBoundEdgesFollow) {
+    const GrowCase& c = GetParam();
+    LWindow* window = LWindow::CreateWindow(128, &mApp);
+    ASSERT_NE(window, nullptr);
+    window->Select();
+    if (c.maxWidth > 0) window->SetMinMaxSize(Rect{80, 100, c.maxHeight, c.maxWidth});
+    Rect content;
+    window->GetGlobalBounds(content);
+    const Point start = {SInt16(content.bottom - 2), SInt16(content.right - 2)};
+    WindowRef found = nullptr;
+    ASSERT_EQ(FindWindow(start, &found), inGrow);
+    ASSERT_EQ(found, window->GetMacWindow());
+    EventRecord down{mouseDown, 0, TickCount(), start, 0};
+    EventRecord up{mouseUp, 0, TickCount(), {SInt16(start.v + c.dv), SInt16(start.h + c.dh)}, 0};
+    EventsInject(down);
+    EventsInject(up);
+    window->HandleClick(down, inGrow);
+
+    Rect now;
+    window->GetGlobalBounds(now);
+    EXPECT_EQ(now.left, content.left);
+    EXPECT_EQ(now.top, content.top);
+    EXPECT_EQ(now.right - now.left, c.width);
+    EXPECT_EQ(now.bottom - now.top, c.height);
+    LPane* corner = window->FindPaneByID(IdOf("corn"));
+    ASSERT_NE(corner, nullptr);
+    Rect frame;
+    corner->CalcPortFrameRect(frame);
+    EXPECT_EQ(std::to_string(frame.left) + "," + std::to_string(frame.top), c.corner);
+    delete window;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, GrowBoxTest,
+    ::testing::Values(GrowCase{"larger", 60, 40, 0, 0, 380, 280, "364,264"},
+                      GrowCase{"smaller than the least", -300, -300, 0, 0, 100, 80, "84,64"},
+                      GrowCase{"larger than the most", 500, 500, 400, 300, 400, 300, "384,284"},
+                      GrowCase{"not moved", 0, 0, 0, 0, 320, 240, "304,224"}),
+    DescribedCaseName());
+
+// Floating windows stay in front of the regular ones, which take the activation among
+// themselves while the floaters stay active.
+TEST_F(WindowLayoutTest, FloatingWindowsStayInFrontOfTheRegularOnes) {
+    LWindow* first = LWindow::CreateWindow(128, &mApp);
+    ASSERT_NE(first, nullptr);
+    first->Select();
+    auto* floater = new LWindow(&mApp, Rect{120, 120, 200, 200}, nullptr, noGrowDocProc,
+                                windAttr_Floating | windAttr_Enabled);
+    floater->Select();
+    LWindow* second = LWindow::CreateWindow(128, &mApp);
+    second->Select();
+    EXPECT_EQ(GetWindowList(), floater->GetMacWindow()) << "a regular window selected later";
+    EXPECT_EQ(FrontNonFloatingWindow(), second->GetMacWindow());
+    EXPECT_TRUE(IsWindowHilited(second->GetMacWindow()));
+    EXPECT_FALSE(IsWindowHilited(first->GetMacWindow()));
+    EXPECT_TRUE(floater->IsActive());
+    EXPECT_TRUE(second->IsActive());
+    EXPECT_FALSE(first->IsActive());
+    // Where they overlap, the floater is found.
+    WindowRef found = nullptr;
+    FindWindow(Point{150, 150}, &found);
+    EXPECT_EQ(found, floater->GetMacWindow());
+
+    first->Select();
+    EXPECT_EQ(GetWindowList(), floater->GetMacWindow());
+    EXPECT_EQ(GetNextWindow(floater->GetMacWindow()), first->GetMacWindow());
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_FALSE(second->IsActive());
+    EXPECT_TRUE(floater->IsActive());
+    // Made in front of all, a regular window still goes behind the floater.
+    auto* third = new LWindow(&mApp, Rect{300, 300, 340, 400}, nullptr, documentProc,
+                              windAttr_Regular | windAttr_Enabled);
+    EXPECT_EQ(GetWindowList(), floater->GetMacWindow());
+    EXPECT_EQ(GetNextWindow(floater->GetMacWindow()), third->GetMacWindow());
+    delete third;
+    delete second;
+    delete first;
+    delete floater;
+}
+
 struct ClickCase {
     const char* name;
     SInt16 h, v;

@@ -1,4 +1,4 @@
-#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 
 #include "Platform/Fonts/Fonts.h"
 #include "Platform/Memory/MacMemory.h"

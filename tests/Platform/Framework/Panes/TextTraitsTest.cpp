@@ -1,4 +1,4 @@
-#include "Platform/Framework/Controls/UTextTraits.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
 
 #include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/QuickDraw/QDText.h"
