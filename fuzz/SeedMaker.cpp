@@ -13,6 +13,7 @@
 #include "Drawlib/d_types.h"
 #include "GUI/MacVantrel/SBitmapHeader.h"
 #include "GUI/Serialization/ProjectStreams.h"
+#include "GUI/Serialization/SSiteFormatter.h"
 #include "GUI/Sites/DocumentFormats.h"
 #include "GUI/Sites/HandleStream.h"
 #include "GUI/Sites/ModelTypes.h"
@@ -159,6 +160,42 @@ void SiteRecords() {
     WriteHandle(out, h);
     DisposeHandle(h);
     Write("SiteRecords", "records", out.str());
+}
+
+// A panel's sites of every kind, records then texts, behind the byte that chooses the site
+// format version and byte order and the byte that gives the site count; written at the newest
+// version and at the one whose reference types are text.
+void SiteStreams() {
+    std::vector<HORef<SSite>> sites;
+    sites.push_back(new SSite(kTextSite, 0, APoint{10, 20}, 400, 100, 1, "Arial"));
+    sites.back()->SetCurrentText("Ann\tBob\nCy");
+    sites.back()->SetAlignment(0xFF, 0x21);
+    sites.push_back(new SSite(kSymbolSite, 0, APoint{-30, 40}, 200, 200, 1, nullptr));
+    std::strcpy(sites.back()->GetSite().kind.miscGraphicName, "Star");
+    sites.push_back(new SSite(kShapeSite, 0, APoint{0, 0}, 300, 100, 1, nullptr));
+    sites.back()->GetSite().gradient.style = 2;
+    sites.push_back(new SSite(kGraphicSite, 0, APoint{5, 5}, 600, 400, 1, nullptr));
+    std::memcpy(sites.back()->GetSite().kind.miscGraphicName, "Oak\0/art/oak.vex", 17);
+    sites.back()->SetMiscGraphicCategory(230);
+    sites.push_back(new SSite(kGroupSite, 0, APoint{0, 0}, 600, 400, 1, nullptr));
+    sites.back()->SetGroupCount(2);
+    const UInt16 newest = SSiteFormatter::sFormatVersion;
+    for (auto [version, index] : {std::pair<UInt16, int>{newest, 6}, {257, 4}}) {
+        for (bool big : {false, true}) {
+            std::ostringstream out;
+            SetStreamByteOrder(out, big ? ByteOrder::BigEndian : ByteOrder::LittleEndian);
+            out << char(index | (big ? 0x80 : 0)) << char(sites.size() - 1);
+            SSiteFormatter::sFormatVersion = version;
+            SSiteFormatter formatter(out);
+            for (const auto& site : sites)
+                formatter.Format(*site);
+            for (const auto& site : sites)
+                formatter.FormatMessageText(*site);
+            SSiteFormatter::sFormatVersion = newest;
+            Write("SiteStream", "panel-" + std::to_string(version) + (big ? "-big" : ""),
+                  out.str());
+        }
+    }
 }
 
 // Each record behind the byte that chooses it, as a parser meets them: a greeting card's
@@ -711,6 +748,7 @@ int main(int argc, char** argv) {
     Descriptors();
     NumberFormats(parts);
     SiteRecords();
+    SiteStreams();
     RecordStreams();
     ProjectStreamSeeds();
     Texts();

@@ -262,8 +262,11 @@ void SSiteParser::ParseMessageText(SSite& site, bool useRecordCount) {
     // One byte more than stored, so a text without its NUL still ends inside the block.
     SNewHGlobal text(0, SInt32(stored + 1));
     if (text.Size() == 0) LException::Throw(memFullErr);
-    mIn.read(*static_cast<char**>(text), std::streamsize(stored));
+    char* bytes = *static_cast<char**>(text);
+    mIn.read(bytes, std::streamsize(stored));
     CheckRecord();
+    // The text is at most as long as its record says; what follows is its NUL and the pad.
+    bytes[site.MiscMessageLength()] = '\0';
     site.SetAllLabels(!useRecordCount || SVexMessage::CountTextRecords(text) == 1 ? 1 : 0);
     site.SetMiscMessage(text);
     site.SetCurrentRecord(0);
