@@ -11,9 +11,11 @@
 #include "Drawlib/d_placement_map.h"
 #include "Drawlib/d_shape.h"
 #include "Drawlib/d_types.h"
+#include "GUI/GlobalMemory/SNewHGlobal.h"
 #include "GUI/MacVantrel/SBitmapHeader.h"
 #include "GUI/Serialization/ProjectStreams.h"
 #include "GUI/Serialization/SSiteFormatter.h"
+#include "GUI/Serialization/SVexResFormatter.h"
 #include "GUI/Sites/DocumentFormats.h"
 #include "GUI/Sites/HandleStream.h"
 #include "GUI/Sites/ModelTypes.h"
@@ -721,6 +723,95 @@ void PrintRecords() {
     PMRelease(session);
 }
 
+namespace {
+
+// A little-endian container turned big-endian field by field, walking the layout the writer
+// gives: header, records with names, data blocks with their tagged-data areas.
+std::string BigEndianContainer(std::string bytes) {
+    auto get = [&bytes](size_t at, int width) {
+        UInt32 v = 0;
+        for (int i = width - 1; i >= 0; --i)
+            v = (v << 8) | UInt8(bytes[at + size_t(i)]);
+        return v;
+    };
+    auto swap = [&bytes](size_t at, int width) {
+        std::reverse(bytes.begin() + long(at), bytes.begin() + long(at) + width);
+    };
+    const bool tagged = get(2, 2) >= 4;
+    const size_t count = get(4, 2);
+    for (size_t at : {0, 2, 4})
+        swap(at, 2);
+    size_t record = 6;
+    for (size_t i = 0; i < count; ++i) {
+        size_t data = get(record, 4);
+        const size_t nameUnits = UInt8(bytes[record + (tagged ? 15 : 11)]);
+        for (auto [offset, width] : {std::pair{0, 4}, {4, 2}, {6, 2}, {8, 2}})
+            swap(record + size_t(offset), width);
+        if (tagged) swap(record + 10, 4);
+        record += (tagged ? 16 : 12) + 2 * nameUnits;
+        const size_t units = get(data, 2);
+        swap(data, 2);
+        if (!tagged) continue;
+        size_t area = data + 2 + 2 * units;
+        const size_t items = get(area, 4);
+        swap(area, 4);
+        area += 4;
+        for (size_t k = 0; k < items; ++k) {
+            const SInt32 itemSize = SInt32(get(area + 8, 4));
+            for (size_t field = 0; field < 3; ++field)
+                swap(area + 4 * field, 4);
+            area += 12 + (itemSize > 0 ? size_t(itemSize) : 0);
+        }
+    }
+    return bytes;
+}
+
+HORef<SVexResourceModelData>
+ContainerEntry(const std::string& name, UInt16 type, UInt16 mask, const std::string& data,
+               std::vector<std::pair<SInt32, std::string>> thumbnails) {
+    auto handle = [](const std::string& bytes) {
+        Handle h = NewHandle(Size(bytes.size()));
+        std::memcpy(*h, bytes.data(), bytes.size());
+        return h;
+    };
+    HORef<SVexResourceModelData> entry(new SVexResourceModelData);
+    HARef<char> copy(new char[name.size() + 1]);
+    std::memcpy(copy, name.c_str(), name.size() + 1);
+    entry->SetName(copy);
+    entry->SetType(type);
+    entry->SetMask(mask);
+    entry->SetCategory(12);
+    entry->SetData(HORef<SHGlobal>(new SNewHGlobal(handle(data))));
+    for (const auto& [id, bytes] : thumbnails)
+        entry->SetTaggedData('THMB', id, handle(bytes));
+    entry->SetTaggedData('PICT', 1, handle("pict"));
+    return entry;
+}
+
+void Containers() {
+    const std::vector<HORef<SVexResourceModelData>> one = {
+        ContainerEntry("Birthday.pgc", 32, 0x10, "project stream", {{512, "JPEGimage"}})};
+    const std::vector<HORef<SVexResourceModelData>> many = {
+        ContainerEntry(std::string(63, 'n'), 32, 1, "odd",
+                       {{512, "big"}, {256, "mid"}, {128, "s"}}),
+        ContainerEntry("Layout", 8, 4, "layout stream!", {}),
+        ContainerEntry("Graphic", 2, 0, std::string("\0\1\2\3\4", 5), {{64, ""}}),
+        ContainerEntry("", 2, 0, "", {})};
+    for (UInt16 version : {3, 4, 5})
+        for (const auto* entries : {&one, &many}) {
+            gVexResFormat = version;
+            std::ostringstream out;
+            SVexResFormatter(out).Format(*entries);
+            const std::string name =
+                "v" + std::to_string(version) + (entries == &one ? "-one" : "-many");
+            Write("Container", name, out.str());
+            Write("Container", name + "-big-endian", BigEndianContainer(out.str()));
+        }
+    gVexResFormat = 5;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s RESOURCE_FILE OUTPUT_FOLDER [LAYOUT_FILE...]\n", argv[0]);
@@ -762,6 +853,7 @@ int main(int argc, char** argv) {
     Menus();
     PrintRecords();
     BitmapData();
+    Containers();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);

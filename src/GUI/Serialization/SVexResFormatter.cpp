@@ -33,7 +33,8 @@ struct EntryPlan {
     std::vector<const STaggedData*> items;
     SInt64 itemBytes = 0;
 
-    UInt32 TaggedOffset() const { return items.empty() ? 0 : UInt32(2 * dataUnits); }
+    // Behind the data block; 0, and so no items, for an empty block.
+    UInt32 TaggedOffset() const { return UInt32(2 * dataUnits); }
 };
 
 // The units of a tagged-data area after its count word: the items' fields, their data and the

@@ -68,7 +68,7 @@ inline std::string Build(const File& f) {
         size_t itemBytes = 0;
         for (const Item& item : e.items)
             itemBytes += item.bytes.size();
-        if (tagged) Put(out, e.items.empty() ? 0 : UInt32(2 * dataUnits), 4, be);
+        if (tagged) Put(out, UInt32(2 * dataUnits), 4, be);
         out.push_back('\0');
         out.push_back(char(NameUnits(e)));
         std::string name = e.name;
