@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a benchmark in Release and runs it: the drawing library's, or
-# the one of the folder BM_BENCH names (BM_BENCH=TrueTypeGlue: the glue beside FreeType).
+# the one of the folder BM_BENCH names (BM_BENCH=TrueTypeGlue: the glue beside FreeType;
+# BM_BENCH=GUI/Sites: a whole panel on the Quartz screen).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
@@ -9,5 +10,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBM_TESTS=OFF -DBM_BENCHMARKS=ON
 bench=${BM_BENCH:-Drawlib}
-cmake --build "$build" --parallel "$(nproc)" --target "${bench}Bench"
-exec "$build/bench/$bench/${bench}Bench" "$@"
+name=$(basename "$bench")
+cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
+exec "$build/bench/$bench/${name}Bench" "$@"

@@ -79,7 +79,8 @@ def search_roots(relpath):
         return [here, "src", "tools"]
     if tree == "tests":
         return [here, "src", "tests", "tools"]
-    return [here, "src", "bench"]
+    # Benchmarks share the fixtures of their folders' tests.
+    return [here, "src", "bench", "tests"]
 
 
 def sources(root):
@@ -163,7 +164,7 @@ def check(root, layers):
             if target is None:
                 problems.append(f"{where}: no such header")
                 continue
-            if target.split("/", 1)[0] == "tests" and not f.startswith("tests/"):
+            if target.split("/", 1)[0] == "tests" and not f.startswith(("tests/", "bench/")):
                 problems.append(f"{where}: only tests include test helpers")
                 continue
             theirs = folder_of(target)

@@ -6,14 +6,13 @@
 
 #include "CairoPathFloor.h"
 #include "DejaVuSans.h"
+#include "DevicePathRecorder.h"
 #include "KeptGlyphCache.h"
 
 #include "Drawlib/QuartzScreen.h"
 
 #include "TrueTypeGlue/TrueTypeFoundry.h"
 
-#include "Drawlib/d_bounds.h"
-#include "Drawlib/d_device.h"
 #include "Drawlib/v_canned.h"
 #include "Drawlib/v_effect_code.h"
 #include "Drawlib/v_message_draw.h"
@@ -85,47 +84,11 @@ private:
     VexMessage mRecord{};
 };
 
-// The paths the device is given while recording, kept for the floor.
-std::vector<RecordedPath> recorded;
-DeviceOperations screenPaths;
-
-SInt16 RecordStart(const ColorPair* colors, UInt32 brush, UInt16 code) {
-    recorded.emplace_back();
-    recorded.back().filled = colors != nullptr && colors->fill != 0;
-    recorded.back().framed = colors != nullptr && colors->frame != 0;
-    recorded.back().width = BrushSizeWidth(brush);
-    return screenPaths.pathStart(colors, brush, code);
-}
-SInt16 RecordMove(SInt16 x, SInt16 y) {
-    recorded.back().segments.push_back({RecordedPath::Segment::kMove, {x}, {y}});
-    return screenPaths.pathMoveto(x, y);
-}
-SInt16 RecordLine(SInt16 x, SInt16 y) {
-    recorded.back().segments.push_back({RecordedPath::Segment::kLine, {x}, {y}});
-    return screenPaths.pathLineto(x, y);
-}
-SInt16 RecordCurve(const SInt16* xs, const SInt16* ys) {
-    recorded.back().segments.push_back(
-        {RecordedPath::Segment::kCurve, {xs[0], xs[1], xs[2]}, {ys[0], ys[1], ys[2]}});
-    return screenPaths.pathCurveto(xs, ys);
-}
-SInt16 RecordClose() {
-    recorded.back().segments.push_back({RecordedPath::Segment::kClose, {}, {}});
-    return screenPaths.pathClose();
-}
-
-// One draw with the device's path operations recorded.
-UInt16 RecordOneDraw(HelloOnScreen& hello) {
-    recorded.clear();
-    DeviceOperations& device = theMainDevice;
-    screenPaths = device;
-    device.pathStart = RecordStart;
-    device.pathMoveto = RecordMove;
-    device.pathLineto = RecordLine;
-    device.pathCurveto = RecordCurve;
-    device.pathClose = RecordClose;
+// One draw with the device's path operations recorded into the floor's paths.
+UInt16 RecordOneDraw(HelloOnScreen& hello, std::vector<RecordedPath>& recorded) {
+    DevicePathRecorder recorder;
     const UInt16 result = hello.Draw();
-    device = screenPaths;
+    recorded = recorder.Paths();
     return result;
 }
 
@@ -137,10 +100,11 @@ void Library(benchmark::State& state, UInt16 effectCode) {
 }
 
 void CairoFloor(benchmark::State& state, UInt16 effectCode) {
+    std::vector<RecordedPath> recorded;
     {
         HelloOnScreen hello(effectCode);
         hello.Draw();
-        if (RecordOneDraw(hello) != 0 || recorded.empty())
+        if (RecordOneDraw(hello, recorded) != 0 || recorded.empty())
             return state.SkipWithError("no paths were recorded");
     }
     CairoPathFloor cairo(kSide);

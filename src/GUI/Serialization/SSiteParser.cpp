@@ -218,7 +218,9 @@ void SSiteParser::ParseSymbolSite(Site& site, UInt16 version) {
     site.gradient = GradientSiteData{UInt16(gradient.style), gradient.start,        gradient.end,
                                      gradient.outline,       gradient.outlineWidth, gradient.angle,
                                      gradient.radialCenterX, gradient.radialCenterY};
-    if (count == 0) {
+    // An empty name, whatever its count byte says, is written back with a count of 0: it is
+    // a shape either way, so the site reads back as the kind it was written as.
+    if (count == 0 || site.kind.miscGraphicName[0] == '\0') {
         site.status = UInt16((site.status & ~kSymbolSite) | kShapeSite);
         std::memset(site.kind.miscGraphicName, 0, kSiteKindAreaSize);
     }

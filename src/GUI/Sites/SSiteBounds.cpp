@@ -8,8 +8,6 @@
 #include "Drawlib/v_graphic.h"
 #include "Drawlib/v_placement.h"
 
-#include "Platform/Core/LException.h"
-#include "Platform/Core/MacErrors.h"
 #include "Platform/QuickDraw/QDRectangles.h"
 #include "Platform/QuickDraw/QDRegions.h"
 
@@ -94,11 +92,6 @@ bool SSite::FitFrameToGraphic() {
         p.baselineAngle = kQuarterTurnsThree;
     }
     return mSite.effectCode != 0 || mSite.foreShape != 0;
-}
-
-void SSite::FitFrameToText(const MergeFieldList*) {
-    // Fitting a frame to its text is the text drawing structure's, which lays the text out.
-    LException::Throw(unimpErr, "A text frame is fitted by the text's drawing structure");
 }
 
 void SSite::ScalePlacement(UInt16 oldWidth, UInt16 oldHeight, UInt16 newWidth, UInt16 newHeight,

@@ -7,6 +7,8 @@
 
 #include "Support/CaseNames.h"
 
+#include "Toolbox/HostFields.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -125,8 +127,10 @@ void ExpectSameStoredSite(const SSite& a, const SSite& b) {
 }
 
 // The panel's order: every record, then every text.
-std::string Write(const std::vector<HORef<SSite>>& sites) {
+std::string Write(const std::vector<HORef<SSite>>& sites,
+                  ByteOrder order = ByteOrder::LittleEndian) {
     std::ostringstream out;
+    SetStreamByteOrder(out, order);
     SSiteFormatter formatter(out);
     for (const auto& site : sites)
         formatter.Format(*site);
@@ -135,8 +139,10 @@ std::string Write(const std::vector<HORef<SSite>>& sites) {
     return out.str();
 }
 
-std::vector<HORef<SSite>> Read(const std::string& bytes, std::size_t count) {
+std::vector<HORef<SSite>> Read(const std::string& bytes, std::size_t count,
+                               ByteOrder order = ByteOrder::LittleEndian) {
     std::istringstream in(bytes);
+    SetStreamByteOrder(in, order);
     SSiteParser parser(in);
     std::vector<HORef<SSite>> sites;
     for (std::size_t i = 0; i < count; ++i)

@@ -74,13 +74,15 @@ RecordBytes Graphic(int version, int category, int graphicColor = 5, int alignme
     return r;
 }
 
-RecordBytes Symbol(int version, const std::string& name, const std::string& typeText = "3") {
+// An empty name is stored as a count of 0, or with countedEmpty as one unit of two NULs.
+RecordBytes Symbol(int version, const std::string& name, const std::string& typeText = "3",
+                   bool countedEmpty = false) {
     RecordBytes r;
     r.Head(kSymbolSite | 0x4000 | kSiteCurrent | kSiteSelected | kSiteSubSelected, 300, 200, 10,
            20);
     if (version >= 257) r.Crop(0, 0, 0, 0);
     r.SymbolBody(0xFFFF, 9, 4, 0x21, 0x22, 0x75);
-    if (name.empty())
+    if (name.empty() && !countedEmpty)
         r.U8(0);
     else
         r.Name(name);
@@ -203,6 +205,9 @@ const OldRecordCase kOldRecords[] = {
          EXPECT_EQ(s.SiteType(), kShapeSite);
          EXPECT_STREQ(s.MiscGraphicName(), "");
      }},
+    {"symbol with an empty name of one unit is a shape", 259,
+     FollowedByShape(Symbol(259, "", "3", true), 259),
+     [](const SSite& s) { EXPECT_EQ(s.SiteType(), kShapeSite); }},
     {"text at version 6 renames an old font", 6, FollowedByShape(Message(6, "Ryan BT"), 6),
      [](const SSite& s) {
          EXPECT_EQ(s.SiteType(), kTextSite);

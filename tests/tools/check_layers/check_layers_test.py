@@ -103,6 +103,14 @@ class LayerCheckTest(unittest.TestCase):
         self.write("src/App/Helped.cpp", '#include "Support/Help.h"\n')
         self.assertFails("no such header")
 
+    def test_a_benchmark_shares_the_test_helpers_of_its_folder_and_below(self):
+        self.write("tests/Lib/LibFixture.h", '#pragma once\n#include "Lib/Lib.h"\n')
+        self.write("tests/App/AppFixture.h", "#pragma once\n")
+        self.write("bench/Lib/LibBench.cpp", '#include "Lib/LibFixture.h"\n')
+        self.assertEqual(self.check(), (0, ""))
+        self.write("bench/Lib/UpBench.cpp", '#include "App/AppFixture.h"\n')
+        self.assertFails("Lib may not include App")
+
 
 if __name__ == "__main__":
     unittest.main()
