@@ -16,6 +16,7 @@
 #include "GUI/Serialization/ProjectStreams.h"
 #include "GUI/Serialization/SSiteFormatter.h"
 #include "GUI/Serialization/SVexResFormatter.h"
+#include "GUI/Serialization/svr_Thumbnail.h"
 #include "GUI/Sites/DocumentFormats.h"
 #include "GUI/Sites/HandleStream.h"
 #include "GUI/Sites/ModelTypes.h"
@@ -31,6 +32,7 @@
 #include "Platform/Files/ResourceFiles.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Printing/PMCore.h"
+#include "Platform/Quartz/CGBitmapContext.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "RecordStreamKinds.h"
@@ -723,6 +725,39 @@ void PrintRecords() {
     PMRelease(session);
 }
 
+// 'THMB' items of a small drawing, as saving a project stores them: JPEG at 32, 16 and 8 pixels
+// and one PNG.
+void Thumbnails() {
+    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
+    CGContextRef context = CGBitmapContextCreate(
+        nullptr, 32, 24, 8, 0, rgb, kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host);
+    CGContextSetRGBFillColor(context, 1, 1, 1, 1);
+    CGContextFillRect(context, CGRectMake(0, 0, 32, 24));
+    CGContextSetRGBFillColor(context, 0.8, 0.1, 0.2, 0.7);
+    CGContextFillRect(context, CGRectMake(4, 4, 20, 12));
+    CGContextFlush(context);
+    CGDataProviderRef provider =
+        CGDataProviderCreateWithData(nullptr, CGBitmapContextGetData(context),
+                                     CGBitmapContextGetBytesPerRow(context) * 24, nullptr);
+    CGImageRef image = CGImageCreate(32, 24, 8, 32, CGBitmapContextGetBytesPerRow(context), rgb,
+                                     kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host,
+                                     provider, nullptr, true, kCGRenderingIntentDefault);
+    auto write = [&](const std::string& name, THUMBNAIL_FORMAT format, size_t side) {
+        CGImageRef scaled = svr_Thumbnail::ResizeImage(image, side);
+        Handle item = svr_Thumbnail::CompressThumbnail(format, kThumbnailNormalQuality, scaled);
+        if (item != nullptr) Write("Thumbnail", name, *item, size_t(GetHandleSize(item)));
+        DisposeHandle(item);
+        CGImageRelease(scaled);
+    };
+    for (size_t side : {32, 16, 8})
+        write("jpeg-" + std::to_string(side), kThumbnailJPEG, side);
+    write("png-32", kThumbnailPNG, 32);
+    CGImageRelease(image);
+    CGDataProviderRelease(provider);
+    CGContextRelease(context);
+    CGColorSpaceRelease(rgb);
+}
+
 namespace {
 
 // A little-endian container turned big-endian field by field, walking the layout the writer
@@ -853,6 +888,7 @@ int main(int argc, char** argv) {
     Menus();
     PrintRecords();
     BitmapData();
+    Thumbnails();
     Containers();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)

@@ -1,5 +1,7 @@
 #include "Platform/GraphicsImport/GraphicsImport.h"
 
+#include "Platform/GraphicsImport/PictureStreams.h"
+
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Memory/MacMemory.h"
@@ -52,26 +54,14 @@ bool PathOf(const FSSpec* spec, std::string* path) {
     return true;
 }
 
-// Whether a JPEG stream ends: its end-of-image marker follows the last scan. The JPEG reader
-// fills a cut-off picture with grey and says nothing, so a cut is found here.
-bool JPEGIsWhole(const std::vector<char>& bytes) {
-    auto marker = [&](size_t i, UInt8 code) {
-        return UInt8(bytes[i]) == 0xFF && UInt8(bytes[i + 1]) == code;
-    };
-    size_t lastScan = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); ++i)
-        if (marker(i, 0xDA)) lastScan = i;
-    for (size_t i = lastScan; i + 1 < bytes.size(); ++i)
-        if (marker(i, 0xD9)) return true;
-    return false;
-}
-
 // The whole file decoded, or null when any of it cannot be.
 GdkPixbuf* Decode(const std::string& path, const std::string& format) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
     if (!in.eof() && in.fail()) return nullptr;
-    if (format == "jpeg" && !JPEGIsWhole(bytes)) return nullptr;
+    if (format == "jpeg" &&
+        !JPEGIsWhole(reinterpret_cast<const UInt8*>(bytes.data()), bytes.size()))
+        return nullptr;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
     GError* error = nullptr;
     bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()),
