@@ -788,7 +788,7 @@ void Containers() {
 // of text with a picture, and of nothing; then the same with the record cut short.
 void DropItems() {
     const std::string record("\xFF\xFF\xFF\xFE\x01\x01hfs ", 10);
-    const auto flavor = [](const char* code) { return BytesOf(UInt32(FourCC(code))); };
+    const auto flavor = [](const char(&code)[5]) { return BytesOf(UInt32(FourCC(code))); };
     const std::string items = std::string(1, '\1') + flavor("hfs ") + '\3' + "abc" +
                               std::string(1, '\2') + flavor("TEXT") + '\4' + "note" +
                               flavor("PICT") + '\0' + std::string(1, '\0');
