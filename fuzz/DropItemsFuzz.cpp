@@ -1,7 +1,8 @@
 // Drops of outside items onto a pane whose attachments take them by flavor: an attachment read
 // from a layout record, attachments of the flavors given, then the items of the drag with their
-// flavors and data. Every item of an accepted drag must reach some taker, each taker must read
-// exactly the item's data, and nothing may be left attached or owned when the pane goes.
+// flavors and data. Every item of an accepted drag must reach some taker (when every attachment
+// hears every message), each taker must read exactly the item's data, and nothing may be left
+// attached or owned when the pane goes.
 //
 // Input: a byte n and n bytes of the layout record (message, two flags, flavor); a byte of
 // the number of flavor attachments (low 2 bits) and their flavors (4 bytes each); then items,
@@ -77,9 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UInt16 items = 0;
     CountDragItems(drag, &items);
     gReceived = 0;
+    // An attachment made for one message only (a layout may say so) can answer that an item
+    // is acceptable without ever being given it; with every attachment hearing both, each
+    // accepted item reaches one.
+    bool hearAll = true;
+    const auto& list = pane.GetAttachmentsList();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(list.GetCount()); ++i)
+        hearAll = hearAll && list[i]->GetMessage() == msg_AnyMessage;
     if (pane.DragIsAcceptable(drag)) {
         pane.DoDragReceive(drag);
-        FUZZ_CHECK(gReceived >= int(items), "an accepted item that nobody took");
+        FUZZ_CHECK(!hearAll || gReceived >= int(items), "an accepted item that nobody took");
     }
     DragDispose(drag);
     return 0;
