@@ -4,6 +4,7 @@
 // The configuration is set up once at start-up with the interpreter's resource folder and set
 // up again with the same folder after every run.
 
+#include "Platform/Core/MacTypes.h"
 #include "Platform/PostScript/PSKit.h"
 
 // Clears the configuration and stores the device function, a copy of the resource folder's
@@ -15,5 +16,20 @@ void PSI_ResetGlobals();
 // The configuration the interpreter is run with.
 const stPS_CONFIG& PSI_GetConfig();
 
-// The device function of every run.
+// Draw mode: true draws what the interpreter sends, false only observes its bounds.
+void PSI_SetDrawMode(bool reallyDraw);
+bool PSI_GetDrawMode();
+// Arms the reset of the observed bounds: the next line, polygon or image replaces them.
+void PSI_ResetObservations();
+// The bounds of everything the device received, in device coordinates.
+Rect PSI_GetObservedBounds();
+
+// The device function of every run: strokes and fills become path commands of the drawing
+// library, colour images offscreen worlds copied to its current device. Failures inside strokes
+// and fills are written to the error log and the interpreter goes on.
 SInt32 ql_driver(PS_DEVFNC operation, void* record, stPS_CONFIG* config);
+// The colour set-up of device open: a palette of the drawing library's colours at 8 bits, or
+// true colour at 32 bits.
+void SplamPalette(PSDVOPEN* open);
+void SetupIndexedColor(PSDVOPEN* open);
+void SetupTrueColor(PSDVOPEN* open);
