@@ -205,8 +205,10 @@ void ImageRow(const PSDVIMGROW* row) {
     auto* start = reinterpret_cast<UInt8*>(GetPixBaseAddr(pixels)) +
                   mRowNum * (GetPixRowBytes(pixels) & 0x3FFF);
     const SInt32 count = std::min<SInt32>(std::max<SInt32>(row->count, 0), gImageBounds.right);
+    // The world's own depth, which a device opened again since the image started cannot change.
+    const bool indexed = GetPixDepth(pixels) == 8;
     for (SInt32 i = 0; i < count; ++i) {
-        if (sBitDepth == 8) {
+        if (indexed) {
             start[i] = row->samples[2 * i + 1];
         } else {
             UInt8* pixel = start + 4 * i;

@@ -197,6 +197,21 @@ TEST_F(PSIDriverTest, ImageOnADeviceWithoutPathsIsCopiedPlainly) {
     RecordingDevice::pathQueryResult = 2;
 }
 
+// Rows are written at the depth of the image's own world, even when the device was opened again
+// for another depth since the image started.
+TEST_F(PSIDriverTest, RowsKeepToTheirWorldsDepth) {
+    EXPECT_EQ(ImageStart(1, 3, 2, kUpright), 0);
+    PSDeviceDescription device{nullptr, 0, 0};
+    PSDVOPEN open{&device};
+    EXPECT_EQ(ql_driver(DvOpen, &open, nullptr), 0);
+    std::vector<UInt8> samples(3 * 3, 0x7F);
+    const PSDVIMGROW row{3, samples.data()};
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ql_driver(DvImgRow, const_cast<PSDVIMGROW*>(&row), nullptr), 0);
+    EXPECT_EQ(ql_driver(DvImgEnd, nullptr, nullptr), 0);
+    EXPECT_EQ(ql_driver(DvClose, nullptr, nullptr), 0);
+}
+
 TEST_F(PSIDriverTest, OpenTellsTheInterpreterTheDevicesColours) {
     std::vector<PSPaletteEntry> palette(256, PSPaletteEntry{1, 1, 1, 0});
     PSDeviceDescription device{palette.data(), 0x01000000, 0};
