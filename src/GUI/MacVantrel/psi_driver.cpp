@@ -31,28 +31,6 @@ char* CopyOf(const char* text) {
     return copy;
 }
 
-} // namespace
-
-SInt32 QL_PSI_Init_Screen(const char* resourceFolder) {
-    // The previous copy goes only after the new one was made, which may be made from it.
-    std::unique_ptr<char[]> previous(gConfig.resourceFolder);
-    gConfig = stPS_CONFIG{};
-    gConfig.device = ql_driver;
-    gConfig.resourceFolder = CopyOf(resourceFolder);
-    gConfig.scale = 1.0f;
-    return 0;
-}
-
-void PSI_ResetGlobals() {
-    QL_PSI_Init_Screen(gConfig.resourceFolder);
-}
-
-const stPS_CONFIG& PSI_GetConfig() {
-    return gConfig;
-}
-
-namespace {
-
 constexpr const char* kDriverSource = "GUI/MacVantrel/psi_driver";
 
 // Error numbers written to the log, as the log's line.
@@ -255,6 +233,24 @@ SInt32 Open(PSDVOPEN* open) {
 }
 
 } // namespace
+
+SInt32 QL_PSI_Init_Screen(const char* resourceFolder) {
+    // The previous copy goes only after the new one was made, which may be made from it.
+    std::unique_ptr<char[]> previous(gConfig.resourceFolder);
+    gConfig = stPS_CONFIG{};
+    gConfig.device = ql_driver;
+    gConfig.resourceFolder = CopyOf(resourceFolder);
+    gConfig.scale = 1.0f;
+    return 0;
+}
+
+void PSI_ResetGlobals() {
+    QL_PSI_Init_Screen(gConfig.resourceFolder);
+}
+
+const stPS_CONFIG& PSI_GetConfig() {
+    return gConfig;
+}
 
 void PSI_SetDrawMode(bool reallyDraw) {
     bReallyDraw = reallyDraw;

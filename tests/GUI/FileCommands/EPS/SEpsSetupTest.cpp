@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The specification of an existing folder.
+// The file specification of an existing folder.
 MFileSpec SpecOf(const fs::path& folder) {
     FSRef ref;
     EXPECT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(folder.c_str()), &ref, nullptr), noErr);
