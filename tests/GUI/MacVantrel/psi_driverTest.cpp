@@ -197,6 +197,23 @@ TEST_F(PSIDriverTest, ImageOnADeviceWithoutPathsIsCopiedPlainly) {
     RecordingDevice::pathQueryResult = 2;
 }
 
+// Records the interpreter could send wrongly draw nothing and write nothing they should not.
+TEST_F(PSIDriverTest, MalformedRecordsAreRefusedOrLogged) {
+    const PSDVLINE noPoints{2, 4.0f, {0, 0, 0}, 3, nullptr, nullptr};
+    EXPECT_EQ(ql_driver(DvLine, const_cast<PSDVLINE*>(&noPoints), nullptr), 0);
+    const PSDVPOLY negative{0, {0, 0, 0}, -5, nullptr, nullptr};
+    EXPECT_EQ(ql_driver(DvPoly, const_cast<PSDVPOLY*>(&negative), nullptr), 0);
+    const PSDVPOLY noFillPoints{0, {0, 0, 0}, 2, nullptr, nullptr};
+    EXPECT_EQ(ql_driver(DvPoly, const_cast<PSDVPOLY*>(&noFillPoints), nullptr), 0);
+    EXPECT_NE(mLog.Text().find("psi_driver, Line 874"), std::string::npos) << mLog.Text();
+    EXPECT_NE(mLog.Text().find("psi_driver, Line 1083"), std::string::npos) << mLog.Text();
+    for (const SInt32 size : {0, -3, 40000})
+        EXPECT_EQ(ImageStart(1, size, 2, kUpright), -1) << size;
+    for (PS_DEVFNC operation : {DvLine, DvPoly, DvImgStr, DvImgRow, DvClip})
+        EXPECT_EQ(ql_driver(operation, nullptr, nullptr), 0);
+    EXPECT_TRUE(RecordingDevice::log.empty());
+}
+
 // Rows are written at the depth of the image's own world, even when the device was opened again
 // for another depth since the image started.
 TEST_F(PSIDriverTest, RowsKeepToTheirWorldsDepth) {
