@@ -77,6 +77,24 @@ std::vector<UInt8> ResourceBytes(ResType type, SInt16 id) {
     return {*h, *h + GetHandleSize(h)};
 }
 
+// The error-text table: the code looked up (64 bits), then the table; the application's own
+// with a listed and an unlisted code, and a small one cut inside its second record.
+void ErrorTables(const std::vector<UInt8>& application) {
+    const std::string table(application.begin(), application.end());
+    Write("ErrorTable", "listed", BytesOf(int64_t(-108)) + table);
+    Write("ErrorTable", "unlisted", BytesOf(int64_t(4242)) + table);
+    std::string small;
+    for (SInt32 code : {-34, -108}) {
+        UInt8 record[8];
+        WriteBE32(record, UInt32(code));
+        WriteBE16(record + 4, 1060);
+        WriteBE16(record + 6, UInt16(code == -34 ? 3 : 1));
+        small.append(reinterpret_cast<const char*>(record), sizeof record);
+    }
+    small.resize(small.size() - 3);
+    Write("ErrorTable", "cut", BytesOf(int64_t(-34)) + small);
+}
+
 void ResourceForks() {
     OSErr err = noErr;
     Write("ResourceFork", "empty", MacResources::EmptyForkBytes());
@@ -800,6 +818,7 @@ int main(int argc, char** argv) {
     const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
     const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
     const std::vector<UInt8> documentTypes = ResourceBytes(FourCC("STR#"), 1130);
+    const std::vector<UInt8> errorTable = ResourceBytes(FourCC("ERR#"), 1060);
     DialogResourceSeeds();
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), {}};
@@ -807,6 +826,7 @@ int main(int argc, char** argv) {
 
     Write("Palette", "application", palette);
     Write("DocumentTypes", "application", documentTypes);
+    ErrorTables(errorTable);
     ResourceForks();
     Sidecars(fork);
     Aliases();
