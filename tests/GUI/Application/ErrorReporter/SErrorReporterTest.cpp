@@ -1,5 +1,6 @@
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 
+#include "Platform/Core/BigEndian.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Dialogs/Dialogs.h"
 #include "Platform/Events/EventsInjection.h"
@@ -133,6 +134,20 @@ TEST_F(ErrorReporterTest, ShowsTheListedTextOrTheNumberInAStopAlert) {
     for (const Shown& shown : mWatch.shown)
         EXPECT_EQ(shown.icon, 0) << "a stop alert";
     EXPECT_EQ(Dialogs::LiveDialogs(), 0);
+}
+
+TEST_F(ErrorReporterTest, EveryRecordOfTheApplicationsTableNamesAText) {
+    Handle table = GetResource(FourCC("ERR#"), kAlert);
+    ASSERT_NE(table, nullptr);
+    const auto* bytes = reinterpret_cast<const UInt8*>(*table);
+    const size_t size = size_t(GetHandleSize(table));
+    EXPECT_GT(size, 0u);
+    EXPECT_EQ(size % 8, 0u);
+    for (size_t at = 0; at + 8 <= size; at += 8) {
+        Str255 text;
+        GetIndString(text, SInt16(ReadBE16(bytes + at + 4)), SInt16(ReadBE16(bytes + at + 6)));
+        EXPECT_NE(text[0], 0) << "the record of code " << SInt32(ReadBE32(bytes + at));
+    }
 }
 
 TEST_F(ErrorReporterTest, AReportWhileTheAlertIsUpIsDroppedAndLaterOnesShow) {
