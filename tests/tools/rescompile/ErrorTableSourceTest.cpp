@@ -16,8 +16,8 @@ std::vector<UInt8> Compiled(const std::string& source) {
 
 TEST(ErrorTableSource, EachRecordIsACodeAListAndAnIndexBigEndian) {
     EXPECT_EQ(Compiled("'ERR#' 1060 {\n"
-                       "    -108 1060 1\n"
-                       "    2147483647, -2 32767\n"
+                       "    -108 1060 1,\n"
+                       "    2147483647 -2 32767\n"
                        "    -2147483648 0 2\n"
                        "}\n"),
               Bytes("\xFF\xFF\xFF\x94\x04\x24\x00\x01"
