@@ -9,7 +9,7 @@ class LCommander;
 class SAppCommandAttachment : public SMenuCommandAttachment {
 public:
     // The resource id is the command number's low 16 bits; attaches itself to the commander,
-    // first among its attachments, owned by it.
+    // after its other attachments, owned by it.
     SAppCommandAttachment(CommandT command, LCommander* commander);
 
     LCommander* GetCommander() const { return mCommander; }

@@ -14,7 +14,7 @@ class LCommander;
 
 class SCommandDispatcher : public LAttachment, public LAttachable {
 public:
-    // Attaches itself to the commander, first among its attachments, owned by it.
+    // Attaches itself to the commander, after its other attachments, owned by it.
     explicit SCommandDispatcher(LCommander* commander);
     // Deletes the attachments registered with it.
     ~SCommandDispatcher() override;
