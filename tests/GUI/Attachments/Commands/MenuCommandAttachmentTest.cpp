@@ -3,6 +3,7 @@
 
 #include "GUI/FileCommands/ExceptionHandlers/SExceptionHandler.h"
 #include "Platform/Framework/Application/AppTestSupport.h"
+#include "Platform/Framework/Application/LApplication.h"
 #include "Platform/Framework/LCommander.h"
 #include "Support/CaseNames.h"
 
@@ -273,6 +274,42 @@ TEST_F(CommandTest, ErrorNumbersPassTheHandlersWithTheirOwnTypes) {
         try { host.ProcessCommand(cmd_Print, nullptr); } catch (long){}, int);
     EXPECT_TRUE(bottom.handled.empty());
     EXPECT_EQ(SExceptionHandler::sCurrent, &bottom);
+}
+
+std::vector<std::string> gReported;
+
+// Where the loop's failures arrive; a plain number's type says whether it is for an alert
+// (long) or for the log (int).
+void Reported(SInt32 code, const char*) {
+    try {
+        throw;
+    } catch (long number) {
+        gReported.push_back("alert " + std::to_string(number));
+    } catch (int number) {
+        gReported.push_back("log " + std::to_string(number));
+    } catch (...) {
+        gReported.push_back("failure " + std::to_string(code));
+    }
+}
+
+TEST_F(CommandTest, WhatACommandPassesOnReachesTheEventLoopByItsType) {
+    class App : public LApplication {};
+    App app;
+    LCommander::SwitchTarget(&app);
+    auto* probe = new Probe(cmd_Print, &app);
+    gReported.clear();
+    LApplication::SetFailureReporter(Reported);
+    const std::vector<std::function<void()>> failures = {
+        [] { throw long(-34); }, [] { throw int(829); }, [] { LException::Throw(-43); }};
+    for (const auto& failure : failures) {
+        probe->action = failure;
+        EventsInject(KeyEvent('p', cmdKey));
+        EXPECT_NO_THROW(app.ProcessNextEvent());
+    }
+    LApplication::SetFailureReporter(nullptr);
+    EXPECT_EQ(gReported, (std::vector<std::string>{"alert -34", "log 829", "failure -43"}));
+    EXPECT_EQ(probe->values,
+              (std::vector<SInt32>{(128 << 16) | 1, (128 << 16) | 1, (128 << 16) | 1}));
 }
 
 } // namespace
