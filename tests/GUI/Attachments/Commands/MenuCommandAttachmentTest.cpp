@@ -2,6 +2,9 @@
 #include "GUI/Attachments/Commands/SMenuCommandAttachment.h"
 
 #include "GUI/FileCommands/ExceptionHandlers/SExceptionHandler.h"
+#include "GUI/FileCommands/ExceptionHandlers/SMemoryExceptionHandler.h"
+#include "Platform/Dialogs/Dialogs.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Framework/Application/AppTestSupport.h"
 #include "Platform/Framework/Application/LApplication.h"
 #include "Platform/Framework/LCommander.h"
@@ -274,6 +277,30 @@ TEST_F(CommandTest, ErrorNumbersPassTheHandlersWithTheirOwnTypes) {
         try { host.ProcessCommand(cmd_Print, nullptr); } catch (long){}, int);
     EXPECT_TRUE(bottom.handled.empty());
     EXPECT_EQ(SExceptionHandler::sCurrent, &bottom);
+}
+
+TEST_F(CommandTest, OutOfMemoryInPrintShowsTheAlertNamingTheMenuItem) {
+    OSErr err = noErr;
+    const SInt16 application =
+        MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
+    ASSERT_NE(application, -1) << err;
+    {
+        SMemoryExceptionHandler handler(1030, FourCC("Estr"));
+        Host host;
+        auto* print = new Probe(cmd_Print, &host);
+        print->action = [] { LException::Throw(-108); };
+        EventsInject(KeyEvent('\r'));
+        EXPECT_TRUE(host.ProcessCommand(cmd_Print, nullptr));
+        EXPECT_EQ(EventsQueueLength(), 0) << "the alert ran and took the Return key";
+        EXPECT_EQ(Dialogs::LiveDialogs(), 0);
+    }
+    Str255 outOfMemory, shown;
+    GetIndString(outOfMemory, 1030, 3);
+    const unsigned char all[] = "\x0B^0|^1|^2|^3";
+    SubstituteParamText(all, shown);
+    EXPECT_EQ(Text(shown), "Print|" + Text(outOfMemory) + "|-108|");
+    EXPECT_FALSE(Text(outOfMemory).empty());
+    CloseResFile(application);
 }
 
 std::vector<std::string> gReported;
