@@ -874,6 +874,16 @@ void Containers() {
 
 } // namespace
 
+// Window positions: records of each version, one on no screen, one cut short.
+void WindowPositions() {
+    Write("WindowPosition", "version-2", std::vector<UInt8>{0, 2, 0, 200, 1, 44, 1, 0, 0, 0, 4});
+    Write("WindowPosition", "version-1", std::vector<UInt8>{0, 1, 0, 50, 0, 80, 0});
+    Write("WindowPosition", "version-0", std::vector<UInt8>{0, 0});
+    Write("WindowPosition", "off-screen",
+          std::vector<UInt8>{0, 2, 0x13, 0x88, 0x13, 0x88, 1, 0, 0, 0, 0});
+    Write("WindowPosition", "short", std::vector<UInt8>{0, 2, 0, 200});
+}
+
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s RESOURCE_FILE OUTPUT_FOLDER [LAYOUT_FILE...]\n", argv[0]);
@@ -920,6 +930,7 @@ int main(int argc, char** argv) {
     BitmapData();
     Thumbnails();
     Containers();
+    WindowPositions();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);
