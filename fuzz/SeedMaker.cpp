@@ -872,6 +872,21 @@ void Containers() {
     gVexResFormat = 5;
 }
 
+// Drops: a layout record of a file attachment, a text attachment, and items of the file flavor,
+// of text with a picture, and of nothing; then the same with the record cut short.
+void DropItems() {
+    const std::string record("\xFF\xFF\xFF\xFE\x01\x01hfs ", 10);
+    const auto flavor = [](const char(&code)[5]) { return BytesOf(UInt32(FourCC(code))); };
+    const std::string items = std::string(1, '\1') + flavor("hfs ") + '\3' + "abc" +
+                              std::string(1, '\2') + flavor("TEXT") + '\4' + "note" +
+                              flavor("PICT") + '\0' + std::string(1, '\0');
+    const std::string attachments = std::string(1, '\1') + flavor("TEXT");
+    Write("DropItems", "file-and-text",
+          std::string(1, char(record.size())) + record + attachments + items);
+    Write("DropItems", "short-record",
+          std::string(1, '\5') + record.substr(0, 5) + attachments + items);
+}
+
 } // namespace
 
 // Window positions: records of each version, one on no screen, one cut short.
@@ -931,6 +946,7 @@ int main(int argc, char** argv) {
     Thumbnails();
     Containers();
     WindowPositions();
+    DropItems();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);
