@@ -57,6 +57,7 @@ void RegisterFrameworkClasses() {
     TRegistrar<LRadioGroup>::Register();
     TRegistrar<LTabGroup>::Register();
     TRegistrar<LActiveScroller>::Register();
+    // Dialog layouts name the dialog box 'dlog' whatever its own class id.
     TRegistrar<LDialogBox>::Register();
     TRegistrar<LDialogBox>::Register(kDialogBoxID);
     TRegistrar<LGroupBox>::Register();
