@@ -11,6 +11,7 @@
 #include "Platform/Framework/Controls/LEditText.h"
 #include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/Controls/LStdCheckBox.h"
+#include "Platform/Framework/LAttachment.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/Panes/LWindow.h"
@@ -340,6 +341,66 @@ TEST_F(DialogOnDisplay, ASuspendWhileTheDialogIsUpReachesTheApplication) {
     for (int i = 0; i < 20 && mApp.suspends == 0; ++i)
         dialog.DoDialog();
     EXPECT_EQ(mApp.suspends, 1);
+}
+
+// Sees what the handler shows its attachments: the messages, the resource file current then,
+// and, when asked, throws at the first event as a failing handler would.
+class Watcher : public LAttachment {
+public:
+    explicit Watcher(bool throws) : mThrows(throws) {}
+    std::vector<MessageT> messages;
+    std::vector<SInt16> files;
+
+protected:
+    void ExecuteSelf(MessageT message, void*) override {
+        messages.push_back(message);
+        files.push_back(CurResFile());
+        if (mThrows && message == msg_Event) {
+            mThrows = false;
+            throw 1234;
+        }
+    }
+
+private:
+    bool mThrows;
+};
+
+std::vector<SInt32> gReported;
+
+TEST_F(DialogOnDisplay, AttachmentsSeeEachEventInTheDialogsResourceFileButNoStatusRequest) {
+    SDialogHandler dialog(5000, &mApp, SDialogHandler::kAllEvents, mPositions);
+    Watcher watcher(false);
+    dialog.AddAttachment(&watcher, nullptr, false);
+    OSErr err = noErr;
+    const SInt16 other = MacResources::NewFork(
+        3, [](const std::vector<UInt8>&) { return noErr; }, &err);
+    ASSERT_NE(other, -1);
+    UseResFile(other);
+    dialog.DoDialog();
+    ASSERT_FALSE(watcher.messages.empty());
+    EXPECT_EQ(watcher.messages[0], msg_Event);
+    EXPECT_EQ(watcher.files[0], mPositions);
+
+    watcher.messages.clear();
+    EXPECT_TRUE(dialog.ExecuteAttachments(msg_CommandStatus, nullptr));
+    EXPECT_TRUE(watcher.messages.empty()) << "status requests never reach the attachments";
+    dialog.RemoveAttachment(&watcher);
+}
+
+TEST_F(DialogOnDisplay, AFailureInsideAStepIsReportedAndTheLoopGoesOn) {
+    gReported.clear();
+    LApplication::SetFailureReporter([](SInt32 code, const char*) { gReported.push_back(code); });
+    Driver driver({Click('OKbt')});
+    {
+        SDialogHandler dialog(5000, &mApp, SDialogHandler::kAllEvents, mPositions);
+        Watcher watcher(true);
+        dialog.AddAttachment(&watcher, nullptr, false);
+        dialog.RestorePosition(true);
+        EXPECT_NO_THROW(EXPECT_EQ(RunToEnd(dialog), msg_OK));
+        dialog.RemoveAttachment(&watcher);
+    }
+    LApplication::SetFailureReporter(nullptr);
+    EXPECT_EQ(gReported.size(), 1u);
 }
 
 } // namespace
