@@ -27,7 +27,7 @@ Boolean LAttachment::Execute(MessageT message, void* ioParam) {
     try {
         ExecuteSelf(message, ioParam);
     } catch (...) {
-        // The run is over: no frame of it may stay behind for later runs or the destructor.
+        // The frame goes with this call, also when a failure leaves it.
         if (!frame.deleted) mExecuting = frame.outer;
         throw;
     }
