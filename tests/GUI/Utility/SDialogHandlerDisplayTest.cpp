@@ -110,10 +110,15 @@ private:
     std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
 };
 
-// Records the suspend events the application is given.
+// Records the suspend events and menu updates the application is given.
 class TestApplication : public LApplication {
 public:
     int suspends = 0;
+    int menuUpdates = 0;
+    void UpdateMenus() override {
+        ++menuUpdates;
+        LApplication::UpdateMenus();
+    }
 
 protected:
     void EventSuspend(const EventRecord& event) override {
@@ -334,13 +339,17 @@ TEST_F(DialogOnDisplay, PaneOperationsByIDLeaveMissingPanesAlone) {
     EXPECT_EQ(dialog.GetCurResFile(), mPositions);
 }
 
-TEST_F(DialogOnDisplay, ASuspendWhileTheDialogIsUpReachesTheApplication) {
+TEST_F(DialogOnDisplay, ASuspendAndTheMenuUpdateWhileTheDialogIsUpReachTheApplication) {
     SDialogHandler dialog(5000, &mApp, SDialogHandler::kAllEvents, mPositions);
     dialog.RestorePosition(true);
     PostEvent(osEvt, EventMessage(suspendResumeMessage) << 24);
     for (int i = 0; i < 20 && mApp.suspends == 0; ++i)
         dialog.DoDialog();
     EXPECT_EQ(mApp.suspends, 1);
+    // The menus are the application's too.
+    const int before = mApp.menuUpdates;
+    dialog.UpdateMenus();
+    EXPECT_EQ(mApp.menuUpdates, before + 1);
 }
 
 // Sees what the handler shows its attachments: the messages, the resource file current then,
