@@ -47,6 +47,8 @@ struct OpaqueHIViewRef {
     CFStringRef text = nullptr;
     // On the display: the content view's container, the scrolled window, the text widget.
     GtkWidget* widget = nullptr;
+    // The idle source that tells of a new size of the content view, 0 when none is pending.
+    guint boundsSource = 0;
 };
 
 struct OpaqueEventHandlerCallRef {
@@ -156,13 +158,22 @@ void TextViewScrolled(GtkAdjustment* adjustment, gpointer data) {
     ReleaseEvent(event);
 }
 
+gboolean ContentBoundsChanged(gpointer data) {
+    auto* view = static_cast<HIViewRef>(data);
+    view->boundsSource = 0;
+    SendSimple(view, kEventClassControl, kEventControlBoundsChanged);
+    return G_SOURCE_REMOVE;
+}
+
+// Handlers of the content view lay out its views again, which GTK takes only outside its own
+// layout pass: they hear of the new size at the next idle moment.
 void ContentAllocated(GtkWidget*, GdkRectangle* allocation, gpointer data) {
     auto* view = static_cast<HIViewRef>(data);
     if (view->frame.size.width == CGFloat(allocation->width) &&
         view->frame.size.height == CGFloat(allocation->height))
         return;
     view->frame.size = CGSizeMake(CGFloat(allocation->width), CGFloat(allocation->height));
-    SendSimple(view, kEventClassControl, kEventControlBoundsChanged);
+    if (view->boundsSource == 0) view->boundsSource = g_idle_add(ContentBoundsChanged, view);
 }
 
 Rect PortRect(const HIRect& frame) {
@@ -208,6 +219,7 @@ void FreeView(HIViewRef view) {
         FreeView(child);
     if (view->kind == ViewKind::Custom)
         SendSimple(view, kEventClassHIObject, kEventHIObjectDestruct);
+    if (view->boundsSource != 0) g_source_remove(view->boundsSource);
     if (view->widget != nullptr) {
         g_signal_handlers_disconnect_by_data(view->widget, view);
         if (GTK_IS_SCROLLABLE(view->widget)) {
