@@ -253,4 +253,32 @@ TEST_F(ViewerTest, TheCommandOpensTheWindowWithTheWholeLog) {
     EXPECT_EQ(windows, 2);
 }
 
+TEST_F(ViewerTest, TheScrollViewFollowsTheContentAndNeverGetsANegativeSize) {
+    LogHolds("line\r\n");
+    SViewErrorlogCommandAttachment command(cmd_ViewErrorLog, nullptr);
+    command.CreateHIScrollView();
+    WindowRef window = FrontWindow();
+    ASSERT_NE(window, nullptr);
+    HIViewRef content = FindView(window, kHIViewWindowContentID);
+    HIViewRef scroll = FindView(window, kErrorLogScrollViewID);
+    struct Case {
+        CGFloat width, height, scrollWidth, scrollHeight;
+    };
+    for (const Case& c : {Case{900, 600, 900 - 48, 600 - 32}, Case{40, 20, 0, 0}}) {
+        const HIRect bounds = CGRectMake(0, 0, c.width, c.height);
+        HIViewSetFrame(content, &bounds);
+        EventRef e = nullptr;
+        CreateEvent(nullptr, kEventClassControl, kEventControlBoundsChanged, 0, 0, &e);
+        SetEventParameter(e, kEventParamDirectObject, typeControlRef, sizeof content, &content);
+        EXPECT_EQ(SendEventToEventTarget(e, content), eventNotHandledErr);
+        ReleaseEvent(e);
+        HIRect frame{};
+        HIViewGetFrame(scroll, &frame);
+        EXPECT_EQ(frame.origin.x, 16);
+        EXPECT_EQ(frame.origin.y, 16);
+        EXPECT_EQ(frame.size.width, c.scrollWidth) << c.width;
+        EXPECT_EQ(frame.size.height, c.scrollHeight) << c.height;
+    }
+}
+
 } // namespace
