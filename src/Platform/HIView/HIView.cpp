@@ -466,11 +466,12 @@ OSStatus CreateNewWindow(WindowClass, WindowAttributes attributes, const Rect* c
 OSStatus SetWindowTitleWithCFString(WindowRef window, CFStringRef title) {
     if (window == nullptr) return paramErr;
     std::string text;
-    const CFIndex length = CFStringGetLength(title);
-    std::vector<char> buffer(size_t(length) * 4 + 1);
-    if (title != nullptr &&
-        CFStringGetCString(title, buffer.data(), CFIndex(buffer.size()), kCFStringEncodingMacRoman))
-        text = buffer.data();
+    if (title != nullptr) {
+        std::vector<char> buffer(size_t(CFStringGetLength(title)) + 1);
+        if (CFStringGetCString(title, buffer.data(), CFIndex(buffer.size()),
+                               kCFStringEncodingMacRoman))
+            text = buffer.data();
+    }
     Str255 pascal{};
     pascal[0] = UInt8(std::min<size_t>(text.size(), 255));
     std::copy_n(text.begin(), pascal[0], pascal + 1);
