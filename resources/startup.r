@@ -1,10 +1,5 @@
-# Start-up: the name of the data folder beside the program (a length-byte string,
-# "Brindlemark Data"), the platform requirements and the
-# alerts that show a requirement that is not met (^0 the requirement's text).
-'STR ' 1006 "Data folder" {
-    $"1042 7269 6E64 6C65 6D61 726B 2044 6174 61"
-}
-
+# Start-up: the platform requirements and the alerts that show a requirement that is not met
+# (^0 the requirement's text).
 'STR#' 1011 "Platform requirements" {
     "Brindlemark needs a newer version of the system."
     "Brindlemark needs a file chooser."

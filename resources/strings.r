@@ -9,6 +9,9 @@
     "Brindlemark Effects"
 }
 
+# The name of the data folder beside the program.
+'STR ' 1006 { $"1042 7269 6E64 6C65 6D61 726B 2044 6174 61" }
+
 # Folders inside the data folder: item 1 holds the PostScript interpreter's resources.
 'STR#' 1006 "Data folders" {
     "PostScript"

@@ -3,13 +3,16 @@
 // everything down in the reverse order. Every early end returns non-zero with its reason on
 // standard error (and in the error log while logging is on); no exception leaves main.
 
+#include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 #include "GUI/Application/DialogBundle/BindDialogBundle.h"
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Application/SBrindlemarkApp.h"
 #include "GUI/Application/Startup/PrefsFiles.h"
 #include "GUI/Application/Startup/StartupChecks.h"
 #include "GUI/FileCommands/ExceptionHandlers/SMemoryExceptionHandler.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
+#include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Utility/SDialogHandler.h"
 #include "GUI/Utility/SWindowPosition.h"
 #include "Platform/Core/MacErrors.h"
@@ -58,13 +61,34 @@ bool MakeSpec(SInt16 vRefNum, SInt32 dirID, const std::string& name, FSSpec& spe
     return err == noErr || err == fnfErr;
 }
 
+// The calendar's day and month names, from the program's string lists (the system keeps no
+// international resource of its own here).
+void LoadCalendarTexts() {
+    constexpr SInt16 kDayNames = 1007;
+    constexpr SInt16 kMonthNames = 1008;
+    Str255 name;
+    for (UInt32 day = 0; day < 7; ++day) {
+        GetIndString(name, kDayNames, SInt16(day + 1));
+        SQuilloryModel::SetCalendarDayText(SQuilloryModel::Weekday(day), PascalText(name).c_str());
+    }
+    for (UInt32 month = 0; month < 12; ++month) {
+        GetIndString(name, kMonthNames, SInt16(month + 1));
+        SQuilloryModel::SetCalendarMonthText(SQuilloryModel::Month(month),
+                                             PascalText(name).c_str());
+    }
+}
+
 // The run after the platform is checked and the error reporter exists.
-int StartAndRun(const std::string& appFolder) {
+int StartAndRun(const std::string& exe) {
+    const std::string appFolder = PathNames::Parent(exe);
     SModelTypeRegistry registry;
     RegisterModelTypes();
     MFileSpec::sDefaultCreator = kSignature;
     if (const SModelType* type = registry.GetDefaultType())
         MFileSpec::sDefaultFileType = type->GetFileType();
+
+    SRegisterPPClasses();
+    LoadCalendarTexts();
 
     // The data folder beside the program.
     StringHandle dataName = GetString(kDataFolderNameID);
@@ -86,10 +110,12 @@ int StartAndRun(const std::string& appFolder) {
     std::string prefParentPath;
     Str255 item;
     GetIndString(item, kPrefsTexts, 1);
+    const std::string prefsName = PascalText(item);
+    int status = 0;
     Catalog::Get().FolderPath(prefVol, prefParent, prefParentPath);
     SInt16 prefsVol = 0;
     SInt32 prefsDir = 0;
-    const std::string prefsPath = PathNames::Join(prefParentPath, PascalText(item));
+    const std::string prefsPath = PathNames::Join(prefParentPath, prefsName);
     if (OSErr made = EnsureFolder(prefsPath, 0700, prefsVol, prefsDir); made != noErr)
         return Fail(("the preferences folder cannot be created: " + prefsPath).c_str(), made);
 
@@ -128,11 +154,28 @@ int StartAndRun(const std::string& appFolder) {
     }
     UseResFile(prefsFile);
 
-    // The application object's run comes here once it is built.
+    // The application object runs the event loop until the user quits.
+    {
+        SInt16 appVol = 0;
+        SInt32 appDir = 0;
+        FSSpec appSpec{};
+        FSSpec prefsFolderSpec{};
+        if (Catalog::Get().FolderID(appFolder, appVol, appDir) != noErr ||
+            !MakeSpec(appVol, appDir, PathNames::Base(exe), appSpec) ||
+            !MakeSpec(prefVol, prefParent, prefsName, prefsFolderSpec)) {
+            status = Fail("the program's folders cannot be named", 6);
+        } else {
+            const MFileSpec appFile(appSpec);
+            const MFileSpec prefsFolder(prefsFolderSpec);
+            SBrindlemarkApp::mCocoaBundleRef = bundle;
+            SBrindlemarkApp app(appFile, prefsFolder, prefsFile);
+            app.Run();
+        }
+    }
 
     if (effectsFile != -1) CloseResFile(effectsFile);
     CloseResFile(prefsFile);
-    return 0;
+    return status;
 }
 
 } // namespace
@@ -167,7 +210,7 @@ int main(int, char**) {
         {
             SMemoryExceptionHandler memoryHandler(1030, FourCC("Estr"));
             SErrorReporter errorReporter(1060, 8192);
-            status = MeetsPlatformSpec() ? StartAndRun(appFolder)
+            status = MeetsPlatformSpec() ? StartAndRun(exe)
                                          : Fail("the platform does not meet the requirements", 5);
         }
         CloseResFile(appResFile);

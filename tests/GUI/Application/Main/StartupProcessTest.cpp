@@ -3,19 +3,23 @@
 // while the program runs, which answers the caution alert a machine without a default printer
 // shows at start-up.
 
+#include "Support/CaseNames.h"
 #include "Support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -31,7 +35,16 @@ namespace {
 struct Outcome {
     bool exited = false;
     int status = -1;
+    bool sawWindow = false; // a titled window of the program was shown
     std::string errors;
+};
+
+// How the program is started and driven.
+struct Drive {
+    bool display = true;
+    std::vector<KeySym> held = {XK_Shift_L}; // pressed before the start, released after it
+    bool quit = false;                       // Ctrl+Q once the program's window is shown
+    int seconds = 60;
 };
 
 std::string ReadAll(const fs::path& path) {
@@ -39,6 +52,45 @@ std::string ReadAll(const fs::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// A shown top-level window of the program, or 0; with `titled` only one that has a title
+// (alerts have none).
+Window FindProgramWindow(Display* x, XWindowAttributes& found, bool titled) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window result = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && result == 0; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(x, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
+        XClassHint hint{};
+        if (!XGetClassHint(x, children[i], &hint)) continue;
+        const bool ours = hint.res_class != nullptr && std::string(hint.res_class) == "Brindlemark";
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        char* name = nullptr;
+        if (ours &&
+            (!titled || (XFetchName(x, children[i], &name) && name != nullptr && *name != '\0'))) {
+            result = children[i];
+            found = attributes;
+        }
+        XFree(name);
+    }
+    XFree(children);
+    return result;
+}
+
+void Tap(Display* x, KeySym key, bool withControl = false) {
+    const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
+    if (withControl) XTestFakeKeyEvent(x, control, True, CurrentTime);
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), True, CurrentTime);
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), False, CurrentTime);
+    if (withControl) XTestFakeKeyEvent(x, control, False, CurrentTime);
+    XSync(x, False);
 }
 
 class StartupProcessTest : public ::testing::Test {
@@ -50,32 +102,33 @@ protected:
             fs::copy_file(fs::path(BM_PROGRAM_DIR) / name, mProgramDir / name);
     }
 
-    // Runs the copied program with Shift held (the error log on) and Return pressed now and
+    // Runs the copied program with the keys held at its start and Return pressed now and
     // then, until it ends or the time is up (then it is killed).
-    Outcome Run(bool withDisplay = true, int seconds = 60) {
+    Outcome Run(const Drive& drive = {}) {
         const fs::path errors = mHome.Root() / "stderr.txt";
-        Display* x = withDisplay ? XOpenDisplay(nullptr) : nullptr;
-        if (withDisplay) {
+        Display* x = drive.display ? XOpenDisplay(nullptr) : nullptr;
+        if (drive.display) {
             EXPECT_NE(x, nullptr);
             if (x == nullptr) return {};
         }
-        const KeyCode shift = x != nullptr ? XKeysymToKeycode(x, XK_Shift_L) : 0;
-        const KeyCode ret = x != nullptr ? XKeysymToKeycode(x, XK_Return) : 0;
-        if (x != nullptr) {
-            XTestFakeKeyEvent(x, shift, True, CurrentTime);
+        const auto press = [&](bool down) {
+            for (KeySym key : drive.held)
+                XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), down, CurrentTime);
             XSync(x, False);
-        }
+        };
+        if (x != nullptr) press(true);
         const pid_t child = fork();
         if (child == 0) {
             if (!freopen(errors.c_str(), "w", stderr)) _exit(126);
-            if (!withDisplay) unsetenv("DISPLAY");
+            if (!drive.display) unsetenv("DISPLAY");
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             const std::string program = (mProgramDir / "brindlemark").string();
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         Outcome outcome;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(drive.seconds);
         int status = 0;
         bool released = false;
         while (std::chrono::steady_clock::now() < deadline) {
@@ -86,15 +139,23 @@ protected:
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            if (x != nullptr) {
-                if (!released) {
-                    // Held long enough for start-up to read it.
-                    XTestFakeKeyEvent(x, shift, False, CurrentTime);
-                    released = true;
-                }
-                XTestFakeKeyEvent(x, ret, True, CurrentTime);
-                XTestFakeKeyEvent(x, ret, False, CurrentTime);
-                XSync(x, False);
+            if (x == nullptr) continue;
+            if (!released) {
+                // Held long enough for start-up to read them.
+                press(false);
+                released = true;
+            }
+            XWindowAttributes window{};
+            const bool titled = FindProgramWindow(x, window, true) != 0;
+            if (!titled && FindProgramWindow(x, window, false) == 0) continue;
+            // Keys go to the window under the pointer (there is no window manager).
+            XTestFakeMotionEvent(x, -1, window.x + window.width / 2, window.y + window.height / 2,
+                                 CurrentTime);
+            if (titled) {
+                outcome.sawWindow = true;
+                if (drive.quit) Tap(x, XK_q, true);
+            } else {
+                Tap(x, XK_Return);
             }
         }
         if (!outcome.exited && waitpid(child, &status, WNOHANG) == 0) {
@@ -102,11 +163,17 @@ protected:
             waitpid(child, &status, 0);
         }
         if (x != nullptr) {
-            XTestFakeKeyEvent(x, shift, False, CurrentTime);
+            if (!released) press(false);
             XCloseDisplay(x);
         }
         outcome.errors = ReadAll(errors);
         return outcome;
+    }
+
+    // Started without its bundle, which ends start-up at once and logs 829.
+    Outcome RunWithoutBundle(const Drive& drive = {}) {
+        fs::remove(mProgramDir / "BMCocoa.bundle");
+        return Run(drive);
     }
 
     fs::path PrefsFolder() const { return mHome.Home() / ".config" / "Brindlemark"; }
@@ -116,16 +183,17 @@ protected:
 };
 
 TEST_F(StartupProcessTest, WithoutADisplayItSaysSoAndFails) {
-    const Outcome outcome = Run(false, 30);
+    const Outcome outcome = Run({.display = false, .held = {}, .seconds = 30});
     ASSERT_TRUE(outcome.exited) << outcome.errors;
     EXPECT_NE(outcome.status, 0);
     EXPECT_NE(outcome.errors.find("no display"), std::string::npos) << outcome.errors;
     EXPECT_FALSE(fs::exists(PrefsFolder()));
 }
 
-TEST_F(StartupProcessTest, MakesItsFoldersAndFilesAndEndsCleanly) {
-    const Outcome outcome = Run();
+TEST_F(StartupProcessTest, ShowsItsWindowMakesItsFilesAndEndsCleanlyOnQuit) {
+    const Outcome outcome = Run({.quit = true});
     ASSERT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_TRUE(outcome.sawWindow);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_TRUE(fs::is_directory(mProgramDir / "Brindlemark Data"));
     struct stat st;
@@ -171,8 +239,9 @@ TEST_F(StartupProcessTest, ADamagedPreferencesFileIsMovedAsideAndTheProgramRuns)
     std::ofstream(PrefsFolder() / "Brindlemark Preferences") << "";
     std::ofstream(PrefsFolder() / "._Brindlemark Preferences", std::ios::binary)
         << "damaged beyond reading";
-    const Outcome outcome = Run();
+    const Outcome outcome = Run({.quit = true});
     ASSERT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_TRUE(outcome.sawWindow);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(ReadAll(PrefsFolder() / "._Brindlemark Preferences (damaged)"),
               "damaged beyond reading");
@@ -180,5 +249,45 @@ TEST_F(StartupProcessTest, ADamagedPreferencesFileIsMovedAsideAndTheProgramRuns)
               std::string::npos);
     EXPECT_NE(outcome.errors.find("damaged"), std::string::npos) << outcome.errors;
 }
+
+struct ModifierCase {
+    const char* name;
+    std::vector<KeySym> held;
+    bool logged;
+};
+
+void PrintTo(const ModifierCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ErrorLogSwitchTest : public StartupProcessTest,
+                           public ::testing::WithParamInterface<ModifierCase> {};
+
+TEST_P(ErrorLogSwitchTest, OnlyShiftAloneAtLaunchTurnsOnTheErrorLog) {
+    const ModifierCase& c = GetParam();
+    const Outcome outcome = RunWithoutBundle({.held = c.held});
+    if (std::find(c.held.begin(), c.held.end(), XK_Caps_Lock) != c.held.end()) {
+        // Caps Lock stays locked after its release: unlock it again.
+        Display* x = XOpenDisplay(nullptr);
+        ASSERT_NE(x, nullptr);
+        Tap(x, XK_Caps_Lock);
+        XCloseDisplay(x);
+    }
+    ASSERT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_NE(outcome.errors.find("829"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(mHome.ErrorLogText().find("829") != std::string::npos, c.logged)
+        << mHome.ErrorLogText();
+}
+
+const ModifierCase kModifierCases[] = {
+    {"Shift alone", {XK_Shift_L}, true},
+    {"no key", {}, false},
+    {"Shift and Control", {XK_Shift_L, XK_Control_L}, false},
+    {"Shift and Caps Lock", {XK_Shift_L, XK_Caps_Lock}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, ErrorLogSwitchTest, ::testing::ValuesIn(kModifierCases),
+                         DescribedCaseName());
 
 } // namespace

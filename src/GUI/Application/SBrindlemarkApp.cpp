@@ -1,0 +1,286 @@
+#include "GUI/Application/SBrindlemarkApp.h"
+
+#include "GUI/Application/ErrorReporter/SErrorReporter.h"
+#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/FileCommands/SViewErrorlogCommand/ErrorLogMenu.h"
+#include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
+#include "GUI/MacVantrel/SGlyphMan.h"
+#include "GUI/Sites/SVexLib.h"
+#include "GUI/Utility/SDialogHandler.h"
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
+#include "Platform/Events/Events.h"
+#include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Text/TextUtils.h"
+
+#include <algorithm>
+#include <cstdio>
+
+MFileSpec* SBrindlemarkApp::sDataFolder = nullptr;
+SInt16 SBrindlemarkApp::sPrefsFile = -1;
+bool SBrindlemarkApp::sNewOnStartup = false;
+std::atomic<bool> SBrindlemarkApp::m_bCocoaUsed{false};
+void* SBrindlemarkApp::mCocoaBundleRef = nullptr;
+std::atomic<bool> SBrindlemarkApp::m_bContinueCopyFiles{true};
+std::atomic<bool> SBrindlemarkApp::m_bQuit{false};
+std::atomic<SInt32> SBrindlemarkApp::m_nRange{0};
+
+namespace {
+
+constexpr ResIDT kMenuBarID = 128;
+constexpr ResIDT kWindowMenuID = 145;
+constexpr ResIDT kDataFolderNameID = 1006;
+constexpr EventMask kSplashEventMask = 0xFBFF;
+constexpr SInt32 kNoInspectorError = 2584;
+
+SBrindlemarkApp::TeardownObserver sTeardownObserver = nullptr;
+
+void Tell(const char* step) {
+    if (sTeardownObserver) sTeardownObserver(step);
+}
+
+// The error number of the failure being handled, and whether it is shown to the user (the
+// framework's exception and long numbers) or only logged (int numbers and the rest).
+struct Failure {
+    SInt32 code = 0;
+    bool shown = false;
+};
+
+Failure CurrentFailure() {
+    try {
+        throw;
+    } catch (const LException& e) {
+        return {e.GetErrorCode(), true};
+    } catch (long code) {
+        return {SInt32(code), true};
+    } catch (int code) {
+        return {code, false};
+    } catch (...) {
+        return {};
+    }
+}
+
+void LogNumber(SInt32 code) {
+    CReportError::ReportError(__FILE__, __LINE__, UInt32(code));
+}
+
+} // namespace
+
+SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& prefsFolder,
+                                 SInt16 prefsFile)
+    : mAppFile(appFile), mPrefsFolder(prefsFolder), mPrefsFile(prefsFile),
+      mVexLib(std::make_unique<SVexLib>()), mGraphicRegistry(nullptr), mFontRegistry(nullptr) {
+    sPrefsFile = prefsFile;
+    // The menu layout is the classic one here, so the sleep stays the framework's and the
+    // repeaters keep running while no event comes.
+    m_bContinueCopyFiles = true;
+    m_bQuit = false;
+    m_bCocoaUsed = false;
+    SetFailureReporter(ReportLoopFailure);
+}
+
+SBrindlemarkApp::~SBrindlemarkApp() {
+    // Step 1 and 2: the preferences and the glyph cache; their failures must not stop the rest.
+    Tell("preferences");
+    Tell("glyph cache");
+    try {
+        SGlyphMan::CloseGlobals();
+    } catch (...) {
+    }
+    Tell("mailer");
+    Tell("print registry");
+    Tell("window registry");
+    Tell("shape registry");
+    Tell("colour registry");
+    Tell("effect registry");
+    Tell("font registry");
+    mFontRegistry = nullptr;
+    Tell("file registry");
+    Tell("graphic registry");
+    mGraphicRegistry = nullptr;
+    Tell("drawing library");
+    mVexLib.reset();
+    mPaletteWindows.clear();
+    if (sPrefsFile == mPrefsFile) sPrefsFile = -1;
+    SetFailureReporter(nullptr);
+}
+
+SInt16 SBrindlemarkApp::GetCurResFile() {
+    return sPrefsFile;
+}
+
+void SBrindlemarkApp::SetTeardownObserver(TeardownObserver observer) {
+    sTeardownObserver = observer;
+}
+
+void SBrindlemarkApp::ReportLoopFailure(SInt32 code, const char* what) {
+    // Called while the failure is being handled, so it can be looked at again.
+    Failure failure;
+    try {
+        failure = CurrentFailure();
+    } catch (...) {
+    }
+    if (failure.code == 0) failure.code = code;
+    if (failure.shown && SErrorReporter::Reporter()) {
+        SErrorReporter::Reporter()->ReportError(failure.code);
+        return;
+    }
+    if (failure.code != 0) {
+        LogNumber(failure.code);
+        return;
+    }
+    CReportError::ReportError(what ? what : "unknown failure", __FILE__, __LINE__);
+}
+
+void SBrindlemarkApp::MakeMenuBar() {
+    auto* menuBar = new LMenuBar(kMenuBarID);
+    AppendErrorLogMenu(*menuBar, this);
+}
+
+void SBrindlemarkApp::Initialize() {
+    try {
+        InitializeSteps();
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        if (failure.shown && SErrorReporter::Reporter())
+            SErrorReporter::Reporter()->ReportError(failure.code);
+        else
+            LogNumber(failure.code);
+        DoQuit(kAENo);
+        throw;
+    }
+}
+
+void SBrindlemarkApp::InitializeSteps() {
+    // The file registry joins here when it is built.
+
+    // The data folder beside the application.
+    if (!sDataFolder) {
+        Str255 name{};
+        if (StringHandle text = GetString(kDataFolderNameID)) {
+            const UInt8 length = std::min<UInt8>((*text)[0], 63);
+            std::copy_n(*text, length + 1, name);
+            name[0] = length;
+        }
+        if (name[0] == 0) LException::Throw(resNotFound, "no data folder name");
+        sDataFolder = new MFileSpec(name, mAppFile.parID, mAppFile.vRefNum);
+    }
+
+    mFontRegistry = new SFontRegistry(144);
+    // The effect, colour, shape and window registries join here when they are built.
+
+    SGlyphMan::InitGlobals();
+
+    // The print registry joins here when it is built; the preferences are restored after it.
+
+    if (m_bQuit) throw long(kQuitDuringInstallError);
+
+    ShowSplashScreen();
+
+    // The attachments of the mouse and the contextual menu, the recent-documents menu, the
+    // preferences event handler and the application's commands join here when they are built.
+
+    RegisterToolbar(kLabelToolbarLayoutID, true, cmd_ToggleLabelToolbar, 0);
+    RegisterToolbar(kColorPaletteLayoutID, true, cmd_ToggleColorPalette, 0);
+    if (LMenuBar* bar = LMenuBar::GetCurrentMenuBar())
+        if (LMenu* windowMenu = bar->FetchMenu(kWindowMenuID)) {
+            Str255 item{};
+            CopyCStringToPascal("Color Palette", item);
+            windowMenu->InsertCommand(item, cmd_ToggleColorPalette, 2);
+        }
+
+    // The text inspector: none is made yet, which start-up logs and goes past.
+    LogNumber(kNoInspectorError);
+}
+
+void SBrindlemarkApp::ShowSplashScreen() {
+    try {
+        SDialogHandler splash(kSplashLayoutID, nullptr, kSplashEventMask,
+                              SDialogHandler::GetDefaultResFile());
+        const UInt32 start = TickCount();
+        // Drawn from the pending events, for a bounded time.
+        EventRecord event{};
+        while (EventAvail(kSplashEventMask, &event) &&
+               TickCount() - start < kSplashPendingEventTicks)
+            splash.DoDialog();
+
+        // The graphic registry and the PostScript interpreter join here when their collections
+        // are built.
+
+        // Shown for at least the window's own time.
+        const UInt32 shownTicks = UInt32(std::max<SInt32>(splash.GetDialog()->GetUserCon(), 0));
+        while (TickCount() - start < shownTicks)
+            splash.DoDialog();
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        LogNumber(failure.code != 0 ? failure.code : kSplashFailureError);
+    }
+}
+
+void SBrindlemarkApp::StartUp() {
+    if (!sNewOnStartup) return;
+    Boolean enabled = false, usesMark = false;
+    UInt16 mark = 0;
+    Str255 name{};
+    LCommander* target = GetTarget() ? GetTarget() : this;
+    target->FindCommandStatus(cmd_WelcomeScreen, enabled, usesMark, mark, name);
+    if (!enabled) return;
+    SetUpdateCommandStatus(true);
+    target->ProcessCommand(cmd_WelcomeScreen, nullptr);
+}
+
+void SBrindlemarkApp::ProcessNextEvent() {
+    EventRecord event{};
+    if (IsOnDuty()) {
+        event.what = nullEvent;
+        event.when = TickCount();
+        GetGlobalMouse(&event.where);
+        event.modifiers = GetCurrentKeyModifiers();
+        Guarded([&] { AdjustCursor(event, GetMouseRgn()); });
+    }
+    SetUpdateCommandStatus(false);
+    const bool gotEvent = WaitNextEvent(everyEvent, &event, SleepTimeNow(), GetMouseRgn());
+    if (mPrefsFile != -1) UseResFile(mPrefsFile);
+    Guarded([&] {
+        if (!ExecuteAttachments(msg_Event, &event)) return;
+        if (gotEvent)
+            DispatchEvent(event);
+        else
+            UseIdleTime(event);
+    });
+    Guarded([&] { LPeriodical::DevoteTimeToRepeaters(event); });
+    if (IsOnDuty() && GetUpdateCommandStatus()) Guarded([this] { UpdateMenus(); });
+    if (m_bCocoaUsed.exchange(false)) {
+        Guarded([this] { StartUp(); });
+        Guarded([this] { UpdateMenus(); });
+    }
+}
+
+void SBrindlemarkApp::UpdateMenus() {
+    LDocApplication::UpdateMenus();
+}
+
+Boolean SBrindlemarkApp::AllowSubRemoval(LCommander* sub) {
+    for (LWindow* palette : mPaletteWindows) {
+        if (static_cast<LCommander*>(palette) == sub) {
+            palette->Hide();
+            SetUpdateCommandStatus(true);
+            return false;
+        }
+    }
+    return LDocApplication::AllowSubRemoval(sub);
+}
+
+LWindow* SBrindlemarkApp::RegisterToolbar(ResIDT layoutID, bool clearTitle, CommandT, CommandT) {
+    LWindow* window = LWindow::CreateWindow(layoutID, this);
+    mPaletteWindows.push_back(window);
+    if (clearTitle) {
+        const Str255 empty{};
+        window->SetDescriptor(empty);
+    }
+    return window;
+}
