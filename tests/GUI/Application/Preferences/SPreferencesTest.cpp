@@ -4,6 +4,8 @@
 
 #include "GUI/Application/Preferences/SPreferences.h"
 
+#include "GUI/Application/ReportError/CReportError.h"
+
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/Printing/SPrintRegistry.h"
@@ -14,13 +16,16 @@
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Support/CaseNames.h"
+#include "Support/TemporaryHome.h"
 #include "Support/ThrowsCode.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -344,7 +349,15 @@ TEST_F(PreferencesFileTest, ADamagedRecordIsLoggedKeptAsFarAsReadAndSavedAfresh)
     AddRecord(file, damaged);
     SPreferences prefs(SPreferences::kPreferencesID, file);
     SetDefaults(prefs);
+    TemporaryHome home("bm-prefs");
+    CReportError::InitErrorReporting();
     EXPECT_NO_THROW(prefs.Restore());
+    CReportError::TerminateErrorReporting();
+    std::ifstream log(home.Home() / "Documents" / "BMErrorLog.txt", std::ios::binary);
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("SPreferences.cpp"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("-39"), std::string::npos) << text.str();
     EXPECT_EQ(CurResFile(), file);
     EXPECT_EQ(Signature(), "Sam");
     EXPECT_TRUE(prefs.WasRestored());
