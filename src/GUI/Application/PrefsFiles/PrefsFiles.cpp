@@ -4,6 +4,7 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Files/ResourceFiles.h"
+#include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/IntlResources.h"
 
@@ -12,6 +13,10 @@
 #include <string>
 
 namespace {
+
+constexpr SInt16 kFinderWarningID = -16397;
+constexpr SInt16 kPrefsStrings = 1000;
+constexpr SInt16 kFinderWarningItem = 3;
 
 // A map that cannot be read, a sidecar that cannot be read, or a file without a resource fork.
 bool IsDamaged(OSErr err) {
@@ -65,4 +70,24 @@ PrefsFileResult CreatePrefsFile(const MFileSpec& spec, OSType signature) {
     out.result = MakeFile(spec, signature);
     if (out.result == noErr) out.result = OpenCheck(spec);
     return out;
+}
+
+void AddPrefsFinderWarning(SInt16 refNum) {
+    const SInt16 saved = CurResFile();
+    UseResFile(refNum);
+    if (CurResFile() == refNum && Get1Resource('STR ', kFinderWarningID) == nullptr) {
+        Str255 text = {0};
+        GetIndString(text, kPrefsStrings, kFinderWarningItem);
+        Handle data = NewHandle(Size(text[0]) + 1);
+        if (data != nullptr) {
+            std::memcpy(*data, text, size_t(text[0]) + 1);
+            const UInt8 noName[1] = {0};
+            AddResource(data, 'STR ', kFinderWarningID, noName);
+            if (ResError() == noErr)
+                WriteResource(data);
+            else
+                DisposeHandle(data);
+        }
+    }
+    UseResFile(saved);
 }

@@ -17,3 +17,8 @@ struct PrefsFileResult {
 // Makes the resource file (type and creator the signature) when it is missing and checks that
 // it opens; a damaged one is moved aside and made again. Never throws.
 PrefsFileResult CreatePrefsFile(const MFileSpec& spec, OSType signature);
+
+// Adds to the open resource file, when it has none of its own, the string resource 'STR '
+// -16397 that the file manager shows when the user opens the file: item 3 of string list 1000.
+// The current resource file is the same afterwards.
+void AddPrefsFinderWarning(SInt16 refNum);

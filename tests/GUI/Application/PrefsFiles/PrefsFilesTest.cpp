@@ -1,5 +1,8 @@
 #include "GUI/Application/PrefsFiles/PrefsFiles.h"
 
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Resources/ResourceFork.h"
 #include "Support/FileBytes.h"
 #include "Toolbox/FileTestSupport.h"
 
@@ -59,6 +62,32 @@ TEST_F(PrefsFilesTest, AFolderThatCannotBeWrittenIsAnErrorAndNothingIsMoved) {
     EXPECT_NE(result.result, noErr);
     EXPECT_FALSE(result.movedAside);
     fs::permissions(Work(), fs::perms::owner_all);
+}
+
+TEST_F(PrefsFilesTest, TheFinderWarningIsAddedOnceAndTheCurrentFileKept) {
+    OSErr err = noErr;
+    auto keep = [](const std::vector<UInt8>&) { return noErr; };
+    const SInt16 application = MacResources::NewFork(3, keep, &err);
+    ASSERT_NE(application, -1);
+    std::vector<UInt8> list = {0, 3, 1, 'a', 1, 'b'};
+    const std::string warning = "This file is used by Brindlemark.";
+    list.push_back(UInt8(warning.size()));
+    list.insert(list.end(), warning.begin(), warning.end());
+    Handle strings = NewHandle(Size(list.size()));
+    std::memcpy(*strings, list.data(), list.size());
+    AddResource(strings, 'STR#', 1000, nullptr);
+    const SInt16 prefs = MacResources::NewFork(3, keep, &err);
+    ASSERT_NE(prefs, -1);
+    UseResFile(application);
+
+    AddPrefsFinderWarning(prefs);
+    AddPrefsFinderWarning(prefs);
+    EXPECT_EQ(CurResFile(), application);
+    UseResFile(prefs);
+    EXPECT_EQ(Count1Resources('STR '), 1);
+    Handle text = Get1Resource('STR ', -16397);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(*text, size_t(GetHandleSize(text))), char(warning.size()) + warning);
 }
 
 } // namespace
