@@ -1,6 +1,7 @@
 #include "GUI/ObjectCommands/SColorRegistry.h"
 
 #include "Drawlib/d_coloring.h"
+#include "Drawlib/v_canned.h"
 #include "GUI/ObjectCommands/RegistryMenu.h"
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Core/LException.h"
@@ -8,6 +9,11 @@
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
 
 SColorRegistry* SColorRegistry::sRegistry = nullptr;
 
@@ -23,6 +29,99 @@ std::vector<UInt8> Codes(const std::vector<SInt32>& map, size_t from = 0) {
     for (size_t c = from; c < map.size(); ++c)
         codes.push_back(UInt8(map[c]));
     return codes;
+}
+
+// The surfaces of one effect class after the two common ones.
+struct SurfaceList {
+    UInt8 leading;
+    UInt8 repeated;
+    UInt8 firstNumber;
+    UInt8 trailing;
+    const SInt32* leadingNames;
+    SInt32 repeatedName;
+    SInt32 trailingName;
+    const SInt32* trailingNames;
+};
+
+constexpr SInt32 kCommonSurfaceItems[2] = {1, 18};
+constexpr SInt32 plainNameArray[] = {3, 19};
+constexpr SInt32 balloonFinalNameArray[] = {28, 16, 17, 29};
+constexpr SInt32 layerNameArray[] = {2, 20, 4, 21};
+constexpr SInt32 ladderNameArray[] = {2, 20, 4, 25};
+// The shades of the graphic classes.
+constexpr SInt32 kShadeName = 11;
+constexpr SInt32 kNone = 0;
+
+constexpr SurfaceList Named(UInt8 leading, const SInt32* names) {
+    return {leading, 0, 0, 0, names, kNone, kNone, nullptr};
+}
+constexpr SurfaceList Repeated(UInt8 leading, UInt8 repeated, UInt8 first, UInt8 trailing,
+                               const SInt32* names, SInt32 repeatedName, SInt32 trailingName) {
+    return {leading, repeated, first, trailing, names, repeatedName, trailingName, nullptr};
+}
+
+constexpr SurfaceList surfaceListArray[] = {
+    Named(2, plainNameArray),                                       // 0 plain_1
+    Repeated(0, 2, 0, 1, nullptr, 6, 19),                           // 1 strata_2
+    Repeated(0, 6, 0, 1, nullptr, 6, 19),                           // 2 strata_6
+    Repeated(0, 18, 0, 1, nullptr, 6, 19),                          // 3 strata_18
+    Named(2, plainNameArray),                                       // 4 plain_1
+    Repeated(1, 2, 1, 0, plainNameArray, 7, kNone),                 // 5 outlines_2
+    Repeated(1, 3, 1, 0, plainNameArray, 7, kNone),                 // 6
+    Repeated(1, 4, 1, 0, plainNameArray, 7, kNone),                 // 7
+    Repeated(1, 5, 1, 0, plainNameArray, 7, kNone),                 // 8
+    Repeated(1, 6, 1, 0, plainNameArray, 7, kNone),                 // 9
+    Repeated(1, 7, 1, 0, plainNameArray, 7, kNone),                 // 10
+    Repeated(1, 8, 1, 0, plainNameArray, 7, kNone),                 // 11 outlines_8
+    Repeated(0, 2, 0, 1, nullptr, 9, 19),                           // 12 strata_2
+    Repeated(0, 4, 0, 1, nullptr, 9, 19),                           // 13 strata_4
+    Repeated(0, 6, 0, 1, nullptr, 9, 19),                           // 14 strata_6
+    Repeated(0, 18, 0, 1, nullptr, 9, 19),                          // 15 strata_18
+    {2, 6, 1, 4, plainNameArray, 12, kNone, balloonFinalNameArray}, // 16 balloon
+    Repeated(2, 1, 0, 0, plainNameArray, 13, kNone),                // 17 plus_1
+    Repeated(2, 2, 1, 0, plainNameArray, 8, kNone),                 // 18 plus_2
+    Repeated(2, 6, 1, 0, plainNameArray, 8, kNone),                 // 19 plus_6
+    Repeated(2, 18, 1, 0, plainNameArray, 8, kNone),                // 20 plus_18
+    Repeated(2, 1, 0, 1, layerNameArray, 5, 22),                    // 21 layers_2
+    Repeated(4, 1, 0, 1, layerNameArray, 5, 22),                    // 22 layers_3
+    Repeated(2, 6, 2, 1, layerNameArray, 10, 23),                   // 23 layers_7
+    Repeated(2, 18, 2, 1, layerNameArray, 10, 23),                  // 24 layers_19
+    Repeated(2, 1, 0, 1, plainNameArray, 14, 24),                   // 25 plus_1_plus_outline
+    Repeated(2, 2, 1, 1, plainNameArray, 11, 24),                   // 26
+    Repeated(2, 6, 1, 1, plainNameArray, 11, 24),                   // 27
+    Repeated(2, 18, 1, 1, plainNameArray, 11, 24),                  // 28
+    Repeated(2, 1, 0, 0, plainNameArray, 14, kNone),                // 29 plus_1
+    Repeated(2, 2, 1, 0, plainNameArray, 11, kNone),                // 30 plus_2
+    Repeated(2, 6, 1, 0, plainNameArray, 11, kNone),                // 31 plus_6
+    Repeated(2, 18, 1, 0, plainNameArray, 11, kNone),               // 32 plus_18
+    Repeated(2, 1, 0, 1, plainNameArray, 15, 22),                   // 33 plus_1_plus_outline
+    Repeated(2, 2, 1, 1, plainNameArray, 11, 23),                   // 34
+    Repeated(2, 6, 1, 1, plainNameArray, 11, 23),                   // 35
+    Repeated(2, 18, 1, 1, plainNameArray, 11, 23),                  // 36
+    Repeated(2, 1, 0, 1, ladderNameArray, 5, 27),                   // 37 plus_1_plus_ladder
+    Repeated(4, 1, 0, 1, ladderNameArray, 5, 26),                   // 38 layers_3
+    Repeated(2, 6, 2, 1, ladderNameArray, 10, 27),                  // 39 plus_6_plus_ladder
+    Repeated(2, 18, 2, 1, ladderNameArray, 10, 27),                 // 40 plus_18_plus_ladder
+};
+static_assert(std::size(surfaceListArray) == 41);
+
+// The record of the code's class; null for a code of no class.
+const SurfaceList* SurfacesOf(UInt16 effectCode) {
+    const SInt16 effectClass = CannedEffectClass(effectCode);
+    if (effectClass < 0 || size_t(effectClass) >= std::size(surfaceListArray)) return nullptr;
+    return &surfaceListArray[effectClass];
+}
+
+// Item of the surface names with its first "^0" made the number (when there is one).
+void SurfaceName(Str255 name, SInt32 item, SInt32 number) {
+    name[0] = 0;
+    if (item == kNone) return;
+    GetIndString(name, SColorRegistry::strn_SurfaceNames, SInt16(item));
+    std::string text(reinterpret_cast<const char*>(name + 1), name[0]);
+    const size_t at = text.find("^0");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
+    name[0] = UInt8(std::min<size_t>(text.size(), 255));
+    std::memcpy(name + 1, text.data(), name[0]);
 }
 
 UInt32 Entry(const std::vector<SInt32>& map, UInt32 color, UInt32 missing) {
@@ -159,4 +258,55 @@ CommandT SColorRegistry::CommandFromColorset(SInt16 colorset) const {
 void SColorRegistry::SetPalette(PaletteHandle palette) {
     if (mPalette != nullptr && mPalette != palette) DisposePalette(mPalette);
     mPalette = palette;
+}
+
+void SColorRegistry::GetSurfaceCount(UInt8& leading, UInt8& repeated, UInt8& trailing,
+                                     UInt16 effectCode) {
+    const SurfaceList* list = SurfacesOf(effectCode);
+    leading = UInt8(2 + (list == nullptr ? 0 : list->leading));
+    repeated = list == nullptr ? 0 : list->repeated;
+    trailing = list == nullptr ? 0 : list->trailing;
+}
+
+StringPtr SColorRegistry::GetSurfaceName(Str255 name, SInt16 effectClass, SInt16 effectCode,
+                                         SInt16 surface) {
+    if (effectClass == 41 || effectClass == 42 || effectClass == 43 || effectCode < 0) {
+        SurfaceName(name, kShadeName, surface + 1);
+        return name;
+    }
+    if (surface == 0 || surface == 1) {
+        SurfaceName(name, kCommonSurfaceItems[surface], 0);
+        return name;
+    }
+    const SurfaceList* list = SurfacesOf(UInt16(effectCode));
+    SInt32 k = surface - 2;
+    if (list == nullptr || k < 0) {
+        name[0] = 0;
+        return name;
+    }
+    if (k < list->leading) {
+        SurfaceName(name, list->leadingNames[k], 0);
+        return name;
+    }
+    k -= list->leading;
+    if (k < list->repeated) {
+        SurfaceName(name, list->repeatedName, k + list->firstNumber);
+        return name;
+    }
+    k -= list->repeated;
+    // A surface past a list of trailing names has no name.
+    if (list->trailing > 1)
+        SurfaceName(name, k < list->trailing ? list->trailingNames[k] : kNone, 0);
+    else
+        SurfaceName(name, list->trailingName, 0);
+    return name;
+}
+
+SInt16 SColorRegistry::GetGradientSurfaceCount(SInt16 fillStyle) {
+    return fillStyle == 1 || fillStyle == 2 ? 3 : 0;
+}
+
+StringPtr SColorRegistry::GetGradientSurfaceName(Str255 name, SInt16, SInt16 surface) {
+    GetIndString(name, strn_GradientSurfaceNames, SInt16(surface + 1));
+    return name;
 }

@@ -22,6 +22,8 @@ public:
     };
     enum : SInt16 {
         strn_ColorNames = 10855,
+        strn_SurfaceNames = 2213,
+        strn_GradientSurfaceNames = 2214,
     };
     static constexpr size_t kMaxMapEntries = 256;
 
@@ -56,6 +58,19 @@ public:
     SInt16 GetColorsetIcon(SInt16 colorset) const;
     SInt16 ColorsetFromCommand(CommandT command) const;
     CommandT CommandFromColorset(SInt16 colorset) const;
+
+    // The colour surfaces of the effect code's class: the named ones (the two common surfaces
+    // included), the numbered ones that share a name, and those after them. A code of no class
+    // has the two common surfaces only.
+    static void GetSurfaceCount(UInt8& leading, UInt8& repeated, UInt8& trailing,
+                                UInt16 effectCode);
+    // The name of the surface (from 0) of the class and code (string list 2213, "^0" the
+    // surface's number); the graphic classes 41 to 43 and negative codes name shades.
+    static StringPtr GetSurfaceName(Str255 name, SInt16 effectClass, SInt16 effectCode,
+                                    SInt16 surface);
+    // 3 for the linear and radial gradient fills (styles 1 and 2), else 0.
+    static SInt16 GetGradientSurfaceCount(SInt16 fillStyle);
+    static StringPtr GetGradientSurfaceName(Str255 name, SInt16 fillStyle, SInt16 surface);
 
     // Takes the palette (owned from now on), disposing of the one held before.
     void SetPalette(PaletteHandle palette);

@@ -2,6 +2,7 @@
 
 #include "Drawlib/d_classes.h"
 #include "Drawlib/d_coloring.h"
+#include "Drawlib/v_canned.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Framework/Application/AppTestSupport.h"
@@ -9,6 +10,7 @@
 #include "Support/CaseNames.h"
 #include "Support/ThrowsCode.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -147,6 +149,70 @@ TEST_F(SColorRegistryMenuTest, ColourSetsFollowTheTwoFixedItems) {
     registry.GetColorsetName(1, name);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), "Set 0");
     EXPECT_EQ(registry.CommandFromColorset(1), item(4));
+}
+
+// The first effect code of the class.
+UInt16 CodeOfClass(SInt16 effectClass) {
+    for (UInt32 code = 0; code < 0x10000; ++code)
+        if (CannedEffectClass(UInt16(code)) == effectClass) return UInt16(code);
+    ADD_FAILURE() << "no code of class " << effectClass;
+    return 0;
+}
+
+struct SurfaceCase {
+    const char* name;
+    SInt16 effectClass;
+    SInt16 surface;
+    std::string expected;
+};
+
+class SColorRegistrySurfaceTest : public AppTest,
+                                  public ::testing::WithParamInterface<SurfaceCase> {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        std::vector<UInt8> list;
+        AppendBE16(list, 29);
+        for (int item = 1; item <= 29; ++item) {
+            const std::string text = item == 11 || item == 12
+                                         ? "item " + std::to_string(item) + " ^0"
+                                         : "item " + std::to_string(item);
+            list.push_back(UInt8(text.size()));
+            list.insert(list.end(), text.begin(), text.end());
+        }
+        AddBytes("STR#", SColorRegistry::strn_SurfaceNames, list);
+    }
+};
+
+TEST_P(SColorRegistrySurfaceTest, NamesTheSurfaceFromItsClassRecord) {
+    const SurfaceCase& c = GetParam();
+    const SInt16 code = c.effectClass >= 41 ? SInt16(0) : SInt16(CodeOfClass(c.effectClass));
+    Str255 name;
+    SColorRegistry::GetSurfaceName(name, c.effectClass, code, c.surface);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, SColorRegistrySurfaceTest,
+                         ::testing::Values(SurfaceCase{"common surface 0", 0, 0, "item 1"},
+                                           SurfaceCase{"common surface 1", 16, 1, "item 18"},
+                                           SurfaceCase{"plain leading", 0, 2, "item 3"},
+                                           SurfaceCase{"plain second leading", 0, 3, "item 19"},
+                                           SurfaceCase{"balloon numbered", 16, 4, "item 12 1"},
+                                           SurfaceCase{"balloon first trailing", 16, 10, "item 28"},
+                                           SurfaceCase{"balloon last trailing", 16, 13, "item 29"},
+                                           SurfaceCase{"balloon past its trailing names", 16, 14,
+                                                       ""},
+                                           SurfaceCase{"strata trailing", 1, 4, "item 19"},
+                                           SurfaceCase{"graphic shades", 42, 4, "item 11 5"}),
+                         DescribedCaseName());
+
+TEST(SColorRegistrySurfaces, CountsOfTheClassesAndOfGradients) {
+    UInt8 leading = 0, repeated = 0, trailing = 0;
+    SColorRegistry::GetSurfaceCount(leading, repeated, trailing, CodeOfClass(16));
+    EXPECT_EQ((std::array<int, 3>{leading, repeated, trailing}), (std::array<int, 3>{4, 6, 4}));
+    EXPECT_EQ(SColorRegistry::GetGradientSurfaceCount(0), 0);
+    EXPECT_EQ(SColorRegistry::GetGradientSurfaceCount(1), 3);
+    EXPECT_EQ(SColorRegistry::GetGradientSurfaceCount(2), 3);
 }
 
 } // namespace
