@@ -1,5 +1,8 @@
 #include "GUI/Printing/SPrintRegistry.h"
 
+#include "Drawlib/d_settings.h"
+#include "GUI/Printing/StMonoState.h"
+#include "GUI/Printing/StPrintingState.h"
 #include "Toolbox/StReducedColor.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +41,28 @@ TEST(SPrintRegistry, TheTileRangeToPrintIsEveryTileWhileAllTilesIsSet) {
     EXPECT_EQ((std::array<short, 4>{r0, c0, r1, c1}), (std::array<short, 4>{1, 2, 3, 4}));
     SPrintRegistry::SetAllTiles(1);
     SPrintRegistry::SetTileRange(0, 0, 99, 99);
+}
+
+TEST(PrintStateGuards, PutBackWhatTheyFoundAndNest) {
+    {
+        StPrintingState outer;
+        {
+            StPrintingState inner;
+            EXPECT_TRUE(SPrintRegistry::Printing());
+        }
+        EXPECT_TRUE(SPrintRegistry::Printing());
+    }
+    EXPECT_FALSE(SPrintRegistry::Printing());
+
+    TSDraw_Set_Monochrome(0);
+    SPrintRegistry::SetMonochrome(false);
+    {
+        StMonoState mono;
+        TSDraw_Set_Monochrome(1);
+        SPrintRegistry::SetMonochrome(true);
+    }
+    EXPECT_EQ(TSDraw_Monochrome(), 0);
+    EXPECT_FALSE(SPrintRegistry::Monochrome());
 }
 
 } // namespace
