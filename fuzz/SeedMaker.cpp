@@ -279,6 +279,15 @@ void TextFields() {
     Write("TextFields", "dates", dates, sizeof dates);
 }
 
+// The message resources of error numbers: the number's low 16 bits, then the resource.
+void ErrorMessages() {
+    Write("ErrorMessage", "known", "\xFF\xD5" + Pascal("The file could not be found."));
+    Write("ErrorMessage", "memory", "\xFF\x94" + Pascal("Out of memory"));
+    Write("ErrorMessage", "cut-short",
+          std::string("\xFF\xD5\x40"
+                      "abc"));
+}
+
 void Texts() {
     Write("MacRomanText", "mac-roman",
           std::string("\x05"
@@ -882,6 +891,7 @@ int main(int argc, char** argv) {
     RecordStreams();
     ProjectStreamSeeds();
     Texts();
+    ErrorMessages();
     TextFields();
     DrawingPaths();
     MenuCommandLists();

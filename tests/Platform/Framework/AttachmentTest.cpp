@@ -18,10 +18,12 @@ public:
     }
     int runs = 0;
     bool deleteSelf = false;
+    bool fail = false;
 
 protected:
     void ExecuteSelf(MessageT, void*) override {
         ++runs;
+        if (fail) throw 5;
         if (deleteSelf) delete this;
     }
 
@@ -110,6 +112,18 @@ TEST(Attachable, AnAttachmentDeletedWhileRunningLeavesTheWalkIntact) {
     EXPECT_EQ(host.GetAttachmentsList().GetCount(), 2u);
     EXPECT_EQ(first->runs, 1);
     EXPECT_EQ(last->runs, 1);
+}
+
+TEST(Attachable, AFailureLeavingAnAttachmentLeavesItWhole) {
+    Host host;
+    auto* failing = new Probe(msg_AnyMessage, true);
+    host.AddAttachment(failing);
+    failing->fail = true;
+    EXPECT_THROW(host.Handle(msg_Click), int);
+    failing->fail = false;
+    EXPECT_TRUE(host.Handle(msg_Click)) << "it runs again";
+    EXPECT_EQ(failing->runs, 2);
+    // Deleting it afterwards (with the host) touches no frame of the failed run.
 }
 
 TEST(Attachable, AddingBeforeAnotherAndMovingBetweenHosts) {
