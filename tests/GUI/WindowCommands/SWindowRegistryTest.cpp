@@ -1,9 +1,14 @@
 #include "GUI/WindowCommands/SWindowRegistry.h"
+#include "GUI/WindowCommands/SWindowCommandAttachment.h"
 
 #include "Platform/Framework/Application/AppTestSupport.h"
 #include "Platform/Framework/LCommander.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/UDesktop.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +98,66 @@ TEST(SWindowRegistryLifetime, TheSharedRegistryIsClearedOnlyByItself) {
     EXPECT_EQ(SWindowRegistry::Registry(), nullptr);
     delete first;
     EXPECT_EQ(SWindowRegistry::Registry(), nullptr);
+}
+
+// The command over real windows (in memory, without a display).
+class SWindowCommandTest : public SWindowRegistryTest {
+protected:
+    void SetUp() override {
+        SWindowRegistryTest::SetUp();
+        new SWindowCommandAttachment(&mApp, 3040);
+        const Rect bounds{100, 100, 300, 400};
+        for (const char* title : {"\x05"
+                                  "First",
+                                  "\x06"
+                                  "Second"}) {
+            auto* window = new LWindow(&mApp, bounds, reinterpret_cast<const UInt8*>(title),
+                                       documentProc, windAttr_Enabled);
+            mRegistry->RegisterWindow(window);
+            mReal.push_back(window);
+        }
+    }
+    void TearDown() override {
+        for (LWindow* window : mReal)
+            delete window;
+        SWindowRegistryTest::TearDown();
+    }
+    struct Status {
+        Boolean enabled = false, usesMark = false;
+        UInt16 mark = 99;
+        std::string name;
+    };
+    Status StatusOf(CommandT command) {
+        Status s;
+        Str255 name = {0};
+        mApp.ProcessCommandStatus(command, s.enabled, s.usesMark, s.mark, name);
+        s.name = std::string(reinterpret_cast<char*>(name + 1), name[0]);
+        return s;
+    }
+
+    LCommander mApp{nullptr};
+    std::vector<LWindow*> mReal;
+};
+
+TEST_F(SWindowCommandTest, ItemsNameTheirWindowsAndOnlyTheFrontOneIsChecked) {
+    EXPECT_TRUE(StatusOf(3040).enabled);
+    mReal[1]->Select();
+    const Status first = StatusOf(Synthetic(5));
+    EXPECT_TRUE(first.enabled);
+    EXPECT_TRUE(first.usesMark);
+    EXPECT_EQ(first.mark, 0);
+    EXPECT_EQ(first.name, "First");
+    const Status second = StatusOf(Synthetic(6));
+    EXPECT_EQ(second.mark, 0x12);
+    EXPECT_EQ(second.name, "Second");
+}
+
+TEST_F(SWindowCommandTest, ChoosingAHiddenWindowShowsItInFront) {
+    mReal[1]->Select();
+    mReal[0]->Hide();
+    EXPECT_TRUE(mApp.ProcessCommand(Synthetic(5)));
+    EXPECT_TRUE(mReal[0]->IsVisible());
+    EXPECT_TRUE(UDesktop::WindowIsSelected(mReal[0]));
 }
 
 } // namespace
