@@ -118,10 +118,7 @@ std::string OwnerName() {
 }
 
 void GiveFontName(ConstStr255Param name) {
-    SFontRegistry* registry = SFontRegistry::Registry();
-    if (registry == nullptr) return;
-    HORef<SPolyFont> font = registry->FontRefFromName(name);
-    if (font != nullptr) registry->SetDefaultFont(font);
+    if (SFontRegistry* registry = SFontRegistry::Registry()) registry->SetDefaultFontName(name);
 }
 
 void GiveProjectType(OSType fileType) {
@@ -202,7 +199,7 @@ void SPreferences::ApplyRecord(const UInt8* bytes, std::size_t size) {
     mKept.defaultProjectType = in.Long();
     GiveProjectType(mKept.defaultProjectType);
     if (version < 6) return;
-    mKept.neverWarnAboutReverse = in.Byte();
+    SPrintRegistry::SetNeverWarnAboutReverse(in.Byte());
     if (version < 7) return;
 
     const SInt32 profileSize = SInt32(in.Long());
@@ -215,7 +212,7 @@ void SPreferences::ApplyRecord(const UInt8* bytes, std::size_t size) {
         mKept.profileIdentifier.assign(identifier, identifier + profileSize);
     }
     if (version < 8) return;
-    mKept.neverWarnAboutMultiplePages = in.Byte();
+    SPrintRegistry::SetNeverWarnAboutMultiplePages(in.Byte());
     if (version < 9) return;
     SPrintRegistry::SetReducedColor(in.Byte());
     if (version < 10) return;
@@ -223,7 +220,7 @@ void SPreferences::ApplyRecord(const UInt8* bytes, std::size_t size) {
     if (version < 11) return;
     SPrintRegistry::SetDefaultUsePrintersMargins(in.Byte());
     if (version < 12) return;
-    mKept.useBandedPrinting = in.Byte();
+    SPrintRegistry::SetUseBandedPrinting(in.Byte());
     if (version < 13) return;
     SQuilloryPane::SetUseBackingStore(in.Byte());
 }
@@ -257,16 +254,16 @@ std::vector<UInt8> SPreferences::BuildRecord() const {
     if (const SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry())
         if (const SModelType* type = registry->GetDefaultType()) projectType = type->GetFileType();
     PutLong(out, projectType);
-    out.push_back(mKept.neverWarnAboutReverse);
+    out.push_back(SPrintRegistry::NeverWarnAboutReverse());
 
     PutLong(out, UInt32(mKept.profileIdentifier.size()));
     out.insert(out.end(), mKept.profileIdentifier.begin(), mKept.profileIdentifier.end());
 
-    out.push_back(mKept.neverWarnAboutMultiplePages);
+    out.push_back(SPrintRegistry::NeverWarnAboutMultiplePages());
     out.push_back(SPrintRegistry::ReducedColor());
     out.push_back(SPrintRegistry::DefaultUseAlternatePrinting());
     out.push_back(SPrintRegistry::DefaultUsePrintersMargins());
-    out.push_back(mKept.useBandedPrinting);
+    out.push_back(SPrintRegistry::UseBandedPrinting());
     out.push_back(SQuilloryPane::GetUseBackingStore());
     return out;
 }

@@ -65,9 +65,6 @@ public:
     struct KeptValues {
         UInt8 playSounds = 0;
         UInt8 newOnStartup = 1;
-        UInt8 neverWarnAboutReverse = 1;
-        UInt8 neverWarnAboutMultiplePages = 1;
-        UInt8 useBandedPrinting = 0;
         // Used only while no font registry or no project-type registry exists.
         std::string defaultFontName;
         OSType defaultProjectType = 0;

@@ -51,7 +51,10 @@ void SetDefaults(SPreferences& prefs) {
     SQuilloryModel::SetNewDocUnits(SQuilloryModel::Inches);
     SEps::sPICTPreview = 0;
     SetSignature("Default");
+    SPrintRegistry::SetNeverWarnAboutReverse(1);
+    SPrintRegistry::SetNeverWarnAboutMultiplePages(1);
     SPrintRegistry::SetReducedColor(0);
+    SPrintRegistry::SetUseBandedPrinting(0);
     SPrintRegistry::SetDefaultUseAlternatePrinting(0);
     SPrintRegistry::SetDefaultUsePrintersMargins(0);
     SQuilloryPane::SetUseBackingStore(1);
@@ -90,18 +93,20 @@ const std::vector<Field>& Fields() {
         {"signature", 3, [](auto&) { return Signature() == "Sam"; }},
         {"new at start-up", 3, [](auto& p) { return p.Kept().newOnStartup == 0; }},
         {"project type", 5, [](auto& p) { return p.Kept().defaultProjectType == FourCC("TEST"); }},
-        {"never warn reverse", 6, [](auto& p) { return p.Kept().neverWarnAboutReverse == 0; }},
+        {"never warn reverse", 6,
+         [](auto&) { return SPrintRegistry::NeverWarnAboutReverse() == 0; }},
         {"profile", 7,
          [](auto& p) {
              return p.Kept().profileIdentifier == Bytes{0xA1, 0xA2, 0xA3};
          }},
-        {"never warn pages", 8, [](auto& p) { return p.Kept().neverWarnAboutMultiplePages == 0; }},
+        {"never warn pages", 8,
+         [](auto&) { return SPrintRegistry::NeverWarnAboutMultiplePages() == 0; }},
         {"reduced colour", 9, [](auto&) { return SPrintRegistry::ReducedColor() == 1; }},
         {"alternate printing", 10,
          [](auto&) { return SPrintRegistry::DefaultUseAlternatePrinting() == 1; }},
         {"printer's margins", 11,
          [](auto&) { return SPrintRegistry::DefaultUsePrintersMargins() == 1; }},
-        {"banded printing", 12, [](auto& p) { return p.Kept().useBandedPrinting == 1; }},
+        {"banded printing", 12, [](auto&) { return SPrintRegistry::UseBandedPrinting() == 1; }},
         {"backing store", 13, [](auto&) { return SQuilloryPane::GetUseBackingStore() == 0; }},
     };
     return fields;
