@@ -9,8 +9,10 @@
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/Printing/SPrintRegistry.h"
+#include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Sites/SVexMessage.h"
+#include "Platform/Core/BigEndian.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
@@ -248,6 +250,26 @@ TEST_F(PreferencesTest, AZeroProfileSizeClearsTheKeptIdentifier) {
     mPrefs.ApplyRecord(record.data(), record.size());
     EXPECT_TRUE(mPrefs.Kept().profileIdentifier.empty());
     EXPECT_EQ(SQuilloryPane::GetUseBackingStore(), 0);
+}
+
+TEST_F(PreferencesTest, TheStoredProjectTypeBecomesTheDefaultWhenTheRegistryKnowsIt) {
+    SModelTypeRegistry registry;
+    RegisterModelTypes();
+    const SModelType* greeting = registry.GetDefaultType();
+    ASSERT_NE(greeting, nullptr);
+    const std::size_t at = 11 + 5 + 4 + 2;
+    Bytes record = FullRecord();
+    // A type the registry does not know leaves the default, and the save writes the default's.
+    mPrefs.ApplyRecord(record.data(), record.size());
+    EXPECT_EQ(registry.GetDefaultType(), greeting);
+    EXPECT_EQ(ReadBE32(mPrefs.BuildRecord().data() + at), greeting->GetFileType());
+
+    const SModelType* calendar = registry.GetModelType(FourCC("BMCL"));
+    ASSERT_NE(calendar, nullptr);
+    WriteBE32(record.data() + at, FourCC("BMCL"));
+    mPrefs.ApplyRecord(record.data(), record.size());
+    EXPECT_EQ(registry.GetDefaultType(), calendar);
+    EXPECT_EQ(ReadBE32(mPrefs.BuildRecord().data() + at), FourCC("BMCL"));
 }
 
 TEST_F(PreferencesTest, ConstructionRegistersAndTakesTheDateAndUnits) {
