@@ -13,13 +13,16 @@
 #include "Drawlib/d_types.h"
 #include "GUI/GlobalMemory/SNewHGlobal.h"
 #include "GUI/MacVantrel/SBitmapHeader.h"
+#include "GUI/Serialization/ProjectStreams.h"
 #include "GUI/Serialization/SSiteFormatter.h"
 #include "GUI/Serialization/SVexResFormatter.h"
 #include "GUI/Serialization/svr_Thumbnail.h"
 #include "GUI/Sites/DocumentFormats.h"
 #include "GUI/Sites/HandleStream.h"
+#include "GUI/Sites/ModelTypes.h"
 #include "GUI/Sites/QLName.h"
 #include "GUI/Sites/ResourceFormats.h"
+#include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Sites/SiteFormats.h"
 #include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Core/BigEndian.h"
@@ -601,6 +604,64 @@ void MenuCommandLists() {
     }
 }
 
+// A site of each kind, a group of two among them, with a text of three records.
+SiteList SitesOfEveryKind() {
+    SiteList sites;
+    const UInt16 kinds[] = {0x0100, 0x0200, 0x0400, 0x0080, 0x0800, 0x0080, 0x0100};
+    SInt16 x = 0;
+    for (UInt16 kind : kinds) {
+        HORef<SSite> site = new SSite(kind, 0, {x, SInt16(-x)}, 300, 120, 1, "Times");
+        x = SInt16(x + 150);
+        Site& record = site->GetSite();
+        record.alignment = 0x21;
+        for (int i = 0; i < kSiteColorCount; ++i)
+            record.colorSetColors[i] = record.monoSetColors[i] = UInt8(3 * i);
+        if (kind == 0x0100) {
+            const char text[] = "One\tTwo\tThree";
+            Handle block = NewHandle(sizeof text);
+            std::memcpy(*block, text, sizeof text);
+            site->SetAllLabels(0);
+            site->AdoptMiscMessage(block);
+        } else if (kind != 0x0080) {
+            std::memcpy(record.kind.miscGraphicName, "Rose\0/art/rose.vex", 19);
+            record.miscGraphicCategory = kind == 0x0800 ? 254 : 12;
+            if (kind == 0x0800) record.groupCount = 2;
+            if (kind == 0x0400)
+                record.gradient = {1, {0xFFFF, 0, 0}, {0, 0, 0xFFFF}, {}, 2, 45, 50, 50};
+        }
+        sites.push_back(site);
+    }
+    return sites;
+}
+
+// Projects and layouts of every family, behind the byte that chooses the project type (the
+// order of the target's table), the layout bit and the byte order.
+void ProjectStreamSeeds() {
+    const SModelType* const types[] = {&sSign, &sLabel, &sCalendar, &sGreetingCard};
+    for (unsigned index = 0; index < 4; ++index) {
+        for (unsigned mode : {0u, 0x08u, 0x10u}) {
+            const SModelType& type = *types[index];
+            SQuilloryModel model(type.GetPanelType(0, 0), "Times", &type, 0);
+            for (UInt16 face = 0; face < model.FaceCount(); ++face) {
+                HORef<SPanel> panel = model.GetPanel(model.IndexToFace(face));
+                model.SetPanel(model.IndexToFace(face),
+                               new SPanel(panel->GetPanel(), SitesOfEveryKind()));
+            }
+            model.GetPanel(0)->SetPrintingFlags(0x1480);
+            std::ostringstream out;
+            out << static_cast<unsigned char>(index | mode);
+            SetStreamByteOrder(out,
+                               (mode & 0x10) != 0 ? ByteOrder::BigEndian : ByteOrder::LittleEndian);
+            if ((mode & 0x08) != 0)
+                ProjectStreams::MakeLayoutFormatter(type, out, "Layout")->Format(model);
+            else
+                ProjectStreams::MakeDocFormatter(type, out, "Project")->Format(model);
+            Write("ProjectStream", "family-" + std::to_string(index) + "-" + std::to_string(mode),
+                  out.str());
+        }
+    }
+}
+
 } // namespace
 
 // Bitmap graphics behind their four bytes of drawing choices: 32-bit and 8-bit pictures of the
@@ -815,6 +876,7 @@ int main(int argc, char** argv) {
     SiteRecords();
     SiteStreams();
     RecordStreams();
+    ProjectStreamSeeds();
     Texts();
     TextFields();
     DrawingPaths();

@@ -1,0 +1,11 @@
+#pragma once
+// Writes calendar projects: the pristine module is put back into the panel for the sign
+// stream and taken out again afterwards, also when writing fails.
+
+#include "GUI/Serialization/SSignDocFormatter.h"
+
+class SCalendarDocFormatter : public SSignDocFormatter {
+public:
+    SCalendarDocFormatter(std::ostream& out, const char* name) : SSignDocFormatter(out, name) {}
+    void Format(SQuilloryModel& model) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Reads calendar projects: a sign stream, then the calendar taken out of its saved module.
+
+#include "GUI/Serialization/SSignDocParser.h"
+
+class SCalendarDocParser : public SSignDocParser {
+public:
+    explicit SCalendarDocParser(std::istream& in) : SSignDocParser(in) {}
+    void Parse(SQuilloryModel& model) override;
+};
