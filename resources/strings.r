@@ -27,3 +27,8 @@
     "Postcard", "Envelope", "Calendar", "Crafts", "Label", "Photo Card", "E-Greeting",
     "Invitation", "T-Shirt Transfer", "Scrapbook", "Matching Set"
 }
+
+# The folder of ready-made layouts beside the application.
+'STR ' 1003 "Layouts folder" {
+    $"07 4C61 796F 7574 73"   # "Layouts"
+}
