@@ -1,0 +1,23 @@
+#include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
+
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
+#include "Platform/Resources/MacResources.h"
+
+#include <cstring>
+
+SBMDefaultGraphicCollection::SBMDefaultGraphicCollection(const MFileSpec& application)
+    : SBMFolderGraphicCollection(true, MakeBaseFileSpec(application), true) {
+    if (!GetFolder()->Exists()) {
+        SInt32 created = 0;
+        GetFolder()->CreateDir(created, -1);
+    }
+}
+
+HORef<MFileSpec> SBMDefaultGraphicCollection::MakeBaseFileSpec(const MFileSpec& spec) {
+    StringHandle text = GetString(kFolderNameID);
+    if (text == nullptr || *text == nullptr) LException::Throw(resNotFound);
+    Str255 name;
+    std::memcpy(name, *text, std::size_t((*text)[0]) + 1);
+    return HORef<MFileSpec>(new MFileSpec(name, spec.Directory(), spec.Volume()));
+}

@@ -1,0 +1,65 @@
+#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kLongestName = 255;
+
+} // namespace
+
+SBMGraphicCollection::SBMGraphicCollection(bool permanent, SGraphicCollectionView* view)
+    : SGraphicCollection(permanent), mView(view) {
+    if (view != nullptr) view->SetSuperNode(this);
+}
+
+unsigned char* SBMGraphicCollection::GetDescriptor(unsigned char* descriptor) const {
+    if (mView != nullptr) return mView->GetDescriptor(descriptor);
+    descriptor[0] = 0;
+    return descriptor;
+}
+
+Handle SBMGraphicCollection::FindGraphic(Site*) const {
+    return nullptr;
+}
+
+bool SBMGraphicCollection::ReleaseGraphic(Handle, const Site*) const {
+    return false;
+}
+
+CGImageAutoRef SBMGraphicCollection::FindCGGraphic(Site*) const {
+    return CGImageAutoRef();
+}
+
+bool SBMGraphicCollection::ReleaseCGGraphic(CGImageRef, const Site*) const {
+    return false;
+}
+
+bool SBMGraphicCollection::ReleaseCGGraphic(CGImageRef) const {
+    return false;
+}
+
+void SBMGraphicCollection::ParseCollectionTable(const FSSpec& table) {
+    const MFileSpec spec(table);
+    if (!spec.Exists()) return;
+    const std::unique_ptr<char[]> path(spec.MakePath());
+    if (path == nullptr) return;
+    std::ifstream in(path.get(), std::ios::binary);
+    while (in.good()) {
+        SInt32 id = 0;
+        char separator = 0;
+        std::string name;
+        in >> id >> separator;
+        std::getline(in, name);
+        if (in.fail()) break;
+        unsigned char folderName[kLongestName + 1];
+        folderName[0] = UInt8(std::min(name.size(), kLongestName));
+        std::memcpy(folderName + 1, name.data(), folderName[0]);
+        mTable.insert_or_assign(
+            id, HORef<MFileSpec>(new MFileSpec(folderName, spec.Directory(), spec.Volume())));
+    }
+}
