@@ -910,6 +910,12 @@ void RecentDocumentLists() {
     Write("RecentDocuments", "empty", stored({}));
 }
 
+// Collection tables as the folder collections write them, and as a person might.
+void CollectionTables() {
+    Write("CollectionTable", "written", std::string("1=:Animals\n2=:Borders\n12=:Animals:Cats\n"));
+    Write("CollectionTable", "by-hand", std::string(" 3 = Signs\n-4=Old\n4=New"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -957,6 +963,7 @@ int main(int argc, char** argv) {
     Containers();
     ProjectFiles();
     RecentDocumentLists();
+    CollectionTables();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);

@@ -1,5 +1,7 @@
 #include "GUI/GraphicsTable/SBMGraphicCollection.h"
 
+#include "GUI/Application/ReportError/CReportError.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -9,6 +11,16 @@
 namespace {
 
 constexpr std::size_t kLongestName = 255;
+constexpr const char* kLogSource = "GUI/Graphics Table/SBMGraphicCollection";
+constexpr int kOutsideLine = 120;
+
+// A folder below the table's own: a name, or a partial path from the table's folder down. A
+// full path (a volume name before the first colon) or a step up ("::") would let a table on a
+// disc name any folder of the computer.
+bool StaysInside(const std::string& name) {
+    if (name.find(MFileSpec::sPathSeperator) == std::string::npos) return true;
+    return name.front() == MFileSpec::sPathSeperator && name.find("::") == std::string::npos;
+}
 
 } // namespace
 
@@ -56,6 +68,10 @@ void SBMGraphicCollection::ParseCollectionTable(const FSSpec& table) {
         in >> id >> separator;
         std::getline(in, name);
         if (in.fail()) break;
+        if (!StaysInside(name)) {
+            CReportError::ReportError(kLogSource, kOutsideLine);
+            continue;
+        }
         unsigned char folderName[kLongestName + 1];
         folderName[0] = UInt8(std::min(name.size(), kLongestName));
         std::memcpy(folderName + 1, name.data(), folderName[0]);

@@ -56,12 +56,16 @@ class CollectionTables : public GraphicCollectionsTest,
 // The table beside a folder collection's graphics, read when the collection is made.
 TEST_P(CollectionTables, ReadWhatStandsBeforeTheFirstMalformedLine) {
     const TableCase& c = GetParam();
-    fs::create_directories(Work() / "app" / "Graphics");
+    fs::create_directories(Work() / "app" / "Graphics" / "Animals" / "Cats");
     WriteFile(Work() / "app" / "Graphics" / "Collections.txt", c.text);
     SBMDefaultGraphicCollection collection(Application());
     EXPECT_EQ(Names(collection), c.entries);
+    const SInt32 animals = MFileSpec(Folder(Work() / "app" / "Graphics" / "Animals")).GetDirID();
     for (const auto& [id, folder] : collection.GetCollectionTable())
-        EXPECT_EQ(folder->Directory(), collection.GetFolder()->GetDirID()) << id;
+        EXPECT_EQ(folder->Directory(), ToolboxFileTest::NameOf(*folder) == "Cats"
+                                           ? animals
+                                           : collection.GetFolder()->GetDirID())
+            << id;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,8 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"LetterLineEndsTheTable", "1=Animals\nx=Cats\n3=Dogs\n", {{1, "Animals"}}},
         TableCase{"LaterIdWins", "4=Old\n4=New\n", {{4, "New"}}},
         TableCase{"LastLineWithoutNewline", " -7 = Signs", {{-7, " Signs"}}},
-        TableCase{"IdTooLarge", "1=A\n99999999999=B\n", {{1, "A"}}}, TableCase{"Empty", "", {}},
-        TableCase{"NoSeparatorOrName", "12", {}}),
+        TableCase{"IdTooLarge", "1=A\n99999999999=B\n", {{1, "A"}}},
+        TableCase{"SubFolderPath", "3=:Animals:Cats\n", {{3, "Cats"}}},
+        TableCase{"OutsideFoldersPassedOver",
+                  "1=::etc\n2=Computer:etc\n3=:a::b\n4=Kept\n",
+                  {{4, "Kept"}}},
+        TableCase{"Empty", "", {}}, TableCase{"NoSeparatorOrName", "12", {}}),
     DescribedCaseName{});
 
 // The program's graphics folder is made beside the application when missing; the collection
