@@ -55,6 +55,14 @@ bool SBMGraphicCollection::ReleaseCGGraphic(CGImageRef) const {
     return false;
 }
 
+CGImageAutoRef SBMGraphicCollection::FindCGGraphicThumb(Site*) const {
+    return CGImageAutoRef();
+}
+
+bool SBMGraphicCollection::CompactCGThumbnailCache() {
+    return false;
+}
+
 void SBMGraphicCollection::ParseCollectionTable(const FSSpec& table) {
     const MFileSpec spec(table);
     if (!spec.Exists()) return;

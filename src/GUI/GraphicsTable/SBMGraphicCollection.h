@@ -29,6 +29,8 @@ public:
     CGImageAutoRef FindCGGraphic(Site* site) const override;
     bool ReleaseCGGraphic(CGImageRef image, const Site* site) const override;
     bool ReleaseCGGraphic(CGImageRef image) const override;
+    CGImageAutoRef FindCGGraphicThumb(Site* site) const override;
+    bool CompactCGThumbnailCache() override;
 
     // Adds the lines of the table file ("id=folder", the folder relative to the table's own
     // folder) to the collection table, a later id replacing an earlier; a missing file adds

@@ -146,6 +146,11 @@ TEST_F(RecentDocumentsTest, ListIsKeptInThePreferencesAndRestored) {
         EXPECT_EQ(SSavedRecentDocMenu::TheRecentMenu(), &menu);
     }
     EXPECT_EQ(SSavedRecentDocMenu::TheRecentMenu(), nullptr);
+    // The next run opens the file afresh: what was saved is on the disk.
+    CloseResFile(mPrefs);
+    const MFileSpec prefs = In(Work(), "Preferences");
+    mPrefs = FSpOpenResFile(&prefs, fsRdWrPerm);
+    ASSERT_NE(mPrefs, -1);
     fs::remove(Work() / "Gone.pgc");
     RecordingMenu restored(nullptr, kMenuID, 6, kRecent, mPrefs, true, false);
     EXPECT_EQ(Names(restored), (std::vector<std::string>{"Card.pgc", "Sign.psn", "Label.plb"}));
