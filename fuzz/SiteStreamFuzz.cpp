@@ -43,19 +43,6 @@ bool Read(const std::string& bytes, ByteOrder order, UInt16 version, std::size_t
     return true;
 }
 
-bool Stored(const SSite& site) {
-    switch (site.SiteType()) {
-    case kShapeSite:
-    case kTextSite:
-    case kGraphicSite:
-    case kSymbolSite:
-    case kGroupSite:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -71,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Kinds without a record are not written, so they are left out of the round trip.
     std::vector<HORef<SSite>> stored;
     for (const auto& site : sites)
-        if (Stored(*site)) stored.push_back(site);
+        if (SSiteFormatter::HasOwnRecord(*site)) stored.push_back(site);
     std::string first;
     try {
         first = Write(stored, order);

@@ -1,6 +1,7 @@
 #include "GUI/Serialization/SPanelFormatter.h"
 
 #include "GUI/Serialization/ProjectStreamErrors.h"
+#include "GUI/Serialization/SSiteFormatter.h"
 
 #include "GUI/Sites/DocumentFormats.h"
 #include "GUI/Sites/SiteFormats.h"
@@ -8,20 +9,6 @@
 namespace {
 
 constexpr UInt16 kProjectLayoutType = 32;
-
-// The kinds that the site writer gives a record of their own.
-bool HasOwnRecord(const SSite& site) {
-    switch (site.SiteType()) {
-    case kShapeSite:
-    case kTextSite:
-    case kGraphicSite:
-    case kSymbolSite:
-    case kGroupSite:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // A site of another kind (a file may hold any status word) is stored as the head and crop that
 // the reader takes for such a kind, so the panel's site count stays true and the sites after it
@@ -67,7 +54,7 @@ void SPanelFormatter::Format(SPanel& panel) {
 
 void SPanelFormatter::FormatSites(const SPanel& panel) {
     for (const HORef<SSite>& site : panel) {
-        if (HasOwnRecord(*site))
+        if (SSiteFormatter::HasOwnRecord(*site))
             mSiteFormatter->Format(*site);
         else
             WriteBareRecord(mOut, *site);

@@ -194,3 +194,16 @@ void SSiteFormatter::FormatMessageText(const SSite& site) {
     if (text.size() % 2 != 0) text.push_back('\0');
     mOut.write(text.data(), std::streamsize(text.size()));
 }
+
+bool SSiteFormatter::HasOwnRecord(const SSite& site) {
+    switch (site.SiteType()) {
+    case kShapeSite:
+    case kTextSite:
+    case kGraphicSite:
+    case kSymbolSite:
+    case kGroupSite:
+        return true;
+    default:
+        return false;
+    }
+}

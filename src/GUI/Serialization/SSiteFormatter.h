@@ -37,6 +37,9 @@ public:
 
     // The status word as stored: no state bits, the alignment bit, a group as a graphic.
     static UInt16 DiskStatus(const SSite& site);
+    // Whether the site's kind has a record of its own (shapes, texts, graphics, symbols and
+    // groups); other kinds are stored as the bare head and crop.
+    static bool HasOwnRecord(const SSite& site);
     // The font name as stored, its kept prefix byte first, cut so that it and its NUL fill at
     // most the font name field; buffer holds kSiteFontNameSize bytes.
     static void DiskFontName(char* buffer, const SSite& site);

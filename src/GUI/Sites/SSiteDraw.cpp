@@ -2,6 +2,7 @@
 
 #include "GUI/Sites/CheckVexResult.h"
 #include "GUI/Sites/SVexStruct.h"
+#include "GUI/Sites/SiteDrawingGuards.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
 
@@ -66,22 +67,6 @@ public:
 
 private:
     PenState mPen{};
-};
-
-// The Quartz context's graphics state, saved when there is a context and restored at the end.
-class StQuartzState {
-public:
-    explicit StQuartzState(CGContextRef context) : mContext(context) {
-        if (mContext != nullptr) CGContextSaveGState(mContext);
-    }
-    ~StQuartzState() {
-        if (mContext != nullptr) CGContextRestoreGState(mContext);
-    }
-    StQuartzState(const StQuartzState&) = delete;
-    StQuartzState& operator=(const StQuartzState&) = delete;
-
-private:
-    CGContextRef mContext;
 };
 
 // The empty look's colour: pure blue, one pixel wide.

@@ -2,6 +2,7 @@
 
 #include "GUI/Sites/CheckVexResult.h"
 #include "GUI/Sites/SSite.h"
+#include "GUI/Sites/SiteDrawingGuards.h"
 
 #include "GUI/FileCommands/MemoryShims/MemoryShims.h"
 #include "Platform/Framework/StClipRgnState.h"
@@ -39,22 +40,6 @@ public:
 
 private:
     RgnHandle mRegion;
-};
-
-// Saves the Quartz context's graphics state (when there is a context) and restores it.
-class StQuartzState {
-public:
-    explicit StQuartzState(CGContextRef context) : mContext(context) {
-        if (mContext != nullptr) CGContextSaveGState(mContext);
-    }
-    ~StQuartzState() {
-        if (mContext != nullptr) CGContextRestoreGState(mContext);
-    }
-    StQuartzState(const StQuartzState&) = delete;
-    StQuartzState& operator=(const StQuartzState&) = delete;
-
-private:
-    CGContextRef mContext;
 };
 
 } // namespace

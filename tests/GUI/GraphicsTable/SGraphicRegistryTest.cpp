@@ -6,6 +6,7 @@
 
 #include "Platform/Framework/LListener.h"
 #include "Platform/Quartz/CGColorSpace.h"
+#include "Platform/Quartz/OnePixelImage.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,7 @@ Handle NewData(char byte) {
 }
 
 CGImageAutoRef NewImage() {
-    static const UInt8 pixel[] = {0xFF, 0x10, 0x20, 0x30};
-    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixel, 4, nullptr);
-    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
-    CGImageRef image = CGImageCreate(1, 1, 8, 32, 4, rgb, kCGImageAlphaFirst, provider, nullptr,
-                                     false, kCGRenderingIntentDefault);
-    CGColorSpaceRelease(rgb);
-    CGDataProviderRelease(provider);
-    return CGImageAutoRef(image, false);
+    return CGImageAutoRef(NewOnePixelImage(), false);
 }
 
 Site NamedSite(const char* name) {

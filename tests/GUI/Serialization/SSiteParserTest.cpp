@@ -8,6 +8,7 @@
 
 #include "Platform/Quartz/CGColorSpace.h"
 
+#include "Platform/Quartz/OnePixelImage.h"
 #include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -343,14 +344,7 @@ TEST_P(SiteTexts, FollowTheRecordsInListOrder) {
 INSTANTIATE_TEST_SUITE_P(Parsers, SiteTexts, testing::ValuesIn(kTextParsers), DescribedCaseName());
 
 CGImageAutoRef NewImage() {
-    static const UInt8 pixel[] = {0xFF, 0x10, 0x20, 0x30};
-    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixel, 4, nullptr);
-    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
-    CGImageRef image = CGImageCreate(1, 1, 8, 32, 4, rgb, kCGImageAlphaFirst, provider, nullptr,
-                                     false, kCGRenderingIntentDefault);
-    CGColorSpaceRelease(rgb);
-    CGDataProviderRelease(provider);
-    return CGImageAutoRef(image, false);
+    return CGImageAutoRef(NewOnePixelImage(), false);
 }
 
 CGImageRef ReadImageOf(int category) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Quartz/CGColorSpace.h"
 #include "Platform/Quartz/CGDataProvider.h"
+#include "Platform/Quartz/OnePixelImage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,6 @@
 #include <vector>
 
 namespace {
-
-// A new 1 x 1 image, its one reference the caller's.
-CGImageRef NewImage() {
-    static const UInt8 pixel[] = {0xFF, 0x10, 0x20, 0x30};
-    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixel, 4, nullptr);
-    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
-    CGImageRef image = CGImageCreate(1, 1, 8, 32, 4, rgb, kCGImageAlphaFirst, provider, nullptr,
-                                     false, kCGRenderingIntentDefault);
-    CGColorSpaceRelease(rgb);
-    CGDataProviderRelease(provider);
-    return image;
-}
 
 std::vector<CGImageRef> sReleasedToCache;
 
@@ -37,7 +26,7 @@ protected:
 };
 
 TEST_F(ImageHolders, TakeTheCallersReferenceAndShareByCopying) {
-    CGImageAutoRef holder(NewImage(), false);
+    CGImageAutoRef holder(NewOnePixelImage(), false);
     EXPECT_EQ(holder.GetRefCount(), 1);
     {
         CGImageAutoRef copy = holder;
@@ -54,7 +43,7 @@ TEST_F(ImageHolders, TakeTheCallersReferenceAndShareByCopying) {
 }
 
 TEST_F(ImageHolders, TellTheCacheWhenOnlyItHoldsAnImage) {
-    CGImageRef image = NewImage();
+    CGImageRef image = NewOnePixelImage();
     CGImageRetain(image); // the cache's own reference
     {
         CGImageAutoRef cached(image, true);
@@ -74,7 +63,7 @@ TEST_F(ImageHolders, TellTheCacheWhenOnlyItHoldsAnImage) {
 }
 
 TEST_F(ImageHolders, DumpTheirImage) {
-    CGImageAutoRef holder(NewImage(), false);
+    CGImageAutoRef holder(NewOnePixelImage(), false);
     std::ostringstream out;
     holder.Dump(out, "site", 3);
     EXPECT_EQ(out.str().substr(0, 9), "site @ 3\n");
