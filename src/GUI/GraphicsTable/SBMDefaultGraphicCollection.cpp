@@ -1,5 +1,7 @@
 #include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
 
+#include "GUI/Application/ReportError/CReportError.h"
+
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Resources/MacResources.h"
@@ -8,9 +10,16 @@
 
 SBMDefaultGraphicCollection::SBMDefaultGraphicCollection(const MFileSpec& application)
     : SBMFolderGraphicCollection(true, MakeBaseFileSpec(application), true) {
-    if (!GetFolder()->Exists()) {
-        SInt32 created = 0;
-        GetFolder()->CreateDir(created, -1);
+    try {
+        if (!GetFolder()->Exists()) {
+            SInt32 created = 0;
+            GetFolder()->CreateDir(created, -1);
+        } else if (!GetFolder()->IsFolder()) {
+            LException::Throw(dupFNErr);
+        }
+    } catch (...) {
+        // A read-only install: the collection has no folder and offers nothing.
+        CReportError::ReportError("GUI/Graphics Table/SBMDefaultGraphicCollection", 60);
     }
 }
 

@@ -10,7 +10,7 @@ SBMFolderGraphicCollection::SBMFolderGraphicCollection(unsigned char permanent,
     try {
         Str255 name;
         GetIndString(name, kStringsID, kTableNameIndex);
-        if (name[0] == 0 || !mFolder->Exists()) return;
+        if (name[0] == 0 || !mFolder->Exists() || !mFolder->IsFolder()) return;
         ParseCollectionTable(MFileSpec(name, mFolder->GetDirID(), mFolder->Volume()));
     } catch (...) {
         // No table: the collection knows no collection ids.

@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -94,6 +96,18 @@ TEST_F(GraphicCollectionsTest, DefaultCollectionMakesItsFolderBesideTheApplicati
     EXPECT_TRUE(collection.GetCollectionTable().empty());
     Site site = {};
     EXPECT_EQ(collection.FindGraphic(&site), nullptr);
+}
+
+// A file where the graphics folder should be: logged, and the collection is made all the same,
+// without a table, so start-up goes on with its registry.
+TEST_F(GraphicCollectionsTest, FileInPlaceOfTheFolderLeavesACollectionWithoutIt) {
+    WriteFile(Work() / "app" / "Graphics", "1=:Animals\n");
+    std::unique_ptr<SBMDefaultGraphicCollection> collection;
+    EXPECT_NO_THROW(collection = std::make_unique<SBMDefaultGraphicCollection>(Application()));
+    EXPECT_NE(ToolboxFileTest::ReadFile(Home() / "Documents" / "BMErrorLog.txt")
+                  .find("GUI/Graphics Table/SBMDefaultGraphicCollection, Line 60"),
+              std::string::npos);
+    EXPECT_TRUE(collection->GetCollectionTable().empty());
 }
 
 class Recorder : public LListener {

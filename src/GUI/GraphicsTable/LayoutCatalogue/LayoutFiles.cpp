@@ -1,5 +1,6 @@
 #include "GUI/GraphicsTable/LayoutCatalogue/LayoutFiles.h"
 
+#include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMFolderLayoutCategory.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutNode.h"
 #include "GUI/Serialization/SVexResParser.h"
@@ -24,6 +25,31 @@ public:
 };
 
 } // namespace
+
+bool MakeFolder(const MFileSpec& folder) {
+    try {
+        // A file of that name is no folder: its number is no folder's ID.
+        if (folder.Exists()) {
+            if (folder.IsFolder()) return true;
+            CReportError::ReportError(kLogSource, kFolderNotMadeLine);
+            return false;
+        }
+        SInt32 created = 0;
+        MFileSpec(folder).CreateDir(created, -1);
+        return true;
+    } catch (...) {
+        CReportError::ReportError(kLogSource, kFolderNotMadeLine);
+        return false;
+    }
+}
+
+bool IsFolder(const MFileSpec& folder) {
+    try {
+        return folder.Exists() && folder.IsFolder();
+    } catch (...) {
+        return false;
+    }
+}
 
 bool IsLayoutSetType(OSType fileType) {
     return fileType == FourCC("LAYS") || fileType == FourCC("LAYC");
@@ -75,6 +101,7 @@ void AttachLayouts(SCollectionCategory& category,
 
 void WalkFolder(SCollectionCategory& category, const MFileSpec& folder,
                 const std::function<void(MFolderIterator& item)>& otherFile) {
+    if (!IsFolder(folder)) return;
     MFolderIterator end(folder.Volume(), folder.GetDirID());
     for (MFolderIterator item = end; ++item != end;) {
         if (item.IsFolder())

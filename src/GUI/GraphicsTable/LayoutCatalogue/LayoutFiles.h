@@ -16,6 +16,14 @@
 namespace LayoutFiles {
 
 constexpr const char* kLogSource = "GUI/Graphics Table/SBMLayoutCollection";
+// A collection's or project type's folder that is missing and cannot be made (a read-only
+// install): logged, and the category lists nothing.
+constexpr int kFolderNotMadeLine = 660;
+
+// Makes the folder when it is missing; false, logged, when it cannot be made.
+bool MakeFolder(const MFileSpec& folder);
+// Whether the item is there and is a folder.
+bool IsFolder(const MFileSpec& folder);
 
 // The Finder types of files that hold several layouts.
 bool IsLayoutSetType(OSType fileType);

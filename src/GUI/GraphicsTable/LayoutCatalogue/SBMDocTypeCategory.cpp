@@ -11,10 +11,7 @@ SBMDocTypeCategory::SBMDocTypeCategory(const SModelType* type, SInt32 collection
     // Without a name the folder would be the collection's own.
     if (name[0] == 0) return;
     mFolder = new MFileSpec(name, collectionDirID, volume);
-    if (!mFolder->Exists()) {
-        SInt32 created = 0;
-        mFolder->CreateDir(created, -1);
-    }
+    LayoutFiles::MakeFolder(*mFolder);
 }
 
 void SBMDocTypeCategory::LoadSubNodes() {

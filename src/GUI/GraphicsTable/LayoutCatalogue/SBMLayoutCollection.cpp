@@ -32,10 +32,7 @@ SBMLayoutCollection::SBMLayoutCollection(const MFileSpec& application, COLLECTIO
         return;
     }
     mFolder = new MFileSpec(name, application.Directory(), application.Volume());
-    if (!mFolder->Exists()) {
-        SInt32 created = 0;
-        mFolder->CreateDir(created, -1);
-    }
+    LayoutFiles::MakeFolder(*mFolder);
 }
 
 unsigned char* SBMLayoutCollection::GetDescriptor(unsigned char* descriptor) const {
@@ -48,7 +45,7 @@ unsigned char* SBMLayoutCollection::GetDescriptor(unsigned char* descriptor) con
 void SBMLayoutCollection::LoadSubNodes() {
     if (IsLoaded()) return;
     SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry();
-    if (mFolder != nullptr && registry != nullptr) {
+    if (mFolder != nullptr && registry != nullptr && LayoutFiles::IsFolder(*mFolder)) {
         const SInt32 folderID = mFolder->GetDirID();
         for (SInt32 n = 0;; ++n) {
             const OSType fileType = registry->GetIndexModel(n, SModelTypeRegistry::kTypeNamesID);

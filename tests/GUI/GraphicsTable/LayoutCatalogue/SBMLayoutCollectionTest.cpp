@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -219,6 +220,27 @@ TEST_F(LayoutCatalogueTest, ShortNamesShowWholeOrEmpty) {
     EXPECT_TRUE(Logged(644));
     odd.LoadSubNodes();
     EXPECT_TRUE(odd.GetSubCategories()->empty());
+}
+
+// Files where the collections' folders should be: logged, and the collections list nothing
+// (rather than end start-up, or take a file's number for a folder's and make their folders in
+// the working folder).
+TEST_F(LayoutCatalogueTest, FilesInPlaceOfTheFoldersAreLoggedAndListNothing) {
+    WriteFile(AppFolder() / "Layouts", "");
+    WriteFile(AppFolder() / "Blanks", "");
+    fs::create_directories(Work() / "cwd");
+    const fs::path saved = fs::current_path();
+    fs::current_path(Work() / "cwd");
+    {
+        SBMLayoutCollection layouts(Application(), SLayoutCollection::kLayouts);
+        SBMLayoutCollection blanks(Application(), SLayoutCollection::kBlanks);
+        EXPECT_TRUE(Logged(660));
+        EXPECT_NO_THROW(SLayoutCollection::SLoadSubNodes());
+        EXPECT_TRUE(layouts.GetSubCategories()->empty());
+        EXPECT_TRUE(blanks.GetSubCategories()->empty());
+    }
+    fs::current_path(saved);
+    EXPECT_TRUE(fs::is_empty(Work() / "cwd"));
 }
 
 } // namespace
