@@ -2,6 +2,8 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 
+#include "Platform/Files/Files.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -20,6 +22,21 @@ constexpr int kOutsideLine = 120;
 bool StaysInside(const std::string& name) {
     if (name.find(MFileSpec::sPathSeperator) == std::string::npos) return true;
     return name.front() == MFileSpec::sPathSeperator && name.find("::") == std::string::npos;
+}
+
+// Whether the folder lies in the table's folder or below it: its parent folders, walked up,
+// reach the table's folder. A path through a folder that is not there names no folder at all.
+bool Below(const FSSpec& folder, const FSSpec& table) {
+    FSSpec walk = folder;
+    for (int depth = 0; depth < 256; ++depth) {
+        if (walk.vRefNum != table.vRefNum) return false;
+        if (walk.parID == table.parID) return true;
+        FSSpec parent;
+        if (walk.parID <= 2 || FSMakeFSSpec(walk.vRefNum, walk.parID, nullptr, &parent) != noErr)
+            return false;
+        walk = parent;
+    }
+    return false;
 }
 
 } // namespace
@@ -83,7 +100,11 @@ void SBMGraphicCollection::ParseCollectionTable(const FSSpec& table) {
         unsigned char folderName[kLongestName + 1];
         folderName[0] = UInt8(std::min(name.size(), kLongestName));
         std::memcpy(folderName + 1, name.data(), folderName[0]);
-        mTable.insert_or_assign(
-            id, HORef<MFileSpec>(new MFileSpec(folderName, spec.Directory(), spec.Volume())));
+        HORef<MFileSpec> folder(new MFileSpec(folderName, spec.Directory(), spec.Volume()));
+        if (!Below(*folder, spec)) {
+            CReportError::ReportError(kLogSource, kOutsideLine);
+            continue;
+        }
+        mTable.insert_or_assign(id, folder);
     }
 }

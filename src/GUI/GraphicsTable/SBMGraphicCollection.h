@@ -35,7 +35,8 @@ public:
     // Adds the lines of the table file ("id=folder", the folder relative to the table's own
     // folder) to the collection table, a later id replacing an earlier; a missing file adds
     // nothing, and everything from a malformed line on is ignored. A line naming a folder
-    // outside the table's folder (a full path, or one that steps up) is logged and passed over.
+    // outside the table's folder (a full path, one that steps up, or one through a folder that
+    // is not there) is logged and passed over.
     virtual void ParseCollectionTable(const FSSpec& table);
     const CollectionTable& GetCollectionTable() const { return mTable; }
 

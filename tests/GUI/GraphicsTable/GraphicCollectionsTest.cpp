@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"IdTooLarge", "1=A\n99999999999=B\n", {{1, "A"}}},
         TableCase{"SubFolderPath", "3=:Animals:Cats\n", {{3, "Cats"}}},
         TableCase{"OutsideFoldersPassedOver",
-                  "1=::etc\n2=Computer:etc\n3=:a::b\n4=Kept\n",
+                  "1=::etc\n2=Computer:etc\n3=:a::b\n5=:Missing:Sub\n4=Kept\n",
                   {{4, "Kept"}}},
         TableCase{"Empty", "", {}}, TableCase{"NoSeparatorOrName", "12", {}}),
     DescribedCaseName{});
