@@ -117,8 +117,8 @@ void ReplaceTarget(MFileSpec& temporary, const MFileSpec& target, bool copyResou
     }
 }
 
-// The thumbnails' blank colour and the calendar refresh of a calendar file come with the
-// panel render; the model in memory is refreshed as the save of a calendar asks.
+// A calendar project is brought up to its year before its first panel is pictured; the stream
+// already written keeps what the model held.
 void RefreshCalendar(SQuilloryModel& model) {
     model.AdjustYear();
     model.ExpandCalendarModule();
