@@ -1,5 +1,9 @@
 # Common settings of every target, written once.
 
+# The folder of the program in the build tree: the executable, the dialog bundle and the data
+# folder lie side by side there, as they do under the install prefix.
+set(BM_PROGRAM_DIR ${CMAKE_BINARY_DIR}/bin)
+
 if(BM_SANITIZE)
     set(BM_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()

@@ -1,5 +1,6 @@
 // The resource compiler on source text: a source that compiles gives a fork that opens with
-// every definition in it, under its name; menus and menu bars it writes read back as such.
+// every definition in it, under its name; menus and menu bars it writes read back as such, and
+// error tables are whole records.
 
 #include "FuzzSupport.h"
 #include "Platform/Memory/MacMemory.h"
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (d.type == FourCC("MBAR"))
             FUZZ_CHECK(ReadMenuBarResource(bytes, length, ids),
                        "a compiled menu bar does not read back");
+        if (d.type == FourCC("ERR#"))
+            FUZZ_CHECK(length % 8 == 0, "a compiled error table is not whole records");
     }
     MacResources::CloseAll();
     return 0;

@@ -80,6 +80,24 @@ std::vector<UInt8> ResourceBytes(ResType type, SInt16 id) {
     return {*h, *h + GetHandleSize(h)};
 }
 
+// The error-text table: the code looked up (64 bits), then the table; the application's own
+// with a listed and an unlisted code, and a small one cut inside its second record.
+void ErrorTables(const std::vector<UInt8>& application) {
+    const std::string table(application.begin(), application.end());
+    Write("ErrorTable", "listed", BytesOf(int64_t(-108)) + table);
+    Write("ErrorTable", "unlisted", BytesOf(int64_t(4242)) + table);
+    std::string small;
+    for (SInt32 code : {-34, -108}) {
+        UInt8 record[8];
+        WriteBE32(record, UInt32(code));
+        WriteBE16(record + 4, 1060);
+        WriteBE16(record + 6, UInt16(code == -34 ? 3 : 1));
+        small.append(reinterpret_cast<const char*>(record), sizeof record);
+    }
+    small.resize(small.size() - 3);
+    Write("ErrorTable", "cut", BytesOf(int64_t(-34)) + small);
+}
+
 void ResourceForks() {
     OSErr err = noErr;
     Write("ResourceFork", "empty", MacResources::EmptyForkBytes());
@@ -277,6 +295,15 @@ void TextFields() {
                          "DT1F;\t\x01"
                          "DS\n\x01VS\x01VL\x01";
     Write("TextFields", "dates", dates, sizeof dates);
+}
+
+// The message resources of error numbers: the number's low 16 bits, then the resource.
+void ErrorMessages() {
+    Write("ErrorMessage", "known", "\xFF\xD5" + Pascal("The file could not be found."));
+    Write("ErrorMessage", "memory", "\xFF\x94" + Pascal("Out of memory"));
+    Write("ErrorMessage", "cut-short",
+          std::string("\xFF\xD5\x40"
+                      "abc"));
 }
 
 void Texts() {
@@ -916,7 +943,32 @@ void CollectionTables() {
     Write("CollectionTable", "by-hand", std::string(" 3 = Signs\n-4=Old\n4=New"));
 }
 
+// Drops: a layout record of a file attachment, a text attachment, and items of the file flavor,
+// of text with a picture, and of nothing; then the same with the record cut short.
+void DropItems() {
+    const std::string record("\xFF\xFF\xFF\xFE\x01\x01hfs ", 10);
+    const auto flavor = [](const char(&code)[5]) { return BytesOf(UInt32(FourCC(code))); };
+    const std::string items = std::string(1, '\1') + flavor("hfs ") + '\3' + "abc" +
+                              std::string(1, '\2') + flavor("TEXT") + '\4' + "note" +
+                              flavor("PICT") + '\0' + std::string(1, '\0');
+    const std::string attachments = std::string(1, '\1') + flavor("TEXT");
+    Write("DropItems", "file-and-text",
+          std::string(1, char(record.size())) + record + attachments + items);
+    Write("DropItems", "short-record",
+          std::string(1, '\5') + record.substr(0, 5) + attachments + items);
+}
+
 } // namespace
+
+// Window positions: records of each version, one on no screen, one cut short.
+void WindowPositions() {
+    Write("WindowPosition", "version-2", std::vector<UInt8>{0, 2, 0, 200, 1, 44, 1, 0, 0, 0, 4});
+    Write("WindowPosition", "version-1", std::vector<UInt8>{0, 1, 0, 50, 0, 80, 0});
+    Write("WindowPosition", "version-0", std::vector<UInt8>{0, 0});
+    Write("WindowPosition", "off-screen",
+          std::vector<UInt8>{0, 2, 0x13, 0x88, 0x13, 0x88, 1, 0, 0, 0, 0});
+    Write("WindowPosition", "short", std::vector<UInt8>{0, 2, 0, 200});
+}
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -932,6 +984,7 @@ int main(int argc, char** argv) {
     const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
     const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
     const std::vector<UInt8> documentTypes = ResourceBytes(FourCC("STR#"), 1130);
+    const std::vector<UInt8> errorTable = ResourceBytes(FourCC("ERR#"), 1060);
     DialogResourceSeeds();
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<UInt8> fork{std::istreambuf_iterator<char>(in), {}};
@@ -939,6 +992,7 @@ int main(int argc, char** argv) {
 
     Write("Palette", "application", palette);
     Write("DocumentTypes", "application", documentTypes);
+    ErrorTables(errorTable);
     ResourceForks();
     Sidecars(fork);
     Aliases();
@@ -949,6 +1003,7 @@ int main(int argc, char** argv) {
     RecordStreams();
     ProjectStreamSeeds();
     Texts();
+    ErrorMessages();
     TextFields();
     DrawingPaths();
     MenuCommandLists();
@@ -964,6 +1019,8 @@ int main(int argc, char** argv) {
     ProjectFiles();
     RecentDocumentLists();
     CollectionTables();
+    WindowPositions();
+    DropItems();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);

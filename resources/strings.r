@@ -9,6 +9,11 @@
     "Brindlemark Effects"
 }
 
+# Folders inside the data folder: item 1 holds the PostScript interpreter's resources.
+'STR#' 1006 "Data folders" {
+    "PostScript"
+}
+
 # The calendar's day names, Sunday first, when the system gives none.
 'STR#' 1007 "Day names" {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"

@@ -1,6 +1,7 @@
 #include "rescompile/ResourceSource.h"
 
 #include "rescompile/DialogSource.h"
+#include "rescompile/ErrorTableSource.h"
 #include "rescompile/LayoutSource.h"
 #include "rescompile/MenuSource.h"
 #include "rescompile/SourceReader.h"
@@ -31,6 +32,11 @@ ResourceDefinition Definition(SourceReader& reader, const std::string& file) {
     }
     if (MenuSource::IsMenuType(definition.type)) {
         definition.items = {MenuSource::Body(reader, definition.type, definition.id)};
+        definition.hexBytes = true;
+        return definition;
+    }
+    if (ErrorTableSource::IsErrorTableType(definition.type)) {
+        definition.items = {ErrorTableSource::Body(reader)};
         definition.hexBytes = true;
         return definition;
     }

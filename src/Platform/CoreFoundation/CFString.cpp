@@ -4,6 +4,9 @@
 #include "Platform/Text/MacRoman.h"
 
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
 #include <vector>
 
 struct OpaqueCFString : CFObject {
@@ -155,4 +158,25 @@ CFStringRef CFStringCreateFromUTF8(const std::string& text) {
     std::u16string characters;
     if (!DecodeUTF8(text, characters)) return nullptr;
     return Make(std::move(characters));
+}
+
+CFStringRef CFStringMakeConstantString(const char* text) {
+    // A count no run of retains and releases can bring to zero.
+    constexpr long kEverlasting = 1L << 40;
+    static std::mutex guard;
+    static std::map<std::string, OpaqueCFString*>* constants =
+        new std::map<std::string, OpaqueCFString*>;
+    const std::lock_guard<std::mutex> lock(guard);
+    OpaqueCFString*& held = (*constants)[text];
+    if (held == nullptr) {
+        std::u16string characters;
+        if (!DecodeUTF8(text, characters)) characters.clear();
+        held = Make(std::move(characters));
+        held->references = kEverlasting;
+    }
+    return held;
+}
+
+CFMutableStringRef CFStringCreateMutableCopy(CFAllocatorRef, CFIndex, CFStringRef text) {
+    return text != nullptr ? Make(text->characters) : nullptr;
 }

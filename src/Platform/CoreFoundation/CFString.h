@@ -6,6 +6,7 @@
 #include <string>
 
 using CFStringRef = const struct OpaqueCFString*;
+using CFMutableStringRef = struct OpaqueCFString*;
 using CFStringEncoding = UInt32;
 
 enum : CFStringEncoding {
@@ -27,6 +28,16 @@ Boolean CFStringGetCString(CFStringRef text, char* buffer, CFIndex bufferSize,
 // The parts between the separators, as an array of strings (one part without a separator).
 CFArrayRef CFStringCreateArrayBySeparatingStrings(CFAllocatorRef allocator, CFStringRef text,
                                                   CFStringRef separator);
+
+// A string of the program's text that lives for the whole run: the same text gives the same
+// string, retains and releases never free it, and it may be named from any thread.
+CFStringRef CFStringMakeConstantString(const char* text);
+#define CFSTR(text) CFStringMakeConstantString("" text "")
+
+// A new string of the same characters that the caller owns; null for null. A maximum length of
+// 0 sets no limit.
+CFMutableStringRef CFStringCreateMutableCopy(CFAllocatorRef allocator, CFIndex maxLength,
+                                             CFStringRef text);
 
 // For the layer's own boundary with the toolkit: the text as UTF-8 (empty for null), and a new
 // string from UTF-8 (null for bytes that are not UTF-8).

@@ -12,6 +12,9 @@ namespace {
 // The drag under way over one content widget, made from the data GTK delivered.
 struct DropState {
     WindowRef window = nullptr;
+    // The content, whose coordinates the window's are; the drop target is the widget that holds
+    // it with the controls' layer above it.
+    GtkWidget* content = nullptr;
     GdkDragContext* context = nullptr;
     DragRef drag = nullptr;
     bool requested = false;
@@ -39,10 +42,15 @@ void FreeState(gpointer data) {
     delete state;
 }
 
-Point GlobalOf(WindowRef window, gint x, gint y) {
+// The global point of a point of the drop target.
+Point GlobalOf(const DropState* state, GtkWidget* target, gint x, gint y) {
+    gint cx = x;
+    gint cy = y;
+    if (target != state->content)
+        gtk_widget_translate_coordinates(target, state->content, x, y, &cx, &cy);
     Rect content;
-    GetWindowContentBounds(window, &content);
-    return {SInt16(content.top + y), SInt16(content.left + x)};
+    GetWindowContentBounds(state->window, &content);
+    return {SInt16(content.top + cy), SInt16(content.left + cx)};
 }
 
 // A new drag from the context: the data comes later, in DataReceived.
@@ -69,7 +77,7 @@ gboolean Motion(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guin
                 gpointer data) {
     auto* state = static_cast<DropState*>(data);
     try {
-        state->mouse = GlobalOf(state->window, x, y);
+        state->mouse = GlobalOf(state, widget, x, y);
         state->time = time;
         if (state->context != context)
             Begin(state, widget, context, time);
@@ -99,7 +107,7 @@ gboolean Drop(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint 
               gpointer data) {
     auto* state = static_cast<DropState*>(data);
     try {
-        state->mouse = GlobalOf(state->window, x, y);
+        state->mouse = GlobalOf(state, widget, x, y);
         state->time = time;
         if (state->context == context && state->drag != nullptr)
             Deliver(state);
@@ -142,16 +150,23 @@ void DataReceived(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionD
 
 } // namespace
 
+// The toolkit finds a drop's target among the widgets under the pointer without regard to the
+// controls' layer letting clicks through, so the content itself, under that layer, would never
+// see a drag: the target is the overlay that holds both.
 void DragGtkSide::Attach(WindowRef window) {
     GtkWidget* content = window != nullptr ? GetWindowGtkContent(window) : nullptr;
-    if (content == nullptr || g_object_get_data(G_OBJECT(content), kStateKey) != nullptr) return;
+    if (content == nullptr) return;
+    GtkWidget* target = gtk_widget_get_parent(content);
+    if (target == nullptr || !GTK_IS_OVERLAY(target)) target = content;
+    if (g_object_get_data(G_OBJECT(target), kStateKey) != nullptr) return;
     auto* state = new DropState;
     state->window = window;
-    g_object_set_data_full(G_OBJECT(content), kStateKey, state, &FreeState);
-    gtk_drag_dest_set(content, GtkDestDefaults(0), kTargets, G_N_ELEMENTS(kTargets),
+    state->content = content;
+    g_object_set_data_full(G_OBJECT(target), kStateKey, state, &FreeState);
+    gtk_drag_dest_set(target, GtkDestDefaults(0), kTargets, G_N_ELEMENTS(kTargets),
                       GDK_ACTION_COPY);
-    g_signal_connect(content, "drag-motion", G_CALLBACK(Motion), state);
-    g_signal_connect(content, "drag-leave", G_CALLBACK(Leave), state);
-    g_signal_connect(content, "drag-drop", G_CALLBACK(Drop), state);
-    g_signal_connect(content, "drag-data-received", G_CALLBACK(DataReceived), state);
+    g_signal_connect(target, "drag-motion", G_CALLBACK(Motion), state);
+    g_signal_connect(target, "drag-leave", G_CALLBACK(Leave), state);
+    g_signal_connect(target, "drag-drop", G_CALLBACK(Drop), state);
+    g_signal_connect(target, "drag-data-received", G_CALLBACK(DataReceived), state);
 }

@@ -24,7 +24,13 @@ Boolean LAttachment::Execute(MessageT message, void* ioParam) {
     if (message != mMessage && mMessage != msg_AnyMessage) return true;
     ExecuteFrame frame{false, mExecuting};
     mExecuting = &frame;
-    ExecuteSelf(message, ioParam);
+    try {
+        ExecuteSelf(message, ioParam);
+    } catch (...) {
+        // The frame goes with this call, also when a failure leaves it.
+        if (!frame.deleted) mExecuting = frame.outer;
+        throw;
+    }
     // An attachment that deleted itself has nothing more to say: the host goes on.
     if (frame.deleted) return true;
     mExecuting = frame.outer;

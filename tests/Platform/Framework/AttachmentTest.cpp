@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -18,10 +20,17 @@ public:
     }
     int runs = 0;
     bool deleteSelf = false;
+    bool fail = false;
+    bool throwOnce = false;
 
 protected:
     void ExecuteSelf(MessageT, void*) override {
         ++runs;
+        if (fail) throw 5;
+        if (throwOnce) {
+            throwOnce = false;
+            throw 7;
+        }
         if (deleteSelf) delete this;
     }
 
@@ -110,6 +119,49 @@ TEST(Attachable, AnAttachmentDeletedWhileRunningLeavesTheWalkIntact) {
     EXPECT_EQ(host.GetAttachmentsList().GetCount(), 2u);
     EXPECT_EQ(first->runs, 1);
     EXPECT_EQ(last->runs, 1);
+}
+
+TEST(Attachable, AFailureLeavingAnAttachmentLeavesItWhole) {
+    Host host;
+    auto* failing = new Probe(msg_AnyMessage, true);
+    host.AddAttachment(failing);
+    failing->fail = true;
+    EXPECT_THROW(host.Handle(msg_Click), int);
+    failing->fail = false;
+    EXPECT_TRUE(host.Handle(msg_Click)) << "it runs again";
+    EXPECT_EQ(failing->runs, 2);
+    // Deleting it afterwards (with the host) touches no frame of the failed run.
+}
+
+// Fills the stack below the caller with a pattern, as later calls would.
+[[gnu::noinline]] void ScribbleStack() {
+    volatile std::uintptr_t junk[512];
+    for (auto& word : junk)
+        word = 0x10;
+}
+
+TEST(Attachable, AnAttachmentThatThrowsKeepsNoTraceOfItsRun) {
+    Host host;
+    int deaths = 0;
+    auto* probe = new Probe(msg_AnyMessage, true, &deaths);
+    host.AddAttachment(probe);
+    probe->throwOnce = true;
+    EXPECT_THROW(host.Handle(msg_Click), int);
+    ScribbleStack();
+    // Runs and deletions afterwards see no frame of the run that threw.
+    EXPECT_TRUE(host.Handle(msg_Click));
+    probe->deleteSelf = true;
+    EXPECT_TRUE(host.Handle(msg_Click));
+    EXPECT_EQ(deaths, 1);
+
+    auto* second = new Probe(msg_AnyMessage, true, &deaths);
+    host.AddAttachment(second);
+    second->throwOnce = true;
+    EXPECT_THROW(host.Handle(msg_Click), int);
+    ScribbleStack();
+    delete second;
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(host.GetAttachmentsList().GetCount(), 0u);
 }
 
 TEST(Attachable, AddingBeforeAnotherAndMovingBetweenHosts) {

@@ -1,6 +1,7 @@
 #pragma once
 // Sets the units of new projects for the length of a block and puts the units in force before
-// it back afterwards, each time telling the units' listeners.
+// it back afterwards, each time telling the units' listeners; also when the block is left by
+// an exception. What a listener throws on hearing the units put back is logged, not passed on.
 
 #include "GUI/Application/UnitsRegistry/SUnitsRegistry.h"
 

@@ -15,10 +15,9 @@ constexpr ExceptionCode kNilPointer = FourCC("nilP");
 
 SRecentDocMenu::SRecentDocMenu(LCommander* commander, ResIDT menuID, CommandT command,
                                UInt32 maxCount)
-    : LAttachment(msg_AnyMessage, true), mCommander(commander), mMenuID(menuID),
-      mMenu(GetMenuHandle(menuID)), mCommand(command), mMaxCount(maxCount) {
+    : SAppCommandAttachment(command, commander), mMenuID(menuID), mMenu(GetMenuHandle(menuID)),
+      mMaxCount(maxCount) {
     if (mMenu == nullptr) LException::Throw(kNilPointer);
-    if (commander != nullptr) commander->AddAttachment(this, nullptr, true);
 }
 
 SRecentDocMenu::~SRecentDocMenu() {
@@ -84,7 +83,7 @@ OSErr SRecentDocMenu::GetSelectedFSSpec(SInt16 item, FSSpec& file) const {
 }
 
 void SRecentDocMenu::HandleSelectedFSSpec(const FSSpec& file) {
-    if (auto* application = dynamic_cast<LDocApplication*>(mCommander))
+    if (auto* application = dynamic_cast<LDocApplication*>(GetCommander()))
         application->SendAEOpenDoc(file);
 }
 
@@ -116,7 +115,7 @@ void SRecentDocMenu::ExecuteSelf(MessageT message, void* ioParam) {
     if (message == msg_CommandStatus) {
         auto* status = static_cast<SCommandStatus*>(ioParam);
         if (status == nullptr) return;
-        if (status->command == mCommand) {
+        if (status->command == GetCommand()) {
             *status->enabled = !mAliases.empty();
             SetExecuteHost(false);
             return;

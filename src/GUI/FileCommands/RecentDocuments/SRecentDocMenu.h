@@ -7,13 +7,14 @@
 
 #include "GUI/FileCommands/RecentDocuments/SDocAlias.h"
 
-#include "Platform/Framework/LAttachment.h"
+#include "GUI/Attachments/Commands/SAppCommandAttachment.h"
+
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Menus/Menus.h"
 
 #include <vector>
 
-class SRecentDocMenu : public LAttachment {
+class SRecentDocMenu : public SAppCommandAttachment {
 public:
     // The submenu must be in the menu bar: else the framework's exception 'nilP'.
     SRecentDocMenu(LCommander* commander, ResIDT menuID, CommandT command, UInt32 maxCount);
@@ -35,8 +36,6 @@ public:
     // Refills the submenu: item n names entry n; entries that no longer resolve are dropped.
     virtual void RebuildMenu();
 
-    LCommander* GetCommander() const { return mCommander; }
-
 protected:
     void ExecuteSelf(MessageT message, void* ioParam) override;
     // Empties the list, newest first.
@@ -44,10 +43,8 @@ protected:
     const std::vector<SDocAlias*>& GetAliases() const { return mAliases; }
 
 private:
-    LCommander* mCommander;
     std::vector<SDocAlias*> mAliases; // owned, the oldest first
     ResIDT mMenuID;
     MenuRef mMenu;
-    CommandT mCommand;
     UInt32 mMaxCount;
 };

@@ -1,0 +1,83 @@
+#include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
+
+#include "Platform/Framework/Controls/LActiveScroller.h"
+#include "Platform/Framework/Controls/LBorderAttachment.h"
+#include "Platform/Framework/Controls/LButton.h"
+#include "Platform/Framework/Controls/LColorEraseAttachment.h"
+#include "Platform/Framework/Controls/LEditField.h"
+#include "Platform/Framework/Controls/LGroupBox.h"
+#include "Platform/Framework/Controls/LIconPane.h"
+#include "Platform/Framework/Controls/LKeyScrollAttachment.h"
+#include "Platform/Framework/Controls/LListBox.h"
+#include "Platform/Framework/Controls/LPaintAttachment.h"
+#include "Platform/Framework/Controls/LRadioGroup.h"
+#include "Platform/Framework/Controls/LStdButton.h"
+#include "Platform/Framework/Controls/LStdCheckBox.h"
+#include "Platform/Framework/Controls/LStdControl.h"
+#include "Platform/Framework/Controls/LStdPopupMenu.h"
+#include "Platform/Framework/Controls/LStdRadioButton.h"
+#include "Platform/Framework/Controls/LTabGroup.h"
+#include "Platform/Framework/Controls/LTextButton.h"
+#include "Platform/Framework/Controls/LToggleButton.h"
+#include "Platform/Framework/Panes/LCaption.h"
+#include "Platform/Framework/Panes/LDialogBox.h"
+#include "Platform/Framework/Panes/LPicture.h"
+#include "Platform/Framework/Panes/LPlaceHolder.h"
+#include "Platform/Framework/Panes/LScroller.h"
+#include "Platform/Framework/Panes/LView.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Printing/LPrintout.h"
+#include "Platform/Framework/TRegistrar.h"
+#include "Platform/Framework/UControlRegistry.h"
+
+namespace {
+
+constexpr ClassIDT kDialogBoxID = FourCC("dlog");
+
+// The framework's pane and attachment classes. The controls always draw with the desktop
+// theme, so there is no appearance client to register first. The text engine's views (the
+// framework's text edit view and the styled text engine's pane) join with the text engine.
+void RegisterFrameworkClasses() {
+    TRegistrar<LButton>::Register();
+    TRegistrar<LCaption>::Register();
+    TRegistrar<LEditField>::Register();
+    TRegistrar<LListBox>::Register();
+    TRegistrar<LPane>::Register();
+    TRegistrar<LPicture>::Register();
+    TRegistrar<LPlaceHolder>::Register();
+    TRegistrar<LPrintout>::Register();
+    TRegistrar<LScroller>::Register();
+    TRegistrar<LStdControl>::Register();
+    TRegistrar<LStdButton>::Register();
+    TRegistrar<LStdCheckBox>::Register();
+    TRegistrar<LStdRadioButton>::Register();
+    TRegistrar<LStdPopupMenu>::Register();
+    TRegistrar<LView>::Register();
+    TRegistrar<LWindow>::Register();
+    TRegistrar<LRadioGroup>::Register();
+    TRegistrar<LTabGroup>::Register();
+    TRegistrar<LActiveScroller>::Register();
+    // Dialog layouts name the dialog box 'dlog' whatever its own class id.
+    TRegistrar<LDialogBox>::Register();
+    TRegistrar<LDialogBox>::Register(kDialogBoxID);
+    TRegistrar<LGroupBox>::Register();
+    TRegistrar<LTextButton>::Register();
+    TRegistrar<LToggleButton>::Register();
+    TRegistrar<LIconPane>::Register();
+    TRegistrar<LBorderAttachment>::Register();
+    TRegistrar<LColorEraseAttachment>::Register();
+    TRegistrar<LKeyScrollAttachment>::Register();
+    TRegistrar<LPaintAttachment>::Register();
+}
+
+// The program's classes, in this order; those whose subsystems have not come yet join here
+// as they come.
+void RegisterProgramClasses() {}
+
+} // namespace
+
+void SRegisterPPClasses() {
+    UControlRegistry::RegisterClasses();
+    RegisterFrameworkClasses();
+    RegisterProgramClasses();
+}

@@ -1,0 +1,10 @@
+#include "GUI/Document/SQuilloryPane.h"
+
+#include "GUI/Attachments/Commands/SCommandDispatcher.h"
+
+SQuilloryPane::SQuilloryPane(LCommander* super)
+    : LCommander(super), mDispatcher(new SCommandDispatcher(this)) {}
+
+void SQuilloryPane::AddCommandAttachment(LAttachment* attachment, CommandT command) {
+    mDispatcher->AddCommandAttachment(attachment, command);
+}

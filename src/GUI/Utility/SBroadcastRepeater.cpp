@@ -1,0 +1,5 @@
+#include "GUI/Utility/SBroadcastRepeater.h"
+
+void SBroadcastRepeater::ListenToMessage(MessageT message, void* ioParam) {
+    BroadcastMessage(message, ioParam);
+}

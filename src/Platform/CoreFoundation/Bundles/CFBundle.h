@@ -1,0 +1,25 @@
+#pragma once
+// Core Foundation's bundles, as far as the program uses them. The main bundle is the running
+// program: its private frameworks folder is the folder that holds the real executable (the
+// target of /proc/self/exe), so what lies beside the program is found wherever it was started
+// from. A bundle made from a URL is a shared library loaded by that absolute path; a relative
+// path, which would be looked up in the working directory or the library search path, is
+// refused.
+
+#include "Platform/CoreFoundation/Bundles/CFURL.h"
+
+using CFBundleRef = struct OpaqueCFBundle*;
+
+// The running program's bundle; the caller does not release it. Null when the executable
+// cannot be named.
+CFBundleRef CFBundleGetMainBundle();
+// A new URL of the bundle's private frameworks folder, or null.
+CFURLRef CFBundleCopyPrivateFrameworksURL(CFBundleRef bundle);
+// Loads the shared library at the URL's absolute path (its symbols bound at once and kept to
+// itself); a new bundle the caller releases (the last release unloads it), or null when the
+// path is relative, missing or not a loadable library.
+CFBundleRef CFBundleCreate(CFAllocatorRef allocator, CFURLRef bundleURL);
+// The address of the bundle's exported function or data of that name, or null when the bundle
+// or the name is null or the bundle exports no such name.
+void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, CFStringRef functionName);
+void* CFBundleGetDataPointerForName(CFBundleRef bundle, CFStringRef symbolName);

@@ -1,0 +1,139 @@
+#include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
+
+#include "Platform/Events/EventsInjection.h"
+#include "Platform/Framework/Controls/LActiveScroller.h"
+#include "Platform/Framework/Controls/LBorderAttachment.h"
+#include "Platform/Framework/Controls/LButton.h"
+#include "Platform/Framework/Controls/LColorEraseAttachment.h"
+#include "Platform/Framework/Controls/LEditField.h"
+#include "Platform/Framework/Controls/LEditText.h"
+#include "Platform/Framework/Controls/LGroupBox.h"
+#include "Platform/Framework/Controls/LIconPane.h"
+#include "Platform/Framework/Controls/LKeyScrollAttachment.h"
+#include "Platform/Framework/Controls/LListBox.h"
+#include "Platform/Framework/Controls/LPaintAttachment.h"
+#include "Platform/Framework/Controls/LPopupButton.h"
+#include "Platform/Framework/Controls/LRadioGroup.h"
+#include "Platform/Framework/Controls/LStdButton.h"
+#include "Platform/Framework/Controls/LStdCheckBox.h"
+#include "Platform/Framework/Controls/LStdControl.h"
+#include "Platform/Framework/Controls/LStdPopupMenu.h"
+#include "Platform/Framework/Controls/LStdRadioButton.h"
+#include "Platform/Framework/Controls/LTabGroup.h"
+#include "Platform/Framework/Controls/LTextButton.h"
+#include "Platform/Framework/Controls/LToggleButton.h"
+#include "Platform/Framework/Panes/LCaption.h"
+#include "Platform/Framework/Panes/LDialogBox.h"
+#include "Platform/Framework/Panes/LPicture.h"
+#include "Platform/Framework/Panes/LPlaceHolder.h"
+#include "Platform/Framework/Panes/LScroller.h"
+#include "Platform/Framework/Panes/LView.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Printing/LPrintout.h"
+#include "Platform/Framework/UReanimator.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Resources/ResourceFork.h"
+#include "Platform/Windows/Windows.h"
+#include "Support/CaseNames.h"
+#include "Support/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+// Whether the object of a layout is exactly of the class (not a base or another kind of it).
+using IsClass = bool (*)(const SLayoutObject&);
+
+template <class T> bool Is(const SLayoutObject& object) {
+    if constexpr (std::is_base_of_v<LAttachable, T>)
+        return object.attachable != nullptr && typeid(*object.attachable) == typeid(T);
+    else
+        return object.attachment != nullptr && typeid(*object.attachment) == typeid(T);
+}
+
+struct Registered {
+    const char* name;
+    ClassIDT classID;
+    ResIDT layout;
+    size_t object; // which object of the layout is of the class (an attachment's host is 0)
+    IsClass is;
+};
+
+class ClassRegistration : public testing::TestWithParam<Registered> {
+protected:
+    static void SetUpTestSuite() {
+        WindowsReset();
+        EventsReset();
+        const std::string bytes = TestFiles::ReadFile(BM_CLASS_LAYOUTS);
+        OSErr err = noErr;
+        sLayouts = MacResources::OpenFork(std::vector<UInt8>(bytes.begin(), bytes.end()), 1,
+                                          nullptr, &err);
+        ASSERT_NE(sLayouts, -1) << BM_CLASS_LAYOUTS << ": " << err;
+        URegistrar::DisposeClassTable();
+        SRegisterPPClasses();
+    }
+    static void TearDownTestSuite() {
+        URegistrar::DisposeClassTable();
+        CloseResFile(sLayouts);
+        WindowsReset();
+        EventsReset();
+    }
+
+    static SInt16 sLayouts;
+};
+SInt16 ClassRegistration::sLayouts = -1;
+
+TEST_P(ClassRegistration, TheClassIdBuildsItsClassFromALayout) {
+    const Registered& row = GetParam();
+    ASSERT_TRUE(URegistrar::ClassIsRegistered(row.classID));
+    Handle layout = GetResource(FourCC("PPob"), row.layout);
+    ASSERT_NE(layout, nullptr);
+    std::vector<SLayoutObject> made =
+        UReanimator::AllObjectsFromBytes(*layout, SInt32(GetHandleSize(layout)));
+    ASSERT_GT(made.size(), row.object);
+    EXPECT_TRUE(row.is(made[row.object])) << "layout " << row.layout << " made another class";
+    // The first object owns the rest (sub-panes, subcommanders, owned attachments).
+    made[0].destroy(made[0].object);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Framework, ClassRegistration,
+    testing::Values(
+        Registered{"LButton", FourCC("butn"), 1, 0, &Is<LButton>},
+        Registered{"LCaption", FourCC("capt"), 2, 0, &Is<LCaption>},
+        Registered{"LEditField", FourCC("edit"), 3, 0, &Is<LEditField>},
+        Registered{"LListBox", FourCC("lbox"), 4, 0, &Is<LListBox>},
+        Registered{"LPane", FourCC("pane"), 5, 0, &Is<LPane>},
+        Registered{"LPicture", FourCC("pict"), 6, 0, &Is<LPicture>},
+        Registered{"LPlaceHolder", FourCC("plcd"), 7, 0, &Is<LPlaceHolder>},
+        Registered{"LPrintout", FourCC("prnt"), 8, 0, &Is<LPrintout>},
+        Registered{"LScroller", FourCC("scrl"), 9, 0, &Is<LScroller>},
+        Registered{"LStdControl", FourCC("sctl"), 10, 0, &Is<LStdControl>},
+        Registered{"LStdButton", FourCC("pbut"), 11, 0, &Is<LStdButton>},
+        Registered{"LStdCheckBox", FourCC("cbox"), 12, 0, &Is<LStdCheckBox>},
+        Registered{"LStdRadioButton", FourCC("rdbt"), 13, 0, &Is<LStdRadioButton>},
+        Registered{"LStdPopupMenu", FourCC("popm"), 14, 0, &Is<LStdPopupMenu>},
+        Registered{"LView", FourCC("view"), 15, 0, &Is<LView>},
+        Registered{"LWindow", FourCC("wind"), 16, 0, &Is<LWindow>},
+        Registered{"LTabGroup", FourCC("tabg"), 17, 0, &Is<LTabGroup>},
+        Registered{"LActiveScroller", FourCC("ascl"), 18, 0, &Is<LActiveScroller>},
+        Registered{"LDialogBox", FourCC("dlog"), 19, 0, &Is<LDialogBox>},
+        Registered{"LGroupBox", FourCC("gbox"), 20, 0, &Is<LGroupBox>},
+        Registered{"LTextButton", FourCC("txbt"), 21, 0, &Is<LTextButton>},
+        Registered{"LToggleButton", FourCC("tggb"), 22, 0, &Is<LToggleButton>},
+        Registered{"LIconPane", FourCC("icnp"), 23, 0, &Is<LIconPane>},
+        Registered{"LPopupButton", FourCC("popb"), 24, 0, &Is<LPopupButton>},
+        Registered{"LEditText", FourCC("etxt"), 25, 0, &Is<LEditText>},
+        Registered{"LRadioGroup", FourCC("radg"), 40, 1, &Is<LRadioGroup>},
+        Registered{"LBorderAttachment", FourCC("brda"), 41, 1, &Is<LBorderAttachment>},
+        Registered{"LColorEraseAttachment", FourCC("cers"), 42, 1, &Is<LColorEraseAttachment>},
+        Registered{"LKeyScrollAttachment", FourCC("ksca"), 43, 1, &Is<LKeyScrollAttachment>},
+        Registered{"LPaintAttachment", FourCC("patt"), 44, 1, &Is<LPaintAttachment>}),
+    DescribedCaseName());
+
+} // namespace

@@ -1,0 +1,108 @@
+// Help books as folders of HTML pages: the escaped file: URI of a book's index page at an
+// anchor, the book names that cannot name a folder of the help folder, and what the opener is
+// given or spared.
+
+#include "Platform/Help/AppleHelp.h"
+
+#include "Support/CaseNames.h"
+#include "Support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+class AppleHelpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mFolder = mHome.Root() / "Help";
+        std::filesystem::create_directories(mFolder / "My Help");
+        std::ofstream(mFolder / "My Help" / "index.html") << "<html></html>";
+        AHRegisterHelpFolder(mFolder.string() + "/");
+        mBefore = AHSetURIOpener([this](const std::string& uri) {
+            opened.push_back(uri);
+            return mAnswer;
+        });
+    }
+    void TearDown() override {
+        AHSetURIOpener(mBefore);
+        AHRegisterHelpFolder("");
+    }
+    OSStatus Lookup(const std::string& book, const std::string& anchor) {
+        CFStringRef b = CFStringCreateFromUTF8(book);
+        CFStringRef a = CFStringCreateFromUTF8(anchor);
+        const OSStatus status = AHLookupAnchor(b, a);
+        CFRelease(b);
+        CFRelease(a);
+        return status;
+    }
+    std::string Prefix() const { return "file://" + mFolder.string(); }
+
+    TemporaryHome mHome{"bm-help"};
+    std::filesystem::path mFolder;
+    AHURIOpener mBefore;
+    OSStatus mAnswer = noErr;
+    std::vector<std::string> opened;
+};
+
+struct UriCase {
+    const char* name;
+    const char* book;
+    const char* anchor;
+    const char* tail; // after the help folder's URI; null: no URI at all
+};
+
+const UriCase kUris[] = {
+    {"a number", "My Help", "1234", "/My%20Help/index.html#1234"},
+    {"no anchor", "My Help", "", "/My%20Help/index.html"},
+    {"characters that end or query a URI", "My Help", "a b#c?d&e",
+     "/My%20Help/index.html#a%20b%23c%3Fd%26e"},
+    {"a percent sign and accents", "Aide é", "100%", "/Aide%20%C3%A9/index.html#100%25"},
+    {"a quote cannot leave the argument", "x'; rm -rf ~", "1",
+     "/x'%3B%20rm%20-rf%20~/index.html#1"},
+    {"an empty book", "", "1", nullptr},
+    {"the folder above", "..", "1", nullptr},
+    {"the folder itself", ".", "1", nullptr},
+    {"a path", "../etc", "1", nullptr},
+    {"a nested path", "My Help/sub", "1", nullptr},
+};
+
+class AnchorUriTest : public AppleHelpTest, public ::testing::WithParamInterface<UriCase> {};
+
+TEST_P(AnchorUriTest, IsTheEscapedIndexPageOrNone) {
+    const UriCase& c = GetParam();
+    const std::string uri = AHAnchorURI(c.book, c.anchor);
+    if (c.tail == nullptr)
+        EXPECT_EQ(uri, "");
+    else
+        EXPECT_EQ(uri, Prefix() + c.tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, AnchorUriTest, ::testing::ValuesIn(kUris), DescribedCaseName());
+
+TEST_F(AppleHelpTest, AnExistingBookOpensItsIndexPageAtTheAnchor) {
+    EXPECT_EQ(Lookup("My Help", "42"), noErr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], Prefix() + "/My%20Help/index.html#42");
+}
+
+TEST_F(AppleHelpTest, FailuresOpenNothingOrReportTheOpenersFailure) {
+    EXPECT_EQ(Lookup("Other Help", "1"), kAHInternalErr) << "no such book";
+    EXPECT_EQ(Lookup("..", "1"), kAHInternalErr);
+    EXPECT_EQ(AHLookupAnchor(nullptr, nullptr), kAHInternalErr);
+    EXPECT_TRUE(opened.empty());
+
+    AHRegisterHelpFolder("");
+    EXPECT_EQ(Lookup("My Help", "1"), kAHInternalErr) << "no help folder yet";
+    EXPECT_TRUE(opened.empty());
+
+    AHRegisterHelpFolder(mFolder.string());
+    mAnswer = -1;
+    EXPECT_EQ(Lookup("My Help", "1"), kAHInternalErr) << "the desktop refused";
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+} // namespace

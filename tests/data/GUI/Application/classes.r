@@ -1,0 +1,192 @@
+# One layout per class the program registers for layouts, each naming the class by its class
+# id: the registration tests build every one. A pane is the layout's first object; an
+# attachment comes after a view it attaches to. The pane record (long id, short width and
+# height, bool visible and enabled, four binding bytes, long left, top, user constant and
+# superview) is the same throughout.
+
+'WIND' 200 {
+    $"0064 0064 0154 01A4"   # top, left, bottom, right
+    $"0008 0000 0001"        # zoomable document window, hidden, with a close box
+    $"0000 0000"             # reference value
+    $"05 436C617373"         # "Class"
+}
+'MENU' 200 { title "Kinds" item "One" item "Two" }
+
+# The framework's panes.
+'PPob' 1 {   # a picture button showing icons
+    object 'butn' long 'Btn ' short 32 short 32 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 type 'ICN#' short 128 short 128
+}
+'PPob' 2 {
+    object 'capt' long 'Capt' short 100 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        text "Caption" short 0
+}
+'PPob' 3 {   # the older edit field
+    object 'edit' long 'Edit' short 100 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 101 text "Text" short 0 short 31 byte 1
+}
+'PPob' 4 {
+    object 'lbox' long 'List' short 100 short 60 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 102 short 0 short 2 text "One" text "Two"
+}
+'PPob' 5 {
+    object 'pane' long 'Pane' short 10 short 10 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+}
+'PPob' 6 {   # no picture
+    object 'pict' long 'Pict' short 40 short 40 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 40 long 40 long 0 long 0 long 1 long 1 short 0
+        short 32767
+}
+'PPob' 7 {
+    object 'plcd' long 'Plcd' short 40 short 40 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 40 long 40 long 0 long 0 long 1 long 1 short 0
+        short 0
+}
+'PPob' 8 {
+    object 'prnt' long 'Prnt' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long 0
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+}
+'PPob' 9 {   # both bars; no scrolling view
+    object 'scrl' long 'Scrl' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+        short 0 short 0 short 0 short 0 long 0
+}
+'PPob' 10 {   # a standard control of the push button kind
+    object 'sctl' long 'Sctl' short 70 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 103 long 0 long 0 long 0
+        short 0 short 0 text "Control" long 0
+}
+'PPob' 11 {
+    object 'pbut' long 'Pbut' short 70 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 104 long 0 long 0 long 0
+        short 0 short 0 text "OK" long 0
+}
+'PPob' 12 {
+    object 'cbox' long 'Cbox' short 100 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 105 long 0 long 0 long 1
+        short 0 short 0 text "Check" long 0
+}
+'PPob' 13 {
+    object 'rdbt' long 'Rdbt' short 100 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 106 long 1 long 0 long 1
+        short 0 short 0 text "Radio" long 0
+}
+'PPob' 14 {   # menu 200 as minimum, a title width of 40 as maximum
+    object 'popm' long 'Popm' short 150 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 107 long 1 long 200 long 40
+        short 0 short 0 text "Kind:" long 0
+}
+'PPob' 15 {
+    object 'view' long 'View' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+}
+'PPob' 16 {
+    object 'wind'
+        short 200 long 64272 short 100 short 80 short -1 short -1 short 0 short 0 long 0
+}
+'PPob' 17 {   # a tab group over a field
+    object 'tabg'
+    begin
+        object 'etxt' long 'Etxt' short 100 short 20 bool true bool true
+            byte 0 byte 0 byte 0 byte 0 long 0 long 0 long 0 long -1
+            long 108 text "" short 0 short 31 byte 1
+    end
+}
+'PPob' 18 {
+    object 'ascl' long 'Ascl' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+        short 0 short 0 short 0 short 0 long 0
+}
+'PPob' 19 {   # a modal dialog box without default or cancel button
+    object 'dlog'
+        short 200 $"80004300" short 100 short 100 short 1000 short 1000 short 340 short 200 long 0
+        long 0 long 0
+}
+'PPob' 20 {
+    object 'gbox' long 'Gbox' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+        text "Group" short 0
+}
+'PPob' 21 {
+    object 'txbt' long 'Txbt' short 100 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 109 long 0 long 0 long 1
+        text "Text" short 0 short 1
+}
+'PPob' 22 {
+    object 'tggb' long 'Tggb' short 32 short 32 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 110 long 0 long 0 long 1
+        type 'ICN#' short 128 short 128 short 128 short 128
+}
+'PPob' 23 {
+    object 'icnp' long 'Icnp' short 32 short 32 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        short 128
+}
+'PPob' 24 {
+    object 'popb' long 'Popb' short 150 short 26 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 111 long 1 long 0 long 0
+        text "Kind:" short 0 short 200 short 40
+}
+'PPob' 25 {
+    object 'etxt' long 'Etxt' short 100 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 112 text "Text" short 0 short 31 byte 1
+}
+
+# The framework's attachments, each after the view it attaches to.
+'PPob' 40 {
+    object 'view' long 'Host' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+    object 'radg' long 0 bool false bool true short 1 long 'none'
+}
+'PPob' 41 {
+    object 'view' long 'Host' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+    object 'brda' long 811 bool true bool true
+        short 0 short 0 short 1 short 1 short 8 $"FFFF FFFF FFFF FFFF"
+        short 0 short 0 short 0 short -1 short -1 short -1
+}
+'PPob' 42 {
+    object 'view' long 'Host' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+    object 'cers' long 811 bool true bool true
+        short 0 short 0 short 1 short 1 short 8 $"FFFF FFFF FFFF FFFF"
+        short 0 short 0 short 0 short -1 short -1 short -1
+}
+'PPob' 43 {
+    object 'view' long 'Host' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+    object 'ksca' long 814 bool true bool true long 0
+}
+'PPob' 44 {
+    object 'view' long 'Host' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+    object 'patt' long 811 bool true bool true
+        short 0 short 0 short 1 short 1 short 8 $"FFFF FFFF FFFF FFFF"
+        short 0 short 0 short 0 short -1 short -1 short -1
+}
