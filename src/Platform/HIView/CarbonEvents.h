@@ -1,0 +1,57 @@
+#pragma once
+// The Carbon Event Manager as far as views use it: events of a class and kind carrying typed
+// parameters, handlers installed on a view for a list of event types, and the call of the next
+// handler (the view class's base behaviour) from inside a handler.
+
+#include "Platform/Core/MacTypes.h"
+#include "Platform/CoreFoundation/CFBase.h"
+
+struct OpaqueEventRef;
+using EventRef = OpaqueEventRef*;
+struct OpaqueEventHandlerCallRef;
+using EventHandlerCallRef = OpaqueEventHandlerCallRef*;
+using EventHandlerProcPtr = OSStatus (*)(EventHandlerCallRef, EventRef, void*);
+using EventHandlerUPP = EventHandlerProcPtr;
+using EventParamName = OSType;
+using EventParamType = OSType;
+using EventTime = double;
+
+struct EventTypeSpec {
+    UInt32 eventClass;
+    UInt32 eventKind;
+};
+
+enum : OSStatus {
+    eventNotHandledErr = -9874,
+    eventParameterNotFoundErr = -9870,
+    eventInternalErr = -9868,
+};
+
+enum : UInt32 {
+    kEventAttributeNone = 0,
+    kEventAttributeUserEvent = 1,
+};
+
+// Seconds since the process started.
+EventTime GetCurrentEventTime();
+
+// A new event with no parameters; paramErr without an out argument.
+OSStatus CreateEvent(CFAllocatorRef allocator, UInt32 eventClass, UInt32 eventKind, EventTime when,
+                     UInt32 attributes, EventRef* outEvent);
+void ReleaseEvent(EventRef event);
+UInt32 GetEventClass(EventRef event);
+UInt32 GetEventKind(EventRef event);
+
+// Stores a copy of size bytes under the name, replacing what was there.
+OSStatus SetEventParameter(EventRef event, EventParamName name, EventParamType type, UInt32 size,
+                           const void* data);
+// Copies the parameter into data when it is of the desired type and fits in bufferSize;
+// eventParameterNotFoundErr when the event has no such parameter or it is of another type,
+// paramErr when it does not fit. actualType and actualSize may be null.
+OSStatus GetEventParameter(EventRef event, EventParamName name, EventParamType desiredType,
+                           EventParamType* actualType, UInt32 bufferSize, UInt32* actualSize,
+                           void* data);
+
+// Inside a handler: runs the handlers after it for the event (at the end, the base behaviour
+// of the view's class); eventNotHandledErr when nothing after it handles the event.
+OSStatus CallNextEventHandler(EventHandlerCallRef callRef, EventRef event);
