@@ -297,6 +297,20 @@ void TextFields() {
     Write("TextFields", "dates", dates, sizeof dates);
 }
 
+// Preferences records: the current version with a colour profile, an old short one, and one
+// of a later version with bytes after the last field.
+void PreferencesRecords() {
+    const std::vector<UInt8> current = {
+        0, 14, 0,   2,   5,   0x07, 0xEA, 1, 0, 1, 0, 5, 'A', 'r', 'i', 'a', 'l', 3, 'A', 'n', 'n',
+        1, 0,  'B', 'M', 'g', 'c',  1,    0, 0, 0, 4, 1, 2,   3,   4,   1,   0,   0, 1,   0,   1};
+    Write("Preferences", "current", current);
+    Write("Preferences", "version-1", std::vector<UInt8>{0, 1, 0, 3, 11, 0x07, 0xD0, 0});
+    std::vector<UInt8> later = current;
+    later[1] = 20;
+    later.insert(later.end(), {9, 9, 9});
+    Write("Preferences", "later-version", later);
+}
+
 // The message resources of error numbers: the number's low 16 bits, then the resource.
 void ErrorMessages() {
     Write("ErrorMessage", "known", "\xFF\xD5" + Pascal("The file could not be found."));
@@ -872,6 +886,77 @@ void Containers() {
     gVexResFormat = 5;
 }
 
+// Project files as the file registry writes them (one entry of type 32, category 12 holding a
+// project stream), behind the byte that chooses the project type (the order of the target's
+// table), and one with a second entry the reader passes over.
+void ProjectFiles() {
+    const SModelType* const types[] = {&sSign, &sLabel, &sCalendar, &sGreetingCard};
+    for (unsigned index = 0; index < 4; ++index) {
+        const SModelType& type = *types[index];
+        SQuilloryModel model(type.GetPanelType(0, 0), "Times", &type, 0);
+        for (UInt16 face = 0; face < model.FaceCount(); ++face) {
+            HORef<SPanel> panel = model.GetPanel(model.IndexToFace(face));
+            model.SetPanel(model.IndexToFace(face),
+                           new SPanel(panel->GetPanel(), SitesOfEveryKind()));
+        }
+        std::ostringstream stream;
+        ProjectStreams::MakeDocFormatter(type, stream, "Project")->Format(model);
+        std::vector<HORef<SVexResourceModelData>> entries = {
+            ContainerEntry("Project", 32, type.GetMask(), stream.str(), {})};
+        for (bool second : {false, true}) {
+            if (second) entries.push_back(ContainerEntry("Other", 8, 1, "layout", {}));
+            std::ostringstream out;
+            out << static_cast<unsigned char>(index);
+            SVexResFormatter(out).Format(entries);
+            Write("ProjectFile", "type-" + std::to_string(index) + (second ? "-two-entries" : ""),
+                  out.str());
+        }
+    }
+}
+
+// Stored recent-document lists: a count, then sized alias records of files that stay in the
+// temporary folder while the target runs.
+void RecentDocumentLists() {
+    std::vector<std::string> aliases;
+    for (const char* name : {"bm-fuzz-recent-1", "bm-fuzz-recent-2", "bm-fuzz-recent-3"}) {
+        const fs::path file = fs::temp_directory_path() / name;
+        std::ofstream(file) << "project";
+        FSRef ref;
+        FSSpec spec;
+        if (FSPathMakeRef(reinterpret_cast<const UInt8*>(file.c_str()), &ref, nullptr) != noErr ||
+            FSGetCatalogInfo(&ref, 0, nullptr, nullptr, &spec, nullptr) != noErr)
+            return;
+        AliasHandle alias = nullptr;
+        if (NewAlias(nullptr, &spec, &alias) != noErr) return;
+        aliases.emplace_back(reinterpret_cast<const char*>(*alias),
+                             size_t(GetHandleSize(reinterpret_cast<Handle>(alias))));
+        DisposeHandle(reinterpret_cast<Handle>(alias));
+    }
+    auto stored = [](const std::vector<std::string>& records) {
+        std::string bytes;
+        auto word = [&bytes](UInt32 value) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(char(value >> shift));
+        };
+        word(UInt32(records.size()));
+        for (const std::string& record : records) {
+            word(UInt32(record.size()));
+            bytes += record;
+        }
+        return bytes;
+    };
+    Write("RecentDocuments", "one", stored({aliases[0]}));
+    Write("RecentDocuments", "three", stored(aliases));
+    Write("RecentDocuments", "duplicates", stored({aliases[1], aliases[1], aliases[2]}));
+    Write("RecentDocuments", "empty", stored({}));
+}
+
+// Collection tables as the folder collections write them, and as a person might.
+void CollectionTables() {
+    Write("CollectionTable", "written", std::string("1=:Animals\n2=:Borders\n12=:Animals:Cats\n"));
+    Write("CollectionTable", "by-hand", std::string(" 3 = Signs\n-4=Old\n4=New"));
+}
+
 // Drops: a layout record of a file attachment, a text attachment, and items of the file flavor,
 // of text with a picture, and of nothing; then the same with the record cut short.
 void DropItems() {
@@ -911,6 +996,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
+    const std::vector<UInt8> swatches = ResourceBytes(FourCC("BmCp"), 12000);
+    const std::vector<UInt8> mono = ResourceBytes(FourCC("BmCp"), 12030);
     const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
     const std::vector<UInt8> documentTypes = ResourceBytes(FourCC("STR#"), 1130);
     const std::vector<UInt8> errorTable = ResourceBytes(FourCC("ERR#"), 1060);
@@ -920,6 +1007,8 @@ int main(int argc, char** argv) {
     MacResources::CloseAll();
 
     Write("Palette", "application", palette);
+    Write("ColorMap", "swatches", swatches);
+    Write("ColorMap", "mono", mono);
     Write("DocumentTypes", "application", documentTypes);
     ErrorTables(errorTable);
     ResourceForks();
@@ -934,6 +1023,7 @@ int main(int argc, char** argv) {
     Texts();
     ErrorMessages();
     TextFields();
+    PreferencesRecords();
     DrawingPaths();
     MenuCommandLists();
     VexGraphics();
@@ -945,6 +1035,9 @@ int main(int argc, char** argv) {
     BitmapData();
     Thumbnails();
     Containers();
+    ProjectFiles();
+    RecentDocumentLists();
+    CollectionTables();
     WindowPositions();
     DropItems();
     MacResources::CloseAll();

@@ -1,12 +1,14 @@
 # String lists of the application.
 
 # The preferences: the folder in the user's preferences folder, the preferences file, the
-# text the Finder shows when the user opens one of the two files, and the effects file.
+# text the Finder shows when the user opens one of the two files, the effects file, and the
+# note shown when damaged ones were kept aside (^0 the names they were kept under).
 'STR#' 1000 "Preferences" {
     "Brindlemark",
     "Brindlemark Preferences",
     "This file holds settings of Brindlemark. It cannot be opened by itself.",
-    "Brindlemark Effects"
+    "Brindlemark Effects",
+    "Damaged settings of Brindlemark were kept as ^0 in the preferences folder, and new ones were made."
 }
 
 # The name of the data folder beside the program.
@@ -34,4 +36,22 @@
     "Sign", "Letterhead", "Certificate", "Business Card", "Greeting Card", "Banner",
     "Postcard", "Envelope", "Calendar", "Crafts", "Label", "Photo Card", "E-Greeting",
     "Invitation", "T-Shirt Transfer", "Scrapbook", "Matching Set"
+}
+
+# The folder of ready-made layouts beside the application.
+'STR ' 1003 "Layouts folder" {
+    $"07 4C61 796F 7574 73"   # "Layouts"
+}
+
+# The program's own graphics folder beside the application.
+'STR ' 1004 "Graphics folder" {
+    $"08 4772 6170 6869 6373"   # "Graphics"
+}
+
+# The graphics collections: the kinds of graphic files (items 1 to 4, 7, 9 and 10, the last for
+# a file of no known kind), the names of the numbered favourite folders and containers (items 5
+# and 6, "^0" standing for the number) and the name of a collection folder's table (item 8).
+'STR#' 1004 "Graphics collections" {
+    "Clip Art", "Picture", "Photo", "Drawing", "Favorites ^0", "Favorites ^0.gfx",
+    "Bitmap", "Collections.txt", "Shape", "Graphic"
 }

@@ -8,7 +8,9 @@
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Application/SBrindlemarkApp.h"
-#include "GUI/Application/Startup/PrefsFiles.h"
+#include "GUI/Application/Preferences/MovedAsideNotice.h"
+#include "GUI/Application/PrefsFiles/PrefsFiles.h"
+#include "GUI/Application/Startup/StartupFolders.h"
 #include "GUI/Application/Startup/StartupChecks.h"
 #include "GUI/FileCommands/ExceptionHandlers/SMemoryExceptionHandler.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
@@ -33,6 +35,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,15 +129,12 @@ int StartAndRun(const std::string& exe) {
     FSSpec prefsSpec;
     GetIndString(item, kPrefsTexts, 2);
     MakeSpec(prefsVol, prefsDir, PascalText(item), prefsSpec);
-    bool movedAside = false;
-    if (OSErr opened = CreatePrefsFile(prefsSpec, &movedAside); opened != noErr)
-        return Fail(("Failed to open preferences file. Folder = " + prefsPath).c_str(), opened);
-    if (movedAside) {
-        const std::string note = "the preferences file was damaged; it was kept as \"" +
-                                 PascalText(item) + " (damaged)\" and a new one was made";
-        std::fprintf(stderr, "Brindlemark: %s\n", note.c_str());
-        CReportError::ReportError(note.c_str(), __FILE__, __LINE__);
-    }
+    std::vector<std::string> keptAside;
+    const PrefsFileResult prefs = CreatePrefsFile(MFileSpec(prefsSpec), kSignature);
+    if (prefs.result != noErr)
+        return Fail(("Failed to open preferences file. Folder = " + prefsPath).c_str(),
+                    prefs.result);
+    if (prefs.movedAside) keptAside.push_back(PascalText(prefs.asideName));
     const SInt16 prefsFile = FSpOpenResFile(&prefsSpec, kReadWrite);
     if (prefsFile == -1) return Fail("Failed to open preferences file.", ResError());
     AddPrefsFinderWarning(prefsFile);
@@ -145,14 +145,20 @@ int StartAndRun(const std::string& exe) {
     GetIndString(item, kPrefsTexts, 4);
     MakeSpec(prefsVol, prefsDir, PascalText(item), effectsSpec);
     SInt16 effectsFile = -1;
-    if (CreatePrefsFile(effectsSpec) == noErr)
-        effectsFile = FSpOpenResFile(&effectsSpec, kReadWrite);
+    const PrefsFileResult effects = CreatePrefsFile(MFileSpec(effectsSpec), kSignature);
+    if (effects.movedAside) keptAside.push_back(PascalText(effects.asideName));
+    if (effects.result == noErr) effectsFile = FSpOpenResFile(&effectsSpec, kReadWrite);
     if (effectsFile == -1) {
         CReportError::ReportError("the effects file cannot be opened", __FILE__, __LINE__);
     } else {
         AddPrefsFinderWarning(effectsFile);
     }
     UseResFile(prefsFile);
+    // Damaged files were kept under new names: said on standard error and, once, to the user.
+    for (const std::string& kept : keptAside)
+        std::fprintf(stderr, "Brindlemark: a damaged settings file was kept as \"%s\"\n",
+                     kept.c_str());
+    TellMovedAside(keptAside);
 
     // The application object runs the event loop until the user quits.
     {
