@@ -158,17 +158,18 @@ void SBrindlemarkApp::Initialize() {
 void SBrindlemarkApp::InitializeSteps() {
     // The file registry joins here when it is built.
 
-    // The data folder beside the application.
-    if (!sDataFolder) {
-        Str255 name{};
-        if (StringHandle text = GetString(kDataFolderNameID)) {
-            const UInt8 length = std::min<UInt8>((*text)[0], 63);
-            std::copy_n(*text, length + 1, name);
-            name[0] = length;
-        }
-        if (name[0] == 0) LException::Throw(resNotFound, "no data folder name");
-        sDataFolder = new MFileSpec(name, mAppFile.parID, mAppFile.vRefNum);
+    // The data folder beside the application. It outlives the application object, for those
+    // who still ask for it at the end.
+    Str255 name{};
+    if (StringHandle text = GetString(kDataFolderNameID)) {
+        const UInt8 length = std::min<UInt8>((*text)[0], 63);
+        std::copy_n(*text, length + 1, name);
+        name[0] = length;
     }
+    if (name[0] == 0) LException::Throw(resNotFound, "no data folder name");
+    MFileSpec* dataFolder = new MFileSpec(name, mAppFile.parID, mAppFile.vRefNum);
+    delete sDataFolder;
+    sDataFolder = dataFolder;
 
     mFontRegistry = new SFontRegistry(144);
     // The effect, colour, shape and window registries join here when they are built.

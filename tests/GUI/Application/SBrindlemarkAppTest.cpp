@@ -1,0 +1,344 @@
+// The application object without a display: the pass of the event loop, the start-up command,
+// initialising, palettes, the loop's failure reports and the teardown.
+
+#include "GUI/Application/SBrindlemarkApp.h"
+
+#include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
+#include "GUI/Application/ErrorReporter/SErrorReporter.h"
+#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/MacVantrel/SGlyphMan.h"
+#include "Platform/Core/LException.h"
+#include "Platform/Events/EventsInjection.h"
+#include "Platform/Files/Files.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Framework/Application/LDocument.h"
+#include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/LAttachment.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Menus/MenuBackend.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Resources/ResourceFork.h"
+#include "Platform/Text/TextUtils.h"
+#include "Support/CaseNames.h"
+#include "Support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gSteps;
+
+// The application with its start-up and menu update noted.
+class NotingApp : public SBrindlemarkApp {
+public:
+    using SBrindlemarkApp::DoLaunch;
+    using SBrindlemarkApp::Initialize;
+    using SBrindlemarkApp::SBrindlemarkApp;
+    void StartUp() override {
+        gSteps.push_back("startup");
+        SBrindlemarkApp::StartUp();
+    }
+
+    void OpenDocument(FSSpec*) override {
+        gSteps.push_back("open");
+        if (mOpens) mDocument = new LDocument(this);
+    }
+    void UpdateMenus() override {
+        gSteps.push_back("menus");
+        SBrindlemarkApp::UpdateMenus();
+    }
+    bool mOpens = true;
+    LDocument* mDocument = nullptr;
+};
+
+// Sees the loop's events: notes the current resource file and asks for a status update.
+class EventWatcher : public LAttachment {
+public:
+    EventWatcher() : LAttachment(msg_Event) {}
+    SInt16 mResFile = 0;
+
+protected:
+    void ExecuteSelf(MessageT, void*) override {
+        mResFile = CurResFile();
+        gSteps.push_back("event");
+        LCommander::SetUpdateCommandStatus(true);
+    }
+};
+
+class Repeater : public LPeriodical {
+public:
+    void SpendTime(const EventRecord&) override { gSteps.push_back("repeater"); }
+};
+
+// The target of the welcome command, enabled or not.
+class WelcomeTarget : public LCommander {
+public:
+    WelcomeTarget(LCommander* super, bool enabled) : LCommander(super), mEnabled(enabled) {}
+    Boolean ObeyCommand(CommandT command, void* ioParam) override {
+        if (command != SBrindlemarkApp::cmd_WelcomeScreen)
+            return LCommander::ObeyCommand(command, ioParam);
+        gSteps.push_back("welcome");
+        return true;
+    }
+    void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
+                           StringPtr name) override {
+        if (command == SBrindlemarkApp::cmd_WelcomeScreen)
+            enabled = mEnabled;
+        else
+            LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
+    }
+
+private:
+    bool mEnabled;
+};
+
+class RecordingReporter : public SErrorReporter {
+public:
+    RecordingReporter() : SErrorReporter(1060, 64) {}
+    void ReportError(long code) override { mCodes.push_back(code); }
+    std::vector<long> mCodes;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventsReset();
+        WindowsReset();
+        MenusHeadless::Reset();
+        gSteps.clear();
+        OSErr err = noErr;
+        mResources =
+            MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
+        ASSERT_NE(mResources, -1) << err;
+        mPrefs = MacResources::NewFork(
+            3, [](const std::vector<UInt8>&) { return noErr; }, &err);
+        ASSERT_NE(mPrefs, -1);
+        mHome = std::make_unique<TemporaryHome>("bm-app");
+        SRegisterPPClasses();
+        // The program's file in the temporary home.
+        const std::string program = (mHome->Home() / "brindlemark").string();
+        std::ofstream(program) << "";
+        FSRef ref{};
+        ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(program.c_str()), &ref, nullptr),
+                  noErr);
+        FSSpec spec{};
+        ASSERT_EQ(FSGetCatalogInfo(&ref, 0, nullptr, nullptr, &spec, nullptr), noErr);
+        mAppFile = std::make_unique<MFileSpec>(spec);
+        mApp = std::make_unique<NotingApp>(*mAppFile, *mAppFile, mPrefs);
+        SBrindlemarkApp::sNewOnStartup = false;
+        SBrindlemarkApp::SetQuit(false);
+        LApplication::SetSleepTime(0);
+    }
+    void TearDown() override {
+        mApp.reset();
+        SBrindlemarkApp::SetTeardownObserver(nullptr);
+        if (LMenuBar* bar = LMenuBar::GetCurrentMenuBar()) delete bar;
+        CReportError::TerminateErrorReporting();
+        mHome.reset();
+        CloseResFile(mPrefs);
+        CloseResFile(mResources);
+        MenusHeadless::Reset();
+        WindowsReset();
+        EventsReset();
+        LApplication::SetSleepTime(6);
+    }
+
+    std::string Log() const {
+        std::ifstream in(mHome->Home() / "Documents" / "BMErrorLog.txt", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    SInt16 mResources = -1;
+    SInt16 mPrefs = -1;
+    std::unique_ptr<TemporaryHome> mHome;
+    std::unique_ptr<MFileSpec> mAppFile;
+    std::unique_ptr<NotingApp> mApp;
+};
+
+TEST_F(AppTest, APassHandsTheEventOverWithThePreferencesFileCurrent) {
+    auto* watcher = new EventWatcher;
+    mApp->AddAttachment(watcher);
+    Repeater repeater;
+    repeater.StartRepeating();
+    LCommander::SwitchTarget(mApp.get());
+    UseResFile(mResources);
+    // A request made before the pass is cleared by it; the one the event made is answered.
+    LCommander::SetUpdateCommandStatus(true);
+    mApp->ProcessNextEvent();
+    EXPECT_EQ(watcher->mResFile, mPrefs);
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"event", "repeater", "menus"}));
+}
+
+TEST_F(AppTest, APassAfterABundleDialogStartsUpAgainThenUpdatesTheMenus) {
+    LCommander::SwitchTarget(mApp.get());
+    SBrindlemarkApp::m_bCocoaUsed = true;
+    mApp->ProcessNextEvent();
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"startup", "menus"}));
+    EXPECT_FALSE(SBrindlemarkApp::m_bCocoaUsed);
+    gSteps.clear();
+    mApp->ProcessNextEvent();
+    EXPECT_TRUE(gSteps.empty());
+}
+
+struct StartUpCase {
+    const char* name;
+    bool newOnStartup;
+    bool enabled;
+    bool sent;
+};
+
+class StartUpTest : public AppTest, public ::testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(StartUpTest, SendsTheWelcomeCommandOnlyWhenAskedForAndEnabled) {
+    const StartUpCase& c = GetParam();
+    WelcomeTarget target(mApp.get(), c.enabled);
+    LCommander::SwitchTarget(&target);
+    SBrindlemarkApp::sNewOnStartup = c.newOnStartup;
+    LCommander::SetUpdateCommandStatus(false);
+    mApp->StartUp();
+    EXPECT_EQ(!gSteps.empty() && gSteps.back() == "welcome", c.sent);
+    EXPECT_EQ(bool(LCommander::GetUpdateCommandStatus()), c.sent);
+    LCommander::SwitchTarget(mApp.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartUpTest,
+                         ::testing::Values(StartUpCase{"NotAskedFor", false, true, false},
+                                           StartUpCase{"Disabled", true, false, false},
+                                           StartUpCase{"AskedForAndEnabled", true, true, true}),
+                         DescribedCaseName());
+
+TEST_F(AppTest, TheLaunchStartsUpOnlyWhenNoDocumentOpened) {
+    FSSpec file{};
+    mApp->SetLaunchDocuments({file});
+    mApp->DoLaunch();
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"open"}));
+
+    delete mApp->mDocument;
+    gSteps.clear();
+    mApp->mOpens = false;
+    mApp->SetLaunchDocuments({file});
+    mApp->DoLaunch();
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"open", "startup"}));
+}
+
+TEST_F(AppTest, InitializeMakesTheRegistriesPalettesAndWindowMenuItem) {
+    CReportError::InitErrorReporting();
+    delete LMenuBar::GetCurrentMenuBar();
+    new LMenuBar(128);
+    mApp->Initialize();
+    ASSERT_NE(SBrindlemarkApp::GetDataFolder(), nullptr);
+    // Beside the program, under the data folder's name.
+    EXPECT_EQ(SBrindlemarkApp::GetDataFolder()->parID, mAppFile->parID);
+    EXPECT_EQ(SBrindlemarkApp::GetDataFolder()->vRefNum, mAppFile->vRefNum);
+    const unsigned char* name = SBrindlemarkApp::GetDataFolder()->name;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "Brindlemark Data");
+    EXPECT_NE(SFontRegistry::Registry(), nullptr);
+    EXPECT_NE(GetGlyphMan(), nullptr);
+
+    ASSERT_EQ(mApp->GetPaletteWindows().size(), 2u);
+    for (LWindow* palette : mApp->GetPaletteWindows()) {
+        Str255 title{};
+        palette->GetDescriptor(title);
+        EXPECT_EQ(title[0], 0);
+        EXPECT_FALSE(palette->IsVisible());
+    }
+    LMenu* windowMenu = LMenuBar::GetCurrentMenuBar()->FetchMenu(145);
+    ASSERT_NE(windowMenu, nullptr);
+    EXPECT_EQ(windowMenu->CommandFromIndex(3), SBrindlemarkApp::cmd_ToggleColorPalette);
+    // The splash screen is gone, and the missing inspector is in the log.
+    for (WindowRef w = GetWindowList(); w; w = GetNextWindow(w)) {
+        LWindow* window = LWindow::FetchWindowObject(w);
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(window->GetPaneID(), SBrindlemarkApp::kSplashLayoutID);
+    }
+    EXPECT_NE(Log().find("Error number = 2584"), std::string::npos) << Log();
+}
+
+TEST_F(AppTest, AQuitChosenDuringInstallationEndsInitialisingAndQuitsUnsaved) {
+    RecordingReporter reporter;
+    SBrindlemarkApp::SetQuit(true);
+    try {
+        mApp->Initialize();
+        ADD_FAILURE() << "Initialize went on";
+    } catch (long code) {
+        EXPECT_EQ(code, SBrindlemarkApp::kQuitDuringInstallError);
+    }
+    EXPECT_EQ(reporter.mCodes, (std::vector<long>{SBrindlemarkApp::kQuitDuringInstallError}));
+    EXPECT_EQ(mApp->GetState(), programState_Quitting);
+    SBrindlemarkApp::SetQuit(false);
+}
+
+TEST_F(AppTest, AClosedPaletteIsHiddenNotClosed) {
+    LWindow* palette = mApp->RegisterToolbar(2100, true, 2100, 0);
+    palette->Show();
+    LCommander::SetUpdateCommandStatus(false);
+    EXPECT_FALSE(mApp->AllowSubRemoval(palette));
+    EXPECT_FALSE(palette->IsVisible());
+    EXPECT_TRUE(LCommander::GetUpdateCommandStatus());
+    EXPECT_NE(LWindow::FetchWindowObject(palette->GetMacWindow()), nullptr);
+}
+
+struct FailureCase {
+    const char* name;
+    void (*thrower)();
+    long shown;         // 0: not shown
+    const char* logged; // null: not logged
+};
+
+class LoopFailureTest : public AppTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LoopFailureTest, ShowsLongNumbersAndLogsTheRest) {
+    const FailureCase& c = GetParam();
+    CReportError::InitErrorReporting();
+    RecordingReporter reporter;
+    try {
+        c.thrower();
+    } catch (...) {
+        LApplication::ReportCurrentFailure();
+    }
+    if (c.shown)
+        EXPECT_EQ(reporter.mCodes, (std::vector<long>{c.shown}));
+    else
+        EXPECT_TRUE(reporter.mCodes.empty());
+    if (c.logged)
+        EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+    else
+        EXPECT_EQ(Log().find("Error number"), std::string::npos) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoopFailureTest,
+    ::testing::Values(
+        FailureCase{"FrameworkException", [] { throw LException(-43); }, -43, nullptr},
+        FailureCase{"LongNumber", [] { throw long(1287); }, 1287, nullptr},
+        FailureCase{"IntNumber", [] { throw int(2595); }, 0, "Error number = 2595"},
+        FailureCase{"OtherException", [] { throw std::runtime_error("broken"); }, 0, "broken"}),
+    DescribedCaseName());
+
+std::vector<std::string> gTeardown;
+
+TEST_F(AppTest, TeardownClosesTheCacheAndReleasesTheRegistriesInReverseOrder) {
+    delete LMenuBar::GetCurrentMenuBar();
+    new LMenuBar(128);
+    mApp->Initialize();
+    gTeardown.clear();
+    SBrindlemarkApp::SetTeardownObserver([](const char* step) { gTeardown.push_back(step); });
+    mApp.reset();
+    EXPECT_EQ(gTeardown,
+              (std::vector<std::string>{"preferences", "glyph cache", "mailer", "print registry",
+                                        "window registry", "shape registry", "colour registry",
+                                        "effect registry", "font registry", "file registry",
+                                        "graphic registry", "drawing library"}));
+    EXPECT_EQ(SFontRegistry::Registry(), nullptr);
+    EXPECT_EQ(GetGlyphMan(), nullptr);
+}
+
+} // namespace
