@@ -1,5 +1,7 @@
 #include "GUI/Application/SBrindlemarkApp.h"
 
+#include "GUI/Application/SToggleWindowCommandAttachment.h"
+
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/FileCommands/SViewErrorlogCommand/ErrorLogMenu.h"
@@ -276,12 +278,15 @@ Boolean SBrindlemarkApp::AllowSubRemoval(LCommander* sub) {
     return LDocApplication::AllowSubRemoval(sub);
 }
 
-LWindow* SBrindlemarkApp::RegisterToolbar(ResIDT layoutID, bool clearTitle, CommandT, CommandT) {
+LWindow* SBrindlemarkApp::RegisterToolbar(ResIDT layoutID, bool clearTitle, CommandT toggleCommand,
+                                          CommandT) {
     LWindow* window = LWindow::CreateWindow(layoutID, this);
     mPaletteWindows.push_back(window);
     if (clearTitle) {
         const Str255 empty{};
         window->SetDescriptor(empty);
     }
+    if (toggleCommand != 0) new SToggleWindowCommandAttachment(toggleCommand, this, window);
+    // Palettes do not dock yet, so the dock command has nothing to switch.
     return window;
 }

@@ -30,6 +30,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -276,14 +277,34 @@ TEST_F(AppTest, AQuitChosenDuringInstallationEndsInitialisingAndQuitsUnsaved) {
     SBrindlemarkApp::SetQuit(false);
 }
 
-TEST_F(AppTest, AClosedPaletteIsHiddenNotClosed) {
+// The toggle command's status on the application: enabled and the check mark.
+std::pair<bool, UInt16> ToggleStatus(LCommander* app, CommandT command) {
+    Boolean enabled = false, usesMark = false;
+    UInt16 mark = 0;
+    Str255 name{};
+    app->ProcessCommandStatus(command, enabled, usesMark, mark, name);
+    return {bool(enabled), mark};
+}
+
+TEST_F(AppTest, AClosedPaletteIsHiddenAndItsCommandShowsItAgain) {
     LWindow* palette = mApp->RegisterToolbar(2100, true, 2100, 0);
     palette->Show();
+    EXPECT_EQ(ToggleStatus(mApp.get(), 2100), std::make_pair(true, UInt16(0x12)));
     LCommander::SetUpdateCommandStatus(false);
     EXPECT_FALSE(mApp->AllowSubRemoval(palette));
     EXPECT_FALSE(palette->IsVisible());
     EXPECT_TRUE(LCommander::GetUpdateCommandStatus());
     EXPECT_NE(LWindow::FetchWindowObject(palette->GetMacWindow()), nullptr);
+    EXPECT_EQ(ToggleStatus(mApp.get(), 2100), std::make_pair(true, UInt16(0)));
+
+    mApp->ProcessCommand(2100);
+    EXPECT_TRUE(palette->IsVisible());
+    mApp->ProcessCommand(2100);
+    EXPECT_FALSE(palette->IsVisible());
+    // Any other window is the framework's to close.
+    LWindow* other = LWindow::CreateWindow(10850, mApp.get());
+    EXPECT_TRUE(mApp->AllowSubRemoval(other));
+    delete other;
 }
 
 struct FailureCase {
