@@ -42,7 +42,9 @@ class NotingApp : public SBrindlemarkApp {
 public:
     using SBrindlemarkApp::DoLaunch;
     using SBrindlemarkApp::Initialize;
+    using SBrindlemarkApp::MakeMenuBar;
     using SBrindlemarkApp::SBrindlemarkApp;
+    using SBrindlemarkApp::ShowSplashScreen;
     void StartUp() override {
         gSteps.push_back("startup");
         SBrindlemarkApp::StartUp();
@@ -343,6 +345,61 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"IntNumber", [] { throw int(2595); }, 0, "Error number = 2595"},
         FailureCase{"OtherException", [] { throw std::runtime_error("broken"); }, 0, "broken"}),
     DescribedCaseName());
+
+class MenuBarTest : public AppTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
+    if (GetParam()) CReportError::InitErrorReporting();
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<ResIDT> ids;
+    for (LMenu* menu : bar->Menus())
+        ids.push_back(menu->GetMenuID());
+    std::vector<ResIDT> expected{128, 129, 130, 145};
+    if (GetParam()) expected.push_back(1152);
+    EXPECT_EQ(ids, expected);
+    // Quit and Preferences are ordinary items of the File and Edit menus.
+    ResIDT menuID = 0;
+    MenuRef menu = nullptr;
+    SInt16 item = 0;
+    ASSERT_TRUE(bar->FindMenuItem(cmd_Quit, menuID, menu, item));
+    EXPECT_EQ(menuID, 129);
+    ASSERT_TRUE(bar->FindMenuItem(cmd_Preferences, menuID, menu, item));
+    EXPECT_EQ(menuID, 130);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logging, MenuBarTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// Keeps an event waiting for the splash screen for ten seconds.
+class EventStream : public LPeriodical {
+public:
+    EventStream() : mEnd(TickCount() + 600) {}
+    void SpendTime(const EventRecord&) override {
+        if (TickCount() > mEnd || EventsQueueLength() > 4) return;
+        EventRecord event{};
+        event.what = keyUp;
+        event.when = TickCount();
+        EventsInject(event);
+    }
+
+private:
+    UInt32 mEnd;
+};
+
+TEST_F(AppTest, TheSplashScreenDrawsFromPendingEventsForABoundedTimeThenCloses) {
+    EventStream stream;
+    stream.StartRepeating();
+    stream.SpendTime(EventRecord{});
+    const UInt32 start = TickCount();
+    mApp->ShowSplashScreen();
+    const UInt32 spent = TickCount() - start;
+    EXPECT_GE(spent, 60u); // the splash window's own time
+    EXPECT_LT(spent, SBrindlemarkApp::kSplashPendingEventTicks + 60);
+    EXPECT_EQ(GetWindowList(), nullptr);
+}
 
 std::vector<std::string> gTeardown;
 
