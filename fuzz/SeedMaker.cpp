@@ -911,6 +911,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<UInt8> palette = ResourceBytes(FourCC("pltt"), 128);
+    const std::vector<UInt8> swatches = ResourceBytes(FourCC("BmCp"), 12000);
+    const std::vector<UInt8> mono = ResourceBytes(FourCC("BmCp"), 12030);
     const std::vector<UInt8> parts = ResourceBytes(FourCC("NoPt"), 200);
     const std::vector<UInt8> documentTypes = ResourceBytes(FourCC("STR#"), 1130);
     const std::vector<UInt8> errorTable = ResourceBytes(FourCC("ERR#"), 1060);
@@ -920,6 +922,8 @@ int main(int argc, char** argv) {
     MacResources::CloseAll();
 
     Write("Palette", "application", palette);
+    Write("ColorMap", "swatches", swatches);
+    Write("ColorMap", "mono", mono);
     Write("DocumentTypes", "application", documentTypes);
     ErrorTables(errorTable);
     ResourceForks();

@@ -1,15 +1,46 @@
 #include "GUI/FontCommands/SFontRegistry.h"
 
+#include "GUI/Application/CharacterMap/SfntCharacterMap.h"
+#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/ObjectCommands/RegistryMenu.h"
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
+#include "Platform/Fonts/Fonts.h"
+#include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/LCommander.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/MacResources.h"
 #include "Platform/Text/TextUtils.h"
+#include "Toolbox/MFileSpec.h"
+#include "Toolbox/MMenu.h"
+#include "TrueTypeGlue/Access.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 SFontRegistry* SFontRegistry::sRegistry = nullptr;
+SFontRegistry::DataFolderSource SFontRegistry::sDataFolderSource = nullptr;
 const char SFontRegistry::sNullFontName[1] = {0};
 
 namespace {
 
+constexpr const char* kSource = "GUI/Font Commands/SFontRegistry";
 constexpr UInt16 kTrueTypeFontKind = 1024;
+constexpr SInt16 kDefaultFontNameID = 3400;
+constexpr SInt16 kFullNameID = 4;
+constexpr ExceptionCode kNoDataFolder = 545;
+constexpr ExceptionCode kNoFontsFolder = 555;
+constexpr ExceptionCode kActivationFailed = 574;
+constexpr ExceptionCode kNoMenuBar = 176;
+constexpr ExceptionCode kNoFontMenu = 184;
+constexpr ExceptionCode kNoEncodingRecord = 457;
+
+void Pascal(const char* text, Str255 out) {
+    const size_t length = std::min<size_t>(std::strlen(text), 255);
+    out[0] = UInt8(length);
+    std::memcpy(out + 1, text, length);
+}
 
 // The record's name as a length-byte string, as the Font menu holds it.
 void MenuName(const PolyFont& font, Str255 name) {
@@ -20,8 +51,204 @@ void MenuName(const PolyFont& font, Str255 name) {
 
 } // namespace
 
+SFontRegistry::SFontRegistry(SInt16 fontMenuId, EmptyTable) : mFontMenuId(fontMenuId) {
+    sRegistry = this;
+}
+
 SFontRegistry::SFontRegistry(SInt16 fontMenuId) : mFontMenuId(fontMenuId) {
     sRegistry = this;
+    try {
+        const OpaqueMenuRef* menu = GetMenu(mFontMenuId);
+        if (menu == nullptr) throw LException(resNotFound);
+        mFixedItemCount = UInt16(CountMenuItems(const_cast<OpaqueMenuRef*>(menu)));
+        RebuildFontNames();
+    } catch (...) {
+        sRegistry = nullptr;
+        throw;
+    }
+    CopyFontMenu();
+}
+
+void SFontRegistry::SetDataFolderSource(DataFolderSource source) {
+    sDataFolderSource = source;
+}
+
+LMenu* SFontRegistry::FontMenu() const {
+    return CurrentBarMenu(mFontMenuId);
+}
+
+bool SFontRegistry::IsFontCommand(CommandT command) const {
+    return MenuItemOfCommand(mFontMenuId, command) > SInt16(mFixedItemCount);
+}
+
+UInt16 SFontRegistry::CountFonts() const {
+    const LMenu* menu = FontMenu();
+    if (menu == nullptr || menu->CountItems() < SInt16(mFixedItemCount)) return 0;
+    return UInt16(menu->CountItems() - mFixedItemCount);
+}
+
+StringPtr SFontRegistry::GetFontName(SInt16 index, Str255 name) const {
+    const LMenu* menu = FontMenu();
+    if (menu != nullptr && index >= 1 && index <= SInt16(CountFonts()))
+        GetMenuItemText(menu->GetMacMenuH(), MenuItemIndex(index + mFixedItemCount), name);
+    return name;
+}
+
+CommandT SFontRegistry::GetFontCommand(SInt16 index) const {
+    return LCommander::SyntheticCommandForMenuItem(mFontMenuId, SInt16(index + mFixedItemCount));
+}
+
+HORef<SPolyFont> SFontRegistry::FontRefFromCommand(CommandT command) const {
+    const SInt32 entry = SInt32(MenuItemOfCommand(mFontMenuId, command)) - mFixedItemCount - 1;
+    if (entry < 0 || size_t(entry) >= mFontTable.size()) return nullptr;
+    return mFontTable[size_t(entry)];
+}
+
+SInt16 SFontRegistry::IndexFromName(const char* name) const {
+    if (name == nullptr) return -1;
+    Str255 wanted;
+    Pascal(name, wanted);
+    for (SInt16 i = 1; i <= SInt16(CountFonts()); ++i) {
+        Str255 item = {0};
+        if (RelString(wanted, GetFontName(i, item), false, false) == 0) return i;
+    }
+    return -1;
+}
+
+bool SFontRegistry::IsFontInList(const char* name) const {
+    if (name == nullptr || name[0] == 0) return false;
+    return std::any_of(mFontTable.begin(), mFontTable.end(), [&](const HORef<SPolyFont>& font) {
+        return std::strncmp(font->fPolyFont.fontName, name, sizeof font->fPolyFont.fontName) == 0;
+    });
+}
+
+void SFontRegistry::SetDefaultFontName(ConstStr255Param name) {
+    HORef<SPolyFont> font = FontRefFromName(name);
+    if (font != nullptr) SetDefaultFont(font);
+}
+
+bool SFontRegistry::ComparePolyfontNames(const HORef<SPolyFont>& a, const HORef<SPolyFont>& b) {
+    Str255 first, second;
+    MenuName(a->fPolyFont, first);
+    MenuName(b->fPolyFont, second);
+    return RelString(first, second, false, true) < 0;
+}
+
+bool SFontRegistry::HasValidIDs(const HORef<SPolyFont>& font) {
+    UInt32 length = 0;
+    std::unique_ptr<UInt8[]> table = GetSfntTablePtrFM(font->fPolyFont, 'cmap', &length);
+    if (table == nullptr) return true;
+    // The records are read only as far as the table holds them.
+    if (length < sizeof(sfnt_char2IndexDirectory)) {
+        CReportError::ReportError(kSource, __LINE__, kNoEncodingRecord);
+        return false;
+    }
+    const auto* directory = reinterpret_cast<const sfnt_char2IndexDirectory*>(table.get());
+    const size_t records = std::min<size_t>(
+        directory->GetNumTables(), (length - sizeof *directory) / sizeof(sfnt_platformEntry));
+    if (records == 0) {
+        CReportError::ReportError(kSource, __LINE__, kNoEncodingRecord);
+        return false;
+    }
+    const sfnt_platformEntry* entry = directory->GetPlatform();
+    for (size_t i = 0; i < records; ++i, ++entry)
+        if (entry->GetPlatformId() == 1 && entry->GetSpecificId() == 0) return true;
+    return false;
+}
+
+void SFontRegistry::RebuildFontNames() {
+    try {
+        ListFonts();
+    } catch (const LException& e) {
+        CReportError::ReportError(kSource, __LINE__, UInt32(e.GetErrorCode()));
+        CReportError::TraceError("We exploded unexpectedly while loading fonts.");
+        throw;
+    } catch (...) {
+        CReportError::ReportError(kSource, __LINE__);
+        CReportError::TraceError("We exploded unexpectedly while loading fonts.");
+        throw;
+    }
+}
+
+void SFontRegistry::ListFonts() {
+    Str255 remembered = {0};
+    if (mDefaultFont != nullptr)
+        MenuName(mDefaultFont->fPolyFont, remembered);
+    else if (Handle text = GetResource('STR ', kDefaultFontNameID)) {
+        const size_t size = size_t(GetHandleSize(text));
+        if (size > 0) {
+            const auto* bytes = reinterpret_cast<const UInt8*>(*text);
+            remembered[0] = UInt8(std::min<size_t>(bytes[0], size - 1));
+            std::memcpy(remembered + 1, bytes + 1, remembered[0]);
+        }
+    }
+
+    LMenu* menu = FontMenu();
+    if (menu != nullptr)
+        while (menu->CountItems() > SInt16(mFixedItemCount))
+            menu->RemoveItem(menu->CountItems());
+    mDefaultFont = nullptr;
+    mFontTable.clear();
+
+    const MFileSpec* dataFolder = sDataFolderSource == nullptr ? nullptr : sDataFolderSource();
+    if (dataFolder == nullptr) {
+        CReportError::TraceError("Can't find Data folder.");
+        throw LException(kNoDataFolder);
+    }
+    const UInt8 fontsName[] = {5, 'F', 'o', 'n', 't', 's'};
+    MFileSpec fonts(fontsName, dataFolder->GetDirID(), dataFolder->Volume());
+    std::unique_ptr<char[]> path(fonts.Exists() ? fonts.MakePath() : nullptr);
+    if (path == nullptr || !fonts.IsFolder()) {
+        CReportError::TraceError("Can't find fonts folder.");
+        throw LException(kNoFontsFolder);
+    }
+    if (FMActivateFonts(path.get()) != noErr) throw LException(kActivationFailed);
+
+    FMFilter filter;
+    FMFontIterator iterator;
+    FMCreateFontIterator(&filter, nullptr, 0, &iterator);
+    FMFont fontRef = 0;
+    OSStatus status = noErr;
+    while (status == noErr && FMGetNextFont(&iterator, &fontRef) == noErr) {
+        FourCharCode format = 0;
+        status = FMGetFontFormat(fontRef, &format);
+        HORef<SPolyFont> font = SetFontFM(fontRef, nullptr);
+        if (font == nullptr) {
+            CReportError::ReportError(kSource, __LINE__);
+            continue;
+        }
+        font->fPolyFont.fontType = 'sfnt';
+        font->fPolyFont.fontFormat = format;
+        Str255 fullName = {0};
+        if (GetSfntNameStringFM(font->fPolyFont, kFullNameID, fullName) != 0) {
+            CReportError::ReportError(kSource, __LINE__);
+            continue;
+        }
+        if (fullName[0] == 0 || fullName[1] == '.' || fullName[1] == '#') continue;
+        // A name longer than the record holds is cut to fit.
+        const size_t length = std::min<size_t>(fullName[0], sizeof font->fPolyFont.fontName - 1);
+        std::memcpy(font->fPolyFont.fontName, fullName + 1, length);
+        font->fPolyFont.fontName[length] = 0;
+        if (IsFontInList(font->fPolyFont.fontName) || !HasValidIDs(font)) continue;
+        mFontTable.push_back(font);
+    }
+    FMDisposeFontIterator(&iterator);
+
+    std::sort(mFontTable.begin(), mFontTable.end(), ComparePolyfontNames);
+    for (const HORef<SPolyFont>& font : mFontTable) {
+        Str255 name;
+        MenuName(font->fPolyFont, name);
+        if (mDefaultFont == nullptr || EqualString(name, remembered, true, true))
+            mDefaultFont = font;
+        if (menu != nullptr) menu->InsertCommand(name, cmd_UseMenuItem, menu->CountItems());
+    }
+}
+
+void SFontRegistry::CopyFontMenu() {
+    if (LMenuBar::GetCurrentMenuBar() == nullptr)
+        CReportError::ReportError(kSource, __LINE__, UInt32(kNoMenuBar));
+    else if (FontMenu() == nullptr)
+        CReportError::ReportError(kSource, __LINE__, UInt32(kNoFontMenu));
 }
 
 SFontRegistry::~SFontRegistry() {

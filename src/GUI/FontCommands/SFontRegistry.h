@@ -1,12 +1,16 @@
 #pragma once
 // The application's font registry: the TrueType fonts that text sites may use, sorted by name,
-// and the default font. One registry exists, reached through Registry(). Only the font table,
-// the default font and the lookups of the document model and the font commands exist so far; the
-// enumeration of the installed fonts and the Font menu come with the font commands.
+// the default font, and the Font menu's items after its own. One registry exists, reached
+// through Registry(). Built, it activates the fonts of the data folder's "Fonts" folder, lists
+// every TrueType font then available that has a full name and a Mac Roman character map, and
+// fills the Font menu (of the current menu bar, where the menu stays) with their names.
 
 #include "TrueTypeGlue/PolyFont.h"
 
+#include "Platform/Framework/Application/LMenu.h"
 #include "Toolbox/Includes/HORef.h"
+
+class MFileSpec;
 
 #include <vector>
 
@@ -14,14 +18,52 @@ using FontTable = std::vector<HORef<SPolyFont>>;
 
 class SFontRegistry {
 public:
-    // The registry of the Font menu of the id; it becomes Registry().
+    // The registry of the Font menu of the id, built from the installed fonts; it becomes
+    // Registry(). Throws LException(resNotFound) without the menu's resource; a failure while
+    // listing the fonts (no data folder: 545, no "Fonts" folder in it: 555, activation: 574) is
+    // written to the error log and thrown as an LException, which ends the start-up.
     explicit SFontRegistry(SInt16 fontMenuId);
+    // An empty registry (no fonts, no menu items of its own), for callers that fill the table.
+    enum EmptyTable { kEmptyTable };
+    SFontRegistry(SInt16 fontMenuId, EmptyTable);
     SFontRegistry(const SFontRegistry&) = delete;
     SFontRegistry& operator=(const SFontRegistry&) = delete;
     virtual ~SFontRegistry();
 
     // The registry, or null before it is made and after it is gone.
     static SFontRegistry* Registry();
+
+    // Where the registry finds the application's data folder (null: there is none).
+    using DataFolderSource = const MFileSpec* (*)();
+    static void SetDataFolderSource(DataFolderSource source);
+
+    // The Font menu of the current menu bar, or null.
+    LMenu* FontMenu() const;
+    // A synthetic command of the Font menu whose item is one of the fonts.
+    bool IsFontCommand(CommandT command) const;
+    UInt16 CountFonts() const;
+    UInt16 GetFixedItemCount() const { return mFixedItemCount; }
+    // The name of font index (1 to CountFonts()) into name, which is returned; unchanged for
+    // another index.
+    StringPtr GetFontName(SInt16 index, Str255 name) const;
+    CommandT GetFontCommand(SInt16 index) const;
+    // The table entry of a font item's command; empty for any other command.
+    HORef<SPolyFont> FontRefFromCommand(CommandT command) const;
+    // The index (from 1) of the font of the name, case and diacritics ignored; -1 for none.
+    SInt16 IndexFromName(const char* name) const;
+    // A table entry has exactly this name.
+    bool IsFontInList(const char* name) const;
+    // The default becomes the font of the name (case and diacritics ignored); an unlisted name
+    // changes nothing.
+    virtual void SetDefaultFontName(ConstStr255Param name);
+
+    // Lists the fonts again and refills the Font menu (see the class comment).
+    void RebuildFontNames();
+    // The font's character map has a Mac Roman (platform 1, encoding 0) record, or the font
+    // has no character map.
+    static bool HasValidIDs(const HORef<SPolyFont>& font);
+    // The sort order of the table: names compared case-insensitively, diacritics counted.
+    static bool ComparePolyfontNames(const HORef<SPolyFont>& a, const HORef<SPolyFont>& b);
 
     // A new record of a Font Manager font, named when a name is given.
     static HORef<SPolyFont> SetFontFM(UInt32 fontRef, ConstStr255Param name);
@@ -47,8 +89,13 @@ public:
 
 private:
     static SFontRegistry* sRegistry;
+    static DataFolderSource sDataFolderSource;
+
+    void ListFonts();
+    void CopyFontMenu();
 
     SInt16 mFontMenuId;
+    UInt16 mFixedItemCount = 0;
     FontTable mFontTable;
     HORef<SPolyFont> mDefaultFont = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "GUI/Printing/SPrintRegistry.h"
 
+#include "Platform/Resources/MacResources.h"
 #include "Toolbox/GuardedSettings.h"
 
 bool SPrintRegistry::sPrinting = false;
@@ -7,6 +8,18 @@ bool SPrintRegistry::sMonochrome = false;
 unsigned char SPrintRegistry::sReducedColor = 0;
 unsigned char SPrintRegistry::sDefaultUseAlternatePrinting = 0;
 unsigned char SPrintRegistry::sDefaultUsePrintersMargins = 0;
+unsigned char SPrintRegistry::sColoringBook = 0;
+unsigned char SPrintRegistry::sUseThinOutlines = 0;
+unsigned char SPrintRegistry::sAllTiles = 1;
+short SPrintRegistry::mStartRow = 0;
+short SPrintRegistry::mStartCol = 0;
+short SPrintRegistry::mEndRow = 99;
+short SPrintRegistry::mEndCol = 99;
+short SPrintRegistry::mXRes = 72;
+short SPrintRegistry::mYRes = 72;
+unsigned char SPrintRegistry::sNeverWarnAboutReverse = 1;
+unsigned char SPrintRegistry::sNeverWarnAboutMultiplePages = 1;
+unsigned char SPrintRegistry::sUseBandedPrinting = 0;
 
 namespace {
 
@@ -20,6 +33,10 @@ struct ReducedColorGuardInstaller {
 } sReducedColorGuardInstaller;
 
 } // namespace
+
+SPrintRegistry::SPrintRegistry(PrintID printID) : mResFile(CurResFile()), mPrintID(printID) {}
+
+SPrintRegistry::~SPrintRegistry() = default;
 
 bool SPrintRegistry::Printing() {
     return sPrinting;
@@ -59,4 +76,77 @@ unsigned char SPrintRegistry::DefaultUsePrintersMargins() {
 
 void SPrintRegistry::SetDefaultUsePrintersMargins(unsigned char on) {
     sDefaultUsePrintersMargins = on;
+}
+
+unsigned char SPrintRegistry::ColoringBook() {
+    return sColoringBook;
+}
+
+void SPrintRegistry::SetColoringBook(unsigned char on) {
+    sColoringBook = on;
+}
+
+unsigned char SPrintRegistry::UseThinOutlines() {
+    return sUseThinOutlines;
+}
+
+unsigned char SPrintRegistry::AllTiles() {
+    return sAllTiles;
+}
+
+void SPrintRegistry::SetAllTiles(unsigned char on) {
+    sAllTiles = on;
+}
+
+void SPrintRegistry::SetTileRange(short startRow, short startCol, short endRow, short endCol) {
+    mStartRow = startRow;
+    mStartCol = startCol;
+    mEndRow = endRow;
+    mEndCol = endCol;
+}
+
+void SPrintRegistry::GetTileRange(short& startRow, short& startCol, short& endRow, short& endCol) {
+    if (sAllTiles != 0) {
+        startRow = startCol = 0;
+        endRow = endCol = 99;
+        return;
+    }
+    GetDisplayTileRange(startRow, startCol, endRow, endCol);
+}
+
+void SPrintRegistry::GetDisplayTileRange(short& startRow, short& startCol, short& endRow,
+                                         short& endCol) {
+    startRow = mStartRow;
+    startCol = mStartCol;
+    endRow = mEndRow;
+    endCol = mEndCol;
+}
+
+void SPrintRegistry::Resolution(short& horizontal, short& vertical) {
+    horizontal = mXRes;
+    vertical = mYRes;
+}
+
+unsigned char SPrintRegistry::NeverWarnAboutReverse() {
+    return sNeverWarnAboutReverse;
+}
+
+void SPrintRegistry::SetNeverWarnAboutReverse(unsigned char on) {
+    sNeverWarnAboutReverse = on;
+}
+
+unsigned char SPrintRegistry::NeverWarnAboutMultiplePages() {
+    return sNeverWarnAboutMultiplePages;
+}
+
+void SPrintRegistry::SetNeverWarnAboutMultiplePages(unsigned char on) {
+    sNeverWarnAboutMultiplePages = on;
+}
+
+unsigned char SPrintRegistry::UseBandedPrinting() {
+    return sUseBandedPrinting;
+}
+
+void SPrintRegistry::SetUseBandedPrinting(unsigned char on) {
+    sUseBandedPrinting = on;
 }

@@ -18,3 +18,8 @@ struct EventWindowSource {
 
 // Installs the table (null: none). The table must outlive its use.
 void EventsSetWindowSource(const EventWindowSource* source);
+
+// Queues a record the window layer makes itself (the window manager's close request comes as a
+// click in the close box) as it stands, its when 0 becoming now: the button, the mouse and the
+// keys stay as they are. False when the queue holds its most.
+bool EventsQueueWindowEvent(const EventRecord& event);

@@ -277,6 +277,12 @@ void EventsSetWindowSource(const EventWindowSource* source) {
     S().source = source;
 }
 
+bool EventsQueueWindowEvent(const EventRecord& event) {
+    if (S().queue.size() >= kQueueLimit) return false;
+    EventQueue::QueueOnly(event);
+    return true;
+}
+
 void EventsInject(const EventRecord& event) {
     State& s = S();
     EventRecord queued = event;

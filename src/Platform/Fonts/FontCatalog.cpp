@@ -154,6 +154,15 @@ bool FontCatalog::FamilyName(SInt16 number, std::string* name) {
     return f != nullptr;
 }
 
+std::vector<SInt16> FontCatalog::FamilyNumbers() {
+    Build();
+    std::vector<SInt16> numbers;
+    for (bool classic : {false, true})
+        for (const Family& f : mFamilies)
+            if ((f.generic != nullptr) == classic) numbers.push_back(f.number);
+    return numbers;
+}
+
 bool FontCatalog::IsFamily(SInt16 number) {
     return Find(number) != nullptr;
 }

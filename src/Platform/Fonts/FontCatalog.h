@@ -20,6 +20,9 @@ public:
     SInt16 FamilyNumber(const std::string& name);
     bool FamilyName(SInt16 number, std::string* name);
     bool IsFamily(SInt16 number);
+    // The numbers of every family: the installed families (those of the font folders first),
+    // then the old platform's own, which are drawn with installed families.
+    std::vector<SInt16> FamilyNumbers();
 
     // The font that draws the family in the style (its bold and italic bits); an unknown family
     // is drawn as the system font. Null only when the machine has no usable font at all.

@@ -2,12 +2,16 @@
 
 #include "Platform/Fonts/Fonts.h"
 
+#include "Platform/Core/MacErrors.h"
 #include "Platform/Fonts/FontCatalog.h"
 #include "Platform/Fonts/PortText.h"
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -104,4 +108,69 @@ OSStatus FMGetFontTable(FMFont font, FourCharCode tag, ByteOffset offset, ByteCo
     const UInt8* data = face->File().TableData(tag, &size);
     if (data == nullptr) return kFMFontTableAccessErr;
     return CopyOut(data, size, offset, bufferSize, buffer, actualSize);
+}
+
+OSStatus FMActivateFonts(const char* utf8FolderPath) {
+    struct stat info {};
+    if (utf8FolderPath == nullptr || ::stat(utf8FolderPath, &info) != 0 || !S_ISDIR(info.st_mode))
+        return fnfErr;
+    FMUseFontFolder(utf8FolderPath);
+    return noErr;
+}
+
+namespace {
+
+// The iterator's fonts and the next one's place, kept in its reserved words.
+struct IteratorState {
+    std::vector<FMFont> fonts;
+    size_t next = 0;
+};
+
+IteratorState* StateOf(const FMFontIterator* iterator) {
+    IteratorState* state = nullptr;
+    std::memcpy(&state, iterator->reserved, sizeof state);
+    return state;
+}
+
+} // namespace
+
+OSStatus FMCreateFontIterator(const FMFilter* filter, void*, UInt32, FMFontIterator* iterator) {
+    if (iterator == nullptr) return paramErr;
+    auto* state = new IteratorState;
+    const bool passes = filter == nullptr || filter->selector != kFMFontTechnologyFilterSelector ||
+                        filter->fontTechnologyFilter == kFMTrueTypeFontTechnology;
+    std::set<FontFace*> listed;
+    for (SInt16 family : passes ? FontCatalog::Shared().FamilyNumbers() : std::vector<SInt16>{})
+        for (Style style : {Style(normal), Style(bold), Style(italic), Style(bold | italic)}) {
+            FontFace* face = FontCatalog::Shared().Face(family, style);
+            if (face == nullptr || face->IsBold() != ((style & bold) != 0) ||
+                face->IsItalic() != ((style & italic) != 0) || !listed.insert(face).second)
+                continue;
+            state->fonts.push_back((FMFont(UInt16(family)) << 16) | FMFont(style));
+        }
+    std::memset(iterator->reserved, 0, sizeof iterator->reserved);
+    std::memcpy(iterator->reserved, &state, sizeof state);
+    return noErr;
+}
+
+OSStatus FMGetNextFont(FMFontIterator* iterator, FMFont* font) {
+    IteratorState* state = iterator == nullptr ? nullptr : StateOf(iterator);
+    if (state == nullptr) return paramErr;
+    if (state->next >= state->fonts.size()) return kFMIterationCompleted;
+    if (font != nullptr) *font = state->fonts[state->next];
+    ++state->next;
+    return noErr;
+}
+
+OSStatus FMDisposeFontIterator(FMFontIterator* iterator) {
+    if (iterator == nullptr) return paramErr;
+    delete StateOf(iterator);
+    std::memset(iterator->reserved, 0, sizeof iterator->reserved);
+    return noErr;
+}
+
+OSStatus FMGetFontFormat(FMFont font, FourCharCode* format) {
+    if (FaceOf(font) == nullptr) return kFMInvalidFontErr;
+    if (format != nullptr) *format = kFMTrueTypeFontTechnology;
+    return noErr;
 }

@@ -56,3 +56,39 @@ OSStatus FMGetFontTableDirectory(FMFont font, ByteOffset offset, ByteCount buffe
                                  ByteCount* actualSize);
 OSStatus FMGetFontTable(FMFont font, FourCharCode tag, ByteOffset offset, ByteCount bufferSize,
                         void* buffer, ByteCount* actualSize);
+
+// Activating the fonts of a folder (UTF-8 path) for this application: they come before the
+// system's from then on. fnfErr when the path is not a folder.
+OSStatus FMActivateFonts(const char* utf8FolderPath);
+
+// Walking the fonts available to the application: one font for each face that a family really
+// has (the family in the style the face itself has), each face once: the families of the font
+// folders first, then the system's, then the old platform's own families for faces not yet given.
+// Only TrueType fonts exist here, so a technology filter of kFMTrueTypeFontTechnology (or none)
+// passes them all and any other passes none.
+enum : OSStatus {
+    kFMIterationCompleted = -980,
+};
+enum : FourCharCode {
+    kFMTrueTypeFontTechnology = 'true',
+};
+enum FMFilterSelector : UInt32 {
+    kFMFontTechnologyFilterSelector = 1,
+};
+struct FMFilter {
+    UInt32 format = 0;
+    FMFilterSelector selector = kFMFontTechnologyFilterSelector;
+    FourCharCode fontTechnologyFilter = kFMTrueTypeFontTechnology;
+};
+struct FMFontIterator {
+    UInt32 reserved[16];
+};
+// The options are the scope (local or global), which makes no difference here.
+OSStatus FMCreateFontIterator(const FMFilter* filter, void* refCon, UInt32 options,
+                              FMFontIterator* iterator);
+// kFMIterationCompleted past the last font.
+OSStatus FMGetNextFont(FMFontIterator* iterator, FMFont* font);
+OSStatus FMDisposeFontIterator(FMFontIterator* iterator);
+// The technology of the font's format: kFMTrueTypeFontTechnology; kFMInvalidFontErr for a font
+// that does not exist.
+OSStatus FMGetFontFormat(FMFont font, FourCharCode* format);

@@ -5,6 +5,7 @@
 #include "Platform/Windows/Windows.h"
 
 #include <string>
+#include <vector>
 
 struct WindowGtk;
 
@@ -20,6 +21,9 @@ struct OpaqueWindowPtr {
     bool goAway = false;
     bool floating = false;
     SRefCon refCon = 0;
+    // Where the clicks in the close box that the window manager's close requests queued went
+    // down (global), until TrackGoAway answers them.
+    std::vector<Point> closeRequests;
     // Local coordinates.
     RgnHandle updateRgn = nullptr;
     // The visible region set aside between BeginUpdate and EndUpdate.

@@ -176,6 +176,17 @@ void Place(WindowRef window, WindowRef behind) {
     list.insert(at < front ? front : at, window);
 }
 
+bool SamePoint(Point a, Point b) {
+    return a.h == b.h && a.v == b.v;
+}
+
+// The close request of the window waiting at the point, if any.
+std::vector<Point>::iterator CloseRequestAt(WindowRef window, Point where) {
+    auto& requests = window->closeRequests;
+    return std::find_if(requests.begin(), requests.end(),
+                        [where](Point p) { return SamePoint(p, where); });
+}
+
 void BringToFront(WindowRef window) {
     auto& list = S().windows;
     std::erase(list, window);
@@ -277,6 +288,39 @@ void DragWindow(WindowRef window, Point startPt, const Rect* boundsRect) {
         if (!WindowRecord::IsLive(window)) return;
     }
     follow();
+}
+
+Boolean TrackGoAway(WindowRef window, Point thePt) {
+    if (!WindowRecord::IsLive(window)) return false;
+    auto request = CloseRequestAt(window, thePt);
+    if (request != window->closeRequests.end()) {
+        window->closeRequests.erase(request);
+        return true;
+    }
+    if (window->gtk != nullptr || !StillDown()) return true;
+    while (WaitMouseUp()) {
+        EventsWaitForActivity(1);
+        if (!WindowRecord::IsLive(window)) return false;
+    }
+    Point mouse;
+    GetGlobalMouse(&mouse);
+    WindowRef hit = nullptr;
+    return FindWindow(mouse, &hit) == inGoAway && hit == window;
+}
+
+Boolean WindowsRequestClose(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || !window->goAway || !window->visible) return false;
+    // A point no click in the window itself can give: the frame's, left of and above the
+    // content.
+    const Point where = {SInt16(window->content.top - 1), SInt16(window->content.left - 1)};
+    EventRecord click{};
+    click.what = mouseDown;
+    click.where = where;
+    click.modifiers = EventModifiers(GetCurrentKeyModifiers() | btnState);
+    window->closeRequests.push_back(where);
+    if (EventsQueueWindowEvent(click)) return true;
+    window->closeRequests.pop_back();
+    return false;
 }
 
 SInt32 GrowWindow(WindowRef window, Point startPt, const Rect* sizeRect) {
@@ -470,6 +514,14 @@ WindowRef GetNextWindow(WindowRef window) {
 
 WindowPartCode FindWindow(Point thePoint, WindowRef* window) {
     *window = nullptr;
+    // A close request stands for a click in the window's close box, wherever other windows
+    // are.
+    for (WindowRef w : S().windows) {
+        if (w->visible && CloseRequestAt(w, thePoint) != w->closeRequests.end()) {
+            *window = w;
+            return inGoAway;
+        }
+    }
     for (WindowRef w : S().windows) {
         if (!w->visible) continue;
         const Rect& c = w->content;

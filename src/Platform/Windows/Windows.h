@@ -81,6 +81,16 @@ void SizeWindow(WindowRef window, SInt16 w, SInt16 h, Boolean fUpdate);
 // the high word, width in the low), or 0 when it is the size the content has; the caller
 // sizes the window.
 SInt32 GrowWindow(WindowRef window, Point startPt, const Rect* sizeRect);
+// Answers whether a click that went down in the close box at thePt (global) ends there: while
+// the button stays down, follows the mouse, true when it comes up inside the box. A window on
+// the screen has its close box in the window manager's frame, whose click reaches the program
+// once the button is up: true at once, as for any click whose button is already up.
+Boolean TrackGoAway(WindowRef window, Point thePt);
+// The window manager asks to close the window (its close button): a visible window with a
+// close box gets a mouse-down in the queue, just outside its content, for which FindWindow
+// answers inGoAway and the window until TrackGoAway has answered it. Any other window ignores
+// the request. True when the click was queued.
+Boolean WindowsRequestClose(WindowRef window);
 // The sizes the user may give the window through its frame on the screen (as GrowWindow's
 // sizeRect; null: any).
 void SetWindowResizeLimits(WindowRef window, const Rect* sizeRect);

@@ -106,9 +106,14 @@ void Allocated(GtkWidget*, GdkRectangle* allocation, gpointer data) {
     FollowScreen(window);
 }
 
-// The window manager's close button does not destroy the window under its record: the
-// program closes its windows itself.
-gboolean DeleteAsked(GtkWidget*, GdkEvent*, gpointer) {
+// The window manager's close button reaches the program as a click in the close box; GTK never
+// destroys the window under its record: the program closes its windows itself.
+gboolean DeleteAsked(GtkWidget*, GdkEvent*, gpointer data) {
+    try {
+        WindowsRequestClose(static_cast<WindowRef>(data));
+    } catch (...) {
+        // Nothing may cross GTK's callback.
+    }
     return TRUE;
 }
 

@@ -23,7 +23,7 @@ ConstStr255Param Name(const char* name) {
 TEST(FontRegistry, IsTheOneRegistryWhileItLives) {
     EXPECT_EQ(SFontRegistry::Registry(), nullptr);
     {
-        SFontRegistry registry(144);
+        SFontRegistry registry(144, SFontRegistry::kEmptyTable);
         EXPECT_EQ(SFontRegistry::Registry(), &registry);
     }
     EXPECT_EQ(SFontRegistry::Registry(), nullptr);
@@ -41,7 +41,7 @@ TEST(FontRegistry, RecordsOfFontManagerFonts) {
 }
 
 TEST(FontRegistry, FindsAFontByNameAsTheMenuComparesThem) {
-    SFontRegistry registry(144);
+    SFontRegistry registry(144, SFontRegistry::kEmptyTable);
     HORef<SPolyFont> cafe = Font(1, "Caf\x8E Script"); // Mac Roman e acute
     HORef<SPolyFont> serif = Font(2, "Liberation Serif");
     registry.GetFontTable() = {cafe, serif};
@@ -55,7 +55,7 @@ TEST(FontRegistry, FindsAFontByNameAsTheMenuComparesThem) {
 }
 
 TEST(FontRegistry, FindFontTakesTheExactNameOrTheDefault) {
-    SFontRegistry registry(144);
+    SFontRegistry registry(144, SFontRegistry::kEmptyTable);
     HORef<SPolyFont> sans = Font(1, "DejaVu Sans");
     HORef<SPolyFont> serif = Font(2, "Liberation Serif");
     registry.GetFontTable() = {sans, serif};

@@ -133,7 +133,7 @@ private:
         return font;
     }
 
-    SFontRegistry mRegistry{144};
+    SFontRegistry mRegistry{144, SFontRegistry::kEmptyTable};
     HORef<SPolyFont> mSans = nullptr;
     PanelGraphics mGraphics;
 };

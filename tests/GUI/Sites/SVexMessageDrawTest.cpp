@@ -99,7 +99,7 @@ protected:
     }
 
     TrueTypeTest::TableGlyphCache mCache;
-    SFontRegistry mRegistry{144};
+    SFontRegistry mRegistry{144, SFontRegistry::kEmptyTable};
     HORef<SPolyFont> mSans = nullptr;
 };
 

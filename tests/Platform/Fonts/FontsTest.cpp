@@ -1,5 +1,6 @@
 #include "Platform/Fonts/Fonts.h"
 
+#include "Platform/Core/MacErrors.h"
 #include "Platform/Fonts/FontCatalog.h"
 #include "Platform/Fonts/FontToolsSupport.h"
 #include "Platform/Fonts/PortFontSupport.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace {
@@ -83,6 +85,38 @@ TEST(Fonts, StylesChooseTheFamilysFonts) {
     EXPECT_NE(PathOf(dejaVu, bold | italic), PathOf(dejaVu));
     EXPECT_EQ(FMGetFontFromFontFamilyInstance(12345, normal, &regular, &intrinsic),
               kFMInvalidFontFamilyErr);
+}
+
+TEST(Fonts, TheIteratorGivesEachFaceOnceInTheStyleItHas) {
+    FMFontIterator iterator;
+    ASSERT_EQ(FMCreateFontIterator(nullptr, nullptr, 0, &iterator), noErr);
+    std::set<std::string> faces;
+    bool dejaVuBoldItalic = false;
+    FMFont font = 0;
+    while (FMGetNextFont(&iterator, &font) == noErr) {
+        FMFontStyle intrinsic = -1;
+        ASSERT_EQ(FMGetFontFromFontFamilyInstance(SInt16(font >> 16), FMFontStyle(font & 0xFFFF),
+                                                  nullptr, &intrinsic),
+                  noErr);
+        EXPECT_EQ(intrinsic, FMFontStyle(font & 0xFFFF));
+        const std::string path = PathOf(SInt16(font >> 16), Style(font & 0xFFFF));
+        EXPECT_TRUE(faces.insert(path).second) << path;
+        FourCharCode format = 0;
+        EXPECT_EQ(FMGetFontFormat(font, &format), noErr);
+        EXPECT_EQ(format, kFMTrueTypeFontTechnology);
+        dejaVuBoldItalic |=
+            font == ((FMFont(UInt16(Family("DejaVu Sans"))) << 16) | (bold | italic));
+    }
+    EXPECT_TRUE(dejaVuBoldItalic);
+    EXPECT_EQ(FMGetNextFont(&iterator, &font), kFMIterationCompleted);
+    EXPECT_EQ(FMDisposeFontIterator(&iterator), noErr);
+
+    FMFilter other;
+    other.fontTechnologyFilter = 'typ1';
+    ASSERT_EQ(FMCreateFontIterator(&other, nullptr, 0, &iterator), noErr);
+    EXPECT_EQ(FMGetNextFont(&iterator, &font), kFMIterationCompleted);
+    FMDisposeFontIterator(&iterator);
+    EXPECT_EQ(FMActivateFonts("/nonexistent/Fonts"), fnfErr);
 }
 
 TEST(Fonts, TablesAreTheFilesOwn) {

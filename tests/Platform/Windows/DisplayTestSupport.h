@@ -104,4 +104,15 @@ inline void SendFocus(WindowRef window, bool in) {
     gdk_event_free(event);
 }
 
+// The window manager's request to close the window (its close button), as the X server
+// delivers it.
+inline void SendDelete(WindowRef window) {
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(GetWindowGtkWindow(window)));
+    GdkEvent* event = gdk_event_new(GDK_DELETE);
+    event->any.window = GDK_WINDOW(g_object_ref(gdk));
+    event->any.send_event = TRUE;
+    gdk_display_put_event(gdk_display_get_default(), event);
+    gdk_event_free(event);
+}
+
 } // namespace DisplayTestSupport

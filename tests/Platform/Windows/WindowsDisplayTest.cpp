@@ -316,4 +316,51 @@ TEST_F(WindowsOnDisplay, AFloatingWindowIsAUtilityWindowInFront) {
     DisposeWindow(floater);
 }
 
+struct DeleteCase {
+    const char* name;
+    bool goAway;
+    // Through GTK's own close call, or as the X server's delete event.
+    bool gtkClose;
+};
+
+class DeleteCases : public WindowsOnDisplay, public ::testing::WithParamInterface<DeleteCase> {};
+
+// The window manager's close button is a click in the close box of a window that has one; GTK
+// never closes the window itself.
+TEST_P(DeleteCases, TheCloseButtonIsAClickInTheCloseBox) {
+    const DeleteCase& c = GetParam();
+    const Rect bounds = {150, 150, 250, 350};
+    WindowRef w =
+        NewCWindow(nullptr, &bounds, kTitle, true, noGrowDocProc, kWindowInFront, c.goAway, 0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(WaitShown(w));
+    GtkWindow* gtk = GetWindowGtkWindow(w);
+    if (c.gtkClose) {
+        gtk_window_close(gtk);
+    } else {
+        SendDelete(w);
+    }
+    EventRecord e;
+    const bool clicked = NextEvent(mDownMask, &e);
+    EXPECT_EQ(clicked, c.goAway);
+    if (clicked) {
+        WindowRef found = nullptr;
+        EXPECT_EQ(FindWindow(e.where, &found), inGoAway);
+        EXPECT_EQ(found, w);
+        EXPECT_FALSE(StillDown());
+        EXPECT_TRUE(TrackGoAway(w, e.where));
+    }
+    EXPECT_EQ(GetWindowGtkWindow(w), gtk);
+    EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(gtk)));
+    EXPECT_TRUE(IsWindowVisible(w));
+    DisposeWindow(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, DeleteCases,
+                         ::testing::Values(DeleteCase{"close box, GTK close", true, true},
+                                           DeleteCase{"close box, delete event", true, false},
+                                           DeleteCase{"no close box, GTK close", false, true},
+                                           DeleteCase{"no close box, delete event", false, false}),
+                         DescribedCaseName());
+
 } // namespace

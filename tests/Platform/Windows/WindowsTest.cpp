@@ -296,6 +296,65 @@ TEST_F(Windows, DraggingFollowsTheMouseUntilTheRelease) {
     EXPECT_EQ(EventsQueueLength(), 0);
 }
 
+// The window manager's close request: a click in the close box of that window alone, the
+// button left up, answered once by TrackGoAway.
+TEST_F(Windows, ACloseRequestIsAClickInTheCloseBoxUntilTracked) {
+    WindowRef w = Make({100, 100, 300, 400});
+    // In front, over the place of the request's click.
+    WindowRef cover = Make({50, 50, 250, 450}, true, documentProc, false);
+    ASSERT_TRUE(WindowsRequestClose(w));
+    ASSERT_TRUE(WindowsRequestClose(w));
+    EXPECT_EQ(EventsQueueLength(), 2);
+    EXPECT_FALSE(Button());
+    for (int i = 0; i < 2; ++i) {
+        EventRecord e;
+        ASSERT_TRUE(GetNextEvent(mDownMask, &e)) << i;
+        WindowRef found = nullptr;
+        EXPECT_EQ(FindWindow(e.where, &found), inGoAway) << i;
+        EXPECT_EQ(found, w) << i;
+        EXPECT_FALSE(StillDown());
+        EXPECT_TRUE(TrackGoAway(w, e.where)) << i;
+        if (i == 1) {
+            EXPECT_EQ(FindWindow(e.where, &found), inContent) << "answered: the click is gone";
+            EXPECT_EQ(found, cover);
+        }
+    }
+    HideWindow(w);
+    EXPECT_FALSE(WindowsRequestClose(w)) << "hidden";
+    EXPECT_FALSE(WindowsRequestClose(cover)) << "no close box";
+    EXPECT_FALSE(WindowsRequestClose(nullptr));
+    EXPECT_EQ(EventsQueueLength(), 0);
+}
+
+struct GoAwayCase {
+    const char* name;
+    Point release;
+    bool closes;
+};
+
+class TrackGoAwayCases : public Windows, public ::testing::WithParamInterface<GoAwayCase> {};
+
+TEST_P(TrackGoAwayCases, AClickHeldInTheCloseBoxClosesWhenReleasedThere) {
+    const GoAwayCase& c = GetParam();
+    WindowRef w = Make({100, 100, 300, 400});
+    const Point down = {90, 105};
+    EventsInject({mouseDown, 0, 0, down, btnState});
+    EventRecord e;
+    ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+    Later(20, [&c] { EventsInject({mouseUp, 0, 0, c.release, 0}); });
+    EXPECT_EQ(TrackGoAway(w, down), c.closes);
+    EXPECT_FALSE(StillDown());
+    // A click whose button is already up has ended where it went down.
+    EXPECT_TRUE(TrackGoAway(w, down));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TrackGoAwayCases,
+    ::testing::Values(GoAwayCase{"released in the box", {92, 110}, true},
+                      GoAwayCase{"released in the title bar", {92, 200}, false},
+                      GoAwayCase{"released in the content", {150, 110}, false}),
+    DescribedCaseName());
+
 TEST_F(Windows, TheDefaultScreenStandsWithoutADisplay) {
     GDHandle main = GetMainDevice();
     EXPECT_EQ((*main)->gdRect.right, 1024);

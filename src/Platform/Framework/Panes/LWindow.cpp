@@ -305,7 +305,8 @@ void LWindow::ClickInGrow(const EventRecord& event) {
     DoSetBounds(bounds);
 }
 
-void LWindow::ClickInGoAway(const EventRecord&) {
+void LWindow::ClickInGoAway(const EventRecord& event) {
+    if (mMacWindow != nullptr && !TrackGoAway(mMacWindow, event.where)) return;
     ProcessCommand(cmd_Close, nullptr);
 }
 

@@ -1,5 +1,6 @@
 // The application on the virtual display: a GTK dialog's nested loop keeps its repeaters and
-// its windows' updates going, and a menu of the bar shows the commands' status as it opens.
+// its windows' updates going, a menu of the bar shows the commands' status as it opens, and the
+// window manager's close button closes what the close box closes.
 
 #include "Platform/Framework/Application/LApplication.h"
 
@@ -7,15 +8,21 @@
 #include "Platform/Framework/Application/LDocApplication.h"
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/Application/LSingleDoc.h"
+#include "Platform/Framework/Application/StDialogHandler.h"
 #include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/PanesTestSupport.h"
+#include "Platform/Framework/Panes/UDesktop.h"
 #include "Platform/Menus/MenusGtk.h"
 #include "Platform/Printing/PMDialogs.h"
 #include "Platform/Windows/DisplayTestSupport.h"
+#include "Support/CaseNames.h"
 
 #include <gtk/gtk.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -263,5 +270,87 @@ TEST_F(ApplicationDisplayTest, DocumentWindowsAndTheStartWindowCarryTheOneMenuBa
     EXPECT_FALSE(gtk_widget_get_sensitive(FirstMenuItems(start)[1]));
     gtk_menu_shell_deselect(shell);
 }
+
+// The user clicking the close button the window manager puts in the window's title bar.
+void CloseButton(LWindow& window) {
+    gtk_window_close(GetWindowGtkWindow(window.GetMacWindow()));
+}
+
+// Turns the application's event loop until done answers true or the milliseconds have passed;
+// done's answer at the end.
+bool RunUntil(LApplication& app, const std::function<bool()>& done, int ms = 5000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done() && std::chrono::steady_clock::now() < end)
+        app.ProcessNextEvent();
+    return done();
+}
+
+TEST_F(ApplicationDisplayTest, TheCloseButtonEndsADialogWithTheCloseMessage) {
+    LApplication app;
+    const Rect bounds = {100, 100, 200, 300};
+    auto* dialog =
+        new LDialogBox(nullptr, bounds,
+                       reinterpret_cast<const UInt8*>("\x01"
+                                                      "D"),
+                       movableDBoxProc, windAttr_Modal | windAttr_CloseBox | windAttr_Enabled);
+    StDialogHandler handler(dialog, &app);
+    dialog->Show();
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(dialog->GetMacWindow()));
+    CloseButton(*dialog);
+    MessageT message = msg_Nothing;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (message == msg_Nothing && std::chrono::steady_clock::now() < end)
+        message = handler.DoDialog();
+    EXPECT_EQ(message, MessageT(cmd_Close));
+    EXPECT_EQ(handler.GetDialog(), dialog) << "the window stays until the handler goes";
+}
+
+struct CloseButtonCase {
+    const char* name;
+    bool closeBox;
+};
+
+class CloseButtonCases : public ApplicationDisplayTest,
+                         public ::testing::WithParamInterface<CloseButtonCase> {};
+
+// A window with a close box is asked to close as its close box asks it (its supercommander
+// is asked to let it go); one without keeps its place.
+TEST_P(CloseButtonCases, TheCloseButtonClosesAWindowOnlyThroughItsCloseBox) {
+    class Keeper : public LCommander {
+    public:
+        explicit Keeper(LCommander* super) : LCommander(super) {}
+        Boolean AllowSubRemoval(LCommander*) override {
+            ++asked;
+            return true;
+        }
+        int asked = 0;
+    };
+    LApplication app;
+    Keeper keeper(&app);
+    auto* window = new LWindow(&keeper, Rect{80, 80, 240, 380},
+                               reinterpret_cast<const UInt8*>("\x03"
+                                                              "Doc"),
+                               documentProc,
+                               windAttr_Regular | windAttr_Enabled |
+                                   (GetParam().closeBox ? UInt32(windAttr_CloseBox) : 0u));
+    window->Show();
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(window->GetMacWindow()));
+    CloseButton(*window);
+    const bool closed = RunUntil(
+        app, [&] { return UDesktop::FindWindow(window) == nullptr; },
+        GetParam().closeBox ? 5000 : 500);
+    EXPECT_EQ(closed, GetParam().closeBox);
+    EXPECT_EQ(keeper.asked, GetParam().closeBox ? 1 : 0);
+    if (!closed) {
+        EXPECT_TRUE(IsWindowVisible(window->GetMacWindow()));
+        EXPECT_TRUE(gtk_widget_get_visible(GTK_WIDGET(GetWindowGtkWindow(window->GetMacWindow()))));
+        delete window;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, CloseButtonCases,
+                         ::testing::Values(CloseButtonCase{"with a close box", true},
+                                           CloseButtonCase{"without a close box", false}),
+                         DescribedCaseName());
 
 } // namespace

@@ -1,0 +1,211 @@
+#include "GUI/FontCommands/SFontRegistry.h"
+
+#include "Platform/Core/MacErrors.h"
+#include "Platform/Framework/Application/AppTestSupport.h"
+#include "Platform/Framework/LCommander.h"
+#include "Support/FileBytes.h"
+#include "Support/TemporaryHome.h"
+#include "Support/ThrowsCode.h"
+#include "Toolbox/MFileSpec.h"
+#include "TrueTypeGlue/TrueTypeTestSupport.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace AppTestSupport;
+namespace fs = std::filesystem;
+
+constexpr SInt16 kFontMenu = 144;
+
+// A 'name' table with the family (id 1), style (2) and full name (4) in Mac Roman (platform 1)
+// and in UTF-16 (platform 3); the names are Mac Roman.
+std::string NameTable(const std::string& family, const std::string& full) {
+    struct Record {
+        UInt16 platform, encoding, language, id;
+        std::string text;
+    };
+    std::vector<Record> records;
+    for (const auto& [id, text] :
+         {std::pair<UInt16, std::string>{1, family}, {2, "Regular"}, {4, full}}) {
+        records.push_back({1, 0, 0, id, text});
+        std::string wide;
+        for (char ch : text) // Mac Roman e acute is the only letter beyond ASCII here
+            wide += ch == '\x8E' ? std::string{'\0', '\xE9'} : std::string{'\0', ch};
+        records.push_back({3, 1, 0x409, id, wide});
+    }
+    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
+        return std::tie(a.platform, a.encoding, a.language, a.id) <
+               std::tie(b.platform, b.encoding, b.language, b.id);
+    });
+    std::string table, strings;
+    TrueTypeTest::PutBE16(table, 0);
+    TrueTypeTest::PutBE16(table, SInt32(records.size()));
+    TrueTypeTest::PutBE16(table, SInt32(6 + 12 * records.size()));
+    for (const Record& r : records) {
+        for (SInt32 v : {SInt32(r.platform), SInt32(r.encoding), SInt32(r.language), SInt32(r.id),
+                         SInt32(r.text.size()), SInt32(strings.size())})
+            TrueTypeTest::PutBE16(table, v);
+        strings += r.text;
+    }
+    return table + strings;
+}
+
+// A small font of one glyph with the names; its character map is the minimal font's (a Mac
+// Roman record), one of platform 3 only, or none.
+enum class Map { macRoman, windowsOnly, none, cutShort };
+std::string TestFont(const std::string& family, const std::string& full, Map map = Map::macRoman) {
+    const std::string square =
+        TrueTypeTest::SimpleGlyph({{{100, 0}, {100, 700}, {400, 700}, {400, 0}}});
+    TrueTypeTest::Tables tables = TrueTypeTest::TablesOf(TrueTypeTest::MinimalFont({"", square}));
+    tables["name"] = NameTable(family, full);
+    if (map == Map::none) tables.erase("cmap");
+    // A header that promises 200 records and holds none.
+    if (map == Map::cutShort) tables["cmap"] = std::string("\0\0\0\xC8", 4);
+    if (map == Map::windowsOnly) {
+        std::string& cmap = tables["cmap"];
+        cmap[4] = 0;
+        cmap[5] = 3; // platform 3
+        cmap[7] = 1; // encoding 1
+    }
+    return TrueTypeTest::MakeSfnt(tables);
+}
+
+class SFontRegistryBuildTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        mHome.emplace("bm-fonts");
+        mData = mHome->Root() / "Data";
+        fs::create_directories(mData / "Fonts");
+        AddBytes("MENU", kFontMenu, MenuBytes(kFontMenu, "Font", {{"Other"}, {"-"}}));
+        AddBytes("MBAR", 128, MenuBarBytes({kFontMenu}));
+        new LMenuBar(128);
+        std::string colon = "Computer";
+        for (const fs::path& part : mData.relative_path())
+            colon += ":" + part.string();
+        sDataFolder.emplace(colon.c_str());
+        SFontRegistry::SetDataFolderSource(&DataFolder);
+    }
+    void TearDown() override {
+        SFontRegistry::SetDataFolderSource(nullptr);
+        sDataFolder.reset();
+        mHome.reset();
+        AppTest::TearDown();
+    }
+    void AddFont(const std::string& file, const std::string& bytes) {
+        TestFiles::WriteFile(mData / "Fonts" / file, bytes);
+    }
+    static std::string Text(const UInt8* name) {
+        return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+    }
+    std::vector<std::string> Names(const SFontRegistry& registry) {
+        std::vector<std::string> names;
+        for (SInt16 i = 1; i <= SInt16(registry.CountFonts()); ++i) {
+            Str255 name = {0};
+            names.push_back(Text(registry.GetFontName(i, name)));
+        }
+        return names;
+    }
+    static bool Has(const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    static const MFileSpec* DataFolder() { return sDataFolder ? &*sDataFolder : nullptr; }
+
+    std::optional<TemporaryHome> mHome;
+    fs::path mData;
+    static std::optional<MFileSpec> sDataFolder;
+};
+
+std::optional<MFileSpec> SFontRegistryBuildTest::sDataFolder;
+
+TEST_F(SFontRegistryBuildTest, ListsTheNamedFontsWithAMacRomanMapInOrderAfterTheMenusItems) {
+    AddFont("a.ttf", TestFont("Brindle Zeta", "Brindle Zeta"));
+    AddFont("b.ttf", TestFont("Brindle Dot", ".Brindle Hidden"));
+    AddFont("c.ttf", TestFont("Brindle Hash", "#Brindle Hash"));
+    AddFont("d.ttf", TestFont("Brindle Win", "Brindle Windows Map", Map::windowsOnly));
+    AddFont("e.ttf", TestFont("Brindle Nomap", "Brindle Without Map", Map::none));
+    AddFont("f.ttf", TestFont("Brindle Case One", "Brindle Cased"));
+    AddFont("g.ttf", TestFont("Brindle Case Two", "BRINDLE CASED"));
+    AddFont("h.ttf", TestFont("Brindle Same", "Brindle Zeta"));
+    AddFont("i.ttf", TestFont("Brindle Short", "Brindle Short Map", Map::cutShort));
+
+    SFontRegistry registry(kFontMenu);
+    EXPECT_EQ(SFontRegistry::Registry(), &registry);
+    EXPECT_EQ(registry.GetFixedItemCount(), 2);
+    const std::vector<std::string> names = Names(registry);
+    ASSERT_EQ(names.size(), registry.GetFontTable().size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(names[i], registry.GetFontTable()[i]->fPolyFont.fontName);
+    EXPECT_TRUE(Has(names, "Brindle Zeta"));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Brindle Zeta"), 1);
+    EXPECT_TRUE(Has(names, "Brindle Without Map"));
+    EXPECT_TRUE(Has(names, "Brindle Cased"));
+    EXPECT_TRUE(Has(names, "BRINDLE CASED"));
+    for (const char* left :
+         {".Brindle Hidden", "#Brindle Hash", "Brindle Windows Map", "Brindle Short Map"})
+        EXPECT_FALSE(Has(names, left)) << left;
+    EXPECT_TRUE(std::is_sorted(registry.GetFontTable().begin(), registry.GetFontTable().end(),
+                               SFontRegistry::ComparePolyfontNames));
+    // The records are the registry's.
+    const PolyFont& zeta = registry
+                               .FontRefFromName(reinterpret_cast<const UInt8*>("\x0C"
+                                                                               "Brindle Zeta"))
+                               ->fPolyFont;
+    EXPECT_EQ(zeta.fontType, FourCharCode('sfnt'));
+    EXPECT_EQ(zeta.fontFormat, kFMTrueTypeFontTechnology);
+    EXPECT_EQ(zeta.registered, 1);
+    EXPECT_EQ(zeta.resourceFont, 0);
+    // Without a name to take, the first in order is the default.
+    EXPECT_EQ(registry.GetDefaultFont(), registry.GetFontTable().front());
+}
+
+TEST_F(SFontRegistryBuildTest, CommandsAndNamesOfTheFontItems) {
+    AddFont("a.ttf", TestFont("Brindle Zeta", "Brindle Zeta"));
+    AddFont("b.ttf", TestFont("Brindle Caf", "Brindle Caf\x8E"));
+    AddBytes("STR ", 3400, {12, 'B', 'r', 'i', 'n', 'd', 'l', 'e', ' ', 'Z', 'e', 't', 'a'});
+    SFontRegistry registry(kFontMenu);
+    UInt16 kind = 0;
+    EXPECT_STREQ(registry.GetDefaultFontName(kind), "Brindle Zeta");
+
+    const SInt16 zeta = registry.IndexFromName("brindle zeta");
+    ASSERT_GT(zeta, 0);
+    const CommandT command = registry.GetFontCommand(zeta);
+    EXPECT_EQ(command, LCommander::SyntheticCommandForMenuItem(kFontMenu, SInt16(zeta + 2)));
+    EXPECT_TRUE(registry.IsFontCommand(command));
+    EXPECT_STREQ(registry.FontRefFromCommand(command)->fPolyFont.fontName, "Brindle Zeta");
+    // The menu's own items are no fonts.
+    const CommandT fixed = LCommander::SyntheticCommandForMenuItem(kFontMenu, 1);
+    EXPECT_FALSE(registry.IsFontCommand(fixed));
+    EXPECT_EQ(registry.FontRefFromCommand(fixed), nullptr);
+    EXPECT_EQ(registry.IndexFromName("Brindle Nowhere"), -1);
+
+    Str255 name = {3, 'x', 'y', 'z'};
+    registry.GetFontName(0, name);
+    registry.GetFontName(SInt16(registry.CountFonts() + 1), name);
+    EXPECT_EQ(Text(name), "xyz");
+
+    // Lookups by name ignore case and accents; the table's own lookup does not.
+    registry.SetDefaultFontName(reinterpret_cast<const UInt8*>("\x0C"
+                                                               "BRINDLE CAFE"));
+    EXPECT_STREQ(registry.GetDefaultFontName(kind), "Brindle Caf\x8E");
+    registry.SetDefaultFontName(reinterpret_cast<const UInt8*>("\x07"
+                                                               "Nowhere"));
+    EXPECT_STREQ(registry.GetDefaultFontName(kind), "Brindle Caf\x8E");
+    EXPECT_TRUE(registry.IsFontInList("Brindle Zeta"));
+    EXPECT_FALSE(registry.IsFontInList("brindle zeta"));
+    EXPECT_FALSE(registry.IsFontInList(""));
+}
+
+TEST_F(SFontRegistryBuildTest, WithoutTheDataFolderOrItsFontsFolderThereIsNoRegistry) {
+    fs::remove_all(mData / "Fonts");
+    EXPECT_THROWS_CODE(SFontRegistry registry(kFontMenu), 555);
+    EXPECT_EQ(SFontRegistry::Registry(), nullptr);
+    SFontRegistry::SetDataFolderSource(nullptr);
+    EXPECT_THROWS_CODE(SFontRegistry registry(kFontMenu), 545);
+    EXPECT_THROWS_CODE(SFontRegistry registry(145), resNotFound);
+}
+
+} // namespace
