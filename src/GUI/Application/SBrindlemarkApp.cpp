@@ -8,8 +8,14 @@
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/MacVantrel/SGlyphMan.h"
+#include "GUI/ObjectCommands/SColorRegistry.h"
+#include "GUI/ObjectCommands/SEffectRegistry.h"
+#include "GUI/ObjectCommands/SShapeRegistry.h"
+#include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Sites/SVexLib.h"
 #include "GUI/Utility/SDialogHandler.h"
+#include "GUI/WindowCommands/SWindowCommandAttachment.h"
+#include "GUI/WindowCommands/SWindowRegistry.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Events/Events.h"
@@ -35,6 +41,7 @@ namespace {
 
 constexpr ResIDT kMenuBarID = 128;
 constexpr ResIDT kWindowMenuID = 145;
+constexpr CommandT kWindowMenuCommand = 3040;
 constexpr ResIDT kDataFolderNameID = 1006;
 constexpr EventMask kSplashEventMask = 0xFBFF;
 constexpr SInt32 kNoInspectorError = 2584;
@@ -75,7 +82,9 @@ void LogNumber(SInt32 code) {
 SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& prefsFolder,
                                  SInt16 prefsFile)
     : mAppFile(appFile), mPrefsFolder(prefsFolder), mPrefsFile(prefsFile),
-      mVexLib(std::make_unique<SVexLib>()), mGraphicRegistry(nullptr), mFontRegistry(nullptr) {
+      mVexLib(std::make_unique<SVexLib>()), mGraphicRegistry(nullptr), mFontRegistry(nullptr),
+      mEffectRegistry(nullptr), mColorRegistry(nullptr), mShapeRegistry(nullptr),
+      mWindowRegistry(nullptr), mPrintRegistry(nullptr) {
     sPrefsFile = prefsFile;
     // The menu layout is the classic one here, so the sleep stays the framework's and the
     // repeaters keep running while no event comes.
@@ -83,6 +92,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     m_bQuit = false;
     m_bCocoaUsed = false;
     SetFailureReporter(ReportLoopFailure);
+    // The font registry finds the fonts in the data folder.
+    SFontRegistry::SetDataFolderSource([]() -> const MFileSpec* { return sDataFolder; });
 }
 
 SBrindlemarkApp::~SBrindlemarkApp() {
@@ -95,10 +106,15 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     }
     Tell("mailer");
     Tell("print registry");
+    mPrintRegistry = nullptr;
     Tell("window registry");
+    mWindowRegistry = nullptr;
     Tell("shape registry");
+    mShapeRegistry = nullptr;
     Tell("colour registry");
+    mColorRegistry = nullptr;
     Tell("effect registry");
+    mEffectRegistry = nullptr;
     Tell("font registry");
     mFontRegistry = nullptr;
     Tell("file registry");
@@ -109,6 +125,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     mPaletteWindows.clear();
     if (sPrefsFile == mPrefsFile) sPrefsFile = -1;
     SetFailureReporter(nullptr);
+    SFontRegistry::SetDataFolderSource(nullptr);
 }
 
 SInt16 SBrindlemarkApp::GetCurResFile() {
@@ -174,27 +191,38 @@ void SBrindlemarkApp::InitializeSteps() {
     sDataFolder = dataFolder;
 
     mFontRegistry = new SFontRegistry(144);
-    // The effect, colour, shape and window registries join here when they are built.
-
-    SGlyphMan::InitGlobals();
-
-    // The print registry joins here when it is built; the preferences are restored after it.
-
-    if (m_bQuit) throw long(kQuitDuringInstallError);
-
-    ShowSplashScreen();
-
-    // The attachments of the mouse and the contextual menu, the recent-documents menu, the
-    // preferences event handler and the application's commands join here when they are built.
-
-    RegisterToolbar(kLabelToolbarLayoutID, true, cmd_ToggleLabelToolbar, 0);
-    RegisterToolbar(kColorPaletteLayoutID, true, cmd_ToggleColorPalette, 0);
+    mEffectRegistry = new SEffectRegistry(142);
+    mColorRegistry = new SColorRegistry(140);
+    mShapeRegistry = new SShapeRegistry(143);
+    // The Window menu's own items are complete before the window registry counts them, so that
+    // the project windows' items come after the colour palette's.
     if (LMenuBar* bar = LMenuBar::GetCurrentMenuBar())
         if (LMenu* windowMenu = bar->FetchMenu(kWindowMenuID)) {
             Str255 item{};
             CopyCStringToPascal("Color Palette", item);
             windowMenu->InsertCommand(item, cmd_ToggleColorPalette, 2);
         }
+    mWindowRegistry = new SWindowRegistry(kWindowMenuID);
+
+    SGlyphMan::InitGlobals();
+
+    mPrintRegistry = new SPrintRegistry(128);
+    SPrintRegistry::SetDefaultUseAlternatePrinting(true);
+
+    // The preferences are restored here when their object is built.
+
+    if (m_bQuit) throw long(kQuitDuringInstallError);
+
+    ShowSplashScreen();
+
+    // The attachments of the mouse and the contextual menu, the recent-documents menu and the
+    // preferences event handler join here when they are built; so do the About, New, Open,
+    // Preferences and sound commands, before and between these two.
+    new SAppCommandAttachment(cmd_PageSetup, this);
+    new SWindowCommandAttachment(this, kWindowMenuCommand);
+
+    RegisterToolbar(kLabelToolbarLayoutID, true, cmd_ToggleLabelToolbar, 0);
+    RegisterToolbar(kColorPaletteLayoutID, true, cmd_ToggleColorPalette, 0);
 
     // The text inspector: none is made yet, which start-up logs and goes past.
     LogNumber(kNoInspectorError);

@@ -15,9 +15,14 @@
 #include <vector>
 
 class LWindow;
+class SColorRegistry;
+class SEffectRegistry;
 class SFontRegistry;
 class SGraphicRegistry;
+class SPrintRegistry;
+class SShapeRegistry;
 class SVexLib;
+class SWindowRegistry;
 
 class SBrindlemarkApp : public LDocApplication {
 public:
@@ -101,6 +106,11 @@ private:
     std::unique_ptr<SVexLib> mVexLib;
     HORef<SGraphicRegistry> mGraphicRegistry;
     HORef<SFontRegistry> mFontRegistry;
+    HORef<SEffectRegistry> mEffectRegistry;
+    HORef<SColorRegistry> mColorRegistry;
+    HORef<SShapeRegistry> mShapeRegistry;
+    HORef<SWindowRegistry> mWindowRegistry;
+    HORef<SPrintRegistry> mPrintRegistry;
 
     static MFileSpec* sDataFolder;
     static SInt16 sPrefsFile;

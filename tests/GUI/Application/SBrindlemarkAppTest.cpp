@@ -8,6 +8,11 @@
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/MacVantrel/SGlyphMan.h"
+#include "GUI/ObjectCommands/SColorRegistry.h"
+#include "GUI/ObjectCommands/SEffectRegistry.h"
+#include "GUI/ObjectCommands/SShapeRegistry.h"
+#include "GUI/Printing/SPrintRegistry.h"
+#include "GUI/WindowCommands/SWindowRegistry.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Files/Files.h"
@@ -26,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -129,6 +135,7 @@ protected:
         // The program's file in the temporary home.
         const std::string program = (mHome->Home() / "brindlemark").string();
         std::ofstream(program) << "";
+        std::filesystem::create_directories(mHome->Home() / "Brindlemark Data" / "Fonts");
         FSRef ref{};
         ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(program.c_str()), &ref, nullptr),
                   noErr);
@@ -244,6 +251,11 @@ TEST_F(AppTest, InitializeMakesTheRegistriesPalettesAndWindowMenuItem) {
     const unsigned char* name = SBrindlemarkApp::GetDataFolder()->name;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "Brindlemark Data");
     EXPECT_NE(SFontRegistry::Registry(), nullptr);
+    EXPECT_NE(SEffectRegistry::Registry(), nullptr);
+    EXPECT_NE(SColorRegistry::Registry(), nullptr);
+    EXPECT_NE(SShapeRegistry::Registry(), nullptr);
+    EXPECT_NE(SWindowRegistry::Registry(), nullptr);
+    EXPECT_TRUE(SPrintRegistry::DefaultUseAlternatePrinting());
     EXPECT_NE(GetGlyphMan(), nullptr);
 
     ASSERT_EQ(mApp->GetPaletteWindows().size(), 2u);
@@ -357,7 +369,7 @@ TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
     std::vector<ResIDT> ids;
     for (LMenu* menu : bar->Menus())
         ids.push_back(menu->GetMenuID());
-    std::vector<ResIDT> expected{128, 129, 130, 145};
+    std::vector<ResIDT> expected{128, 129, 130, 144, 145};
     if (GetParam()) expected.push_back(1152);
     EXPECT_EQ(ids, expected);
     // Quit and Preferences are ordinary items of the File and Edit menus.
@@ -416,6 +428,10 @@ TEST_F(AppTest, TeardownClosesTheCacheAndReleasesTheRegistriesInReverseOrder) {
                                         "effect registry", "font registry", "file registry",
                                         "graphic registry", "drawing library"}));
     EXPECT_EQ(SFontRegistry::Registry(), nullptr);
+    EXPECT_EQ(SEffectRegistry::Registry(), nullptr);
+    EXPECT_EQ(SColorRegistry::Registry(), nullptr);
+    EXPECT_EQ(SShapeRegistry::Registry(), nullptr);
+    EXPECT_EQ(SWindowRegistry::Registry(), nullptr);
     EXPECT_EQ(GetGlyphMan(), nullptr);
 }
 
