@@ -4,6 +4,7 @@
 
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FileCommands/SViewErrorlogCommand/ErrorLogMenu.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
@@ -43,6 +44,8 @@ constexpr ResIDT kMenuBarID = 128;
 constexpr ResIDT kWindowMenuID = 145;
 constexpr CommandT kWindowMenuCommand = 3040;
 constexpr ResIDT kDataFolderNameID = 1006;
+constexpr ResIDT kDataFoldersListID = 1006;
+constexpr SInt16 kPostScriptFolderIndex = 1;
 constexpr EventMask kSplashEventMask = 0xFBFF;
 constexpr SInt32 kNoInspectorError = 2584;
 
@@ -239,8 +242,18 @@ void SBrindlemarkApp::ShowSplashScreen() {
                TickCount() - start < kSplashPendingEventTicks)
             splash.DoDialog();
 
-        // The graphic registry and the PostScript interpreter join here when their collections
-        // are built.
+        // The layout categories and the graphic registry with its default collection join
+        // here when their collections are built.
+
+        // The PostScript interpreter's resources, in their folder inside the data folder.
+        if (sDataFolder) {
+            Str255 folderName{};
+            GetIndString(folderName, kDataFoldersListID, kPostScriptFolderIndex);
+            const MFileSpec psFolder(folderName, sDataFolder->GetDirID(), sDataFolder->vRefNum);
+            SEps::Setup_PSI_Engine(psFolder);
+        }
+
+        // The mailer and its folder join here when it is built.
 
         // Shown for at least the window's own time.
         const UInt32 shownTicks = UInt32(std::max<SInt32>(splash.GetDialog()->GetUserCon(), 0));

@@ -413,6 +413,20 @@ TEST_F(AppTest, TheSplashScreenDrawsFromPendingEventsForABoundedTimeThenCloses) 
     EXPECT_EQ(GetWindowList(), nullptr);
 }
 
+TEST_F(AppTest, AFailingSplashScreenIsLoggedAndClosedAndStartUpGoesOn) {
+    CReportError::InitErrorReporting();
+    delete LMenuBar::GetCurrentMenuBar();
+    new LMenuBar(128);
+    mApp->Initialize();
+    // The data folder is gone when the splash screen looks into it.
+    std::filesystem::remove_all(mHome->Home() / "Brindlemark Data");
+    const std::string before = Log();
+    EXPECT_NO_THROW(mApp->ShowSplashScreen());
+    EXPECT_NE(Log().find("Error number = -43", before.size()), std::string::npos) << Log();
+    for (WindowRef w = GetWindowList(); w; w = GetNextWindow(w))
+        EXPECT_NE(LWindow::FetchWindowObject(w)->GetPaneID(), SBrindlemarkApp::kSplashLayoutID);
+}
+
 std::vector<std::string> gTeardown;
 
 TEST_F(AppTest, TeardownClosesTheCacheAndReleasesTheRegistriesInReverseOrder) {
