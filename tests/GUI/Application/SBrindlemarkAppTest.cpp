@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -425,6 +426,28 @@ TEST_F(AppTest, AFailingSplashScreenIsLoggedAndClosedAndStartUpGoesOn) {
     EXPECT_NE(Log().find("Error number = -43", before.size()), std::string::npos) << Log();
     for (WindowRef w = GetWindowList(); w; w = GetNextWindow(w))
         EXPECT_NE(LWindow::FetchWindowObject(w)->GetPaneID(), SBrindlemarkApp::kSplashLayoutID);
+}
+
+// Chooses Quit on its first turn in the event loop (not in the splash screen's).
+class Quitter : public LPeriodical {
+public:
+    void SpendTime(const EventRecord&) override {
+        if (LApplication::GetApplication()->GetState() != programState_ProcessingEvents) return;
+        StopRepeating();
+        LCommander::GetTarget()->ProcessCommand(cmd_Quit);
+    }
+};
+
+TEST_F(AppTest, RunGoesFromTheMenuBarThroughStartUpToQuit) {
+    Quitter quitter;
+    quitter.StartRepeating();
+    mApp->Run();
+    EXPECT_EQ(mApp->GetState(), programState_Quitting);
+    ASSERT_NE(LMenuBar::GetCurrentMenuBar(), nullptr);
+    EXPECT_NE(LMenuBar::GetCurrentMenuBar()->FetchMenu(145), nullptr);
+    EXPECT_EQ(mApp->GetPaletteWindows().size(), 2u);
+    // Launched without documents: started up.
+    EXPECT_NE(std::find(gSteps.begin(), gSteps.end(), "startup"), gSteps.end());
 }
 
 std::vector<std::string> gTeardown;
