@@ -872,6 +872,77 @@ void Containers() {
     gVexResFormat = 5;
 }
 
+// Project files as the file registry writes them (one entry of type 32, category 12 holding a
+// project stream), behind the byte that chooses the project type (the order of the target's
+// table), and one with a second entry the reader passes over.
+void ProjectFiles() {
+    const SModelType* const types[] = {&sSign, &sLabel, &sCalendar, &sGreetingCard};
+    for (unsigned index = 0; index < 4; ++index) {
+        const SModelType& type = *types[index];
+        SQuilloryModel model(type.GetPanelType(0, 0), "Times", &type, 0);
+        for (UInt16 face = 0; face < model.FaceCount(); ++face) {
+            HORef<SPanel> panel = model.GetPanel(model.IndexToFace(face));
+            model.SetPanel(model.IndexToFace(face),
+                           new SPanel(panel->GetPanel(), SitesOfEveryKind()));
+        }
+        std::ostringstream stream;
+        ProjectStreams::MakeDocFormatter(type, stream, "Project")->Format(model);
+        std::vector<HORef<SVexResourceModelData>> entries = {
+            ContainerEntry("Project", 32, type.GetMask(), stream.str(), {})};
+        for (bool second : {false, true}) {
+            if (second) entries.push_back(ContainerEntry("Other", 8, 1, "layout", {}));
+            std::ostringstream out;
+            out << static_cast<unsigned char>(index);
+            SVexResFormatter(out).Format(entries);
+            Write("ProjectFile", "type-" + std::to_string(index) + (second ? "-two-entries" : ""),
+                  out.str());
+        }
+    }
+}
+
+// Stored recent-document lists: a count, then sized alias records of files that stay in the
+// temporary folder while the target runs.
+void RecentDocumentLists() {
+    std::vector<std::string> aliases;
+    for (const char* name : {"bm-fuzz-recent-1", "bm-fuzz-recent-2", "bm-fuzz-recent-3"}) {
+        const fs::path file = fs::temp_directory_path() / name;
+        std::ofstream(file) << "project";
+        FSRef ref;
+        FSSpec spec;
+        if (FSPathMakeRef(reinterpret_cast<const UInt8*>(file.c_str()), &ref, nullptr) != noErr ||
+            FSGetCatalogInfo(&ref, 0, nullptr, nullptr, &spec, nullptr) != noErr)
+            return;
+        AliasHandle alias = nullptr;
+        if (NewAlias(nullptr, &spec, &alias) != noErr) return;
+        aliases.emplace_back(reinterpret_cast<const char*>(*alias),
+                             size_t(GetHandleSize(reinterpret_cast<Handle>(alias))));
+        DisposeHandle(reinterpret_cast<Handle>(alias));
+    }
+    auto stored = [](const std::vector<std::string>& records) {
+        std::string bytes;
+        auto word = [&bytes](UInt32 value) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(char(value >> shift));
+        };
+        word(UInt32(records.size()));
+        for (const std::string& record : records) {
+            word(UInt32(record.size()));
+            bytes += record;
+        }
+        return bytes;
+    };
+    Write("RecentDocuments", "one", stored({aliases[0]}));
+    Write("RecentDocuments", "three", stored(aliases));
+    Write("RecentDocuments", "duplicates", stored({aliases[1], aliases[1], aliases[2]}));
+    Write("RecentDocuments", "empty", stored({}));
+}
+
+// Collection tables as the folder collections write them, and as a person might.
+void CollectionTables() {
+    Write("CollectionTable", "written", std::string("1=:Animals\n2=:Borders\n12=:Animals:Cats\n"));
+    Write("CollectionTable", "by-hand", std::string(" 3 = Signs\n-4=Old\n4=New"));
+}
+
 // Drops: a layout record of a file attachment, a text attachment, and items of the file flavor,
 // of text with a picture, and of nothing; then the same with the record cut short.
 void DropItems() {
@@ -949,6 +1020,9 @@ int main(int argc, char** argv) {
     BitmapData();
     Thumbnails();
     Containers();
+    ProjectFiles();
+    RecentDocumentLists();
+    CollectionTables();
     WindowPositions();
     DropItems();
     MacResources::CloseAll();

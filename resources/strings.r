@@ -35,3 +35,21 @@
     "Postcard", "Envelope", "Calendar", "Crafts", "Label", "Photo Card", "E-Greeting",
     "Invitation", "T-Shirt Transfer", "Scrapbook", "Matching Set"
 }
+
+# The folder of ready-made layouts beside the application.
+'STR ' 1003 "Layouts folder" {
+    $"07 4C61 796F 7574 73"   # "Layouts"
+}
+
+# The program's own graphics folder beside the application.
+'STR ' 1004 "Graphics folder" {
+    $"08 4772 6170 6869 6373"   # "Graphics"
+}
+
+# The graphics collections: the kinds of graphic files (items 1 to 4, 7, 9 and 10, the last for
+# a file of no known kind), the names of the numbered favourite folders and containers (items 5
+# and 6, "^0" standing for the number) and the name of a collection folder's table (item 8).
+'STR#' 1004 "Graphics collections" {
+    "Clip Art", "Picture", "Photo", "Drawing", "Favorites ^0", "Favorites ^0.gfx",
+    "Bitmap", "Collections.txt", "Shape", "Graphic"
+}

@@ -1,6 +1,12 @@
 #include "GUI/GraphicsTable/SCollectionNode.h"
 
+#include "GUI/Application/ReportError/CReportError.h"
+
+#include "Platform/Text/TextUtils.h"
+
 #include <algorithm>
+
+bool SCollectionNode::m_bLayoutSort = false;
 
 SCollectionNode::~SCollectionNode() {
     while (!mSubNodes.empty()) {
@@ -31,4 +37,35 @@ void SCollectionNode::RemoveSubNode(SCollectionNode* node) {
 
 bool SCollectionNode::ContainsSubNode(const SCollectionNode* node) const {
     return std::find(mSubNodes.begin(), mSubNodes.end(), node) != mSubNodes.end();
+}
+
+bool SCollectionNode::Compare::compare(SCollectionNode* const& a, SCollectionNode* const& b) const {
+    unsigned char textA[256] = {}, textB[256] = {};
+    if (mLayoutSort) {
+        a->GetDescriptorForLayoutSort(textA);
+        b->GetDescriptorForLayoutSort(textB);
+    } else {
+        a->GetDescriptor(textA);
+        b->GetDescriptor(textB);
+    }
+    return RelString(textA, textB, false, true) < 0;
+}
+
+SCollectionNode::Compare* SCollectionNode::GetSortCompare() const {
+    return new Compare(m_bLayoutSort);
+}
+
+unsigned char* SCollectionNode::GetDescriptorForLayoutSort(unsigned char* descriptor) const {
+    if (descriptor == nullptr) {
+        CReportError::ReportError("GUI/Graphics Table/SCollectionNode", 182);
+        return descriptor;
+    }
+    descriptor[0] = 0;
+    CReportError::ReportError("GUI/Graphics Table/SCollectionNode", 188);
+    return descriptor;
+}
+
+bool SCollectionNode::IsChildLocked() const {
+    return std::any_of(mSubNodes.begin(), mSubNodes.end(),
+                       [](const SCollectionNode* node) { return node->IsLocked(); });
 }

@@ -32,7 +32,38 @@ public:
     // Writes the node's name into the buffer as a length-byte string and returns the buffer.
     virtual unsigned char* GetDescriptor(unsigned char* descriptor) const = 0;
 
+    // The order of nodes in a category: by descriptor, case ignored, diacritical marks
+    // significant; in layout-sort mode by the text GetDescriptorForLayoutSort gives.
+    class Compare {
+    public:
+        explicit Compare(bool layoutSort) : mLayoutSort(layoutSort) {}
+        virtual ~Compare() = default;
+        virtual bool compare(SCollectionNode* const& a, SCollectionNode* const& b) const;
+        bool operator()(SCollectionNode* const& a, SCollectionNode* const& b) const {
+            return compare(a, b);
+        }
+
+    private:
+        bool mLayoutSort;
+    };
+    // A new comparator (the caller deletes it) taking layout-sort mode from m_bLayoutSort now.
+    virtual Compare* GetSortCompare() const;
+    // Layout nodes sort by their stored names while the catalogue makes them.
+    static bool m_bLayoutSort;
+    // The sort text of a layout node; other nodes log the failure and leave the buffer empty.
+    virtual unsigned char* GetDescriptorForLayoutSort(unsigned char* descriptor) const;
+
+    // Locks keep loaded data alive: a node is locked while it or a sub node holds a lock.
+    virtual bool IsChildLocked() const;
+    virtual bool IsLocked() const { return mLockCount != 0 || IsChildLocked(); }
+    virtual SInt32 GetLockCount() const { return mLockCount; }
+    virtual void AddLock() { ++mLockCount; }
+    virtual void RemoveLock() {
+        if (mLockCount > 0) --mLockCount;
+    }
+
 private:
     SCollectionNode* mSuperNode = nullptr;
     std::vector<SCollectionNode*> mSubNodes; // owned
+    SInt32 mLockCount = 0;
 };

@@ -24,6 +24,10 @@ public:
     // True when this collection takes the image back.
     virtual bool ReleaseCGGraphic(CGImageRef image, const Site* site) const = 0;
     virtual bool ReleaseCGGraphic(CGImageRef image) const = 0;
+    // The site's cached thumbnail, built where the collection can; empty when not found.
+    virtual CGImageAutoRef FindCGGraphicThumb(Site* site) const = 0;
+    // Shrinks the thumbnail cache to its limit; true on success.
+    virtual bool CompactCGThumbnailCache() = 0;
 
 private:
     bool mPermanent;

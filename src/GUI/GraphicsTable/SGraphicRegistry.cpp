@@ -110,6 +110,34 @@ CGImageAutoRef SGraphicRegistry::FindCGGraphic(Site* site) const {
     return found;
 }
 
+CGImageAutoRef SGraphicRegistry::FindCGGraphicThumb(Site* site) const {
+    CGImageAutoRef found;
+    AnyCollection(*this, [&](const SGraphicCollection& collection) {
+        found = collection.FindCGGraphicThumb(site);
+        return found.Get() != nullptr;
+    });
+    return found;
+}
+
+SGraphicCollection* SGraphicRegistry::FindGraphicCollection(Site* site) const {
+    const SGraphicCollection* owner = nullptr;
+    AnyCollection(*this, [&](const SGraphicCollection& collection) {
+        Handle data = collection.FindGraphic(site);
+        if (data == nullptr) return false;
+        collection.ReleaseGraphic(data, site);
+        owner = &collection;
+        return true;
+    });
+    return const_cast<SGraphicCollection*>(owner);
+}
+
+bool SGraphicRegistry::CompactCGGraphicCache() {
+    for (SCollectionNode* node : GetSubNodes())
+        if (auto* collection = dynamic_cast<SGraphicCollection*>(node))
+            if (collection->CompactCGThumbnailCache()) return true;
+    return false;
+}
+
 bool SGraphicRegistry::ReleaseGraphic(Handle data, const Site* site) const {
     if (data == nullptr) return true;
     return AnyCollection(*this, [&](const SGraphicCollection& collection) {

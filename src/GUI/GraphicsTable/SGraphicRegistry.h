@@ -35,10 +35,16 @@ public:
     // The first answer of the collections in turn: null or empty when none has it.
     virtual Handle FindGraphic(Site* site) const;
     virtual CGImageAutoRef FindCGGraphic(Site* site) const;
+    virtual CGImageAutoRef FindCGGraphicThumb(Site* site) const;
     // True when a collection took it back, or when there is nothing to give back.
     virtual bool ReleaseGraphic(Handle data, const Site* site) const;
     virtual bool ReleaseCGGraphic(CGImageRef image, const Site* site) const;
     virtual bool ReleaseCGGraphic(CGImageRef image) const;
+    // The first collection that knows the site's graphic (the data it gave is given back at
+    // once), or null.
+    virtual SGraphicCollection* FindGraphicCollection(Site* site) const;
+    // Compacts the collections' thumbnail caches until one succeeds; false when none does.
+    bool CompactCGGraphicCache();
 
 private:
     static SGraphicRegistry* sGraphicRegistry;

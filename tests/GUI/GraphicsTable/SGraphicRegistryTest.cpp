@@ -196,4 +196,32 @@ TEST(CollectionNode, OwnsItsSubNodesAndDeletesThemLastFirst) {
     EXPECT_EQ(deleted, order);
 }
 
+// The collection that knows a site's graphic is the first that finds it, and the data found is
+// given back at once; thumbnails come from the first collection that has one; compaction stops
+// at the first collection whose compaction succeeds.
+TEST_F(GraphicRegistry, FindsTheOwningCollectionThumbnailsAndCompactsInOrder) {
+    auto* second = new TestGraphicCollection("second", false);
+    second->SetSuperNode(registry.get());
+    Handle data = NewData(1);
+    second->AddGraphic("only second", data);
+    const CGImageAutoRef thumb = NewImage();
+    second->AddThumb("only second", thumb);
+
+    Site known = NamedSite("only second");
+    Site unknown = NamedSite("unknown");
+    EXPECT_EQ(registry->FindGraphicCollection(&known), second);
+    EXPECT_EQ(second->released, std::vector<Handle>{data});
+    EXPECT_EQ(registry->FindGraphicCollection(&unknown), nullptr);
+    EXPECT_EQ(registry->FindCGGraphicThumb(&known).Get(), thumb.Get());
+    EXPECT_EQ(registry->FindCGGraphicThumb(&unknown).Get(), nullptr);
+
+    EXPECT_TRUE(registry->CompactCGGraphicCache());
+    EXPECT_EQ(first->compactions, 1);
+    EXPECT_EQ(second->compactions, 0);
+    first->compacts = false;
+    second->compacts = false;
+    EXPECT_FALSE(registry->CompactCGGraphicCache());
+    EXPECT_EQ(second->compactions, 1);
+}
+
 } // namespace

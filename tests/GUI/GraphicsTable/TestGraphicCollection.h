@@ -59,6 +59,17 @@ public:
         }
         return false;
     }
+    CGImageAutoRef FindCGGraphicThumb(Site* site) const override {
+        const auto found = mThumbs.find(site->kind.miscGraphicName);
+        return found != mThumbs.end() ? found->second : CGImageAutoRef();
+    }
+    bool CompactCGThumbnailCache() override {
+        ++compactions;
+        return compacts;
+    }
+    void AddThumb(const std::string& graphicName, const CGImageAutoRef& image) {
+        mThumbs[graphicName] = image;
+    }
     unsigned char* GetDescriptor(unsigned char* descriptor) const override {
         descriptor[0] = UInt8(mName.size());
         std::memcpy(descriptor + 1, mName.data(), mName.size());
@@ -68,11 +79,14 @@ public:
     mutable int finds = 0;
     mutable std::vector<Handle> released;
     mutable std::vector<CGImageRef> releasedImages;
+    int compactions = 0;
+    bool compacts = true; // what the compaction answers
 
 private:
     std::string mName;
     std::map<std::string, Handle> mData;
     std::map<std::string, CGImageAutoRef> mImages;
+    std::map<std::string, CGImageAutoRef> mThumbs;
 };
 
 } // namespace GraphicsTest

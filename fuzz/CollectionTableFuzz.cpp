@@ -1,0 +1,59 @@
+// The collection table of a graphics folder or disc (lines of "id=folder"), read as a folder
+// collection reads it when it is made. Whatever the bytes, every folder the table names lies in
+// the table's own folder or below it.
+
+#include "FuzzSupport.h"
+#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+#include "Platform/Files/Files.h"
+
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string& Folder() {
+    static const std::string path = [] {
+        std::string made = "/tmp/bm-fuzz-table-" + std::to_string(::getpid());
+        ::mkdir(made.c_str(), 0700);
+        return made;
+    }();
+    return path;
+}
+
+bool SpecOf(const std::string& path, FSSpec* spec) {
+    FSRef ref;
+    return FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr) == noErr &&
+           FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, spec, nullptr) == noErr;
+}
+
+// Whether the folder is the table's folder or lies below it.
+bool Inside(const MFileSpec& folder, const FSSpec& table) {
+    FSSpec walk = folder;
+    for (int depth = 0; depth < 300; ++depth) {
+        if (walk.vRefNum != table.vRefNum) return false;
+        if (walk.parID == table.parID) return true;
+        if (walk.parID <= 2) return false;
+        // Up to the parent folder: the specification of the folder whose ID is walk.parID.
+        FSSpec parent;
+        if (FSMakeFSSpec(walk.vRefNum, walk.parID, nullptr, &parent) != noErr) return false;
+        walk = parent;
+    }
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = Folder() + "/Collections.txt";
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    FSSpec table;
+    if (!SpecOf(path, &table)) return 0;
+    SBMGraphicCollection collection(true, nullptr);
+    collection.ParseCollectionTable(table);
+    for (const auto& entry : collection.GetCollectionTable())
+        FUZZ_CHECK(Inside(*entry.second, table), "a table names a folder outside its own");
+    return 0;
+}

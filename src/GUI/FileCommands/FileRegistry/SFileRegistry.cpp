@@ -1,0 +1,277 @@
+#include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+
+#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/GlobalMemory/SNewHGlobal.h"
+#include "GUI/GraphicsTable/SLayoutCollection.h"
+#include "GUI/Serialization/ProjectStreams.h"
+#include "GUI/Serialization/SVexResFormatter.h"
+#include "GUI/Serialization/SVexResParser.h"
+#include "GUI/Sites/SModelTypeRegistry.h"
+#include "GUI/Utility/SBufferedFile.h"
+
+#include "Toolbox/HostFields.h"
+#include "Toolbox/MFile.h"
+#include "Toolbox/MP2CStr.h"
+#include "Toolbox/MSpecialFolder.h"
+
+#include "Platform/Files/Folders.h"
+
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
+#include "Platform/Events/Events.h"
+#include "Platform/Files/FileErrors.h"
+#include "Platform/Memory/MacMemory.h"
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+SFileRegistry* SFileRegistry::sRegistry = nullptr;
+
+namespace {
+
+constexpr const char* kLogSource = "GUI/File Commands/SFileRegistry";
+constexpr SInt32 kPageSize = 4096;
+constexpr SInt32 kForkCopyBuffer = 4096;
+constexpr SInt32 kLongestPath = 2048;
+constexpr OSType kLayoutCreator = FourCC("HVBM");
+constexpr UInt16 kMalformed = UInt16(SVexResParser::kMalformed);
+
+// The file's name without its length byte, as the entry stores it (at most 63 characters).
+HARef<char> EntryName(const MFileSpec& file) {
+    const std::size_t length = std::min<std::size_t>(file.name[0], SVexResParser::kMaxNameLength);
+    char* name = new char[length + 1];
+    std::memcpy(name, file.name + 1, length);
+    name[length] = '\0';
+    return HARef<char>(name);
+}
+
+std::string ExtensionOf(const MFileSpec& file) {
+    char buffer[64];
+    const char* extension = file.Extension(buffer);
+    return extension == nullptr ? std::string() : std::string(extension);
+}
+
+// The stream's bytes in a block of exactly their length.
+HORef<SHGlobal> BlockOf(const std::string& bytes) {
+    SNewHGlobal* block = new SNewHGlobal(0, SInt32(bytes.size()));
+    HORef<SHGlobal> held(block);
+    if (!bytes.empty()) {
+        Handle handle = *block;
+        if (handle == nullptr) LException::Throw(memFullErr);
+        std::memcpy(*handle, bytes.data(), bytes.size());
+    }
+    return held;
+}
+
+HORef<SVexResourceModelData> EntryOf(UInt16 type, UInt16 mask, const MFileSpec& file,
+                                     const std::string& bytes) {
+    HORef<SVexResourceModelData> entry(new SVexResourceModelData);
+    entry->SetType(type);
+    entry->SetCategory(SFileRegistry::kEntryCategory);
+    entry->SetMask(mask);
+    entry->SetName(EntryName(file));
+    entry->SetData(BlockOf(bytes));
+    return entry;
+}
+
+// Makes the temporary file afresh and writes the one entry into it.
+void WriteTemporary(MFileSpec& temporary, OSType fileType, OSType creator,
+                    const HORef<SVexResourceModelData>& entry) {
+    if (temporary.Exists()) temporary.Delete();
+    temporary.Create(fileType, creator, -1);
+    std::unique_ptr<char[]> path(temporary.MakePath());
+    if (path == nullptr) LException::Throw(fnfErr);
+    if (std::strlen(path.get()) >= std::size_t(kLongestPath)) LException::Throw(bdNamErr);
+    std::ofstream out(path.get(), std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!out) LException::Throw(dskFulErr);
+    SVexResFormatter formatter(out);
+    const SInt32 result = formatter.Format({entry});
+    if (result == SVexResFormatter::kCannotHold) throw kMalformed;
+    out.flush();
+    out.close();
+    if (result != 0 || out.fail()) LException::Throw(dskFulErr);
+}
+
+// Puts the temporary file's contents under the target's name; for a project the target's
+// resource fork (what the document keeps beside the stream) is carried over first.
+void ReplaceTarget(MFileSpec& temporary, const MFileSpec& target, bool copyResourceFork) {
+    if (temporary == target) return;
+    if (target.Exists()) {
+        if (copyResourceFork) {
+            MFile source(target, fsRdPerm, true);
+            source.Copy(temporary, true, kForkCopyBuffer);
+        }
+        // The specifications follow their contents: afterwards the old contents are where the
+        // temporary file was, under the name `replaced` now holds.
+        MFileSpec replaced(target);
+        temporary.Exchange(replaced);
+        replaced.Delete();
+    } else {
+        temporary.Move(target.Directory());
+        temporary.Rename(target.Name());
+    }
+}
+
+// A calendar project is brought up to its year before its first panel is pictured; the stream
+// already written keeps what the model held.
+void RefreshCalendar(SQuilloryModel& model) {
+    model.AdjustYear();
+    model.ExpandCalendarModule();
+}
+
+const char* DefaultFontName(const SQuilloryModel& model) {
+    if (SFontRegistry* fonts = SFontRegistry::Registry()) {
+        UInt16 kind = 0;
+        if (const char* name = fonts->GetDefaultFontName(kind)) return name;
+    }
+    return model.GetCurrentFont();
+}
+
+} // namespace
+
+SFileRegistry::SFileRegistry(SInt16 /*resourceID*/) {
+    sRegistry = this;
+}
+
+SFileRegistry::~SFileRegistry() {
+    if (sRegistry == this) sRegistry = nullptr;
+}
+
+OSType SFileRegistry::OSTypeFromDocType(const SModelType* type) const {
+    return type->GetFileType();
+}
+
+const SModelType* SFileRegistry::DocTypeFromOSType(OSType fileType) const {
+    SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry();
+    return registry == nullptr ? nullptr : registry->GetModelType(fileType);
+}
+
+HORef<SDocFormatter> SFileRegistry::MakeDocFormatter(const SModelType* type, std::ostream& out,
+                                                     const char* name) const {
+    return ProjectStreams::MakeDocFormatter(*type, out, name);
+}
+
+HORef<SDocParser> SFileRegistry::MakeDocParser(const SModelType* type, std::istream& in) const {
+    return ProjectStreams::MakeDocParser(*type, in);
+}
+
+HORef<SDocFormatter> SFileRegistry::MakeLayoutFormatter(const SModelType* type, std::ostream& out,
+                                                        const char* name) const {
+    return ProjectStreams::MakeLayoutFormatter(*type, out, name);
+}
+
+HORef<SDocParser> SFileRegistry::MakeLayoutParser(const SModelType* type, std::istream& in,
+                                                  const char* name) const {
+    return ProjectStreams::MakeLayoutParser(*type, in, name);
+}
+
+UInt16 SFileRegistry::ParseDocument(SQuilloryModel& model, const MFileSpec& file) {
+    UInt16 version = 0;
+    ByteOrder order = ByteOrder::LittleEndian;
+    std::vector<HORef<SVexResourceModelData>> entries;
+    {
+        SBufferedFile buffered(file, fsRdPerm, kPageSize);
+        SVexResParser parser(buffered);
+        version = parser.GetHeader().version;
+        order = parser.Order();
+        // A damaged list is not read as a project, even when its first entry came whole.
+        if (parser.Parse(entries, true, false) != 0 || entries.empty()) throw kMalformed;
+    }
+    const HORef<SHGlobal>& data = entries.front()->Data();
+    std::string bytes;
+    if (data != nullptr && Handle(*data) != nullptr)
+        bytes.assign(*Handle(*data), std::size_t(data->Size()));
+    std::istringstream in(bytes);
+    SetStreamByteOrder(in, order);
+    HORef<SDocParser> parser = MakeDocParser(model.GetDocType(), in);
+    parser->Parse(model);
+    const char* extension = model.GetDocType()->GetFileExtension();
+    if (parser->IsLayout() && extension != nullptr && std::strcmp(extension, "psn") == 0)
+        RefreshCalendar(model);
+    return version;
+}
+
+void SFileRegistry::PutDocument(const MFileSpec& file, SQuilloryModel& model) {
+    const HARef<char> name = EntryName(file);
+    const std::string extension = ExtensionOf(file);
+    const SModelType* type = nullptr;
+    if (SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry())
+        if (!extension.empty()) type = registry->GetDocTypefromExtension(extension.c_str());
+    if (type == nullptr) type = model.GetDocType();
+    if (type == nullptr) {
+        CReportError::ReportError(kLogSource, 327);
+        LException::Throw(kNoProjectType);
+    }
+
+    std::ostringstream out;
+    MakeDocFormatter(type, out, static_cast<const char*>(name))->Format(model);
+    HORef<SVexResourceModelData> entry =
+        EntryOf(kProjectEntryType, model.GetDocType()->GetMask(), file, out.str());
+    if (extension == "psn") RefreshCalendar(model);
+
+    HORef<MFileSpec> temporary = MakeTempSpec(file);
+    WriteTemporary(*temporary, OSTypeFromDocType(type), MFileSpec::sDefaultCreator, entry);
+    ReplaceTarget(*temporary, file, true);
+}
+
+void SFileRegistry::PutLayout(const MFileSpec& file, SQuilloryModel& model, OSType fileType,
+                              const SModelType* type) {
+    if (type == nullptr) type = model.GetDocType();
+    const HARef<char> name = EntryName(file);
+
+    std::ostringstream out;
+    MakeLayoutFormatter(type, out, static_cast<const char*>(name))->Format(model);
+    const std::string bytes = out.str();
+    HORef<SVexResourceModelData> entry =
+        EntryOf(model.FaceCount() <= 1 ? kOneFaceLayoutType : kLayoutEntryType, type->GetMask(),
+                file, bytes);
+
+    // A layout that does not read back is not saved.
+    {
+        SQuilloryModel scratch(SQuilloryModel::BlankPanelType(), DefaultFontName(model), type,
+                               model.GetCardType());
+        std::istringstream in(bytes);
+        MakeLayoutParser(type, in, static_cast<const char*>(name))->Parse(scratch);
+    }
+
+    Handle preview = NewHandle(2);
+    if (preview == nullptr) LException::Throw(memFullErr);
+    // In the container's own order, little-endian.
+    const UInt16 pictureID = UInt16(model.GetPPRID());
+    (*preview)[0] = char(pictureID & 0xFF);
+    (*preview)[1] = char(pictureID >> 8);
+    entry->SetTaggedData(kPreviewBackgroundTag, kPreviewBackgroundID, preview);
+
+    HORef<MFileSpec> temporary = MakeTempSpec(file);
+    WriteTemporary(*temporary, fileType, kLayoutCreator, entry);
+    ReplaceTarget(*temporary, file, false);
+
+    for (SLayoutCollection::COLLECTION_ID id :
+         {SLayoutCollection::kLayouts, SLayoutCollection::kBlanks})
+        if (SLayoutCollection* collection = SLayoutCollection::TheLayoutCollection(id))
+            if (SCollectionCategory* category = collection->GetDocTypeCategory(type))
+                category->UnloadSubNodes();
+}
+
+HORef<MFileSpec> MakeTempSpec(const MFileSpec& target) {
+    // A specification of a file that is not there yet is what is wanted here, so the
+    // constructor's "not found" status is no failure; a folder that cannot be had is.
+    try {
+        MSpecialFolder folder(kTemporaryFolderType, target.Volume(), true);
+        return HORef<MFileSpec>(new MFileSpec(target.Name(), folder.Directory(), folder.Volume()));
+    } catch (...) {
+    }
+    if (MFileSpec::PathExists(nullptr, target.Directory(), target.Volume())) {
+        const std::string text = "Temp-" + std::to_string(TickCount());
+        unsigned char name[32];
+        name[0] = UInt8(std::min<std::size_t>(text.size(), sizeof name - 1));
+        std::memcpy(name + 1, text.data(), name[0]);
+        return HORef<MFileSpec>(new MFileSpec(name, target.Directory(), target.Volume()));
+    }
+    return HORef<MFileSpec>(new MFileSpec(target));
+}

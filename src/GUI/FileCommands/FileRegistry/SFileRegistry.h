@@ -1,0 +1,75 @@
+#pragma once
+// Where a project file on disk meets the project in memory: reads a project file into a model,
+// writes a model as a project file or as a layout. Both are resource containers of one entry
+// whose data is the project type's stream; a file is replaced through a temporary file, so a
+// failed save leaves the old file as it was.
+//
+// Nothing here catches: every failure leaves by an exception for the caller to report.
+
+#include "GUI/Serialization/SDocFormatter.h"
+#include "GUI/Serialization/SDocParser.h"
+#include "GUI/Sites/SModelType.h"
+#include "GUI/Sites/SQuilloryModel.h"
+
+#include "Toolbox/Includes/HORef.h"
+#include "Toolbox/MFileSpec.h"
+
+#include <istream>
+#include <ostream>
+
+class SFileRegistry {
+public:
+    // The container entry of a project or layout stream.
+    static constexpr UInt16 kProjectEntryType = 32;
+    static constexpr UInt16 kOneFaceLayoutType = 4;
+    static constexpr UInt16 kLayoutEntryType = 8;
+    static constexpr UInt16 kEntryCategory = 12;
+    // The tagged item of a layout holding its preview background picture id.
+    static constexpr UInt32 kPreviewBackgroundTag = FourCC("Ppvi");
+    static constexpr SInt32 kPreviewBackgroundID = 128;
+    // What a save ends with when no project type can write the file.
+    static constexpr SInt32 kNoProjectType = -50;
+
+    // Becomes the single instance; the resource id is not used.
+    explicit SFileRegistry(SInt16 resourceID);
+    SFileRegistry(const SFileRegistry&) = delete;
+    SFileRegistry& operator=(const SFileRegistry&) = delete;
+    virtual ~SFileRegistry();
+
+    // The instance, null while there is none.
+    static SFileRegistry* Registry() { return sRegistry; }
+
+    OSType OSTypeFromDocType(const SModelType* type) const;
+    // The type of a Mac file type or stationery type; null when unknown.
+    const SModelType* DocTypeFromOSType(OSType fileType) const;
+
+    // New readers and writers of the type's streams, the caller's; they work on the stream,
+    // which must outlive them. name is the file's name and is borrowed.
+    HORef<SDocFormatter> MakeDocFormatter(const SModelType* type, std::ostream& out,
+                                          const char* name) const;
+    HORef<SDocParser> MakeDocParser(const SModelType* type, std::istream& in) const;
+    HORef<SDocFormatter> MakeLayoutFormatter(const SModelType* type, std::ostream& out,
+                                             const char* name) const;
+    HORef<SDocParser> MakeLayoutParser(const SModelType* type, std::istream& in,
+                                       const char* name) const;
+
+    // Reads the first entry of the file into the model, which already carries its project
+    // type; answers the container's version. A container without entries, or whose first
+    // entry cannot be read, raises the UInt16 512.
+    UInt16 ParseDocument(SQuilloryModel& model, const MFileSpec& file);
+    // Writes the model as a project file, replacing what is there; the stream is of the type
+    // of the file's extension, else of the model's own type.
+    void PutDocument(const MFileSpec& file, SQuilloryModel& model);
+    // Writes the model as a layout with the Mac file type; a null type means the model's own.
+    // The stream is read back before any file is touched.
+    void PutLayout(const MFileSpec& file, SQuilloryModel& model, OSType fileType,
+                   const SModelType* type);
+
+private:
+    static SFileRegistry* sRegistry;
+};
+
+// The temporary file that replaces the target: the target's name in the temporary items folder
+// of its volume, else "Temp-" and the tick count in the target's folder, else the target itself.
+// The file is not made.
+HORef<MFileSpec> MakeTempSpec(const MFileSpec& target);

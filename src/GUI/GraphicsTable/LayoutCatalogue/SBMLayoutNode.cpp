@@ -1,0 +1,41 @@
+#include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutNode.h"
+
+#include "GUI/Application/ReportError/CReportError.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kPrefixLength = 3;
+
+unsigned char* CopyName(unsigned char* descriptor, const char* name) {
+    const std::size_t length = std::min<std::size_t>(std::strlen(name), 255);
+    descriptor[0] = UInt8(length);
+    std::memcpy(descriptor + 1, name, length);
+    return descriptor;
+}
+
+} // namespace
+
+SBMLayoutNode::SBMLayoutNode(const HORef<SVexResourceModelData>& entry,
+                             const HORef<MFileSpec>& file)
+    : mEntry(entry), mFile(file) {}
+
+unsigned char* SBMLayoutNode::GetDescriptor(unsigned char* descriptor) const {
+    const char* name = mEntry->Name();
+    return CopyName(descriptor, std::strlen(name) > kPrefixLength ? name + kPrefixLength : name);
+}
+
+unsigned char* SBMLayoutNode::GetDescriptorForLayoutSort(unsigned char* descriptor) const {
+    if (descriptor == nullptr) {
+        CReportError::ReportError("GUI/Graphics Table/SCollectionNode", 182);
+        return descriptor;
+    }
+    descriptor[0] = 0;
+    if (mEntry->Name()[0] == '\0') {
+        CReportError::ReportError("GUI/Graphics Table/SCollectionNode", 194);
+        return descriptor;
+    }
+    return CopyName(descriptor, mEntry->Name());
+}

@@ -1,0 +1,28 @@
+#pragma once
+// One layout of the catalogue: a container entry (read without its data) and its file.
+
+#include "GUI/GraphicsTable/SCollectionLayout.h"
+#include "GUI/Serialization/SVexResourceModelData.h"
+
+#include "Toolbox/Includes/HORef.h"
+#include "Toolbox/MFileSpec.h"
+
+class SBMLayoutNode : public SCollectionLayout {
+public:
+    SBMLayoutNode(const HORef<SVexResourceModelData>& entry, const HORef<MFileSpec>& file);
+
+    // The entry's name without its 3-character ordering prefix; a name of 3 characters or
+    // fewer is shown whole.
+    unsigned char* GetDescriptor(unsigned char* descriptor) const override;
+    // The full entry name, prefix included.
+    unsigned char* GetDescriptorForLayoutSort(unsigned char* descriptor) const override;
+    // No data: the entry was read without it.
+    Handle GetResource() const override { return nullptr; }
+
+    const HORef<SVexResourceModelData>& GetEntry() const { return mEntry; }
+    const HORef<MFileSpec>& GetFile() const { return mFile; }
+
+private:
+    HORef<SVexResourceModelData> mEntry;
+    HORef<MFileSpec> mFile;
+};

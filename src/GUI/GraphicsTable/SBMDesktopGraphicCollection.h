@@ -1,0 +1,10 @@
+#pragma once
+// The graphics on the user's desktop: not permanent and without a folder of its own; graphics
+// are never copied into it.
+
+#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+
+class SBMDesktopGraphicCollection : public SBMGraphicCollection {
+public:
+    SBMDesktopGraphicCollection() : SBMGraphicCollection(false, nullptr) {}
+};

@@ -1,0 +1,110 @@
+#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+
+#include "GUI/Application/ReportError/CReportError.h"
+
+#include "Platform/Files/Files.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kLongestName = 255;
+constexpr const char* kLogSource = "GUI/Graphics Table/SBMGraphicCollection";
+constexpr int kOutsideLine = 120;
+
+// A folder below the table's own: a name, or a partial path from the table's folder down. A
+// full path (a volume name before the first colon) or a step up ("::") would let a table on a
+// disc name any folder of the computer.
+bool StaysInside(const std::string& name) {
+    if (name.find(MFileSpec::sPathSeperator) == std::string::npos) return true;
+    return name.front() == MFileSpec::sPathSeperator && name.find("::") == std::string::npos;
+}
+
+// Whether the folder lies in the table's folder or below it: its parent folders, walked up,
+// reach the table's folder. A path through a folder that is not there names no folder at all.
+bool Below(const FSSpec& folder, const FSSpec& table) {
+    FSSpec walk = folder;
+    for (int depth = 0; depth < 256; ++depth) {
+        if (walk.vRefNum != table.vRefNum) return false;
+        if (walk.parID == table.parID) return true;
+        FSSpec parent;
+        if (walk.parID <= 2 || FSMakeFSSpec(walk.vRefNum, walk.parID, nullptr, &parent) != noErr)
+            return false;
+        walk = parent;
+    }
+    return false;
+}
+
+} // namespace
+
+SBMGraphicCollection::SBMGraphicCollection(bool permanent, SGraphicCollectionView* view)
+    : SGraphicCollection(permanent), mView(view) {
+    if (view != nullptr) view->SetSuperNode(this);
+}
+
+unsigned char* SBMGraphicCollection::GetDescriptor(unsigned char* descriptor) const {
+    if (mView != nullptr) return mView->GetDescriptor(descriptor);
+    descriptor[0] = 0;
+    return descriptor;
+}
+
+Handle SBMGraphicCollection::FindGraphic(Site*) const {
+    return nullptr;
+}
+
+bool SBMGraphicCollection::ReleaseGraphic(Handle, const Site*) const {
+    return false;
+}
+
+CGImageAutoRef SBMGraphicCollection::FindCGGraphic(Site*) const {
+    return CGImageAutoRef();
+}
+
+bool SBMGraphicCollection::ReleaseCGGraphic(CGImageRef, const Site*) const {
+    return false;
+}
+
+bool SBMGraphicCollection::ReleaseCGGraphic(CGImageRef) const {
+    return false;
+}
+
+CGImageAutoRef SBMGraphicCollection::FindCGGraphicThumb(Site*) const {
+    return CGImageAutoRef();
+}
+
+bool SBMGraphicCollection::CompactCGThumbnailCache() {
+    return false;
+}
+
+void SBMGraphicCollection::ParseCollectionTable(const FSSpec& table) {
+    const MFileSpec spec(table);
+    if (!spec.Exists()) return;
+    const std::unique_ptr<char[]> path(spec.MakePath());
+    if (path == nullptr) return;
+    std::ifstream in(path.get(), std::ios::binary);
+    while (in.good()) {
+        SInt32 id = 0;
+        char separator = 0;
+        std::string name;
+        in >> id >> separator;
+        std::getline(in, name);
+        if (in.fail()) break;
+        if (!StaysInside(name)) {
+            CReportError::ReportError(kLogSource, kOutsideLine);
+            continue;
+        }
+        unsigned char folderName[kLongestName + 1];
+        folderName[0] = UInt8(std::min(name.size(), kLongestName));
+        std::memcpy(folderName + 1, name.data(), folderName[0]);
+        HORef<MFileSpec> folder(new MFileSpec(folderName, spec.Directory(), spec.Volume()));
+        if (!Below(*folder, spec)) {
+            CReportError::ReportError(kLogSource, kOutsideLine);
+            continue;
+        }
+        mTable.insert_or_assign(id, folder);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A catalogue node that reads its sub nodes when first asked and can drop them again. Its sub
+// nodes are kept in two sorted views of the node's own list: the sub-categories and the other
+// nodes (graphics, layouts). Each node added is placed by its own comparator, before the first
+// node that does not sort before it.
+
+#include "GUI/GraphicsTable/SCollectionNode.h"
+
+#include <vector>
+
+class SCollectionCategory : public SCollectionNode {
+public:
+    using NodeList = std::vector<SCollectionNode*>;
+
+    explicit SCollectionCategory(bool canHaveSubCategories)
+        : mCanHaveSubCategories(canHaveSubCategories) {}
+
+    void AddSubNode(SCollectionNode* node) override;
+    void RemoveSubNode(SCollectionNode* node) override;
+
+    // Reads the sub nodes unless loaded, then is loaded.
+    virtual void LoadSubNodes() = 0;
+    // Drops the sub nodes and is not loaded; a locked category keeps its own and passes the
+    // request to its sub-categories. True when anything was dropped.
+    virtual bool UnloadSubNodes();
+    virtual SInt32 GetDefaultSubCategory() const { return 0; }
+    virtual SInt32 GetDefaultResource() const { return 0; }
+
+    bool IsLoaded() const { return mLoaded; }
+    bool CanHaveSubCategories() const { return mCanHaveSubCategories; }
+    // Null while not loaded.
+    const NodeList* GetSubCategories() const { return mLoaded ? &mSubCategories : nullptr; }
+    const NodeList* GetSubResources() const { return mLoaded ? &mSubResources : nullptr; }
+
+protected:
+    void SetLoaded(bool loaded) { mLoaded = loaded; }
+
+private:
+    bool mLoaded = false;
+    bool mCanHaveSubCategories;
+    NodeList mSubCategories;
+    NodeList mSubResources;
+};

@@ -1,0 +1,16 @@
+#include "GUI/GraphicsTable/SDocTypeCategory.h"
+
+#include "GUI/Sites/SModelTypeRegistry.h"
+
+#include "Platform/Resources/MacResources.h"
+
+unsigned char* SDocTypeCategory::GetDescriptor(unsigned char* descriptor) const {
+    descriptor[0] = 0;
+    SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry();
+    if (registry == nullptr || mType == nullptr) return descriptor;
+    const SInt32 index =
+        registry->GetModelIndex(mType->GetFileType(), SModelTypeRegistry::kTypeNamesID);
+    if (index < 0 || index >= SModelTypeRegistry::kCatalogueTypeCount) return descriptor;
+    GetIndString(descriptor, SModelTypeRegistry::kTypeNamesID, SInt16(index + 1));
+    return descriptor;
+}
