@@ -5,9 +5,13 @@
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/FileCommands/EPS/SEps.h"
+#include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/SViewErrorlogCommand/ErrorLogMenu.h"
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
+#include "GUI/GraphicsTable/SBMGraphicDiskAttachment.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
+#include "GUI/GraphicsTable/SLayoutCollection.h"
 #include "GUI/MacVantrel/SGlyphMan.h"
 #include "GUI/ObjectCommands/SColorRegistry.h"
 #include "GUI/ObjectCommands/SEffectRegistry.h"
@@ -85,9 +89,9 @@ void LogNumber(SInt32 code) {
 SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& prefsFolder,
                                  SInt16 prefsFile)
     : mAppFile(appFile), mPrefsFolder(prefsFolder), mPrefsFile(prefsFile),
-      mVexLib(std::make_unique<SVexLib>()), mGraphicRegistry(nullptr), mFontRegistry(nullptr),
-      mEffectRegistry(nullptr), mColorRegistry(nullptr), mShapeRegistry(nullptr),
-      mWindowRegistry(nullptr), mPrintRegistry(nullptr) {
+      mVexLib(std::make_unique<SVexLib>()), mGraphicRegistry(nullptr), mFileRegistry(nullptr),
+      mFontRegistry(nullptr), mEffectRegistry(nullptr), mColorRegistry(nullptr),
+      mShapeRegistry(nullptr), mWindowRegistry(nullptr), mPrintRegistry(nullptr) {
     sPrefsFile = prefsFile;
     // The menu layout is the classic one here, so the sleep stays the framework's and the
     // repeaters keep running while no event comes.
@@ -121,6 +125,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     Tell("font registry");
     mFontRegistry = nullptr;
     Tell("file registry");
+    mFileRegistry = nullptr;
     Tell("graphic registry");
     mGraphicRegistry = nullptr;
     Tell("drawing library");
@@ -178,7 +183,7 @@ void SBrindlemarkApp::Initialize() {
 }
 
 void SBrindlemarkApp::InitializeSteps() {
-    // The file registry joins here when it is built.
+    mFileRegistry = new SFileRegistry(1001);
 
     // The data folder beside the application. It outlives the application object, for those
     // who still ask for it at the end.
@@ -242,8 +247,9 @@ void SBrindlemarkApp::ShowSplashScreen() {
                TickCount() - start < kSplashPendingEventTicks)
             splash.DoDialog();
 
-        // The layout categories and the graphic registry with its default collection join
-        // here when their collections are built.
+        SLayoutCollection::SLoadSubNodes();
+        mGraphicRegistry = new SGraphicRegistry(new SBMDefaultGraphicCollection(mAppFile));
+        new SBMGraphicDiskAttachment(this);
 
         // The PostScript interpreter's resources, in their folder inside the data folder.
         if (sDataFolder) {

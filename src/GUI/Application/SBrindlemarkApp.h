@@ -17,6 +17,7 @@
 class LWindow;
 class SColorRegistry;
 class SEffectRegistry;
+class SFileRegistry;
 class SFontRegistry;
 class SGraphicRegistry;
 class SPrintRegistry;
@@ -105,6 +106,7 @@ private:
     std::vector<LWindow*> mPaletteWindows;
     std::unique_ptr<SVexLib> mVexLib;
     HORef<SGraphicRegistry> mGraphicRegistry;
+    HORef<SFileRegistry> mFileRegistry;
     HORef<SFontRegistry> mFontRegistry;
     HORef<SEffectRegistry> mEffectRegistry;
     HORef<SColorRegistry> mColorRegistry;

@@ -6,7 +6,9 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/MacVantrel/SGlyphMan.h"
 #include "GUI/ObjectCommands/SColorRegistry.h"
 #include "GUI/ObjectCommands/SEffectRegistry.h"
@@ -251,6 +253,8 @@ TEST_F(AppTest, InitializeMakesTheRegistriesPalettesAndWindowMenuItem) {
     EXPECT_EQ(SBrindlemarkApp::GetDataFolder()->vRefNum, mAppFile->vRefNum);
     const unsigned char* name = SBrindlemarkApp::GetDataFolder()->name;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "Brindlemark Data");
+    EXPECT_NE(SFileRegistry::Registry(), nullptr);
+    EXPECT_NE(SGraphicRegistry::TheGraphicRegistry(), nullptr);
     EXPECT_NE(SFontRegistry::Registry(), nullptr);
     EXPECT_NE(SEffectRegistry::Registry(), nullptr);
     EXPECT_NE(SColorRegistry::Registry(), nullptr);
@@ -464,6 +468,8 @@ TEST_F(AppTest, TeardownClosesTheCacheAndReleasesTheRegistriesInReverseOrder) {
                                         "window registry", "shape registry", "colour registry",
                                         "effect registry", "font registry", "file registry",
                                         "graphic registry", "drawing library"}));
+    EXPECT_EQ(SFileRegistry::Registry(), nullptr);
+    EXPECT_EQ(SGraphicRegistry::TheGraphicRegistry(), nullptr);
     EXPECT_EQ(SFontRegistry::Registry(), nullptr);
     EXPECT_EQ(SEffectRegistry::Registry(), nullptr);
     EXPECT_EQ(SColorRegistry::Registry(), nullptr);
