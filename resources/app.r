@@ -8,6 +8,7 @@
     title "File"
     item "New…" key "N"
     item "Open…" key "O"
+    item "Open Recent" submenu 148
     item "-" disabled
     item "Close" key "W"
     item "Save" key "S"
@@ -19,8 +20,8 @@
     item "Quit" key "Q"
 }
 'Mcmd' 129 {
-    $"000B 0000 0002 0000 0003 0000 0000 0000 0004 0000 0005 0000 0006 0000 0000 0000 0008"
-    $"0000 0009 0000 0000 0000 000A"
+    $"000C 0000 0002 0000 0003 0000 0000 0000 0000 0000 0004 0000 0005 0000 0006 0000 0000"
+    $"0000 0008 0000 0009 0000 0000 0000 000A"
 }
 'MENU' 130 {
     title "Edit"
@@ -38,6 +39,9 @@
     $"0009 0000 000B 0000 0000 0000 000C 0000 000D 0000 000E 0000 000F 0000 0010 0000 0000"
     $"0000 001B"
 }
+# The recent documents, filled from the preferences file.
+'MENU' 148 { title "Open Recent" }
+
 # The Font menu: the installed fonts follow its own items when the font registry lists them.
 'MENU' 144 { title "Font" }
 

@@ -6,6 +6,7 @@
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/FileCommands/SViewErrorlogCommand/ErrorLogMenu.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
@@ -46,6 +47,9 @@ namespace {
 
 constexpr ResIDT kMenuBarID = 128;
 constexpr ResIDT kWindowMenuID = 145;
+constexpr ResIDT kRecentMenuID = 148;
+constexpr UInt32 kRecentCount = 6;
+constexpr CommandT kRecentCommand = 1134;
 constexpr CommandT kWindowMenuCommand = 3040;
 constexpr ResIDT kDataFolderNameID = 1006;
 constexpr ResIDT kDataFoldersListID = 1006;
@@ -165,6 +169,7 @@ void SBrindlemarkApp::ReportLoopFailure(SInt32 code, const char* what) {
 
 void SBrindlemarkApp::MakeMenuBar() {
     auto* menuBar = new LMenuBar(kMenuBarID);
+    menuBar->InstallMenu(new LMenu(kRecentMenuID), hierMenu);
     AppendErrorLogMenu(*menuBar, this);
 }
 
@@ -223,8 +228,13 @@ void SBrindlemarkApp::InitializeSteps() {
 
     ShowSplashScreen();
 
-    // The attachments of the mouse and the contextual menu, the recent-documents menu and the
-    // preferences event handler join here when they are built; so do the About, New, Open,
+    // The attachments of the mouse and the contextual menu join here when they are built.
+
+    // The recent documents, read from the preferences file now and stored there as they change.
+    new SSavedRecentDocMenu(this, kRecentMenuID, kRecentCount, kRecentCommand, mPrefsFile, true,
+                            false);
+
+    // The preferences event handler joins here when it is built; so do the About, New, Open,
     // Preferences and sound commands, before and between these two.
     new SAppCommandAttachment(cmd_PageSetup, this);
     new SWindowCommandAttachment(this, kWindowMenuCommand);

@@ -7,6 +7,7 @@
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/MacVantrel/SGlyphMan.h"
@@ -245,7 +246,7 @@ TEST_F(AppTest, TheLaunchStartsUpOnlyWhenNoDocumentOpened) {
 TEST_F(AppTest, InitializeMakesTheRegistriesPalettesAndWindowMenuItem) {
     CReportError::InitErrorReporting();
     delete LMenuBar::GetCurrentMenuBar();
-    new LMenuBar(128);
+    mApp->MakeMenuBar();
     mApp->Initialize();
     ASSERT_NE(SBrindlemarkApp::GetDataFolder(), nullptr);
     // Beside the program, under the data folder's name.
@@ -254,6 +255,7 @@ TEST_F(AppTest, InitializeMakesTheRegistriesPalettesAndWindowMenuItem) {
     const unsigned char* name = SBrindlemarkApp::GetDataFolder()->name;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "Brindlemark Data");
     EXPECT_NE(SFileRegistry::Registry(), nullptr);
+    EXPECT_NE(SSavedRecentDocMenu::TheRecentMenu(), nullptr);
     EXPECT_NE(SGraphicRegistry::TheGraphicRegistry(), nullptr);
     EXPECT_NE(SFontRegistry::Registry(), nullptr);
     EXPECT_NE(SEffectRegistry::Registry(), nullptr);
@@ -376,6 +378,7 @@ TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
         ids.push_back(menu->GetMenuID());
     std::vector<ResIDT> expected{128, 129, 130, 144, 145};
     if (GetParam()) expected.push_back(1152);
+    expected.push_back(148); // the recent documents, a submenu
     EXPECT_EQ(ids, expected);
     // Quit and Preferences are ordinary items of the File and Edit menus.
     ResIDT menuID = 0;
@@ -421,7 +424,7 @@ TEST_F(AppTest, TheSplashScreenDrawsFromPendingEventsForABoundedTimeThenCloses) 
 TEST_F(AppTest, AFailingSplashScreenIsLoggedAndClosedAndStartUpGoesOn) {
     CReportError::InitErrorReporting();
     delete LMenuBar::GetCurrentMenuBar();
-    new LMenuBar(128);
+    mApp->MakeMenuBar();
     mApp->Initialize();
     // The data folder is gone when the splash screen looks into it.
     std::filesystem::remove_all(mHome->Home() / "Brindlemark Data");
@@ -458,7 +461,7 @@ std::vector<std::string> gTeardown;
 
 TEST_F(AppTest, TeardownClosesTheCacheAndReleasesTheRegistriesInReverseOrder) {
     delete LMenuBar::GetCurrentMenuBar();
-    new LMenuBar(128);
+    mApp->MakeMenuBar();
     mApp->Initialize();
     gTeardown.clear();
     SBrindlemarkApp::SetTeardownObserver([](const char* step) { gTeardown.push_back(step); });
