@@ -297,6 +297,20 @@ void TextFields() {
     Write("TextFields", "dates", dates, sizeof dates);
 }
 
+// Preferences records: the current version with a colour profile, an old short one, and one
+// of a later version with bytes after the last field.
+void PreferencesRecords() {
+    const std::vector<UInt8> current = {
+        0, 14, 0,   2,   5,   0x07, 0xEA, 1, 0, 1, 0, 5, 'A', 'r', 'i', 'a', 'l', 3, 'A', 'n', 'n',
+        1, 0,  'B', 'M', 'g', 'c',  1,    0, 0, 0, 4, 1, 2,   3,   4,   1,   0,   0, 1,   0,   1};
+    Write("Preferences", "current", current);
+    Write("Preferences", "version-1", std::vector<UInt8>{0, 1, 0, 3, 11, 0x07, 0xD0, 0});
+    std::vector<UInt8> later = current;
+    later[1] = 20;
+    later.insert(later.end(), {9, 9, 9});
+    Write("Preferences", "later-version", later);
+}
+
 // The message resources of error numbers: the number's low 16 bits, then the resource.
 void ErrorMessages() {
     Write("ErrorMessage", "known", "\xFF\xD5" + Pascal("The file could not be found."));
@@ -1009,6 +1023,7 @@ int main(int argc, char** argv) {
     Texts();
     ErrorMessages();
     TextFields();
+    PreferencesRecords();
     DrawingPaths();
     MenuCommandLists();
     VexGraphics();

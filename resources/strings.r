@@ -1,12 +1,14 @@
 # String lists of the application.
 
 # The preferences: the folder in the user's preferences folder, the preferences file, the
-# text the Finder shows when the user opens one of the two files, and the effects file.
+# text the Finder shows when the user opens one of the two files, the effects file, and the
+# note shown when damaged ones were kept aside (^0 the names they were kept under).
 'STR#' 1000 "Preferences" {
     "Brindlemark",
     "Brindlemark Preferences",
     "This file holds settings of Brindlemark. It cannot be opened by itself.",
-    "Brindlemark Effects"
+    "Brindlemark Effects",
+    "Damaged settings of Brindlemark were kept as ^0 in the preferences folder, and new ones were made."
 }
 
 # The name of the data folder beside the program.

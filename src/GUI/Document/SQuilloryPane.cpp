@@ -2,6 +2,8 @@
 
 #include "GUI/Attachments/Commands/SCommandDispatcher.h"
 
+UInt8 SQuilloryPane::sUseBackingStore = 1;
+
 SQuilloryPane::SQuilloryPane(LCommander* super)
     : LCommander(super), mDispatcher(new SCommandDispatcher(this)) {}
 

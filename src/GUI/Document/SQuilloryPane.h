@@ -18,6 +18,12 @@ public:
 
     SCommandDispatcher* GetDispatcher() const { return mDispatcher; }
 
+    // The canvas draws through an offscreen backing store: 0 or 1, a preference.
+    static UInt8 GetUseBackingStore() { return sUseBackingStore; }
+    static void SetUseBackingStore(UInt8 use) { sUseBackingStore = use; }
+
 private:
+    static UInt8 sUseBackingStore;
+
     SCommandDispatcher* mDispatcher;
 };

@@ -20,16 +20,6 @@ SInt16 SDialogHandler::sDefaultResFile = -1;
 
 namespace {
 
-// A step of the loop whose failure is the framework's to report: none leaves DoDialog, which
-// runs under the toolkit's callbacks.
-template <class Step> void Guarded(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-        LApplication::ReportCurrentFailure();
-    }
-}
-
 void UseResFileIfAny(SInt16 resFile) {
     if (resFile != -1) UseResFile(resFile);
 }
@@ -59,7 +49,6 @@ SDialogHandler::SDialogHandler(ResIDT layoutID, LCommander* super, UInt16 eventM
       mWindowPosition(NamedAfterLayout(GetDialog(), layoutID),
                       SWindowPosition::GetDefaultResFile()),
       mResFile(resFile) {
-    mMouseRgn = NewRgn();
     UpdateHelpButton();
     SInt32 menuAttributes = 0;
     if (Gestalt(gestaltMenuMgrAttr, &menuAttributes) == noErr && (menuAttributes & (1 << 1)))
@@ -67,35 +56,11 @@ SDialogHandler::SDialogHandler(ResIDT layoutID, LCommander* super, UInt16 eventM
 }
 
 SDialogHandler::~SDialogHandler() {
-    DisposeRgn(mMouseRgn);
     // The position saves itself as the member goes, before the base closes the window.
 }
 
-MessageT SDialogHandler::DoDialog() {
-    EventRecord event{};
-    if (IsOnDuty()) {
-        event.when = TickCount();
-        GetGlobalMouse(&event.where);
-        event.modifiers = GetCurrentKeyModifiers();
-        Guarded([&] { AdjustCursor(event, mMouseRgn); });
-    }
-    SetUpdateCommandStatus(false);
-    SetMessage(msg_Nothing);
-    const UInt32 sleep = LPeriodical::AnyRepeaters() || LPeriodical::AnyIdlers()
-                             ? std::min<UInt32>(GetSleepTime(), 1)
-                             : GetSleepTime();
-    const bool gotEvent = WaitNextEvent(EventMask(mEventMask), &event, sleep, mMouseRgn);
+void SDialogHandler::StepWaitEnded() {
     UseResFileIfAny(mResFile);
-    Guarded([&] {
-        if (!ExecuteAttachments(msg_Event, &event)) return;
-        if (gotEvent)
-            DispatchEvent(event);
-        else
-            UseIdleTime(event);
-    });
-    Guarded([&] { LPeriodical::DevoteTimeToRepeaters(event); });
-    if (IsOnDuty() && GetUpdateCommandStatus()) Guarded([this] { UpdateMenus(); });
-    return GetMessage();
 }
 
 void SDialogHandler::ListenToMessage(MessageT message, void* ioParam) {

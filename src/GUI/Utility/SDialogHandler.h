@@ -28,7 +28,6 @@ public:
     // Saves the window's position, then closes the window.
     ~SDialogHandler() override;
 
-    MessageT DoDialog() override;
     void ListenToMessage(MessageT message, void* ioParam) override;
     Boolean ExecuteAttachments(MessageT message, void* ioParam) override;
     void UpdateMenus() override;
@@ -65,10 +64,14 @@ public:
 protected:
     void EventSuspend(const EventRecord& event) override;
 
+protected:
+    // Each step waits for the dialog's events only and makes its resource file current.
+    EventMask StepEventMask() const override { return EventMask(mEventMask); }
+    void StepWaitEnded() override;
+
 private:
     UInt16 mEventMask;
     SWindowPosition mWindowPosition;
     SInt16 mResFile;
-    RgnHandle mMouseRgn = nullptr;
     static SInt16 sDefaultResFile;
 };

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+unsigned char SEps::sPICTPreview = 0;
+
 void SEps::Setup_PSI_Engine(const MFileSpec& resourceFolder) {
     std::unique_ptr<char[]> path(resourceFolder.MakePath());
     if (path == nullptr) {

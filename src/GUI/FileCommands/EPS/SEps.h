@@ -13,4 +13,7 @@ public:
     // that cannot be named (it does not exist) is written to the error log and leaves the
     // interpreter without a resource folder, so EPS runs fail rather than start start-up over.
     static void Setup_PSI_Engine(const MFileSpec& resourceFolder);
+
+    // EPS pictures show their PICT preview instead of being interpreted: 0 or 1, a preference.
+    static unsigned char sPICTPreview;
 };

@@ -71,7 +71,8 @@ MessageT StDialogHandler::DoDialog() {
     const UInt32 sleep = LPeriodical::AnyRepeaters() || LPeriodical::AnyIdlers()
                              ? (mSleepTime < 1 ? mSleepTime : 1)
                              : mSleepTime;
-    const bool gotEvent = WaitNextEvent(everyEvent, &event, sleep, mMouseRgn);
+    const bool gotEvent = WaitNextEvent(StepEventMask(), &event, sleep, mMouseRgn);
+    StepWaitEnded();
     Guarded([&] {
         if (!ExecuteAttachments(msg_Event, &event)) return;
         if (gotEvent)

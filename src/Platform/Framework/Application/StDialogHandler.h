@@ -13,6 +13,8 @@
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Framework/LListener.h"
 
+#include "Platform/Events/Events.h"
+
 class LWindow;
 
 class StDialogHandler : public LCommander, public LEventDispatcher, public LListener {
@@ -42,6 +44,10 @@ public:
 
 protected:
     void EventMouseDown(const EventRecord& event) override;
+    // The events each step waits for, and what a step does as soon as its wait ends (before the
+    // event is handled or idle time is spent).
+    virtual EventMask StepEventMask() const { return everyEvent; }
+    virtual void StepWaitEnded() {}
 
 private:
     void Begin(ResIDT linkListID);
