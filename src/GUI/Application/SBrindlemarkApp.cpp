@@ -1,5 +1,6 @@
 #include "GUI/Application/SBrindlemarkApp.h"
 
+#include "GUI/Application/Preferences/SPreferences.h"
 #include "GUI/Application/SToggleWindowCommandAttachment.h"
 
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
@@ -108,8 +109,13 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
 }
 
 SBrindlemarkApp::~SBrindlemarkApp() {
-    // Step 1 and 2: the preferences and the glyph cache; their failures must not stop the rest.
+    // The preferences and the glyph cache first; their failures must not stop the rest. The
+    // preferences keep the stored record when they were never restored.
     Tell("preferences");
+    try {
+        if (SPreferences* preferences = SPreferences::ThePreferences()) preferences->Save();
+    } catch (...) {
+    }
     Tell("glyph cache");
     try {
         SGlyphMan::CloseGlobals();
@@ -222,7 +228,7 @@ void SBrindlemarkApp::InitializeSteps() {
     mPrintRegistry = new SPrintRegistry(128);
     SPrintRegistry::SetDefaultUseAlternatePrinting(true);
 
-    // The preferences are restored here when their object is built.
+    if (SPreferences* preferences = SPreferences::ThePreferences()) preferences->Restore();
 
     if (m_bQuit) throw long(kQuitDuringInstallError);
 

@@ -5,6 +5,7 @@
 
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
+#include "GUI/Application/Preferences/SPreferences.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
@@ -456,6 +457,29 @@ TEST_F(AppTest, RunGoesFromTheMenuBarThroughStartUpToQuit) {
     // Launched without documents: started up.
     EXPECT_NE(std::find(gSteps.begin(), gSteps.end(), "startup"), gSteps.end());
 }
+
+class PreferencesTest : public AppTest, public ::testing::WithParamInterface<bool> {};
+
+// Quitting saves the preferences, but only once start-up restored them: one that ended
+// earlier leaves the stored record as it was.
+TEST_P(PreferencesTest, AreSavedAtQuitOnlyAfterTheyWereRestored) {
+    const bool initialised = GetParam();
+    SPreferences preferences(SPreferences::kPreferencesID, mPrefs);
+    if (initialised) {
+        mApp->MakeMenuBar();
+        mApp->Initialize();
+        EXPECT_TRUE(preferences.WasRestored());
+    }
+    mApp.reset();
+    UseResFile(mPrefs);
+    Handle record = Get1Resource(SPreferences::sResType, SPreferences::kPreferencesID);
+    EXPECT_EQ(record != nullptr, initialised);
+    if (record) ReleaseResource(record);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, PreferencesTest, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "Initialised" : "EndedEarly";
+});
 
 std::vector<std::string> gTeardown;
 
