@@ -1,13 +1,14 @@
 # The application's menu bar, in the classic layout: About in the application menu, Quit in
 # the File menu and Preferences in the Edit menu, as ordinary items. The Window menu gets
 # "Color Palette" as its third item at start-up.
-'MBAR' 128 { 128 129 130 145 }
+'MBAR' 128 { 128 129 130 144 145 }
 'MENU' 128 { title "Brindlemark" item "About Brindlemark…" }
 'Mcmd' 128 { $"0001 0000 0001" }
 'MENU' 129 {
     title "File"
     item "New…" key "N"
     item "Open…" key "O"
+    item "Open Recent" submenu 148
     item "-" disabled
     item "Close" key "W"
     item "Save" key "S"
@@ -19,8 +20,8 @@
     item "Quit" key "Q"
 }
 'Mcmd' 129 {
-    $"000B 0000 0002 0000 0003 0000 0000 0000 0004 0000 0005 0000 0006 0000 0000 0000 0008"
-    $"0000 0009 0000 0000 0000 000A"
+    $"000C 0000 0002 0000 0003 0000 0000 0000 0000 0000 0004 0000 0005 0000 0006 0000 0000"
+    $"0000 0008 0000 0009 0000 0000 0000 000A"
 }
 'MENU' 130 {
     title "Edit"
@@ -38,6 +39,12 @@
     $"0009 0000 000B 0000 0000 0000 000C 0000 000D 0000 000E 0000 000F 0000 0010 0000 0000"
     $"0000 001B"
 }
+# The recent documents, filled from the preferences file.
+'MENU' 148 { title "Open Recent" }
+
+# The Font menu: the installed fonts follow its own items when the font registry lists them.
+'MENU' 144 { title "Font" }
+
 # The Window menu: the palettes' and the inspector's toggle commands.
 'MENU' 145 { title "Window" item "Label Toolbar" item "Text Inspector" }
 'Mcmd' 145 { $"0002 0000 0834 0000 0E26" }

@@ -15,9 +15,15 @@
 #include <vector>
 
 class LWindow;
+class SColorRegistry;
+class SEffectRegistry;
+class SFileRegistry;
 class SFontRegistry;
 class SGraphicRegistry;
+class SPrintRegistry;
+class SShapeRegistry;
 class SVexLib;
+class SWindowRegistry;
 
 class SBrindlemarkApp : public LDocApplication {
 public:
@@ -100,7 +106,13 @@ private:
     std::vector<LWindow*> mPaletteWindows;
     std::unique_ptr<SVexLib> mVexLib;
     HORef<SGraphicRegistry> mGraphicRegistry;
+    HORef<SFileRegistry> mFileRegistry;
     HORef<SFontRegistry> mFontRegistry;
+    HORef<SEffectRegistry> mEffectRegistry;
+    HORef<SColorRegistry> mColorRegistry;
+    HORef<SShapeRegistry> mShapeRegistry;
+    HORef<SWindowRegistry> mWindowRegistry;
+    HORef<SPrintRegistry> mPrintRegistry;
 
     static MFileSpec* sDataFolder;
     static SInt16 sPrefsFile;
