@@ -11,6 +11,9 @@
     "Damaged settings of Brindlemark were kept as ^0 in the preferences folder, and new ones were made."
 }
 
+# The name of the data folder beside the program.
+'STR ' 1006 { $"1042 7269 6E64 6C65 6D61 726B 2044 6174 61" }
+
 # Folders inside the data folder: item 1 holds the PostScript interpreter's resources.
 'STR#' 1006 "Data folders" {
     "PostScript"

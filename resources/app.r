@@ -1,0 +1,83 @@
+# The application's menu bar, in the classic layout: About in the application menu, Quit in
+# the File menu and Preferences in the Edit menu, as ordinary items. The Window menu gets
+# "Color Palette" as its third item at start-up.
+'MBAR' 128 { 128 129 130 144 145 }
+'MENU' 128 { title "Brindlemark" item "About Brindlemark…" }
+'Mcmd' 128 { $"0001 0000 0001" }
+'MENU' 129 {
+    title "File"
+    item "New…" key "N"
+    item "Open…" key "O"
+    item "Open Recent" submenu 148
+    item "-" disabled
+    item "Close" key "W"
+    item "Save" key "S"
+    item "Save As…"
+    item "-" disabled
+    item "Page Setup…"
+    item "Print…" key "P"
+    item "-" disabled
+    item "Quit" key "Q"
+}
+'Mcmd' 129 {
+    $"000C 0000 0002 0000 0003 0000 0000 0000 0000 0000 0004 0000 0005 0000 0006 0000 0000"
+    $"0000 0008 0000 0009 0000 0000 0000 000A"
+}
+'MENU' 130 {
+    title "Edit"
+    item "Undo" key "Z"
+    item "-" disabled
+    item "Cut" key "X"
+    item "Copy" key "C"
+    item "Paste" key "V"
+    item "Clear"
+    item "Select All" key "A"
+    item "-" disabled
+    item "Preferences…"
+}
+'Mcmd' 130 {
+    $"0009 0000 000B 0000 0000 0000 000C 0000 000D 0000 000E 0000 000F 0000 0010 0000 0000"
+    $"0000 001B"
+}
+# The recent documents, filled from the preferences file.
+'MENU' 148 { title "Open Recent" }
+
+# The Font menu: the installed fonts follow its own items when the font registry lists them.
+'MENU' 144 { title "Font" }
+
+# The Window menu: the palettes' and the inspector's toggle commands.
+'MENU' 145 { title "Window" item "Label Toolbar" item "Text Inspector" }
+'Mcmd' 145 { $"0002 0000 0834 0000 0E26" }
+
+# The splash screen: a plain box in the middle of the screen, shown for at least its user
+# constant in ticks (60: a second).
+'WIND' 10951 { $"0096 0104 0186 0294 0002 0000 0000 0000 0000 0B42 7269 6E64 6C65 6D61 726B" }
+'PPob' 10951 {
+    object 'dlog'
+        short 10951 $"80000200"                        # 'WIND' id; modal, enabled
+        short 100 short 100 short 1000 short 1000 short -1 short -1 long 60
+        long 0 long 0                                  # no default or cancel button
+    begin
+        object 'capt' long 'Name' short 360 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 80 long 0 long -1
+            text "Brindlemark" short 0
+        object 'capt' long 'Stat' short 360 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 140 long 0 long -1
+            text "Starting up…" short 0
+    end
+}
+
+# The palettes until their own classes come: floating windows with a close box (closing one
+# hides it), the label toolbar along the top of the screen and the colour palette below it.
+'WIND' 2100 { $"002C 0010 005C 01B4 0004 0000 0100 0000 0000 0D4C 6162 656C 2054 6F6F 6C62 6172" }
+'PPob' 2100 {
+    object 'wind'
+        short 2100 $"4000C200"                         # 'WIND' id; floating, close box, title bar, enabled
+        short 100 short 40 short -1 short -1 short 0 short 0 long 0
+}
+'WIND' 10850 { $"0064 0010 012C 00D8 0004 0000 0100 0000 0000 0D43 6F6C 6F72 2050 616C 6574 7465" }
+'PPob' 10850 {
+    object 'wind'
+        short 10850 $"4000C200"
+        short 100 short 100 short -1 short -1 short 0 short 0 long 0
+}

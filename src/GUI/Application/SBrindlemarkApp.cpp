@@ -1,0 +1,355 @@
+#include "GUI/Application/SBrindlemarkApp.h"
+
+#include "GUI/Application/Preferences/SPreferences.h"
+#include "GUI/Application/SToggleWindowCommandAttachment.h"
+
+#include "GUI/Application/ErrorReporter/SErrorReporter.h"
+#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/FileCommands/EPS/SEps.h"
+#include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
+#include "GUI/FileCommands/SViewErrorlogCommand/ErrorLogMenu.h"
+#include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
+#include "GUI/GraphicsTable/SBMGraphicDiskAttachment.h"
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
+#include "GUI/GraphicsTable/SLayoutCollection.h"
+#include "GUI/MacVantrel/SGlyphMan.h"
+#include "GUI/ObjectCommands/SColorRegistry.h"
+#include "GUI/ObjectCommands/SEffectRegistry.h"
+#include "GUI/ObjectCommands/SShapeRegistry.h"
+#include "GUI/Printing/SPrintRegistry.h"
+#include "GUI/Sites/SVexLib.h"
+#include "GUI/Utility/SDialogHandler.h"
+#include "GUI/WindowCommands/SWindowCommandAttachment.h"
+#include "GUI/WindowCommands/SWindowRegistry.h"
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
+#include "Platform/Events/Events.h"
+#include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Text/TextUtils.h"
+
+#include <algorithm>
+#include <cstdio>
+
+MFileSpec* SBrindlemarkApp::sDataFolder = nullptr;
+SInt16 SBrindlemarkApp::sPrefsFile = -1;
+bool SBrindlemarkApp::sNewOnStartup = false;
+std::atomic<bool> SBrindlemarkApp::m_bCocoaUsed{false};
+void* SBrindlemarkApp::mCocoaBundleRef = nullptr;
+std::atomic<bool> SBrindlemarkApp::m_bContinueCopyFiles{true};
+std::atomic<bool> SBrindlemarkApp::m_bQuit{false};
+std::atomic<SInt32> SBrindlemarkApp::m_nRange{0};
+
+namespace {
+
+constexpr ResIDT kMenuBarID = 128;
+constexpr ResIDT kWindowMenuID = 145;
+constexpr ResIDT kRecentMenuID = 148;
+constexpr UInt32 kRecentCount = 6;
+constexpr CommandT kRecentCommand = 1134;
+constexpr CommandT kWindowMenuCommand = 3040;
+constexpr ResIDT kDataFolderNameID = 1006;
+constexpr ResIDT kDataFoldersListID = 1006;
+constexpr SInt16 kPostScriptFolderIndex = 1;
+constexpr EventMask kSplashEventMask = 0xFBFF;
+constexpr SInt32 kNoInspectorError = 2584;
+
+SBrindlemarkApp::TeardownObserver sTeardownObserver = nullptr;
+
+void Tell(const char* step) {
+    if (sTeardownObserver) sTeardownObserver(step);
+}
+
+// The error number of the failure being handled, and whether it is shown to the user (the
+// framework's exception and long numbers) or only logged (int numbers and the rest).
+struct Failure {
+    SInt32 code = 0;
+    bool shown = false;
+};
+
+Failure CurrentFailure() {
+    try {
+        throw;
+    } catch (const LException& e) {
+        return {e.GetErrorCode(), true};
+    } catch (long code) {
+        return {SInt32(code), true};
+    } catch (int code) {
+        return {code, false};
+    } catch (...) {
+        return {};
+    }
+}
+
+void LogNumber(SInt32 code) {
+    CReportError::ReportError(__FILE__, __LINE__, UInt32(code));
+}
+
+} // namespace
+
+SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& prefsFolder,
+                                 SInt16 prefsFile)
+    : mAppFile(appFile), mPrefsFolder(prefsFolder), mPrefsFile(prefsFile),
+      mVexLib(std::make_unique<SVexLib>()), mGraphicRegistry(nullptr), mFileRegistry(nullptr),
+      mFontRegistry(nullptr), mEffectRegistry(nullptr), mColorRegistry(nullptr),
+      mShapeRegistry(nullptr), mWindowRegistry(nullptr), mPrintRegistry(nullptr) {
+    sPrefsFile = prefsFile;
+    // The menu layout is the classic one here, so the sleep stays the framework's and the
+    // repeaters keep running while no event comes.
+    m_bContinueCopyFiles = true;
+    m_bQuit = false;
+    m_bCocoaUsed = false;
+    SetFailureReporter(ReportLoopFailure);
+    // The font registry finds the fonts in the data folder.
+    SFontRegistry::SetDataFolderSource([]() -> const MFileSpec* { return sDataFolder; });
+}
+
+SBrindlemarkApp::~SBrindlemarkApp() {
+    // The preferences and the glyph cache first; their failures must not stop the rest. The
+    // preferences keep the stored record when they were never restored.
+    Tell("preferences");
+    try {
+        if (SPreferences* preferences = SPreferences::ThePreferences()) preferences->Save();
+    } catch (...) {
+    }
+    Tell("glyph cache");
+    try {
+        SGlyphMan::CloseGlobals();
+    } catch (...) {
+    }
+    Tell("mailer");
+    Tell("print registry");
+    mPrintRegistry = nullptr;
+    Tell("window registry");
+    mWindowRegistry = nullptr;
+    Tell("shape registry");
+    mShapeRegistry = nullptr;
+    Tell("colour registry");
+    mColorRegistry = nullptr;
+    Tell("effect registry");
+    mEffectRegistry = nullptr;
+    Tell("font registry");
+    mFontRegistry = nullptr;
+    Tell("file registry");
+    mFileRegistry = nullptr;
+    Tell("graphic registry");
+    mGraphicRegistry = nullptr;
+    Tell("drawing library");
+    mVexLib.reset();
+    mPaletteWindows.clear();
+    if (sPrefsFile == mPrefsFile) sPrefsFile = -1;
+    SetFailureReporter(nullptr);
+    SFontRegistry::SetDataFolderSource(nullptr);
+}
+
+SInt16 SBrindlemarkApp::GetCurResFile() {
+    return sPrefsFile;
+}
+
+void SBrindlemarkApp::SetTeardownObserver(TeardownObserver observer) {
+    sTeardownObserver = observer;
+}
+
+void SBrindlemarkApp::ReportLoopFailure(SInt32 code, const char* what) {
+    // Called while the failure is being handled, so it can be looked at again.
+    Failure failure;
+    try {
+        failure = CurrentFailure();
+    } catch (...) {
+    }
+    if (failure.code == 0) failure.code = code;
+    if (failure.shown && SErrorReporter::Reporter()) {
+        SErrorReporter::Reporter()->ReportError(failure.code);
+        return;
+    }
+    if (failure.code != 0) {
+        LogNumber(failure.code);
+        return;
+    }
+    CReportError::ReportError(what ? what : "unknown failure", __FILE__, __LINE__);
+}
+
+void SBrindlemarkApp::MakeMenuBar() {
+    auto* menuBar = new LMenuBar(kMenuBarID);
+    menuBar->InstallMenu(new LMenu(kRecentMenuID), hierMenu);
+    AppendErrorLogMenu(*menuBar, this);
+}
+
+void SBrindlemarkApp::Initialize() {
+    try {
+        InitializeSteps();
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        if (failure.shown && SErrorReporter::Reporter())
+            SErrorReporter::Reporter()->ReportError(failure.code);
+        else
+            LogNumber(failure.code);
+        DoQuit(kAENo);
+        throw;
+    }
+}
+
+void SBrindlemarkApp::InitializeSteps() {
+    mFileRegistry = new SFileRegistry(1001);
+
+    // The data folder beside the application. It outlives the application object, for those
+    // who still ask for it at the end.
+    Str255 name{};
+    if (StringHandle text = GetString(kDataFolderNameID)) {
+        const UInt8 length = std::min<UInt8>((*text)[0], 63);
+        std::copy_n(*text, length + 1, name);
+        name[0] = length;
+    }
+    if (name[0] == 0) LException::Throw(resNotFound, "no data folder name");
+    MFileSpec* dataFolder = new MFileSpec(name, mAppFile.parID, mAppFile.vRefNum);
+    delete sDataFolder;
+    sDataFolder = dataFolder;
+
+    mFontRegistry = new SFontRegistry(144);
+    mEffectRegistry = new SEffectRegistry(142);
+    mColorRegistry = new SColorRegistry(140);
+    mShapeRegistry = new SShapeRegistry(143);
+    // The Window menu's own items are complete before the window registry counts them, so that
+    // the project windows' items come after the colour palette's.
+    if (LMenuBar* bar = LMenuBar::GetCurrentMenuBar())
+        if (LMenu* windowMenu = bar->FetchMenu(kWindowMenuID)) {
+            Str255 item{};
+            CopyCStringToPascal("Color Palette", item);
+            windowMenu->InsertCommand(item, cmd_ToggleColorPalette, 2);
+        }
+    mWindowRegistry = new SWindowRegistry(kWindowMenuID);
+
+    SGlyphMan::InitGlobals();
+
+    mPrintRegistry = new SPrintRegistry(128);
+    SPrintRegistry::SetDefaultUseAlternatePrinting(true);
+
+    if (SPreferences* preferences = SPreferences::ThePreferences()) preferences->Restore();
+
+    if (m_bQuit) throw long(kQuitDuringInstallError);
+
+    ShowSplashScreen();
+
+    // The attachments of the mouse and the contextual menu join here when they are built.
+
+    // The recent documents, read from the preferences file now and stored there as they change.
+    new SSavedRecentDocMenu(this, kRecentMenuID, kRecentCount, kRecentCommand, mPrefsFile, true,
+                            false);
+
+    // The preferences event handler joins here when it is built; so do the About, New, Open,
+    // Preferences and sound commands, before and between these two.
+    new SAppCommandAttachment(cmd_PageSetup, this);
+    new SWindowCommandAttachment(this, kWindowMenuCommand);
+
+    RegisterToolbar(kLabelToolbarLayoutID, true, cmd_ToggleLabelToolbar, 0);
+    RegisterToolbar(kColorPaletteLayoutID, true, cmd_ToggleColorPalette, 0);
+
+    // The text inspector: none is made yet, which start-up logs and goes past.
+    LogNumber(kNoInspectorError);
+}
+
+void SBrindlemarkApp::ShowSplashScreen() {
+    try {
+        SDialogHandler splash(kSplashLayoutID, nullptr, kSplashEventMask,
+                              SDialogHandler::GetDefaultResFile());
+        const UInt32 start = TickCount();
+        // Drawn from the pending events, for a bounded time.
+        EventRecord event{};
+        while (EventAvail(kSplashEventMask, &event) &&
+               TickCount() - start < kSplashPendingEventTicks)
+            splash.DoDialog();
+
+        SLayoutCollection::SLoadSubNodes();
+        mGraphicRegistry = new SGraphicRegistry(new SBMDefaultGraphicCollection(mAppFile));
+        new SBMGraphicDiskAttachment(this);
+
+        // The PostScript interpreter's resources, in their folder inside the data folder.
+        if (sDataFolder) {
+            Str255 folderName{};
+            GetIndString(folderName, kDataFoldersListID, kPostScriptFolderIndex);
+            const MFileSpec psFolder(folderName, sDataFolder->GetDirID(), sDataFolder->vRefNum);
+            SEps::Setup_PSI_Engine(psFolder);
+        }
+
+        // The mailer and its folder join here when it is built.
+
+        // Shown for at least the window's own time.
+        const UInt32 shownTicks = UInt32(std::max<SInt32>(splash.GetDialog()->GetUserCon(), 0));
+        while (TickCount() - start < shownTicks)
+            splash.DoDialog();
+    } catch (...) {
+        const Failure failure = CurrentFailure();
+        LogNumber(failure.code != 0 ? failure.code : kSplashFailureError);
+    }
+}
+
+void SBrindlemarkApp::StartUp() {
+    if (!sNewOnStartup) return;
+    Boolean enabled = false, usesMark = false;
+    UInt16 mark = 0;
+    Str255 name{};
+    LCommander* target = GetTarget() ? GetTarget() : this;
+    target->FindCommandStatus(cmd_WelcomeScreen, enabled, usesMark, mark, name);
+    if (!enabled) return;
+    SetUpdateCommandStatus(true);
+    target->ProcessCommand(cmd_WelcomeScreen, nullptr);
+}
+
+void SBrindlemarkApp::ProcessNextEvent() {
+    EventRecord event{};
+    if (IsOnDuty()) {
+        event.what = nullEvent;
+        event.when = TickCount();
+        GetGlobalMouse(&event.where);
+        event.modifiers = GetCurrentKeyModifiers();
+        Guarded([&] { AdjustCursor(event, GetMouseRgn()); });
+    }
+    SetUpdateCommandStatus(false);
+    const bool gotEvent = WaitNextEvent(everyEvent, &event, SleepTimeNow(), GetMouseRgn());
+    if (mPrefsFile != -1) UseResFile(mPrefsFile);
+    Guarded([&] {
+        if (!ExecuteAttachments(msg_Event, &event)) return;
+        if (gotEvent)
+            DispatchEvent(event);
+        else
+            UseIdleTime(event);
+    });
+    Guarded([&] { LPeriodical::DevoteTimeToRepeaters(event); });
+    if (IsOnDuty() && GetUpdateCommandStatus()) Guarded([this] { UpdateMenus(); });
+    if (m_bCocoaUsed.exchange(false)) {
+        Guarded([this] { StartUp(); });
+        Guarded([this] { UpdateMenus(); });
+    }
+}
+
+void SBrindlemarkApp::UpdateMenus() {
+    LDocApplication::UpdateMenus();
+}
+
+Boolean SBrindlemarkApp::AllowSubRemoval(LCommander* sub) {
+    for (LWindow* palette : mPaletteWindows) {
+        if (static_cast<LCommander*>(palette) == sub) {
+            palette->Hide();
+            SetUpdateCommandStatus(true);
+            return false;
+        }
+    }
+    return LDocApplication::AllowSubRemoval(sub);
+}
+
+LWindow* SBrindlemarkApp::RegisterToolbar(ResIDT layoutID, bool clearTitle, CommandT toggleCommand,
+                                          CommandT) {
+    LWindow* window = LWindow::CreateWindow(layoutID, this);
+    mPaletteWindows.push_back(window);
+    if (clearTitle) {
+        const Str255 empty{};
+        window->SetDescriptor(empty);
+    }
+    if (toggleCommand != 0) new SToggleWindowCommandAttachment(toggleCommand, this, window);
+    // Palettes do not dock yet, so the dock command has nothing to switch.
+    return window;
+}

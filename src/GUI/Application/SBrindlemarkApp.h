@@ -1,0 +1,123 @@
+#pragma once
+// The application object: the framework's document application made for Brindlemark. Run makes
+// the menu bar (the classic layout, with the error log's menu while logging is on), initialises
+// the registries every subsystem reaches through their shared instances, shows the splash
+// screen, makes the palettes, starts up (the welcome command when the preferences ask for it)
+// and turns ProcessNextEvent until the user quits. Destroying it saves the preferences, closes
+// the glyph cache and releases the registries in the reverse order of their making.
+
+#include "Platform/Framework/Application/LDocApplication.h"
+#include "Toolbox/Includes/HORef.h"
+#include "Toolbox/MFileSpec.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class LWindow;
+class SColorRegistry;
+class SEffectRegistry;
+class SFileRegistry;
+class SFontRegistry;
+class SGraphicRegistry;
+class SPrintRegistry;
+class SShapeRegistry;
+class SVexLib;
+class SWindowRegistry;
+
+class SBrindlemarkApp : public LDocApplication {
+public:
+    // Commands the application object names itself.
+    static constexpr CommandT cmd_WelcomeScreen = 1105;
+    static constexpr CommandT cmd_Preferences = 27;
+    static constexpr CommandT cmd_ToggleLabelToolbar = 2100;
+    static constexpr CommandT cmd_ToggleColorPalette = 3621;
+    // Layouts and failures of start-up.
+    static constexpr ResIDT kSplashLayoutID = 10951;
+    static constexpr ResIDT kLabelToolbarLayoutID = 2100;
+    static constexpr ResIDT kColorPaletteLayoutID = 10850;
+    static constexpr SInt32 kQuitDuringInstallError = 9999;
+    static constexpr SInt32 kSplashFailureError = 1306;
+    // The longest time the splash screen spends drawing itself from pending events, in ticks:
+    // a stream of events (a busy display) cannot hold start-up there.
+    static constexpr UInt32 kSplashPendingEventTicks = 120;
+
+    // Keeps the application's file, the preferences folder (both owned by the caller, who
+    // keeps them for the whole run) and the preferences resource file.
+    SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& prefsFolder, SInt16 prefsFile);
+    ~SBrindlemarkApp() override;
+    SBrindlemarkApp(const SBrindlemarkApp&) = delete;
+    SBrindlemarkApp& operator=(const SBrindlemarkApp&) = delete;
+
+    // One pass of the event loop: the framework's pass with the preferences file made the
+    // current resource file before the event is handled, then StartUp and the menus again
+    // after a dialog of the bundle has run.
+    void ProcessNextEvent() override;
+    // The framework's menu update, then the Preferences and Quit items after their commands.
+    void UpdateMenus() override;
+    // A palette is hidden, never closed.
+    Boolean AllowSubRemoval(LCommander* sub) override;
+
+    // Makes a floating window from the layout under the application and keeps it among the
+    // palettes; the toggle command (0: none) shows and hides it. Returns the window.
+    virtual LWindow* RegisterToolbar(ResIDT layoutID, bool clearTitle, CommandT toggleCommand,
+                                     CommandT dockCommand);
+    const std::vector<LWindow*>& GetPaletteWindows() const { return mPaletteWindows; }
+
+    // The data folder beside the application (set by Initialize; null before).
+    static MFileSpec* GetDataFolder() { return sDataFolder; }
+    // The preferences file, made current before every event.
+    static SInt16 GetCurResFile();
+    static bool GetContinueCopyFiles() { return m_bContinueCopyFiles; }
+    static void SetContinueCopyFiles(bool value) { m_bContinueCopyFiles = value; }
+    static void SetQuit(bool value) { m_bQuit = value; }
+    static bool GetQuit() { return m_bQuit; }
+
+    // Preference: run the welcome command at start-up.
+    static bool sNewOnStartup;
+    // A dialog of the bundle has run since the last pass of the loop.
+    static std::atomic<bool> m_bCocoaUsed;
+    // The dialog bundle, bound by start-up.
+    static void* mCocoaBundleRef;
+
+    // Failures of event handling: the framework's numbers (long) are shown by the error
+    // reporter, other failures go to the error log. Installed by the constructor.
+    static void ReportLoopFailure(SInt32 code, const char* what);
+
+    // Told of each step of the teardown by name, in order (null: nobody is told).
+    using TeardownObserver = void (*)(const char* step);
+    static void SetTeardownObserver(TeardownObserver observer);
+
+protected:
+    void MakeMenuBar() override;
+    void Initialize() override;
+    void StartUp() override;
+
+    // The splash screen of layout 10951: drawn, the catalogue and the PostScript interpreter
+    // set up, shown for its time, closed. Its failures are logged and start-up goes on.
+    virtual void ShowSplashScreen();
+
+private:
+    void InitializeSteps();
+
+    const MFileSpec& mAppFile;
+    const MFileSpec& mPrefsFolder;
+    SInt16 mPrefsFile;
+    std::vector<LWindow*> mPaletteWindows;
+    std::unique_ptr<SVexLib> mVexLib;
+    HORef<SGraphicRegistry> mGraphicRegistry;
+    HORef<SFileRegistry> mFileRegistry;
+    HORef<SFontRegistry> mFontRegistry;
+    HORef<SEffectRegistry> mEffectRegistry;
+    HORef<SColorRegistry> mColorRegistry;
+    HORef<SShapeRegistry> mShapeRegistry;
+    HORef<SWindowRegistry> mWindowRegistry;
+    HORef<SPrintRegistry> mPrintRegistry;
+
+    static MFileSpec* sDataFolder;
+    static SInt16 sPrefsFile;
+    // The first-launch copying (read and written by the bundle's copying thread too).
+    static std::atomic<bool> m_bContinueCopyFiles;
+    static std::atomic<bool> m_bQuit;
+    static std::atomic<SInt32> m_nRange;
+};

@@ -1,0 +1,508 @@
+// The application object without a display: the pass of the event loop, the start-up command,
+// initialising, palettes, the loop's failure reports and the teardown.
+
+#include "GUI/Application/SBrindlemarkApp.h"
+
+#include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
+#include "GUI/Application/ErrorReporter/SErrorReporter.h"
+#include "GUI/Application/Preferences/SPreferences.h"
+#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
+#include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
+#include "GUI/MacVantrel/SGlyphMan.h"
+#include "GUI/ObjectCommands/SColorRegistry.h"
+#include "GUI/ObjectCommands/SEffectRegistry.h"
+#include "GUI/ObjectCommands/SShapeRegistry.h"
+#include "GUI/Printing/SPrintRegistry.h"
+#include "GUI/WindowCommands/SWindowRegistry.h"
+#include "Platform/Core/LException.h"
+#include "Platform/Events/EventsInjection.h"
+#include "Platform/Files/Files.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Framework/Application/LDocument.h"
+#include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/LAttachment.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Menus/MenuBackend.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Resources/ResourceFork.h"
+#include "Platform/Text/TextUtils.h"
+#include "Support/CaseNames.h"
+#include "Support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gSteps;
+
+// The application with its start-up and menu update noted.
+class NotingApp : public SBrindlemarkApp {
+public:
+    using SBrindlemarkApp::DoLaunch;
+    using SBrindlemarkApp::Initialize;
+    using SBrindlemarkApp::MakeMenuBar;
+    using SBrindlemarkApp::SBrindlemarkApp;
+    using SBrindlemarkApp::ShowSplashScreen;
+    void StartUp() override {
+        gSteps.push_back("startup");
+        SBrindlemarkApp::StartUp();
+    }
+
+    void OpenDocument(FSSpec*) override {
+        gSteps.push_back("open");
+        if (mOpens) mDocument = new LDocument(this);
+    }
+    void UpdateMenus() override {
+        gSteps.push_back("menus");
+        SBrindlemarkApp::UpdateMenus();
+    }
+    bool mOpens = true;
+    LDocument* mDocument = nullptr;
+};
+
+// Sees the loop's events: notes the current resource file and asks for a status update.
+class EventWatcher : public LAttachment {
+public:
+    EventWatcher() : LAttachment(msg_Event) {}
+    SInt16 mResFile = 0;
+
+protected:
+    void ExecuteSelf(MessageT, void*) override {
+        mResFile = CurResFile();
+        gSteps.push_back("event");
+        LCommander::SetUpdateCommandStatus(true);
+    }
+};
+
+class Repeater : public LPeriodical {
+public:
+    void SpendTime(const EventRecord&) override { gSteps.push_back("repeater"); }
+};
+
+// The target of the welcome command, enabled or not.
+class WelcomeTarget : public LCommander {
+public:
+    WelcomeTarget(LCommander* super, bool enabled) : LCommander(super), mEnabled(enabled) {}
+    Boolean ObeyCommand(CommandT command, void* ioParam) override {
+        if (command != SBrindlemarkApp::cmd_WelcomeScreen)
+            return LCommander::ObeyCommand(command, ioParam);
+        gSteps.push_back("welcome");
+        return true;
+    }
+    void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
+                           StringPtr name) override {
+        if (command == SBrindlemarkApp::cmd_WelcomeScreen)
+            enabled = mEnabled;
+        else
+            LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
+    }
+
+private:
+    bool mEnabled;
+};
+
+class RecordingReporter : public SErrorReporter {
+public:
+    RecordingReporter() : SErrorReporter(1060, 64) {}
+    void ReportError(long code) override { mCodes.push_back(code); }
+    std::vector<long> mCodes;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventsReset();
+        WindowsReset();
+        MenusHeadless::Reset();
+        gSteps.clear();
+        OSErr err = noErr;
+        mResources =
+            MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
+        ASSERT_NE(mResources, -1) << err;
+        mPrefs = MacResources::NewFork(
+            3, [](const std::vector<UInt8>&) { return noErr; }, &err);
+        ASSERT_NE(mPrefs, -1);
+        mHome = std::make_unique<TemporaryHome>("bm-app");
+        SRegisterPPClasses();
+        // The program's file in the temporary home.
+        const std::string program = (mHome->Home() / "brindlemark").string();
+        std::ofstream(program) << "";
+        std::filesystem::create_directories(mHome->Home() / "Brindlemark Data" / "Fonts");
+        FSRef ref{};
+        ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(program.c_str()), &ref, nullptr),
+                  noErr);
+        FSSpec spec{};
+        ASSERT_EQ(FSGetCatalogInfo(&ref, 0, nullptr, nullptr, &spec, nullptr), noErr);
+        mAppFile = std::make_unique<MFileSpec>(spec);
+        mApp = std::make_unique<NotingApp>(*mAppFile, *mAppFile, mPrefs);
+        SBrindlemarkApp::sNewOnStartup = false;
+        SBrindlemarkApp::SetQuit(false);
+        LApplication::SetSleepTime(0);
+    }
+    void TearDown() override {
+        mApp.reset();
+        SBrindlemarkApp::SetTeardownObserver(nullptr);
+        if (LMenuBar* bar = LMenuBar::GetCurrentMenuBar()) delete bar;
+        CReportError::TerminateErrorReporting();
+        mHome.reset();
+        CloseResFile(mPrefs);
+        CloseResFile(mResources);
+        MenusHeadless::Reset();
+        WindowsReset();
+        EventsReset();
+        LApplication::SetSleepTime(6);
+    }
+
+    std::string Log() const {
+        std::ifstream in(mHome->Home() / "Documents" / "BMErrorLog.txt", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    SInt16 mResources = -1;
+    SInt16 mPrefs = -1;
+    std::unique_ptr<TemporaryHome> mHome;
+    std::unique_ptr<MFileSpec> mAppFile;
+    std::unique_ptr<NotingApp> mApp;
+};
+
+TEST_F(AppTest, APassHandsTheEventOverWithThePreferencesFileCurrent) {
+    auto* watcher = new EventWatcher;
+    mApp->AddAttachment(watcher);
+    Repeater repeater;
+    repeater.StartRepeating();
+    LCommander::SwitchTarget(mApp.get());
+    UseResFile(mResources);
+    // A request made before the pass is cleared by it; the one the event made is answered.
+    LCommander::SetUpdateCommandStatus(true);
+    mApp->ProcessNextEvent();
+    EXPECT_EQ(watcher->mResFile, mPrefs);
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"event", "repeater", "menus"}));
+}
+
+TEST_F(AppTest, APassAfterABundleDialogStartsUpAgainThenUpdatesTheMenus) {
+    LCommander::SwitchTarget(mApp.get());
+    SBrindlemarkApp::m_bCocoaUsed = true;
+    mApp->ProcessNextEvent();
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"startup", "menus"}));
+    EXPECT_FALSE(SBrindlemarkApp::m_bCocoaUsed);
+    gSteps.clear();
+    mApp->ProcessNextEvent();
+    EXPECT_TRUE(gSteps.empty());
+}
+
+struct StartUpCase {
+    const char* name;
+    bool newOnStartup;
+    bool enabled;
+    bool sent;
+};
+
+class StartUpTest : public AppTest, public ::testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(StartUpTest, SendsTheWelcomeCommandOnlyWhenAskedForAndEnabled) {
+    const StartUpCase& c = GetParam();
+    WelcomeTarget target(mApp.get(), c.enabled);
+    LCommander::SwitchTarget(&target);
+    SBrindlemarkApp::sNewOnStartup = c.newOnStartup;
+    LCommander::SetUpdateCommandStatus(false);
+    mApp->StartUp();
+    EXPECT_EQ(!gSteps.empty() && gSteps.back() == "welcome", c.sent);
+    EXPECT_EQ(bool(LCommander::GetUpdateCommandStatus()), c.sent);
+    LCommander::SwitchTarget(mApp.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartUpTest,
+                         ::testing::Values(StartUpCase{"NotAskedFor", false, true, false},
+                                           StartUpCase{"Disabled", true, false, false},
+                                           StartUpCase{"AskedForAndEnabled", true, true, true}),
+                         DescribedCaseName());
+
+TEST_F(AppTest, TheLaunchStartsUpOnlyWhenNoDocumentOpened) {
+    FSSpec file{};
+    mApp->SetLaunchDocuments({file});
+    mApp->DoLaunch();
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"open"}));
+
+    delete mApp->mDocument;
+    gSteps.clear();
+    mApp->mOpens = false;
+    mApp->SetLaunchDocuments({file});
+    mApp->DoLaunch();
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"open", "startup"}));
+}
+
+TEST_F(AppTest, InitializeMakesTheRegistriesPalettesAndWindowMenuItem) {
+    CReportError::InitErrorReporting();
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    ASSERT_NE(SBrindlemarkApp::GetDataFolder(), nullptr);
+    // Beside the program, under the data folder's name.
+    EXPECT_EQ(SBrindlemarkApp::GetDataFolder()->parID, mAppFile->parID);
+    EXPECT_EQ(SBrindlemarkApp::GetDataFolder()->vRefNum, mAppFile->vRefNum);
+    const unsigned char* name = SBrindlemarkApp::GetDataFolder()->name;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "Brindlemark Data");
+    EXPECT_NE(SFileRegistry::Registry(), nullptr);
+    EXPECT_NE(SSavedRecentDocMenu::TheRecentMenu(), nullptr);
+    EXPECT_NE(SGraphicRegistry::TheGraphicRegistry(), nullptr);
+    EXPECT_NE(SFontRegistry::Registry(), nullptr);
+    EXPECT_NE(SEffectRegistry::Registry(), nullptr);
+    EXPECT_NE(SColorRegistry::Registry(), nullptr);
+    EXPECT_NE(SShapeRegistry::Registry(), nullptr);
+    EXPECT_NE(SWindowRegistry::Registry(), nullptr);
+    EXPECT_TRUE(SPrintRegistry::DefaultUseAlternatePrinting());
+    EXPECT_NE(GetGlyphMan(), nullptr);
+
+    ASSERT_EQ(mApp->GetPaletteWindows().size(), 2u);
+    for (LWindow* palette : mApp->GetPaletteWindows()) {
+        Str255 title{};
+        palette->GetDescriptor(title);
+        EXPECT_EQ(title[0], 0);
+        EXPECT_FALSE(palette->IsVisible());
+    }
+    LMenu* windowMenu = LMenuBar::GetCurrentMenuBar()->FetchMenu(145);
+    ASSERT_NE(windowMenu, nullptr);
+    EXPECT_EQ(windowMenu->CommandFromIndex(3), SBrindlemarkApp::cmd_ToggleColorPalette);
+    // The splash screen is gone, and the missing inspector is in the log.
+    for (WindowRef w = GetWindowList(); w; w = GetNextWindow(w)) {
+        LWindow* window = LWindow::FetchWindowObject(w);
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(window->GetPaneID(), SBrindlemarkApp::kSplashLayoutID);
+    }
+    EXPECT_NE(Log().find("Error number = 2584"), std::string::npos) << Log();
+}
+
+TEST_F(AppTest, AQuitChosenDuringInstallationEndsInitialisingAndQuitsUnsaved) {
+    RecordingReporter reporter;
+    SBrindlemarkApp::SetQuit(true);
+    try {
+        mApp->Initialize();
+        ADD_FAILURE() << "Initialize went on";
+    } catch (long code) {
+        EXPECT_EQ(code, SBrindlemarkApp::kQuitDuringInstallError);
+    }
+    EXPECT_EQ(reporter.mCodes, (std::vector<long>{SBrindlemarkApp::kQuitDuringInstallError}));
+    EXPECT_EQ(mApp->GetState(), programState_Quitting);
+    SBrindlemarkApp::SetQuit(false);
+}
+
+// The toggle command's status on the application: enabled and the check mark.
+std::pair<bool, UInt16> ToggleStatus(LCommander* app, CommandT command) {
+    Boolean enabled = false, usesMark = false;
+    UInt16 mark = 0;
+    Str255 name{};
+    app->ProcessCommandStatus(command, enabled, usesMark, mark, name);
+    return {bool(enabled), mark};
+}
+
+TEST_F(AppTest, AClosedPaletteIsHiddenAndItsCommandShowsItAgain) {
+    LWindow* palette = mApp->RegisterToolbar(2100, true, 2100, 0);
+    palette->Show();
+    EXPECT_EQ(ToggleStatus(mApp.get(), 2100), std::make_pair(true, UInt16(0x12)));
+    LCommander::SetUpdateCommandStatus(false);
+    EXPECT_FALSE(mApp->AllowSubRemoval(palette));
+    EXPECT_FALSE(palette->IsVisible());
+    EXPECT_TRUE(LCommander::GetUpdateCommandStatus());
+    EXPECT_NE(LWindow::FetchWindowObject(palette->GetMacWindow()), nullptr);
+    EXPECT_EQ(ToggleStatus(mApp.get(), 2100), std::make_pair(true, UInt16(0)));
+
+    mApp->ProcessCommand(2100);
+    EXPECT_TRUE(palette->IsVisible());
+    mApp->ProcessCommand(2100);
+    EXPECT_FALSE(palette->IsVisible());
+    // Any other window is the framework's to close.
+    LWindow* other = LWindow::CreateWindow(10850, mApp.get());
+    EXPECT_TRUE(mApp->AllowSubRemoval(other));
+    delete other;
+}
+
+struct FailureCase {
+    const char* name;
+    void (*thrower)();
+    long shown;         // 0: not shown
+    const char* logged; // null: not logged
+};
+
+class LoopFailureTest : public AppTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LoopFailureTest, ShowsLongNumbersAndLogsTheRest) {
+    const FailureCase& c = GetParam();
+    CReportError::InitErrorReporting();
+    RecordingReporter reporter;
+    try {
+        c.thrower();
+    } catch (...) {
+        LApplication::ReportCurrentFailure();
+    }
+    if (c.shown)
+        EXPECT_EQ(reporter.mCodes, (std::vector<long>{c.shown}));
+    else
+        EXPECT_TRUE(reporter.mCodes.empty());
+    if (c.logged)
+        EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+    else
+        EXPECT_EQ(Log().find("Error number"), std::string::npos) << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoopFailureTest,
+    ::testing::Values(
+        FailureCase{"FrameworkException", [] { throw LException(-43); }, -43, nullptr},
+        FailureCase{"LongNumber", [] { throw long(1287); }, 1287, nullptr},
+        FailureCase{"IntNumber", [] { throw int(2595); }, 0, "Error number = 2595"},
+        FailureCase{"OtherException", [] { throw std::runtime_error("broken"); }, 0, "broken"}),
+    DescribedCaseName());
+
+class MenuBarTest : public AppTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
+    if (GetParam()) CReportError::InitErrorReporting();
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<ResIDT> ids;
+    for (LMenu* menu : bar->Menus())
+        ids.push_back(menu->GetMenuID());
+    std::vector<ResIDT> expected{128, 129, 130, 144, 145};
+    if (GetParam()) expected.push_back(1152);
+    expected.push_back(148); // the recent documents, a submenu
+    EXPECT_EQ(ids, expected);
+    // Quit and Preferences are ordinary items of the File and Edit menus.
+    ResIDT menuID = 0;
+    MenuRef menu = nullptr;
+    SInt16 item = 0;
+    ASSERT_TRUE(bar->FindMenuItem(cmd_Quit, menuID, menu, item));
+    EXPECT_EQ(menuID, 129);
+    ASSERT_TRUE(bar->FindMenuItem(cmd_Preferences, menuID, menu, item));
+    EXPECT_EQ(menuID, 130);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logging, MenuBarTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// Keeps an event waiting for the splash screen for ten seconds.
+class EventStream : public LPeriodical {
+public:
+    EventStream() : mEnd(TickCount() + 600) {}
+    void SpendTime(const EventRecord&) override {
+        if (TickCount() > mEnd || EventsQueueLength() > 4) return;
+        EventRecord event{};
+        event.what = keyUp;
+        event.when = TickCount();
+        EventsInject(event);
+    }
+
+private:
+    UInt32 mEnd;
+};
+
+TEST_F(AppTest, TheSplashScreenDrawsFromPendingEventsForABoundedTimeThenCloses) {
+    EventStream stream;
+    stream.StartRepeating();
+    stream.SpendTime(EventRecord{});
+    const UInt32 start = TickCount();
+    mApp->ShowSplashScreen();
+    const UInt32 spent = TickCount() - start;
+    EXPECT_GE(spent, 60u); // the splash window's own time
+    EXPECT_LT(spent, SBrindlemarkApp::kSplashPendingEventTicks + 60);
+    EXPECT_EQ(GetWindowList(), nullptr);
+}
+
+TEST_F(AppTest, AFailingSplashScreenIsLoggedAndClosedAndStartUpGoesOn) {
+    CReportError::InitErrorReporting();
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    // The data folder is gone when the splash screen looks into it.
+    std::filesystem::remove_all(mHome->Home() / "Brindlemark Data");
+    const std::string before = Log();
+    EXPECT_NO_THROW(mApp->ShowSplashScreen());
+    EXPECT_NE(Log().find("Error number = -43", before.size()), std::string::npos) << Log();
+    for (WindowRef w = GetWindowList(); w; w = GetNextWindow(w))
+        EXPECT_NE(LWindow::FetchWindowObject(w)->GetPaneID(), SBrindlemarkApp::kSplashLayoutID);
+}
+
+// Chooses Quit on its first turn in the event loop (not in the splash screen's).
+class Quitter : public LPeriodical {
+public:
+    void SpendTime(const EventRecord&) override {
+        if (LApplication::GetApplication()->GetState() != programState_ProcessingEvents) return;
+        StopRepeating();
+        LCommander::GetTarget()->ProcessCommand(cmd_Quit);
+    }
+};
+
+TEST_F(AppTest, RunGoesFromTheMenuBarThroughStartUpToQuit) {
+    Quitter quitter;
+    quitter.StartRepeating();
+    mApp->Run();
+    EXPECT_EQ(mApp->GetState(), programState_Quitting);
+    ASSERT_NE(LMenuBar::GetCurrentMenuBar(), nullptr);
+    EXPECT_NE(LMenuBar::GetCurrentMenuBar()->FetchMenu(145), nullptr);
+    EXPECT_EQ(mApp->GetPaletteWindows().size(), 2u);
+    // Launched without documents: started up.
+    EXPECT_NE(std::find(gSteps.begin(), gSteps.end(), "startup"), gSteps.end());
+}
+
+class PreferencesTest : public AppTest, public ::testing::WithParamInterface<bool> {};
+
+// Quitting saves the preferences, but only once start-up restored them: one that ended
+// earlier leaves the stored record as it was.
+TEST_P(PreferencesTest, AreSavedAtQuitOnlyAfterTheyWereRestored) {
+    const bool initialised = GetParam();
+    SPreferences preferences(SPreferences::kPreferencesID, mPrefs);
+    if (initialised) {
+        mApp->MakeMenuBar();
+        mApp->Initialize();
+        EXPECT_TRUE(preferences.WasRestored());
+    }
+    mApp.reset();
+    UseResFile(mPrefs);
+    Handle record = Get1Resource(SPreferences::sResType, SPreferences::kPreferencesID);
+    EXPECT_EQ(record != nullptr, initialised);
+    if (record) ReleaseResource(record);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, PreferencesTest, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "Initialised" : "EndedEarly";
+});
+
+std::vector<std::string> gTeardown;
+
+TEST_F(AppTest, TeardownClosesTheCacheAndReleasesTheRegistriesInReverseOrder) {
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    gTeardown.clear();
+    SBrindlemarkApp::SetTeardownObserver([](const char* step) { gTeardown.push_back(step); });
+    mApp.reset();
+    EXPECT_EQ(gTeardown,
+              (std::vector<std::string>{"preferences", "glyph cache", "mailer", "print registry",
+                                        "window registry", "shape registry", "colour registry",
+                                        "effect registry", "font registry", "file registry",
+                                        "graphic registry", "drawing library"}));
+    EXPECT_EQ(SFileRegistry::Registry(), nullptr);
+    EXPECT_EQ(SGraphicRegistry::TheGraphicRegistry(), nullptr);
+    EXPECT_EQ(SFontRegistry::Registry(), nullptr);
+    EXPECT_EQ(SEffectRegistry::Registry(), nullptr);
+    EXPECT_EQ(SColorRegistry::Registry(), nullptr);
+    EXPECT_EQ(SShapeRegistry::Registry(), nullptr);
+    EXPECT_EQ(SWindowRegistry::Registry(), nullptr);
+    EXPECT_EQ(GetGlyphMan(), nullptr);
+}
+
+} // namespace
