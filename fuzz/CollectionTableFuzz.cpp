@@ -2,6 +2,7 @@
 // collection reads it when it is made. Whatever the bytes, every folder the table names lies in
 // the table's own folder or below it.
 
+#include "FuzzFiles.h"
 #include "FuzzSupport.h"
 #include "GUI/GraphicsTable/SBMGraphicCollection.h"
 #include "Platform/Files/Files.h"
@@ -14,18 +15,8 @@
 namespace {
 
 const std::string& Folder() {
-    static const std::string path = [] {
-        std::string made = "/tmp/bm-fuzz-table-" + std::to_string(::getpid());
-        ::mkdir(made.c_str(), 0700);
-        return made;
-    }();
+    static const std::string path = FuzzFiles::ScratchFolder("table");
     return path;
-}
-
-bool SpecOf(const std::string& path, FSSpec* spec) {
-    FSRef ref;
-    return FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr) == noErr &&
-           FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, spec, nullptr) == noErr;
 }
 
 // Whether the folder is the table's folder or lies below it.
@@ -50,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     FSSpec table;
-    if (!SpecOf(path, &table)) return 0;
+    if (!FuzzFiles::SpecOf(path, &table)) return 0;
     SBMGraphicCollection collection(true, nullptr);
     collection.ParseCollectionTable(table);
     for (const auto& entry : collection.GetCollectionTable())

@@ -3,6 +3,7 @@
 // names. A file that reads whole is written again and must read back to the same entries, and
 // the second writing must give the same bytes as the first.
 
+#include "FuzzFiles.h"
 #include "FuzzSupport.h"
 #include "GUI/GlobalMemory/SAGlobal.h"
 #include "GUI/Serialization/SVexResFormatter.h"
@@ -27,14 +28,8 @@ constexpr size_t kLongestWrittenName = 63;
 constexpr SInt64 kLargestArea = 2 * 0xFFFF;
 
 const std::string& ScratchPath() {
-    static const std::string path = "/tmp/bm-fuzz-container-" + std::to_string(::getpid());
+    static const std::string path = FuzzFiles::ScratchName("container");
     return path;
-}
-
-bool SpecOf(const std::string& path, FSSpec* spec) {
-    FSRef ref;
-    return FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr) == noErr &&
-           FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, spec, nullptr) == noErr;
 }
 
 std::string BytesOf(Handle handle) {
@@ -77,7 +72,7 @@ bool Read(const std::string& bytes, Entries& entries, UInt16* version) {
         out.write(bytes.data(), std::streamsize(bytes.size()));
     }
     FSSpec spec;
-    if (!SpecOf(ScratchPath(), &spec)) return false;
+    if (!FuzzFiles::SpecOf(ScratchPath(), &spec)) return false;
     SBufferedFile file(MFileSpec(spec), fsRdPerm, 4096);
     try {
         SVexResParser parser(file);

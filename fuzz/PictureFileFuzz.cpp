@@ -2,6 +2,7 @@
 // user hands over): the header is read, and a picture of a modest size drawn into an offscreen
 // world of its size.
 
+#include "FuzzFiles.h"
 #include "FuzzSupport.h"
 #include "Platform/Files/Files.h"
 #include "Platform/GraphicsImport/GraphicsImport.h"
@@ -17,14 +18,8 @@ namespace {
 constexpr SInt32 kLargestDrawn = 1 << 16; // pixels
 
 const std::string& ScratchPath() {
-    static const std::string path = "/tmp/bm-fuzz-picture-" + std::to_string(::getpid());
+    static const std::string path = FuzzFiles::ScratchName("picture");
     return path;
-}
-
-bool SpecOf(const std::string& path, FSSpec* spec) {
-    FSRef ref;
-    return FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr) == noErr &&
-           FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, spec, nullptr) == noErr;
 }
 
 void Draw(ComponentInstance importer) {
@@ -50,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
     }
     FSSpec spec;
-    if (!SpecOf(ScratchPath(), &spec)) return 0;
+    if (!FuzzFiles::SpecOf(ScratchPath(), &spec)) return 0;
     ComponentInstance importer = nullptr;
     if (GetGraphicsImporterForFile(&spec, &importer) == noErr) {
         Draw(importer);

@@ -5,6 +5,7 @@
 //
 // Input: a byte choosing the project type, then the file's bytes.
 
+#include "FuzzFiles.h"
 #include "FuzzSupport.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/Sites/ModelTypes.h"
@@ -26,18 +27,8 @@ const SModelType* const kTypes[] = {&sSign,     &sLabel,  &sCalendar,     &sGree
                                     &sEnvelope, &sTShirt, &sBusinessCard, &sInvitation};
 
 const std::string& Folder() {
-    static const std::string path = [] {
-        std::string made = "/tmp/bm-fuzz-project-" + std::to_string(::getpid());
-        ::mkdir(made.c_str(), 0700);
-        return made;
-    }();
+    static const std::string path = FuzzFiles::ScratchFolder("project");
     return path;
-}
-
-bool SpecOf(const std::string& path, FSSpec* spec) {
-    FSRef ref;
-    return FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr) == noErr &&
-           FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, spec, nullptr) == noErr;
 }
 
 bool Open(SFileRegistry& registry, SQuilloryModel& model, const MFileSpec& file) {
@@ -77,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
     FSSpec spec;
-    if (!SpecOf(path, &spec)) return 0;
+    if (!FuzzFiles::SpecOf(path, &spec)) return 0;
     const MFileSpec file(spec);
 
     SQuilloryModel read(type.GetPanelType(0, 0), "Times", &type, 0);
