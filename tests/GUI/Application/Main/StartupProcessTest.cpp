@@ -140,14 +140,14 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             if (x == nullptr) continue;
-            if (!released) {
-                // Held long enough for start-up to read them.
-                press(false);
-                released = true;
-            }
             XWindowAttributes window{};
             const bool titled = FindProgramWindow(x, window, true) != 0;
             if (!titled && FindProgramWindow(x, window, false) == 0) continue;
+            // Held until the program shows a window, so a slow start still reads them.
+            if (!released) {
+                press(false);
+                released = true;
+            }
             // Keys go to the window under the pointer (there is no window manager).
             XTestFakeMotionEvent(x, -1, window.x + window.width / 2, window.y + window.height / 2,
                                  CurrentTime);
