@@ -176,6 +176,11 @@ bool EventsGdkStart() {
     if (sStarted) return true;
     if (gdk_display_get_default() == nullptr) return false;
     sStarted = true;
+    // The keys held when the program starts (Shift at launch turns on the error log) come from
+    // the keyboard's state, before any key event of ours has arrived.
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+    if (keymap != nullptr)
+        EventsSetModifiers(ModifiersOf(guint(gdk_keymap_get_modifier_state(keymap))));
     gdk_event_handler_set(HandleGdkEvent, nullptr, nullptr);
     EventQueue::SetAfterPump(SettleFocus);
     return true;

@@ -148,3 +148,7 @@ WindowRef GetWindowFromEventMessage(EventMessage message);
 
 // Every window disposed of, the event layer's window source installed afresh; for tests.
 void WindowsReset();
+
+// Opens the default display (GTK starts here) when none is open; true when windows made from
+// now on are shown on it, false without a display.
+bool WindowsOpenDisplay();

@@ -1,0 +1,25 @@
+# Start-up: the platform requirements and the alerts that show a requirement that is not met
+# (^0 the requirement's text).
+'STR#' 1011 "Platform requirements" {
+    "Brindlemark needs a newer version of the system."
+    "Brindlemark needs a file chooser."
+    "Brindlemark needs the desktop's appearance services."
+    "Brindlemark needs a display of at least 640 by 440 pixels with at least 256 colours."
+    "No default printer is set up. You can design projects, but you cannot print them until a printer is set up."
+}
+
+'ALRT' 1011 "Requirement (caution)" {
+    rect 80 100 200 460 items 1011 stages $"5555" position 0
+}
+'DITL' 1011 {
+    button 90 270 110 350 "OK"
+    static 10 70 80 350 "^0"
+}
+
+'ALRT' 1012 "Requirement (stop)" {
+    rect 80 100 200 460 items 1012 stages $"5555" position 0
+}
+'DITL' 1012 {
+    button 90 270 110 350 "Quit"
+    static 10 70 80 350 "^0"
+}
