@@ -299,27 +299,12 @@ void SBrindlemarkApp::StartUp() {
     target->ProcessCommand(cmd_WelcomeScreen, nullptr);
 }
 
-void SBrindlemarkApp::ProcessNextEvent() {
-    EventRecord event{};
-    if (IsOnDuty()) {
-        event.what = nullEvent;
-        event.when = TickCount();
-        GetGlobalMouse(&event.where);
-        event.modifiers = GetCurrentKeyModifiers();
-        Guarded([&] { AdjustCursor(event, GetMouseRgn()); });
-    }
-    SetUpdateCommandStatus(false);
-    const bool gotEvent = WaitNextEvent(everyEvent, &event, SleepTimeNow(), GetMouseRgn());
+void SBrindlemarkApp::EventWaitEnded() {
     if (mPrefsFile != -1) UseResFile(mPrefsFile);
-    Guarded([&] {
-        if (!ExecuteAttachments(msg_Event, &event)) return;
-        if (gotEvent)
-            DispatchEvent(event);
-        else
-            UseIdleTime(event);
-    });
-    Guarded([&] { LPeriodical::DevoteTimeToRepeaters(event); });
-    if (IsOnDuty() && GetUpdateCommandStatus()) Guarded([this] { UpdateMenus(); });
+}
+
+void SBrindlemarkApp::ProcessNextEvent() {
+    LDocApplication::ProcessNextEvent();
     if (m_bCocoaUsed.exchange(false)) {
         Guarded([this] { StartUp(); });
         Guarded([this] { UpdateMenus(); });

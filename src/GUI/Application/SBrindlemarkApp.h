@@ -53,6 +53,8 @@ public:
     // current resource file before the event is handled, then StartUp and the menus again
     // after a dialog of the bundle has run.
     void ProcessNextEvent() override;
+    // The preferences file is made current before the event attachments see each event.
+    void EventWaitEnded() override;
     // The framework's menu update, then the Preferences and Quit items after their commands.
     void UpdateMenus() override;
     // A palette is hidden, never closed.

@@ -127,6 +127,7 @@ void LApplication::ProcessNextEvent() {
     }
     SetUpdateCommandStatus(false);
     const bool gotEvent = WaitNextEvent(everyEvent, &event, SleepTimeNow(), mMouseRgn);
+    EventWaitEnded();
     Guarded([&] {
         if (!ExecuteAttachments(msg_Event, &event)) return;
         if (gotEvent)

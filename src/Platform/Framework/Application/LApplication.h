@@ -42,6 +42,9 @@ public:
     // wait for an event, the event attachments, then the event or idle time, the repeaters,
     // and the menus when a status update was asked for.
     virtual void ProcessNextEvent();
+    // What a pass does as soon as its wait for an event ends, before the event attachments see
+    // the event.
+    virtual void EventWaitEnded() {}
 
     // Quits when every document may close (AttemptQuit); nothing else happens otherwise.
     virtual void DoQuit(SInt32 saveOption = kAEAsk);
