@@ -29,9 +29,7 @@ constexpr UInt16 kNothingToDraw = 100;
 constexpr UInt16 kNoOutlineOption = 0x0004;
 constexpr UInt16 kPointSizeOption = 0x0010;
 constexpr UInt16 kRelayoutOption = 0x0020;
-constexpr UInt16 kDoLevelOptions = 0x6000;
 constexpr UInt16 kRedrawAllOption = 0x2000;
-constexpr UInt16 kRedrawPassesOption = 0x4000;
 constexpr UInt16 kOutlineDiameter = 256;
 constexpr UInt16 kRowScale = 1126;
 constexpr SInt16 kSpaceScale = 1024;
@@ -107,17 +105,7 @@ SVexMessage::SVexMessage(Site* site, UInt16 drawOptions, VexoutType outputType,
     CheckVexResult(VextypeCannedEffectData(&mRecord.effect, site->effectCode, 0));
     CheckVexResult(VextypeCannedShapeData(&mRecord.shape, site->foreShape));
     CheckVexResult(VextypeCannedShapeData(&mRecord.backgroundShape, site->foreShape));
-    switch (drawOptions & kDoLevelOptions) {
-    case kRedrawAllOption:
-        mRecord.doLevel = -1;
-        break;
-    case kRedrawPassesOption:
-        mRecord.doLevel = -4;
-        break;
-    default:
-        mRecord.doLevel = SInt16(site->doLevel);
-        break;
-    }
+    mRecord.doLevel = RecordDoLevel(drawOptions, site);
 }
 
 SVexMessage::~SVexMessage() {

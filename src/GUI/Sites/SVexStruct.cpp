@@ -211,3 +211,14 @@ SVexStruct::SVexStruct(Site* site, UInt16 drawOptions, VexoutType outputType)
     for (int i = 0; i < kSiteColorCount; ++i)
         mColorTable[i] = VextypeCOLORREF(site->colorSetColors[i], outputType);
 }
+
+SInt16 SVexStruct::RecordDoLevel(UInt16 drawOptions, const Site* site) {
+    switch (drawOptions & 0x6000) {
+    case 0x2000:
+        return -1;
+    case 0x4000:
+        return -4;
+    default:
+        return SInt16(site->doLevel);
+    }
+}

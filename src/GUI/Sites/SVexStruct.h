@@ -45,6 +45,9 @@ public:
     // The object class of a site kind: 2 shape, 0 text, 3 graphic, 1 symbol, 0 otherwise.
     static SInt16 EffectFor(UInt16 statusFlags);
     static SInt16 EffectFor(const Site* site) { return EffectFor(site->status); }
+    // The do-level a library record starts from: -1 (everything) with draw option 0x2000, -4
+    // (the passes) with 0x4000, else the site's own.
+    static SInt16 RecordDoLevel(UInt16 drawOptions, const Site* site);
     // The canned default alignment, with each nibble of the site's own alignment that is not
     // 0xF in its place.
     static void GetDefaultAlignment(UInt8& alignment, const Site* site);

@@ -24,9 +24,6 @@ namespace {
 constexpr UInt16 kNothingToDraw = 100;
 constexpr UInt16 kDefaultColorStatus = 0x8000;
 constexpr UInt16 kNoOutlineOption = 0x0004;
-constexpr UInt16 kDoLevelOptions = 0x6000;
-constexpr UInt16 kRedrawAllOption = 0x2000;
-constexpr UInt16 kRedrawPassesOption = 0x4000;
 constexpr UInt16 kOutlineDiameter = 256;
 
 } // namespace
@@ -43,17 +40,7 @@ SVexSymbol::SVexSymbol(Site* site, UInt16 drawOptions, VexoutType outputType)
     GetDefaultAlignment(mRecord.alignment, site);
     mRecord.colorTable = mColorTable;
     mRecord.abortFunction = &SVexStruct::CheckAbortDrawing;
-    switch (drawOptions & kDoLevelOptions) {
-    case kRedrawAllOption:
-        mRecord.doLevel = -1;
-        break;
-    case kRedrawPassesOption:
-        mRecord.doLevel = -4;
-        break;
-    default:
-        mRecord.doLevel = SInt16(site->doLevel);
-        break;
-    }
+    mRecord.doLevel = RecordDoLevel(drawOptions, site);
     // The graphic is borrowed last: nothing after it can throw, so the destructor always gives
     // it back.
     if (site->kind.miscGraphicName[0] != 0) {
