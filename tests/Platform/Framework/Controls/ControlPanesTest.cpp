@@ -22,15 +22,8 @@ namespace {
 class ControlPanes : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventsReset();
-        WindowsReset();
-        MenusHeadless::Reset();
-        RegisterClasses();
-        OpenLayouts();
-        dialog.reset(dynamic_cast<LDialogBox*>(LWindow::CreateWindow(300, nullptr)));
+        dialog.reset(OpenOptionsDialog());
         ASSERT_NE(dialog, nullptr);
-        dialog->Show();
-        dialog->Select();
         for (PaneIDT id : {'OKbt', 'Cncl', 'Chek', 'Unit', 'Name', 'Note'})
             dynamic_cast<LBroadcaster*>(dialog->FindPaneByID(id))->AddListener(&heard);
     }

@@ -17,7 +17,9 @@
 #include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/TRegistrar.h"
 #include "Platform/Framework/UControlRegistry.h"
+#include "Platform/Menus/MenuBackend.h"
 #include "Platform/Resources/ResourceFork.h"
+#include "Platform/Windows/Windows.h"
 #include "Support/FileBytes.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,21 @@ public:
 };
 
 // Takes the waiting events one by one: clicks to the window under them, keys to the target.
+// Starts from empty event, window and menu state and opens the options dialog (layout 300),
+// shown and in front; null when it cannot be built.
+inline LDialogBox* OpenOptionsDialog() {
+    EventsReset();
+    WindowsReset();
+    MenusHeadless::Reset();
+    RegisterClasses();
+    OpenLayouts();
+    auto* dialog = dynamic_cast<LDialogBox*>(LWindow::CreateWindow(300, nullptr));
+    if (dialog == nullptr) return nullptr;
+    dialog->Show();
+    dialog->Select();
+    return dialog;
+}
+
 inline void DispatchEvents() {
     EventRecord event;
     while (GetNextEvent(mDownMask | keyDownMask | autoKeyMask, &event)) {

@@ -27,15 +27,8 @@ std::string ItemText(MenuRef menu, MenuItemIndex item) {
 class MenuController : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventsReset();
-        WindowsReset();
-        MenusHeadless::Reset();
-        RegisterClasses();
-        OpenLayouts();
-        dialog.reset(dynamic_cast<LDialogBox*>(LWindow::CreateWindow(300, nullptr)));
+        dialog.reset(OpenOptionsDialog());
         ASSERT_NE(dialog, nullptr);
-        dialog->Show();
-        dialog->Select();
         popup = &Find<LPopupButton>(*dialog, 'Unit');
         popup->AddListener(&heard);
     }
