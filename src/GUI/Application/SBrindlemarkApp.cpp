@@ -375,8 +375,8 @@ void SBrindlemarkApp::HandleAppleEvent(const AppleEvent& event, AppleEvent& repl
             AEKeyword keyword = 0;
             DescType type = 0;
             Size size = 0;
-            LException::ThrowIfOSErr(AEGetNthPtr(&list, index, typeFSS, &keyword, &type, &file,
-                                                 sizeof file, &size));
+            LException::ThrowIfOSErr(
+                AEGetNthPtr(&list, index, typeFSS, &keyword, &type, &file, sizeof file, &size));
             if (SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry())
                 registry->BroadcastMessage(msg_GraphicFileModified, &file);
         }

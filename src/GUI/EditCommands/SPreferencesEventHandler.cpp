@@ -5,8 +5,7 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Framework/LCommander.h"
 
-SPreferencesEventHandler::SPreferencesEventHandler(LCommander* commander)
-    : mCommander(commander) {}
+SPreferencesEventHandler::SPreferencesEventHandler(LCommander* commander) : mCommander(commander) {}
 
 void SPreferencesEventHandler::HandleAppleEvent(const AEDesc&, AEDesc&, AEDesc&, long) {
     Boolean enabled = false, usesMark = false;

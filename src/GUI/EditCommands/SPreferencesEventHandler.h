@@ -16,8 +16,7 @@ public:
 
     // Throws LException(errAEEventNotHandled) when the Preferences command is not enabled at
     // the target (or there is no target); otherwise runs the dialog once.
-    void HandleAppleEvent(const AEDesc& event, AEDesc& reply, AEDesc& result,
-                          long number) override;
+    void HandleAppleEvent(const AEDesc& event, AEDesc& reply, AEDesc& result, long number) override;
 
 private:
     LCommander* mCommander;

@@ -58,7 +58,6 @@ public:
     static void InstallNewOnStartup(FlagGetter get, FlagSetter set);
     static bool GetNewOnStartup();
     static void SetNewOnStartup(bool on);
-
 };
 
 template <>
