@@ -1,6 +1,8 @@
 #include "GUI/Application/AppleEvents/SForeignWindowAttachment.h"
 
 #include "Platform/Core/MacEvents.h"
+#include "Platform/Events/Events.h"
+#include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/LAttachable.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Framework/Panes/LWindow.h"
@@ -28,8 +30,14 @@ EventRecord UpdateEventOf(WindowRef window) {
 
 class SForeignWindow : public testing::Test {
 protected:
-    void SetUp() override { WindowsReset(); }
-    void TearDown() override { WindowsReset(); }
+    void SetUp() override {
+        EventsReset();
+        WindowsReset();
+    }
+    void TearDown() override {
+        WindowsReset();
+        EventsReset();
+    }
 
     const Rect mBounds = {60, 60, 160, 260};
     const Rect mAll = {0, 0, 100, 200};
@@ -43,9 +51,13 @@ TEST_F(SForeignWindow, AnUpdateOfAWindowWithoutAFrameworkObjectIsEmptiedAndTheHo
     ASSERT_NE(foreign, nullptr);
     InvalWindowRect(foreign, &mAll);
     ASSERT_TRUE(UpdatePending(foreign));
-    EventRecord event = UpdateEventOf(foreign);
+    // The loop's update event goes to the attachment once, and does not come again.
+    EventRecord event{};
+    ASSERT_TRUE(GetNextEvent(updateMask, &event));
+    EXPECT_EQ(GetWindowFromEventMessage(event.message), foreign);
     EXPECT_TRUE(mHost.ExecuteAttachments(msg_Event, &event));
     EXPECT_FALSE(UpdatePending(foreign));
+    EXPECT_FALSE(GetNextEvent(updateMask, &event));
     DisposeWindow(foreign);
 }
 
