@@ -100,6 +100,8 @@ protected:
         fs::create_directories(mProgramDir);
         for (const char* name : {"brindlemark", "Brindlemark.rsrc", "BMCocoa.bundle"})
             fs::copy_file(fs::path(BM_PROGRAM_DIR) / name, mProgramDir / name);
+        fs::copy(fs::path(BM_PROGRAM_DIR) / "Brindlemark Data", mProgramDir / "Brindlemark Data",
+                 fs::copy_options::recursive);
     }
 
     // Runs the copied program with the keys held at its start and Return pressed now and
@@ -190,9 +192,7 @@ TEST_F(StartupProcessTest, WithoutADisplayItSaysSoAndFails) {
     EXPECT_FALSE(fs::exists(PrefsFolder()));
 }
 
-// Off until the data folder beside the built program holds its "Fonts" folder: without it the
-// font registry stops the application object's start (an error alert, then the program ends).
-TEST_F(StartupProcessTest, DISABLED_ShowsItsWindowMakesItsFilesAndEndsCleanlyOnQuit) {
+TEST_F(StartupProcessTest, ShowsItsWindowMakesItsFilesAndEndsCleanlyOnQuit) {
     const Outcome outcome = Run({.quit = true});
     ASSERT_TRUE(outcome.exited) << outcome.errors;
     EXPECT_TRUE(outcome.sawWindow);
@@ -226,6 +226,7 @@ TEST_F(StartupProcessTest, WithoutTheBundleItFailsWith829) {
 }
 
 TEST_F(StartupProcessTest, ADataFolderThatCannotBeMadeEndsStartUpWithAnError) {
+    fs::remove_all(mProgramDir / "Brindlemark Data");
     std::ofstream(mProgramDir / "Brindlemark Data") << "a file in the folder's place";
     const Outcome outcome = Run();
     ASSERT_TRUE(outcome.exited) << outcome.errors;
@@ -236,9 +237,7 @@ TEST_F(StartupProcessTest, ADataFolderThatCannotBeMadeEndsStartUpWithAnError) {
     EXPECT_FALSE(fs::exists(PrefsFolder() / "Brindlemark Preferences"));
 }
 
-// Off until the data folder beside the built program holds its "Fonts" folder: without it the
-// font registry stops the application object's start (an error alert, then the program ends).
-TEST_F(StartupProcessTest, DISABLED_ADamagedPreferencesFileIsMovedAsideAndTheProgramRuns) {
+TEST_F(StartupProcessTest, ADamagedPreferencesFileIsMovedAsideAndTheProgramRuns) {
     fs::create_directories(PrefsFolder());
     std::ofstream(PrefsFolder() / "Brindlemark Preferences") << "";
     std::ofstream(PrefsFolder() / "._Brindlemark Preferences", std::ios::binary)
