@@ -15,10 +15,11 @@ public:
     SAppleEventDispatcher& operator=(const SAppleEventDispatcher&) = delete;
     virtual ~SAppleEventDispatcher();
 
-    // Stores the handler under the number, releasing any handler stored there before. The
-    // dispatcher takes a share of the handler from here on. A null handler removes the entry.
+    // Stores the handler under the number, releasing any handler stored there before. A handler
+    // given by pointer is owned by the dispatcher from here on (give one handler to one entry
+    // only); a null handler removes the entry.
     virtual void RegisterHandler(long number, SAppleEventHandler* handler);
-    // The same for a handler that others share already.
+    // The same for a handler whose ownership others share: the dispatcher takes a share.
     void RegisterHandler(long number, const HORef<SAppleEventHandler>& handler);
     // Removes the number's entry, releasing its handler; nothing for a number without one.
     virtual void UnRegisterHandler(long number);
