@@ -4,8 +4,10 @@
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Events/Events.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Framework/Application/AppTestSupport.h"
 #include "Platform/Framework/Panes/LView.h"
+#include "Platform/Resources/MacResources.h"
 #include "Support/CaseNames.h"
 #include "Support/ThrowsCode.h"
 
@@ -172,6 +174,16 @@ TEST_F(KeyCommandTable, AMissingOrDamagedTableFailsTheAttachment) {
     EXPECT_THROWS_CODE(SKeyCommandAttachment(2201), mapReadErr);
     AddBytes("KCmd", 2202, TableBytes(kTable));
     EXPECT_EQ(SKeyCommandAttachment(2202).GetKeyCommands().size(), kTable.size());
+}
+
+TEST(ApplicationKeyTable, TheCanvasTableOfTheApplicationReads) {
+    OSErr err = noErr;
+    const SInt16 application =
+        MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
+    ASSERT_NE(application, -1) << err;
+    UseResFile(application);
+    EXPECT_NO_THROW(SKeyCommandAttachment{2200});
+    CloseResFile(application);
 }
 
 TEST_F(KeyCommandTable, ACommandThatClosesTheHostLeavesNothingBehind) {
