@@ -46,10 +46,7 @@ void SMouseAttachment::SetMousePane(LPane* pane, const EventRecord* event) {
             last->MouseWithin(event->where, *event);
         return;
     }
-    if (last != nullptr && last->ExecuteAttachments(msg_MouseLeave, nullptr)) {
-        // An attachment may have deleted the pane; LPane's destructor forgets it then.
-        if (LPane::GetLastPaneMoused() == last) last->MouseLeave();
-    }
+    if (last != nullptr && last->ExecuteAttachments(msg_MouseLeave, nullptr)) last->MouseLeave();
     LPane::SetLastPaneMoused(pane);
     if (pane != nullptr &&
         pane->ExecuteAttachments(msg_MouseEnter, const_cast<EventRecord*>(event)))
