@@ -127,6 +127,13 @@ TEST_F(ViewerOnDisplay, TheTextFollowsTheWindowsSize) {
     HIViewTextLayout layout;
     EXPECT_TRUE(PumpUntil(
         [&] { return HIViewGetTextLayout(text, &layout) && layout.width > 720 - 32 - 16; }));
+    // The user makes it smaller than it opened through its frame.
+    gtk_window_resize(GetWindowGtkWindow(window), 400, 300);
+    EXPECT_TRUE(PumpUntil([&] {
+        HIViewGetFrame(scroll, &frame);
+        return frame.size.width == 400 - 32 - 16;
+    })) << frame.size.width;
+    EXPECT_EQ(frame.size.height, 300 - 32);
 }
 
 bool Listed(WindowRef window) {
