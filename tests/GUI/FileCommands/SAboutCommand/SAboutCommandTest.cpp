@@ -8,7 +8,9 @@
 #include "GUI/FileCommands/SNewCommand/FakeDialogsAccess.h"
 
 #include "GUI/Panes/InternetConfig/CInternetConfig.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Framework/LCommander.h"
+#include "Platform/Resources/MacResources.h"
 #include "Support/CaseNames.h"
 #include "Toolbox/FileTestSupport.h"
 
@@ -295,6 +297,22 @@ TEST_F(VisitURLTest, AnAddressOtherThanWebOrMailIsNotHandedOn) {
     new SVisitURLCommandAttachment(kVisit, &mApp, ToolboxFileTest::PStr("file:///etc/passwd"));
     mApp.ProcessCommand(kVisit, nullptr);
     EXPECT_TRUE(mOpened.empty());
+}
+
+// The address the application's menu bar gives the command, from its own resources.
+TEST_F(VisitURLTest, TheApplicationsAddressIsAWebAddress) {
+    OSErr err = noErr;
+    const SInt16 resources =
+        MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
+    ASSERT_NE(resources, -1) << err;
+    Str255 address = {};
+    GetIndString(address, 1311, 3);
+    CloseResFile(resources);
+    const std::string text(reinterpret_cast<const char*>(address + 1), address[0]);
+    EXPECT_TRUE(CInternetConfig::IsOpenableURL(text)) << text;
+    new SVisitURLCommandAttachment(kVisit, &mApp, address);
+    mApp.ProcessCommand(kVisit, nullptr);
+    EXPECT_EQ(mOpened, std::vector<std::string>{text});
 }
 
 struct AddressCase {
