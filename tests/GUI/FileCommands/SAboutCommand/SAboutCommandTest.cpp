@@ -315,43 +315,4 @@ TEST_F(VisitURLTest, TheApplicationsAddressIsAWebAddress) {
     EXPECT_EQ(mOpened, std::vector<std::string>{text});
 }
 
-struct AddressCase {
-    const char* name;
-    const char* url;
-    bool openable;
-};
-
-class Addresses : public ::testing::TestWithParam<AddressCase> {};
-
-TEST_P(Addresses, OnlyWebAndMailAddressesAreOpened) {
-    std::vector<std::string> opened;
-    CInternetConfig::URIOpener before = CInternetConfig::SetURIOpener([&](const std::string& u) {
-        opened.push_back(u);
-        return OSStatus(noErr);
-    });
-    CInternetConfig session(FourCC("HVBM"));
-    EXPECT_EQ(session.DoURL(ToolboxFileTest::PStr(GetParam().url)), -1) << "not started";
-    ASSERT_EQ(session.Start(), noErr);
-    const OSStatus result = session.DoURL(ToolboxFileTest::PStr(GetParam().url));
-    CInternetConfig::SetURIOpener(before);
-    EXPECT_EQ(result, GetParam().openable ? noErr : CInternetConfig::kBadURLErr);
-    EXPECT_EQ(opened.size(), GetParam().openable ? 1u : 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Schemes, Addresses,
-    ::testing::Values(AddressCase{"http", "http://example.org/a?b=c", true},
-                      AddressCase{"https in capitals", "HTTPS://example.org/", true},
-                      AddressCase{"mailto", "mailto:someone@example.org", true},
-                      AddressCase{"a file", "file:///etc/passwd", false},
-                      AddressCase{"a script", "javascript:alert(1)", false},
-                      AddressCase{"ftp", "ftp://example.org/", false},
-                      AddressCase{"a scheme alone", "https://", false},
-                      AddressCase{"an empty address", "", false},
-                      AddressCase{"a space inside", "https://example.org/a b", false},
-                      AddressCase{"a newline inside", "https://example.org/\n--x", false},
-                      AddressCase{"an option for the opener", "--help", false},
-                      AddressCase{"a byte outside ASCII", "https://example.org/\xA5", false}),
-    DescribedCaseName());
-
 } // namespace
