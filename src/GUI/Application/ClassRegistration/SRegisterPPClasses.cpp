@@ -1,6 +1,7 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 
 #include "GUI/Application/AppleEvents/SForeignWindowAttachment.h"
+#include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
 
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
@@ -75,6 +76,7 @@ void RegisterFrameworkClasses() {
 // The program's classes, in this order; those whose subsystems have not come yet join here
 // as they come.
 void RegisterProgramClasses() {
+    TRegistrar<SDoubleClickAttachment>::Register();
     TRegistrar<SForeignWindowAttachment>::Register();
 }
 
