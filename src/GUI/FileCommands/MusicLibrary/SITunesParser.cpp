@@ -33,7 +33,8 @@ bool SameText(CFStringRef a, CFStringRef b) {
     if (a == nullptr || b == nullptr) return a == b;
     CFIndex length = CFStringGetLength(a);
     if (length != CFStringGetLength(b)) return false;
-    std::vector<UniChar> left(size_t(length)), right(size_t(length));
+    std::vector<UniChar> left(static_cast<size_t>(length));
+    std::vector<UniChar> right(static_cast<size_t>(length));
     CFStringGetCharacters(a, CFRangeMake(0, length), left.data());
     CFStringGetCharacters(b, CFRangeMake(0, length), right.data());
     return left == right;
