@@ -101,6 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"unparsed external entity refused",
                  "<!DOCTYPE r [<!NOTATION n SYSTEM \"n\"><!ENTITY u SYSTEM \"u\" NDATA n>]><r/>",
                  kCFXMLParserAllOptions, "null"},
+        // Ten levels of ten references each: the parser's guard against entity amplification
+        // refuses it at once, nothing is expanded.
+        TreeCase{"entities nested to a billion",
+                 [] {
+                     std::string dtd = "<!ENTITY l0 \"lol\">";
+                     for (int i = 1; i < 10; ++i) {
+                         dtd += "<!ENTITY l" + std::to_string(i) + " \"";
+                         for (int j = 0; j < 10; ++j)
+                             dtd += "&l" + std::to_string(i - 1) + ";";
+                         dtd += "\">";
+                     }
+                     return "<!DOCTYPE r [" + dtd + "]><r>&l9;</r>";
+                 }(),
+                 kCFXMLParserAllOptions, "null"},
         TreeCase{"empty", "", kCFXMLParserAllOptions, "null"},
         TreeCase{"whitespace only", " \n", kCFXMLParserAllOptions, "null"},
         TreeCase{"unclosed element", "<plist><dict></plist>", kCFXMLParserAllOptions, "null"},
