@@ -7,12 +7,15 @@
 #include "GUI/Application/DialogBundle/BindDialogBundle.h"
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/Preferences/MovedAsideNotice.h"
+#include "GUI/Application/Preferences/SPreferences.h"
 #include "GUI/Application/PrefsFiles/PrefsFiles.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Application/SBrindlemarkApp.h"
+#include "GUI/Application/Startup/HelpBook.h"
 #include "GUI/Application/Startup/StartupChecks.h"
 #include "GUI/Application/Startup/StartupFolders.h"
 #include "GUI/FileCommands/ExceptionHandlers/SMemoryExceptionHandler.h"
+#include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Utility/SDialogHandler.h"
@@ -24,7 +27,11 @@
 #include "Platform/Files/Folders.h"
 #include "Platform/Files/PathNames.h"
 #include "Platform/Files/ResourceFiles.h"
+#include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LGrowZone.h"
+#include "Platform/Framework/LModelObject.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/URegistrar.h"
 #include "Platform/Processes/Processes.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
@@ -44,6 +51,8 @@ constexpr const char* kResourceFileName = "Brindlemark.rsrc";
 constexpr SInt16 kDataFolderNameID = 1006;
 constexpr SInt16 kPrefsTexts = 1000;
 constexpr SInt8 kReadWrite = 3;
+constexpr UInt32 kHelpBookNotRegistered = 889;
+constexpr UInt32 kHelpViewerFailed = 893;
 
 // An early end: the reason on standard error and in the error log; main's status.
 int Fail(const char* reason, int number) {
@@ -79,6 +88,14 @@ void LoadCalendarTexts() {
         SQuilloryModel::SetCalendarMonthText(SQuilloryModel::Month(month),
                                              PascalText(name).c_str());
     }
+}
+
+// What the framework keeps for the whole run, released once the application object is gone.
+void TearDownFramework() {
+    delete LMenuBar::GetCurrentMenuBar();
+    LPeriodical::DeleteIdlerAndRepeaterQueues();
+    LModelObject::DestroyLazyList();
+    URegistrar::DisposeClassTable();
 }
 
 // The run after the platform is checked and the error reporter exists.
@@ -160,23 +177,33 @@ int StartAndRun(const std::string& exe) {
                      kept.c_str());
     TellMovedAside(keptAside);
 
-    // The application object runs the event loop until the user quits.
-    {
-        SInt16 appVol = 0;
-        SInt32 appDir = 0;
-        FSSpec appSpec{};
-        FSSpec prefsFolderSpec{};
-        if (Catalog::Get().FolderID(appFolder, appVol, appDir) != noErr ||
-            !MakeSpec(appVol, appDir, PathNames::Base(exe), appSpec) ||
-            !MakeSpec(prefVol, prefParent, prefsName, prefsFolderSpec)) {
-            status = Fail("the program's folders cannot be named", 6);
-        } else {
-            const MFileSpec appFile(appSpec);
-            const MFileSpec prefsFolder(prefsFolderSpec);
+    // The help pages in the data folder; start-up goes on without them.
+    long helpResult = 0;
+    if (!RegisterHelpBook(helpResult, PascalText(*dataName)))
+        CReportError::ReportError(__FILE__, __LINE__, kHelpBookNotRegistered);
+    if (helpResult != 0) CReportError::ReportError(__FILE__, __LINE__, kHelpViewerFailed);
+
+    SInt16 appVol = 0;
+    SInt32 appDir = 0;
+    FSSpec appSpec{};
+    FSSpec prefsFolderSpec{};
+    if (Catalog::Get().FolderID(appFolder, appVol, appDir) != noErr ||
+        !MakeSpec(appVol, appDir, PathNames::Base(exe), appSpec) ||
+        !MakeSpec(prefVol, prefParent, prefsName, prefsFolderSpec)) {
+        status = Fail("the program's folders cannot be named", 6);
+    } else {
+        const MFileSpec appFile(appSpec);
+        const MFileSpec prefsFolder(prefsFolderSpec);
+        SPreferences preferences(SPreferences::kPreferencesID, prefsFile);
+        SBMLayoutCollection layouts(appFile, SLayoutCollection::kLayouts);
+        SBMLayoutCollection blanks(appFile, SLayoutCollection::kBlanks);
+        {
+            // The application object runs the event loop until the user quits.
             SBrindlemarkApp::mCocoaBundleRef = bundle;
             SBrindlemarkApp app(appFile, prefsFolder, prefsFile);
             app.Run();
         }
+        TearDownFramework();
     }
 
     if (effectsFile != -1) CloseResFile(effectsFile);

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Files/Files.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/MacResources.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -91,6 +96,31 @@ void Tap(Display* x, KeySym key, bool withControl = false) {
     XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), False, CurrentTime);
     if (withControl) XTestFakeKeyEvent(x, control, False, CurrentTime);
     XSync(x, False);
+}
+
+// The preferences record 'BMpf' 1000 of a resource file, read through the resource layer; with a
+// replacement the record is replaced and the file written back. Empty when there is none.
+std::vector<UInt8> PreferencesRecord(const fs::path& file,
+                                     const std::vector<UInt8>* replacement = nullptr) {
+    FSRef ref{};
+    FSSpec spec{};
+    const std::string path = file.string();
+    if (FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr) != noErr ||
+        FSGetCatalogInfo(&ref, 0, nullptr, nullptr, &spec, nullptr) != noErr)
+        return {};
+    const SInt16 refNum = FSpOpenResFile(&spec, fsRdWrPerm);
+    if (refNum == -1) return {};
+    std::vector<UInt8> bytes;
+    if (Handle record = Get1Resource(FourCC("BMpf"), 1000)) {
+        if (replacement != nullptr) {
+            SetHandleSize(record, Size(replacement->size()));
+            std::copy(replacement->begin(), replacement->end(), *record);
+            ChangedResource(record);
+        }
+        bytes.assign(*record, *record + GetHandleSize(record));
+    }
+    CloseResFile(refNum);
+    return bytes;
 }
 
 class StartupProcessTest : public ::testing::Test {
@@ -209,6 +239,27 @@ TEST_F(StartupProcessTest, ShowsItsWindowMakesItsFilesAndEndsCleanlyOnQuit) {
               std::string::npos);
     EXPECT_NE(ReadAll(PrefsFolder() / "._Brindlemark Effects").find("Brindlemark"),
               std::string::npos);
+}
+
+TEST_F(StartupProcessTest, ASecondStartRestoresWhatTheFirstSaved) {
+    ASSERT_EQ(Run({.quit = true}).status, 0);
+    std::vector<UInt8> record = PreferencesRecord(PrefsFolder() / "Brindlemark Preferences");
+    ASSERT_GE(record.size(), 8u);
+    EXPECT_EQ(record[0], 0);
+    EXPECT_EQ(record[1], 14); // the version
+    // Values no first start chooses: the year of new calendars, the click sounds and the
+    // canvas's backing store (the last byte). Were they not restored at the second start, its
+    // save would put the defaults back.
+    record[5] = 2031 >> 8;
+    record[6] = 2031 & 0xFF;
+    record[7] = UInt8(!record[7]);
+    record.back() = UInt8(!record.back());
+    ASSERT_FALSE(PreferencesRecord(PrefsFolder() / "Brindlemark Preferences", &record).empty());
+
+    const Outcome second = Run({.quit = true});
+    ASSERT_TRUE(second.exited) << second.errors;
+    EXPECT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(PreferencesRecord(PrefsFolder() / "Brindlemark Preferences"), record);
 }
 
 TEST_F(StartupProcessTest, WithoutTheBundleItFailsWith829) {
