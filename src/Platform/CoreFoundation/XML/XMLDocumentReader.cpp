@@ -5,6 +5,7 @@
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <memory>
 #include <string>
@@ -17,6 +18,23 @@ namespace {
 constexpr int kLibxmlOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 void IgnoreError(void*, xmlErrorPtr) {}
+void IgnoreMessage(void*, const char*, ...) {}
+
+// Silences the parser's generic messages (its encoding errors among them) on this thread while
+// it reads, and gives back the handler that was there.
+class QuietParser {
+public:
+    QuietParser() : mHandler(xmlGenericError), mContext(xmlGenericErrorContext) {
+        xmlSetGenericErrorFunc(nullptr, IgnoreMessage);
+    }
+    ~QuietParser() { xmlSetGenericErrorFunc(mContext, mHandler); }
+    QuietParser(const QuietParser&) = delete;
+    QuietParser& operator=(const QuietParser&) = delete;
+
+private:
+    xmlGenericErrorFunc mHandler;
+    void* mContext;
+};
 
 // The parser asks for an external subset or entity only through these; both refuse.
 void NoExternalSubset(void*, const xmlChar*, const xmlChar*, const xmlChar*) {}
@@ -40,6 +58,7 @@ Document Parse(std::string_view bytes) {
     context->sax->externalSubset = NoExternalSubset;
     context->sax->resolveEntity = NoExternalEntity;
     context->sax->serror = IgnoreError;
+    QuietParser quiet;
     return Document(xmlCtxtReadMemory(context.get(), bytes.data(), int(bytes.size()), nullptr,
                                       nullptr, kLibxmlOptions));
 }

@@ -161,6 +161,23 @@ TEST(CFXMLTree, NullAndOutOfRangeAreAnsweredSafely) {
     CFRelease(tree);
 }
 
+// The parser's complaints about bad input reach no one: the program's standard error stays
+// clean whatever a library file holds.
+TEST(CFXMLTree, BadInputIsRefusedQuietly) {
+    const std::string inputs[] = {
+        "<?xml version=\"1.0\" encoding=\"EUC-JP\"?><a>\xff\xff\xff\xff</a>",
+        "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?><a>\x81\xff</a>",
+        "<?xml version=\"1.0\" encoding=\"no-such-encoding\"?><a/>",
+        "<a><b></a>",
+        "<!DOCTYPE r SYSTEM \"http://127.0.0.1:9/r.dtd\"><r>&undeclared;</r>",
+    };
+    testing::internal::CaptureStderr();
+    for (const std::string& input : inputs)
+        CFRelease(
+            CFXMLTreeCreateFromBytes(input, kCFXMLParserAllOptions, kCFXMLNodeCurrentVersion));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 // Files, in a folder of their own.
 class CFXMLTreeFile : public testing::Test {
 protected:
