@@ -21,6 +21,7 @@
 #include "GUI/Utility/SDialogHandler.h"
 #include "GUI/Utility/SWindowPosition.h"
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Dialogs/Dialogs.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Files/Catalog.h"
 #include "Platform/Files/Files.h"
@@ -38,6 +39,7 @@
 #include "Platform/Windows/Windows.h"
 #include "Toolbox/MFileSpec.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -88,6 +90,23 @@ void LoadCalendarTexts() {
         SQuilloryModel::SetCalendarMonthText(SQuilloryModel::Month(month),
                                              PascalText(name).c_str());
     }
+}
+
+// The preferences file could not be made or opened: the user is told before the program ends.
+void TellPrefsFileFailure(OSErr result, const std::string& folder, const std::string& file) {
+    constexpr SInt16 kPrefsFileAlert = 1013;
+    const auto pascal = [](const std::string& text, Str255 out) {
+        out[0] = UInt8(std::min<size_t>(text.size(), 255));
+        text.copy(reinterpret_cast<char*>(out + 1), out[0]);
+    };
+    Str255 message;
+    Str255 explanation;
+    pascal("Failed to open preferences file. The application will now exit. Error = " +
+               std::to_string(result),
+           message);
+    pascal("Folder = " + folder + "\n\rFile = " + file, explanation);
+    ParamText(message, explanation, nullptr, nullptr);
+    StopAlert(kPrefsFileAlert, nullptr);
 }
 
 // What the framework keeps for the whole run, released once the application object is gone.
@@ -148,9 +167,11 @@ int StartAndRun(const std::string& exe) {
     MakeSpec(prefsVol, prefsDir, PascalText(item), prefsSpec);
     std::vector<std::string> keptAside;
     const PrefsFileResult prefs = CreatePrefsFile(MFileSpec(prefsSpec), kSignature);
-    if (prefs.result != noErr)
+    if (prefs.result != noErr) {
+        TellPrefsFileFailure(prefs.result, prefsName, PascalText(item));
         return Fail(("Failed to open preferences file. Folder = " + prefsPath).c_str(),
                     prefs.result);
+    }
     if (prefs.movedAside) keptAside.push_back(PascalText(prefs.asideName));
     const SInt16 prefsFile = FSpOpenResFile(&prefsSpec, kReadWrite);
     if (prefsFile == -1) return Fail("Failed to open preferences file.", ResError());

@@ -41,6 +41,7 @@ struct Outcome {
     bool exited = false;
     int status = -1;
     bool sawWindow = false; // a titled window of the program was shown
+    int alerts = 0;         // how many alerts (windows without a title) were shown
     std::string errors;
 };
 
@@ -163,6 +164,7 @@ protected:
             std::chrono::steady_clock::now() + std::chrono::seconds(drive.seconds);
         int status = 0;
         bool released = false;
+        std::vector<Window> alertsSeen;
         while (std::chrono::steady_clock::now() < deadline) {
             const pid_t done = waitpid(child, &status, WNOHANG);
             if (done == child) {
@@ -187,6 +189,9 @@ protected:
                 outcome.sawWindow = true;
                 if (drive.quit) Tap(x, XK_q, true);
             } else {
+                const Window alert = FindProgramWindow(x, window, false);
+                if (std::find(alertsSeen.begin(), alertsSeen.end(), alert) == alertsSeen.end())
+                    alertsSeen.push_back(alert);
                 Tap(x, XK_Return);
             }
         }
@@ -199,6 +204,7 @@ protected:
             XCloseDisplay(x);
         }
         outcome.errors = ReadAll(errors);
+        outcome.alerts = int(alertsSeen.size());
         return outcome;
     }
 
@@ -242,7 +248,8 @@ TEST_F(StartupProcessTest, ShowsItsWindowMakesItsFilesAndEndsCleanlyOnQuit) {
 }
 
 TEST_F(StartupProcessTest, ASecondStartRestoresWhatTheFirstSaved) {
-    ASSERT_EQ(Run({.quit = true}).status, 0);
+    const Outcome first = Run({.quit = true});
+    ASSERT_EQ(first.status, 0) << first.errors;
     std::vector<UInt8> record = PreferencesRecord(PrefsFolder() / "Brindlemark Preferences");
     ASSERT_GE(record.size(), 8u);
     EXPECT_EQ(record[0], 0);
@@ -286,6 +293,21 @@ TEST_F(StartupProcessTest, ADataFolderThatCannotBeMadeEndsStartUpWithAnError) {
     EXPECT_NE(mHome.ErrorLogText().find("data folder"), std::string::npos);
     // The user's preferences are left alone.
     EXPECT_FALSE(fs::exists(PrefsFolder() / "Brindlemark Preferences"));
+}
+
+TEST_F(StartupProcessTest, APreferencesFileThatCannotBeOpenedIsShownAndEndsStartUp) {
+    // The alerts of a start that goes through (a machine without a default printer has one).
+    const int usual = Run({.quit = true}).alerts;
+    // A folder in the file's place: nothing can be made or opened there.
+    fs::remove_all(PrefsFolder());
+    fs::create_directories(PrefsFolder() / "Brindlemark Preferences");
+    const Outcome outcome = Run();
+    ASSERT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(outcome.alerts, usual + 1);
+    EXPECT_NE(outcome.errors.find("Failed to open preferences file"), std::string::npos)
+        << outcome.errors;
+    EXPECT_TRUE(fs::is_directory(PrefsFolder() / "Brindlemark Preferences"));
 }
 
 TEST_F(StartupProcessTest, ADamagedPreferencesFileIsMovedAsideAndTheProgramRuns) {
