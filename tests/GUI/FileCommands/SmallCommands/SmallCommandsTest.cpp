@@ -2,6 +2,7 @@
 // the scroll bar that steps by one, the zoom caption, text in and out of descriptors and the
 // help command.
 
+#include "GUI/FileCommands/SmallCommands/SLaunchAppCommandAttachment.h"
 #include "GUI/FileCommands/SmallCommands/SOpenHelpCommandAttachment.h"
 #include "GUI/FileCommands/SmallCommands/SPlaySoundsCommandAttachment.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
@@ -14,14 +15,21 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/ApplicationResources.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Framework/LListener.h"
 #include "Platform/Help/AppleHelp.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Sound/Sound.h"
 #include "Support/CaseNames.h"
 #include "Support/TemporaryHome.h"
 #include "Support/ThrowsCode.h"
+#include "Toolbox/FileTestSupport.h"
+#include "Toolbox/MDesktopDB.h"
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +40,8 @@
 #include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Text(const unsigned char* text) {
     return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
@@ -330,6 +340,68 @@ TEST_F(OpenHelpTest, OpensTheBooksTitlePageOrLogsWhyNot) {
     command.ExecuteCommand(0);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "file://" + folder.string() + "/Brindlemark%20Help/index.html");
+}
+
+// --- Launching another application ---
+
+class LaunchAppTest : public ToolboxFileTest::FileTest {
+protected:
+    static constexpr OSType kEditor = FourCC("Edtr");
+    static constexpr CommandT kCommand = 4321;
+
+    // A program that leaves a file behind when it runs, known to the desktop database under the
+    // signature.
+    fs::path RegisterProgram(OSType signature) {
+        const fs::path program = Work() / "editor";
+        std::ofstream(program) << "#!/bin/sh\ntouch \"" << (Work() / "ran").string() << "\"\n";
+        fs::permissions(program, fs::perms::owner_all);
+        const MFileSpec spec = In(Work(), "editor");
+        MDesktopDB(spec.Volume()).AddAPPL(spec, signature);
+        return Work() / "ran";
+    }
+
+    static bool AppearsSoon(const fs::path& path) {
+        for (int tries = 0; tries < 200 && !fs::exists(path); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        return fs::exists(path);
+    }
+};
+
+TEST_F(LaunchAppTest, AnApplicationNotFoundLeavesTheCommandDisabled) {
+    SLaunchAppCommandAttachment command(kCommand, nullptr, FourCC("None"));
+    EXPECT_FALSE(command.WasFound());
+    EXPECT_FALSE(StatusOf(command).enabled);
+    command.ExecuteCommand(0);
+}
+
+TEST_F(LaunchAppTest, AFoundApplicationIsStarted) {
+    const fs::path ran = RegisterProgram(kEditor);
+    SLaunchAppCommandAttachment command(kCommand, nullptr, kEditor);
+    EXPECT_TRUE(command.WasFound());
+    EXPECT_TRUE(StatusOf(command).enabled);
+    command.ExecuteCommand(0);
+    EXPECT_TRUE(AppearsSoon(ran));
+}
+
+// The application's resources name the application of the command in place of the signature
+// the command was made with.
+TEST_F(LaunchAppTest, TheResourcesReplaceTheSignature) {
+    RegisterProgram(kEditor);
+    const MFileSpec file = In(Work(), "Resources");
+    FSpCreateResFile(&file, FourCC("BMrk"), FourCC("rsrc"), 0);
+    const SInt16 refNum = FSpOpenResFile(&file, fsRdWrPerm);
+    ASSERT_GT(refNum, 0);
+    Handle data = NewHandle(6);
+    std::memcpy(*data, "Edtr..", 6);
+    AddResource(data, SLaunchAppCommandAttachment::kSignatureType, SInt16(kCommand), nullptr);
+    SLaunchAppCommandAttachment command(kCommand, nullptr, FourCC("None"));
+    EXPECT_EQ(command.GetSignature(), kEditor);
+    EXPECT_TRUE(command.WasFound());
+    Handle shortData = NewHandle(3);
+    AddResource(shortData, SLaunchAppCommandAttachment::kSignatureType, SInt16(kCommand + 1),
+                nullptr);
+    SLaunchAppCommandAttachment keeps(kCommand + 1, nullptr, FourCC("None"));
+    EXPECT_EQ(keeps.GetSignature(), FourCC("None")) << "too short to name one";
 }
 
 } // namespace
