@@ -109,11 +109,15 @@ void SOpenCommandAttachment::ExecuteCommand(SInt32) {
     DoOpenDialog(GetCommander());
 }
 
-bool SOpenCommandAttachment::DoOpenDialog(LCommander*) {
+bool SOpenCommandAttachment::DoOpenDialog(LCommander* commander) {
+    SNavigationEventHandler handler;
+    return DoOpenDialog(commander, handler);
+}
+
+bool SOpenCommandAttachment::DoOpenDialog(LCommander*, MNavigationEventHandler& handler) {
     MNavReplyRecord reply;
     {
         StDesktopDeactivator deactivator;
-        SNavigationEventHandler handler;
         SNavChooseFileDialog dialog(&handler);
         NavDialogCreationOptions options;
         MNavigation::CheckOSErr(NavGetDefaultDialogCreationOptions(&options));

@@ -9,6 +9,8 @@
 
 #include "Platform/AppleEvents/AEDataModel.h"
 
+class MNavigationEventHandler;
+
 class SOpenCommandAttachment : public SAppCommandAttachment {
 public:
     static constexpr CommandT kCommand = 3; // cmd_Open
@@ -25,6 +27,8 @@ public:
     // Shows the open dialog and sends the open event for the chosen files: true when the user
     // chose files, false when the dialog was cancelled. The commander is not consulted.
     static bool DoOpenDialog(LCommander* commander);
+    // The same with the receiver of the events that reach the dialog while it is up.
+    static bool DoOpenDialog(LCommander* commander, MNavigationEventHandler& handler);
 
     // Sends the open-documents event for the chosen items (file-system references or file
     // specifications): to the application when the items are exactly one file whose extension
