@@ -23,3 +23,14 @@
     button 90 270 110 350 "Quit"
     static 10 70 80 350 "^0"
 }
+
+# The preferences file could not be made or opened (^0 the message with the error number, ^1
+# the folder and the file).
+'ALRT' 1013 "Preferences file (stop)" {
+    rect 80 100 230 520 items 1013 stages $"5555" position 0
+}
+'DITL' 1013 {
+    button 120 330 140 410 "Quit"
+    static 10 70 60 410 "^0"
+    static 66 70 110 410 "^1"
+}

@@ -19,6 +19,11 @@
     "PostScript"
 }
 
+# The mailer's folder of mail scripts inside the data folder, and the name of the handler each
+# script has for sending a file.
+'STR ' 1171 { $"0C4D 6169 6C20 5363 7269 7074 73" }
+'STR ' 1172 { $"0F73 656E 645F 6174 7461 6368 6D65 6E74" }
+
 # The calendar's day names, Sunday first, when the system gives none.
 'STR#' 1007 "Day names" {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"

@@ -26,10 +26,12 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Events/Events.h"
+#include "Platform/Files/Files.h"
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Resources/MacResources.h"
+#include "Platform/Text/IntlResources.h"
 #include "Platform/Text/TextUtils.h"
 
 #include <algorithm>
@@ -57,6 +59,8 @@ constexpr ResIDT kDataFoldersListID = 1006;
 constexpr SInt16 kPostScriptFolderIndex = 1;
 constexpr EventMask kSplashEventMask = 0xFBFF;
 constexpr SInt32 kNoInspectorError = 2584;
+constexpr ResIDT kMailFolderNameID = 1171;
+constexpr SInt32 kNoMailerError = 1287;
 
 SBrindlemarkApp::TeardownObserver sTeardownObserver = nullptr;
 
@@ -113,7 +117,10 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     // preferences keep the stored record when they were never restored.
     Tell("preferences");
     try {
-        if (SPreferences* preferences = SPreferences::ThePreferences()) preferences->Save();
+        if (SPreferences* preferences = SPreferences::ThePreferences()) {
+            preferences->Kept().newOnStartup = sNewOnStartup ? 1 : 0;
+            preferences->Save();
+        }
     } catch (...) {
     }
     Tell("glyph cache");
@@ -228,7 +235,10 @@ void SBrindlemarkApp::InitializeSteps() {
     mPrintRegistry = new SPrintRegistry(128);
     SPrintRegistry::SetDefaultUseAlternatePrinting(true);
 
-    if (SPreferences* preferences = SPreferences::ThePreferences()) preferences->Restore();
+    if (SPreferences* preferences = SPreferences::ThePreferences()) {
+        preferences->Restore();
+        sNewOnStartup = preferences->Kept().newOnStartup != 0;
+    }
 
     if (m_bQuit) throw long(kQuitDuringInstallError);
 
@@ -275,7 +285,21 @@ void SBrindlemarkApp::ShowSplashScreen() {
             SEps::Setup_PSI_Engine(psFolder);
         }
 
-        // The mailer and its folder join here when it is built.
+        // The mailer's folder of mail scripts, made when missing. Mail goes out through a
+        // script of the user's mail program, which nothing here can run, so no mailer is made:
+        // that is logged and the splash keeps its time.
+        if (sDataFolder) {
+            Str255 mailFolderName{};
+            if (StringHandle text = GetString(kMailFolderNameID))
+                std::copy_n(*text, std::min<UInt8>((*text)[0], 63) + 1, mailFolderName);
+            const MFileSpec mailFolder(mailFolderName, sDataFolder->GetDirID(),
+                                       sDataFolder->vRefNum);
+            SInt32 created = 0;
+            if (mailFolderName[0] != 0 && !mailFolder.Exists())
+                if (const OSErr err = FSpDirCreate(&mailFolder, smSystemScript, &created))
+                    LogNumber(err);
+        }
+        LogNumber(kNoMailerError);
 
         // Shown for at least the window's own time.
         const UInt32 shownTicks = UInt32(std::max<SInt32>(splash.GetDialog()->GetUserCon(), 0));

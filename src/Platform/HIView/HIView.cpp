@@ -459,6 +459,8 @@ OSStatus CreateNewWindow(WindowClass, WindowAttributes attributes, const Rect* c
         g_signal_connect(fixed, "size-allocate", G_CALLBACK(ContentAllocated), content);
     }
     Roots()[window] = root;
+    if ((attributes & kWindowStandardHandlerAttribute) != 0)
+        SetWindowCloseHandler(window, DisposeWindowWithViews);
     *outWindow = window;
     return noErr;
 }

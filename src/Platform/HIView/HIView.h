@@ -82,6 +82,8 @@ enum : WindowClass {
 };
 enum : WindowAttributes {
     kWindowCloseBoxAttribute = 1u << 0,
+    // The window closes itself: a click in its close box disposes of it with its views.
+    kWindowStandardHandlerAttribute = 1u << 25,
 };
 enum : OSStatus {
     hiObjectClassExistsErr = -22080,

@@ -24,6 +24,9 @@ struct OpaqueWindowPtr {
     // Where the clicks in the close box that the window manager's close requests queued went
     // down (global), until TrackGoAway answers them.
     std::vector<Point> closeRequests;
+    // Closes the window when its close box is clicked (a window that closes itself); null for
+    // windows whose owner closes them.
+    void (*closeHandler)(WindowRef) = nullptr;
     // Local coordinates.
     RgnHandle updateRgn = nullptr;
     // The visible region set aside between BeginUpdate and EndUpdate.

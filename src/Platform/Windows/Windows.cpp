@@ -323,6 +323,16 @@ Boolean WindowsRequestClose(WindowRef window) {
     return false;
 }
 
+void SetWindowCloseHandler(WindowRef window, void (*handler)(WindowRef window)) {
+    if (WindowRecord::IsLive(window)) window->closeHandler = handler;
+}
+
+Boolean WindowsRunCloseHandler(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || window->closeHandler == nullptr) return false;
+    window->closeHandler(window);
+    return true;
+}
+
 SInt32 GrowWindow(WindowRef window, Point startPt, const Rect* sizeRect) {
     if (!WindowRecord::IsLive(window)) return 0;
     const Rect least = {1, 1, kMostExtent, kMostExtent};

@@ -91,6 +91,11 @@ Boolean TrackGoAway(WindowRef window, Point thePt);
 // answers inGoAway and the window until TrackGoAway has answered it. Any other window ignores
 // the request. True when the click was queued.
 Boolean WindowsRequestClose(WindowRef window);
+// A window that closes itself (one made with the standard window handler): the handler runs
+// when a click in its close box is answered; null makes it the owner's to close again.
+void SetWindowCloseHandler(WindowRef window, void (*handler)(WindowRef window));
+// Runs the window's close handler; false when it has none.
+Boolean WindowsRunCloseHandler(WindowRef window);
 // The sizes the user may give the window through its frame on the screen (as GrowWindow's
 // sizeRect; null: any).
 void SetWindowResizeLimits(WindowRef window, const Rect* sizeRect);

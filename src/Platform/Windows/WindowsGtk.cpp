@@ -20,6 +20,15 @@ struct WindowGtk {
     // content they were given with (-1: none given).
     Rect limits{};
     int limitedBarHeight = -1;
+    // Whether the user may size the window, and the height of the box above the content it
+    // was last sized with.
+    bool grows = false;
+    int barHeight = 0;
+    WindowRef owner = nullptr;
+    // The content's size to give back once the box above has changed its height.
+    int regrowWidth = 0;
+    int regrowHeight = 0;
+    guint regrowSource = 0;
 };
 
 namespace {
@@ -100,6 +109,26 @@ gboolean Configured(GtkWidget*, GdkEvent*, gpointer data) {
     return FALSE;
 }
 
+// Gives the window the content's size. A window the user may size is sized as a whole (the
+// content and the box above it) and its content asks for no size of its own, so the frame can
+// make it smaller as well as larger (its size limits still bound it); any other window's
+// content asks for its size and the window is made no larger than it asks.
+void SizeToContent(WindowRef window) {
+    WindowGtk* gtk = window->gtk;
+    const Rect& c = window->content;
+    const int width = std::max(c.right - c.left, 1);
+    const int height = std::max(c.bottom - c.top, 1);
+    if (!gtk->grows) {
+        gtk_widget_set_size_request(gtk->area, width, height);
+        gtk_window_resize(GTK_WINDOW(gtk->window), 1, 1);
+        return;
+    }
+    gint bar = 0;
+    gtk_widget_get_preferred_height(gtk->topBox, &bar, nullptr);
+    gtk->barHeight = bar;
+    gtk_window_resize(GTK_WINDOW(gtk->window), width, height + bar);
+}
+
 void Allocated(GtkWidget*, GdkRectangle* allocation, gpointer data) {
     auto* window = static_cast<WindowRef>(data);
     WindowRecord::ContentSized(window, SInt16(allocation->width), SInt16(allocation->height));
@@ -167,8 +196,32 @@ void ApplySizeLimits(WindowGtk* gtk) {
 
 // A menu bar came or went above the content: the limits follow its height (given again only
 // when it changed, since giving them sizes the window again).
+gboolean Regrow(gpointer data) {
+    auto* window = static_cast<WindowRef>(data);
+    WindowGtk* gtk = window->gtk;
+    gtk->regrowSource = 0;
+    gint bar = 0;
+    gtk_widget_get_preferred_height(gtk->topBox, &bar, nullptr);
+    gtk->barHeight = bar;
+    gtk_window_resize(GTK_WINDOW(gtk->window), std::max(gtk->regrowWidth, 1),
+                      std::max(gtk->regrowHeight, 1) + bar);
+    return G_SOURCE_REMOVE;
+}
+
 void TopBoxAllocated(GtkWidget*, GdkRectangle*, gpointer data) {
     auto* gtk = static_cast<WindowGtk*>(data);
+    // A window the user may size grows by a bar that comes rather than give the content's room
+    // to it (the box above is allocated before the content, which still has its size).
+    gint height = 0;
+    gtk_widget_get_preferred_height(gtk->topBox, &height, nullptr);
+    if (gtk->grows && height != gtk->barHeight && gtk->owner != nullptr && gtk->regrowSource == 0) {
+        gtk->barHeight = height;
+        const Rect& c = gtk->owner->content;
+        gtk->regrowWidth = c.right - c.left;
+        gtk->regrowHeight = c.bottom - c.top;
+        // Sized once this allocation is over: a size asked for during it is lost.
+        gtk->regrowSource = g_idle_add(Regrow, gtk->owner);
+    }
     if (gtk->limitedBarHeight < 0) return;
     gint barHeight = 0;
     gtk_widget_get_preferred_height(gtk->topBox, &barHeight, nullptr);
@@ -244,6 +297,8 @@ bool Create(WindowRef window) {
     gtk_window_set_title(GTK_WINDOW(gtk->window), UTF8Title(window).c_str());
     const bool grows = window->procID == documentProc || window->procID == zoomDocProc;
     gtk_window_set_resizable(GTK_WINDOW(gtk->window), grows);
+    gtk->grows = grows;
+    gtk->owner = window;
     if (window->procID == plainDBox || window->procID == dBoxProc || window->procID == altDBoxProc)
         gtk_window_set_decorated(GTK_WINDOW(gtk->window), FALSE);
 
@@ -252,8 +307,7 @@ bool Create(WindowRef window) {
     GtkWidget* overlay = gtk_overlay_new();
     gtk->area = gtk_drawing_area_new();
     gtk->fixed = gtk_fixed_new();
-    const Rect& c = window->content;
-    gtk_widget_set_size_request(gtk->area, c.right - c.left, c.bottom - c.top);
+    SizeToContent(window);
     gtk_widget_add_events(gtk->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                          GDK_POINTER_MOTION_MASK | GDK_KEY_PRESS_MASK |
                                          GDK_KEY_RELEASE_MASK);
@@ -276,6 +330,7 @@ bool Create(WindowRef window) {
 
 void Destroy(WindowRef window) {
     WindowGtk* gtk = window->gtk;
+    if (gtk->regrowSource != 0) g_source_remove(gtk->regrowSource);
     g_signal_handlers_disconnect_by_data(gtk->area, window);
     g_signal_handlers_disconnect_by_data(gtk->topBox, gtk);
     g_signal_handlers_disconnect_by_data(gtk->window, window);
@@ -326,10 +381,7 @@ void Move(WindowRef window) {
 }
 
 void Resize(WindowRef window) {
-    const Rect& c = window->content;
-    gtk_widget_set_size_request(window->gtk->area, c.right - c.left, c.bottom - c.top);
-    // Down to the size the content asks for.
-    gtk_window_resize(GTK_WINDOW(window->gtk->window), 1, 1);
+    SizeToContent(window);
 }
 
 void Retitle(WindowRef window) {

@@ -27,6 +27,7 @@
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Menus/MenuBackend.h"
+#include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Text/TextUtils.h"
@@ -276,12 +277,15 @@ TEST_F(AppTest, InitializeMakesTheRegistriesPalettesAndWindowMenuItem) {
     LMenu* windowMenu = LMenuBar::GetCurrentMenuBar()->FetchMenu(145);
     ASSERT_NE(windowMenu, nullptr);
     EXPECT_EQ(windowMenu->CommandFromIndex(3), SBrindlemarkApp::cmd_ToggleColorPalette);
-    // The splash screen is gone, and the missing inspector is in the log.
+    // The splash screen is gone, the mail scripts' folder is made in the data folder, and the
+    // missing mailer and inspector are in the log.
     for (WindowRef w = GetWindowList(); w; w = GetNextWindow(w)) {
         LWindow* window = LWindow::FetchWindowObject(w);
         ASSERT_NE(window, nullptr);
         EXPECT_NE(window->GetPaneID(), SBrindlemarkApp::kSplashLayoutID);
     }
+    EXPECT_TRUE(std::filesystem::is_directory(mHome->Home() / "Brindlemark Data" / "Mail Scripts"));
+    EXPECT_NE(Log().find("Error number = 1287"), std::string::npos) << Log();
     EXPECT_NE(Log().find("Error number = 2584"), std::string::npos) << Log();
 }
 
@@ -480,6 +484,37 @@ TEST_P(PreferencesTest, AreSavedAtQuitOnlyAfterTheyWereRestored) {
 INSTANTIATE_TEST_SUITE_P(StartUp, PreferencesTest, ::testing::Bool(), [](const auto& info) {
     return info.param ? "Initialised" : "EndedEarly";
 });
+
+// The welcome screen at start-up is the application's own setting: restored from the record
+// before start-up asks for it, and saved as it stands at quit.
+TEST_F(AppTest, TheNewProjectAtStartUpSettingComesFromTheRecordAndGoesBackToIt) {
+    SPreferences preferences(SPreferences::kPreferencesID, mPrefs);
+    SBrindlemarkApp::sNewOnStartup = true;
+    preferences.Kept().newOnStartup = 0;
+    {
+        // A record that says no.
+        const std::vector<UInt8> stored = preferences.BuildRecord();
+        UseResFile(mPrefs);
+        Handle record = NewHandle(Size(stored.size()));
+        std::copy(stored.begin(), stored.end(), *record);
+        AddResource(record, SPreferences::sResType, SPreferences::kPreferencesID, nullptr);
+        ASSERT_EQ(ResError(), noErr);
+    }
+    preferences.Kept().newOnStartup = 1;
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    EXPECT_FALSE(SBrindlemarkApp::sNewOnStartup);
+    // Changed while running (the preferences dialog), it is saved as it stands.
+    SBrindlemarkApp::sNewOnStartup = true;
+    mApp.reset();
+    EXPECT_EQ(preferences.Kept().newOnStartup, 1);
+    preferences.Kept().newOnStartup = 0;
+    UseResFile(mPrefs);
+    Handle saved = Get1Resource(SPreferences::sResType, SPreferences::kPreferencesID);
+    ASSERT_NE(saved, nullptr);
+    preferences.ApplyRecord(reinterpret_cast<const UInt8*>(*saved), size_t(GetHandleSize(saved)));
+    EXPECT_EQ(preferences.Kept().newOnStartup, 1);
+}
 
 std::vector<std::string> gTeardown;
 

@@ -299,6 +299,33 @@ TEST_F(WindowsOnDisplay, TheFrameKeepsTheContentWithinItsLimits) {
         << " by " << port.bottom;
 }
 
+// The user sizes a window through its frame smaller than it opened as well as larger; a menu
+// bar put above the content later makes the window taller and leaves the content its size.
+TEST_F(WindowsOnDisplay, TheFrameMakesTheWindowSmallerThanItOpened) {
+    SizeWindow(window, 320, 240, true);
+    Rect port;
+    const auto portIs = [&](int width, int height) {
+        return PumpUntil([&] {
+            EventRecord e;
+            GetNextEvent(updateMask, &e);
+            GetWindowPortBounds(window, &port);
+            return port.right == width && port.bottom == height;
+        });
+    };
+    ASSERT_TRUE(portIs(320, 240));
+    PumpUntil([] { return false; }, 100);
+    gtk_window_resize(GetWindowGtkWindow(window), 200, 150);
+    EXPECT_TRUE(portIs(200, 150)) << port.right << " by " << port.bottom;
+
+    GtkWidget* bar = gtk_menu_bar_new();
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_label("File"));
+    gtk_box_pack_start(GetWindowGtkTopBox(window), bar, FALSE, FALSE, 0);
+    gtk_widget_show_all(bar);
+    ASSERT_TRUE(PumpUntil([&] { return gtk_widget_get_allocated_height(bar) > 1; }));
+    PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(portIs(200, 150)) << port.right << " by " << port.bottom;
+}
+
 // A floating window is a utility window on the screen, in front of the others in the list.
 TEST_F(WindowsOnDisplay, AFloatingWindowIsAUtilityWindowInFront) {
     const Rect bounds = {150, 150, 200, 250};

@@ -7,30 +7,39 @@
 #include "GUI/Application/DialogBundle/BindDialogBundle.h"
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/Preferences/MovedAsideNotice.h"
+#include "GUI/Application/Preferences/SPreferences.h"
 #include "GUI/Application/PrefsFiles/PrefsFiles.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Application/SBrindlemarkApp.h"
+#include "GUI/Application/Startup/HelpBook.h"
 #include "GUI/Application/Startup/StartupChecks.h"
 #include "GUI/Application/Startup/StartupFolders.h"
 #include "GUI/FileCommands/ExceptionHandlers/SMemoryExceptionHandler.h"
+#include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Utility/SDialogHandler.h"
 #include "GUI/Utility/SWindowPosition.h"
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Dialogs/Dialogs.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Files/Catalog.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Files/Folders.h"
 #include "Platform/Files/PathNames.h"
 #include "Platform/Files/ResourceFiles.h"
+#include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LGrowZone.h"
+#include "Platform/Framework/LModelObject.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/URegistrar.h"
 #include "Platform/Processes/Processes.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Windows/Windows.h"
 #include "Toolbox/MFileSpec.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -44,6 +53,8 @@ constexpr const char* kResourceFileName = "Brindlemark.rsrc";
 constexpr SInt16 kDataFolderNameID = 1006;
 constexpr SInt16 kPrefsTexts = 1000;
 constexpr SInt8 kReadWrite = 3;
+constexpr UInt32 kHelpBookNotRegistered = 889;
+constexpr UInt32 kHelpViewerFailed = 893;
 
 // An early end: the reason on standard error and in the error log; main's status.
 int Fail(const char* reason, int number) {
@@ -79,6 +90,31 @@ void LoadCalendarTexts() {
         SQuilloryModel::SetCalendarMonthText(SQuilloryModel::Month(month),
                                              PascalText(name).c_str());
     }
+}
+
+// The preferences file could not be made or opened: the user is told before the program ends.
+void TellPrefsFileFailure(OSErr result, const std::string& folder, const std::string& file) {
+    constexpr SInt16 kPrefsFileAlert = 1013;
+    const auto pascal = [](const std::string& text, Str255 out) {
+        out[0] = UInt8(std::min<size_t>(text.size(), 255));
+        text.copy(reinterpret_cast<char*>(out + 1), out[0]);
+    };
+    Str255 message;
+    Str255 explanation;
+    pascal("Failed to open preferences file. The application will now exit. Error = " +
+               std::to_string(result),
+           message);
+    pascal("Folder = " + folder + "\n\rFile = " + file, explanation);
+    ParamText(message, explanation, nullptr, nullptr);
+    StopAlert(kPrefsFileAlert, nullptr);
+}
+
+// What the framework keeps for the whole run, released once the application object is gone.
+void TearDownFramework() {
+    delete LMenuBar::GetCurrentMenuBar();
+    LPeriodical::DeleteIdlerAndRepeaterQueues();
+    LModelObject::DestroyLazyList();
+    URegistrar::DisposeClassTable();
 }
 
 // The run after the platform is checked and the error reporter exists.
@@ -131,9 +167,11 @@ int StartAndRun(const std::string& exe) {
     MakeSpec(prefsVol, prefsDir, PascalText(item), prefsSpec);
     std::vector<std::string> keptAside;
     const PrefsFileResult prefs = CreatePrefsFile(MFileSpec(prefsSpec), kSignature);
-    if (prefs.result != noErr)
+    if (prefs.result != noErr) {
+        TellPrefsFileFailure(prefs.result, prefsName, PascalText(item));
         return Fail(("Failed to open preferences file. Folder = " + prefsPath).c_str(),
                     prefs.result);
+    }
     if (prefs.movedAside) keptAside.push_back(PascalText(prefs.asideName));
     const SInt16 prefsFile = FSpOpenResFile(&prefsSpec, kReadWrite);
     if (prefsFile == -1) return Fail("Failed to open preferences file.", ResError());
@@ -160,23 +198,33 @@ int StartAndRun(const std::string& exe) {
                      kept.c_str());
     TellMovedAside(keptAside);
 
-    // The application object runs the event loop until the user quits.
-    {
-        SInt16 appVol = 0;
-        SInt32 appDir = 0;
-        FSSpec appSpec{};
-        FSSpec prefsFolderSpec{};
-        if (Catalog::Get().FolderID(appFolder, appVol, appDir) != noErr ||
-            !MakeSpec(appVol, appDir, PathNames::Base(exe), appSpec) ||
-            !MakeSpec(prefVol, prefParent, prefsName, prefsFolderSpec)) {
-            status = Fail("the program's folders cannot be named", 6);
-        } else {
-            const MFileSpec appFile(appSpec);
-            const MFileSpec prefsFolder(prefsFolderSpec);
+    // The help pages in the data folder; start-up goes on without them.
+    long helpResult = 0;
+    if (!RegisterHelpBook(helpResult, PascalText(*dataName)))
+        CReportError::ReportError(__FILE__, __LINE__, kHelpBookNotRegistered);
+    if (helpResult != 0) CReportError::ReportError(__FILE__, __LINE__, kHelpViewerFailed);
+
+    SInt16 appVol = 0;
+    SInt32 appDir = 0;
+    FSSpec appSpec{};
+    FSSpec prefsFolderSpec{};
+    if (Catalog::Get().FolderID(appFolder, appVol, appDir) != noErr ||
+        !MakeSpec(appVol, appDir, PathNames::Base(exe), appSpec) ||
+        !MakeSpec(prefVol, prefParent, prefsName, prefsFolderSpec)) {
+        status = Fail("the program's folders cannot be named", 6);
+    } else {
+        const MFileSpec appFile(appSpec);
+        const MFileSpec prefsFolder(prefsFolderSpec);
+        SPreferences preferences(SPreferences::kPreferencesID, prefsFile);
+        SBMLayoutCollection layouts(appFile, SLayoutCollection::kLayouts);
+        SBMLayoutCollection blanks(appFile, SLayoutCollection::kBlanks);
+        {
+            // The application object runs the event loop until the user quits.
             SBrindlemarkApp::mCocoaBundleRef = bundle;
             SBrindlemarkApp app(appFile, prefsFolder, prefsFile);
             app.Run();
         }
+        TearDownFramework();
     }
 
     if (effectsFile != -1) CloseResFile(effectsFile);

@@ -159,9 +159,13 @@ void LEventDispatcher::ClickInWindow(WindowPartCode part, WindowRef window,
         return;
     }
     // A window of the system's or the Dialog Manager's: only brought to the front, and not
-    // while a framework window is modal.
+    // while a framework window is modal. One that closes itself closes from its close box.
     if (UDesktop::FetchTopModal() != nullptr) {
         SysBeep(1);
+        return;
+    }
+    if (part == inGoAway) {
+        if (TrackGoAway(window, event.where)) WindowsRunCloseHandler(window);
         return;
     }
     if (window != FrontWindow()) SelectWindow(window);

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Files/Files.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/MacResources.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -36,6 +41,7 @@ struct Outcome {
     bool exited = false;
     int status = -1;
     bool sawWindow = false; // a titled window of the program was shown
+    int alerts = 0;         // how many alerts (windows without a title) were shown
     std::string errors;
 };
 
@@ -93,6 +99,31 @@ void Tap(Display* x, KeySym key, bool withControl = false) {
     XSync(x, False);
 }
 
+// The preferences record 'BMpf' 1000 of a resource file, read through the resource layer; with a
+// replacement the record is replaced and the file written back. Empty when there is none.
+std::vector<UInt8> PreferencesRecord(const fs::path& file,
+                                     const std::vector<UInt8>* replacement = nullptr) {
+    FSRef ref{};
+    FSSpec spec{};
+    const std::string path = file.string();
+    if (FSPathMakeRef(reinterpret_cast<const UInt8*>(path.c_str()), &ref, nullptr) != noErr ||
+        FSGetCatalogInfo(&ref, 0, nullptr, nullptr, &spec, nullptr) != noErr)
+        return {};
+    const SInt16 refNum = FSpOpenResFile(&spec, fsRdWrPerm);
+    if (refNum == -1) return {};
+    std::vector<UInt8> bytes;
+    if (Handle record = Get1Resource(FourCC("BMpf"), 1000)) {
+        if (replacement != nullptr) {
+            SetHandleSize(record, Size(replacement->size()));
+            std::copy(replacement->begin(), replacement->end(), *record);
+            ChangedResource(record);
+        }
+        bytes.assign(*record, *record + GetHandleSize(record));
+    }
+    CloseResFile(refNum);
+    return bytes;
+}
+
 class StartupProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +131,8 @@ protected:
         fs::create_directories(mProgramDir);
         for (const char* name : {"brindlemark", "Brindlemark.rsrc", "BMCocoa.bundle"})
             fs::copy_file(fs::path(BM_PROGRAM_DIR) / name, mProgramDir / name);
+        fs::copy(fs::path(BM_PROGRAM_DIR) / "Brindlemark Data", mProgramDir / "Brindlemark Data",
+                 fs::copy_options::recursive);
     }
 
     // Runs the copied program with the keys held at its start and Return pressed now and
@@ -131,6 +164,7 @@ protected:
             std::chrono::steady_clock::now() + std::chrono::seconds(drive.seconds);
         int status = 0;
         bool released = false;
+        std::vector<Window> alertsSeen;
         while (std::chrono::steady_clock::now() < deadline) {
             const pid_t done = waitpid(child, &status, WNOHANG);
             if (done == child) {
@@ -155,6 +189,9 @@ protected:
                 outcome.sawWindow = true;
                 if (drive.quit) Tap(x, XK_q, true);
             } else {
+                const Window alert = FindProgramWindow(x, window, false);
+                if (std::find(alertsSeen.begin(), alertsSeen.end(), alert) == alertsSeen.end())
+                    alertsSeen.push_back(alert);
                 Tap(x, XK_Return);
             }
         }
@@ -167,6 +204,7 @@ protected:
             XCloseDisplay(x);
         }
         outcome.errors = ReadAll(errors);
+        outcome.alerts = int(alertsSeen.size());
         return outcome;
     }
 
@@ -190,9 +228,7 @@ TEST_F(StartupProcessTest, WithoutADisplayItSaysSoAndFails) {
     EXPECT_FALSE(fs::exists(PrefsFolder()));
 }
 
-// Off until the data folder beside the built program holds its "Fonts" folder: without it the
-// font registry stops the application object's start (an error alert, then the program ends).
-TEST_F(StartupProcessTest, DISABLED_ShowsItsWindowMakesItsFilesAndEndsCleanlyOnQuit) {
+TEST_F(StartupProcessTest, ShowsItsWindowMakesItsFilesAndEndsCleanlyOnQuit) {
     const Outcome outcome = Run({.quit = true});
     ASSERT_TRUE(outcome.exited) << outcome.errors;
     EXPECT_TRUE(outcome.sawWindow);
@@ -211,6 +247,28 @@ TEST_F(StartupProcessTest, DISABLED_ShowsItsWindowMakesItsFilesAndEndsCleanlyOnQ
               std::string::npos);
 }
 
+TEST_F(StartupProcessTest, ASecondStartRestoresWhatTheFirstSaved) {
+    const Outcome first = Run({.quit = true});
+    ASSERT_EQ(first.status, 0) << first.errors;
+    std::vector<UInt8> record = PreferencesRecord(PrefsFolder() / "Brindlemark Preferences");
+    ASSERT_GE(record.size(), 8u);
+    EXPECT_EQ(record[0], 0);
+    EXPECT_EQ(record[1], 14); // the version
+    // Values no first start chooses: the year of new calendars, the click sounds and the
+    // canvas's backing store (the last byte). Were they not restored at the second start, its
+    // save would put the defaults back.
+    record[5] = 2031 >> 8;
+    record[6] = 2031 & 0xFF;
+    record[7] = UInt8(!record[7]);
+    record.back() = UInt8(!record.back());
+    ASSERT_FALSE(PreferencesRecord(PrefsFolder() / "Brindlemark Preferences", &record).empty());
+
+    const Outcome second = Run({.quit = true});
+    ASSERT_TRUE(second.exited) << second.errors;
+    EXPECT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(PreferencesRecord(PrefsFolder() / "Brindlemark Preferences"), record);
+}
+
 TEST_F(StartupProcessTest, WithoutTheBundleItFailsWith829) {
     fs::remove(mProgramDir / "BMCocoa.bundle");
     // One in the working directory is never used.
@@ -226,6 +284,7 @@ TEST_F(StartupProcessTest, WithoutTheBundleItFailsWith829) {
 }
 
 TEST_F(StartupProcessTest, ADataFolderThatCannotBeMadeEndsStartUpWithAnError) {
+    fs::remove_all(mProgramDir / "Brindlemark Data");
     std::ofstream(mProgramDir / "Brindlemark Data") << "a file in the folder's place";
     const Outcome outcome = Run();
     ASSERT_TRUE(outcome.exited) << outcome.errors;
@@ -236,9 +295,22 @@ TEST_F(StartupProcessTest, ADataFolderThatCannotBeMadeEndsStartUpWithAnError) {
     EXPECT_FALSE(fs::exists(PrefsFolder() / "Brindlemark Preferences"));
 }
 
-// Off until the data folder beside the built program holds its "Fonts" folder: without it the
-// font registry stops the application object's start (an error alert, then the program ends).
-TEST_F(StartupProcessTest, DISABLED_ADamagedPreferencesFileIsMovedAsideAndTheProgramRuns) {
+TEST_F(StartupProcessTest, APreferencesFileThatCannotBeOpenedIsShownAndEndsStartUp) {
+    // The alerts of a start that goes through (a machine without a default printer has one).
+    const int usual = Run({.quit = true}).alerts;
+    // A folder in the file's place: nothing can be made or opened there.
+    fs::remove_all(PrefsFolder());
+    fs::create_directories(PrefsFolder() / "Brindlemark Preferences");
+    const Outcome outcome = Run();
+    ASSERT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(outcome.alerts, usual + 1);
+    EXPECT_NE(outcome.errors.find("Failed to open preferences file"), std::string::npos)
+        << outcome.errors;
+    EXPECT_TRUE(fs::is_directory(PrefsFolder() / "Brindlemark Preferences"));
+}
+
+TEST_F(StartupProcessTest, ADamagedPreferencesFileIsMovedAsideAndTheProgramRuns) {
     fs::create_directories(PrefsFolder());
     std::ofstream(PrefsFolder() / "Brindlemark Preferences") << "";
     std::ofstream(PrefsFolder() / "._Brindlemark Preferences", std::ios::binary)

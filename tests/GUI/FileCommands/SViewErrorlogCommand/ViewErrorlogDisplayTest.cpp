@@ -2,6 +2,8 @@
 #include "GUI/FileCommands/SViewErrorlogCommand/SViewErrorlogCommandAttachment.h"
 #include "GUI/FileCommands/SViewErrorlogCommand/ViewErrorlogTestSupport.h"
 
+#include "Platform/Events/Events.h"
+#include "Platform/Framework/Application/LEventDispatcher.h"
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Menus/MenusGtk.h"
 #include "Platform/Text/MacRoman.h"
@@ -125,6 +127,35 @@ TEST_F(ViewerOnDisplay, TheTextFollowsTheWindowsSize) {
     HIViewTextLayout layout;
     EXPECT_TRUE(PumpUntil(
         [&] { return HIViewGetTextLayout(text, &layout) && layout.width > 720 - 32 - 16; }));
+    // The user makes it smaller than it opened through its frame.
+    gtk_window_resize(GetWindowGtkWindow(window), 400, 300);
+    EXPECT_TRUE(PumpUntil([&] {
+        HIViewGetFrame(scroll, &frame);
+        return frame.size.width == 400 - 32 - 16;
+    })) << frame.size.width;
+    EXPECT_EQ(frame.size.height, 300 - 32);
+}
+
+bool Listed(WindowRef window) {
+    for (WindowRef w = GetWindowList(); w != nullptr; w = GetNextWindow(w))
+        if (w == window) return true;
+    return false;
+}
+
+// The window closes itself: the window manager's close button reaches it as a click in its
+// close box through the event loop, and the window goes with its views.
+TEST_F(ViewerOnDisplay, ItsCloseBoxClosesTheWindow) {
+    LogHolds(LogLines(5, 40));
+    WindowRef window = nullptr;
+    OpenViewer(&window);
+    ASSERT_TRUE(Listed(window));
+    ASSERT_TRUE(WindowsRequestClose(window));
+    LEventDispatcher dispatcher;
+    EventRecord event{};
+    ASSERT_TRUE(PumpUntil([&] { return GetNextEvent(mDownMask, &event); }));
+    dispatcher.DispatchEvent(event);
+    EXPECT_FALSE(Listed(window));
+    EXPECT_EQ(HIViewGetRoot(window), nullptr);
 }
 
 } // namespace
