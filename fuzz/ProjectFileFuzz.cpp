@@ -64,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SFileRegistry registry(1001);
     if (size < 1) return 0;
     const SModelType& type = *kTypes[data[0] % (sizeof kTypes / sizeof kTypes[0])];
-    const std::string path = Folder() + "/project";
+    // Saving goes through a file of the same name in the user's temporary folder, which every
+    // process shares: the name is this process's own.
+    static const std::string path = Folder() + "/project-" + std::to_string(::getpid());
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
     FSSpec spec;

@@ -645,6 +645,32 @@ void MenuCommandLists() {
     }
 }
 
+// Key-command tables: records with and without a key code and modifiers, command 0, and an
+// empty table.
+void KeyCommandTables() {
+    struct Record {
+        SInt32 command;
+        UInt32 key;
+        UInt16 modifiers, mask;
+    };
+    const std::vector<std::vector<Record>> tables = {
+        {{700, 0x240D, 0, 0}, {701, 0x09, 0x0200, 0x1B00}, {0, 0x1B, 0, 0}},
+        {},
+        {{-5, 'a', 0x0100, 0x0100}}};
+    int n = 0;
+    for (const std::vector<Record>& table : tables) {
+        std::vector<UInt8> bytes;
+        AppendBE16(bytes, UInt16(table.size()));
+        for (const Record& r : table) {
+            AppendBE32(bytes, UInt32(r.command));
+            AppendBE32(bytes, r.key);
+            AppendBE16(bytes, r.modifiers);
+            AppendBE16(bytes, r.mask);
+        }
+        Write("KeyCommands", "table-" + std::to_string(n++), bytes);
+    }
+}
+
 // A site of each kind, a group of two among them, with a text of three records.
 SiteList SitesOfEveryKind() {
     SiteList sites;
@@ -1028,6 +1054,7 @@ int main(int argc, char** argv) {
     PreferencesRecords();
     DrawingPaths();
     MenuCommandLists();
+    KeyCommandTables();
     VexGraphics();
     PsdGraphics();
     BitmapGraphics();

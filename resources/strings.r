@@ -60,3 +60,8 @@
     "Clip Art", "Picture", "Photo", "Drawing", "Favorites ^0", "Favorites ^0.gfx",
     "Bitmap", "Collections.txt", "Shape", "Graphic"
 }
+
+# Web addresses: item 3 is the page the Help menu's last item opens in the user's browser.
+'STR#' 1311 "Web addresses" {
+    "", "", "https://www.example.com/brindlemark/"
+}

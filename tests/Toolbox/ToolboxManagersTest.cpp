@@ -92,6 +92,21 @@ TEST(MKeyMap, SnapshotOfTheKeys) {
     EXPECT_FALSE(MKeyMap().IsKeyDown(56));
 }
 
+TEST(MKeyMap, ScanPressedReadsTheBitOfTheScanCode) {
+    QDReleaseAllKeys();
+    for (UInt16 key : {0, 7, 8, 59, 62, 127})
+        QDSetKeyDown(key, true);
+    const MKeyMap keys;
+    QDReleaseAllKeys();
+    for (SInt16 down : {0, 7, 8, 59, 62, 127})
+        EXPECT_TRUE(keys.ScanPressed(down)) << down;
+    for (SInt16 up : {1, 6, 9, 58, 60, 61, 63, 126})
+        EXPECT_FALSE(keys.ScanPressed(up)) << up;
+    // Codes outside the map's keys are never down.
+    for (SInt16 outside : {-1, -128, 128, 255, 32767})
+        EXPECT_FALSE(keys.ScanPressed(outside)) << outside;
+}
+
 // A format 1 'snd ' resource of 8-bit sampled sound.
 std::vector<UInt8> SoundResource(UInt32 samples) {
     std::vector<UInt8> snd;

@@ -1,5 +1,6 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 
+#include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
 #include "Platform/Framework/Controls/LButton.h"
@@ -72,7 +73,9 @@ void RegisterFrameworkClasses() {
 
 // The program's classes, in this order; those whose subsystems have not come yet join here
 // as they come.
-void RegisterProgramClasses() {}
+void RegisterProgramClasses() {
+    TRegistrar<SDoubleClickAttachment>::Register();
+}
 
 } // namespace
 

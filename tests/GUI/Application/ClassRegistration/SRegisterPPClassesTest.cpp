@@ -1,5 +1,6 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 
+#include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
@@ -135,5 +136,24 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"LKeyScrollAttachment", FourCC("ksca"), 43, 1, &Is<LKeyScrollAttachment>},
         Registered{"LPaintAttachment", FourCC("patt"), 44, 1, &Is<LPaintAttachment>}),
     DescribedCaseName());
+
+INSTANTIATE_TEST_SUITE_P(Program, ClassRegistration,
+                         testing::Values(Registered{"SDoubleClickAttachment", FourCC("Sdca"), 60, 1,
+                                                    &Is<SDoubleClickAttachment>}),
+                         DescribedCaseName());
+
+TEST_F(ClassRegistration, ADoubleClickAttachmentFromALayoutWatchesItsView) {
+    Handle layout = GetResource(FourCC("PPob"), 60);
+    ASSERT_NE(layout, nullptr);
+    std::vector<SLayoutObject> made =
+        UReanimator::AllObjectsFromBytes(*layout, SInt32(GetHandleSize(layout)));
+    ASSERT_EQ(made.size(), 2u);
+    auto* attachment = dynamic_cast<SDoubleClickAttachment*>(made[1].attachment);
+    ASSERT_NE(attachment, nullptr);
+    EXPECT_EQ(attachment->GetPane(), made[0].attachable);
+    EXPECT_EQ(attachment->GetDoubleClickMessage(), MessageT(5555));
+    EXPECT_EQ(attachment->GetCommand(), CommandT(1234));
+    made[0].destroy(made[0].object);
+}
 
 } // namespace

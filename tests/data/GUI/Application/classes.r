@@ -190,3 +190,11 @@
         short 0 short 0 short 1 short 1 short 8 $"FFFF FFFF FFFF FFFF"
         short 0 short 0 short 0 short -1 short -1 short -1
 }
+
+# The program's attachments, each after the view it attaches to.
+'PPob' 60 {   # a double click broadcasts 5555 and sends command 1234
+    object 'view' long 'Host' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+    object 'Sdca' long 812 bool true bool true long 5555 long 1234
+}
