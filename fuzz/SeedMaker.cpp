@@ -934,8 +934,10 @@ void ProjectFiles() {
             std::ostringstream out;
             out << static_cast<unsigned char>(index);
             SVexResFormatter(out).Format(entries);
-            Write("ProjectFile", "type-" + std::to_string(index) + (second ? "-two-entries" : ""),
-                  out.str());
+            const std::string name =
+                "type-" + std::to_string(index) + (second ? "-two-entries" : "");
+            Write("ProjectFile", name, out.str());
+            Write("OpenPreview", name, out.str()); // the same files, read for a preview
         }
     }
 }
