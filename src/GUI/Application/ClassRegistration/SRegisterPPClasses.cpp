@@ -1,6 +1,8 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
+#include "GUI/FileCommands/SmallCommands/SScrollBar.h"
+#include "GUI/FileCommands/SmallCommands/SUserItemView.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
 #include "Platform/Framework/Controls/LButton.h"
@@ -75,6 +77,8 @@ void RegisterFrameworkClasses() {
 // as they come.
 void RegisterProgramClasses() {
     TRegistrar<SDoubleClickAttachment>::Register();
+    TRegistrar<SScrollBar>::Register();
+    TRegistrar<SUserItemView>::Register();
 }
 
 } // namespace
