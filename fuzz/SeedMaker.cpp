@@ -934,8 +934,10 @@ void ProjectFiles() {
             std::ostringstream out;
             out << static_cast<unsigned char>(index);
             SVexResFormatter(out).Format(entries);
-            Write("ProjectFile", "type-" + std::to_string(index) + (second ? "-two-entries" : ""),
-                  out.str());
+            const std::string name =
+                "type-" + std::to_string(index) + (second ? "-two-entries" : "");
+            Write("ProjectFile", name, out.str());
+            Write("OpenPreview", name, out.str()); // the same files, read for a preview
         }
     }
 }
@@ -996,6 +998,35 @@ void DropItems() {
           std::string(1, char(record.size())) + record + attachments + items);
     Write("DropItems", "short-record",
           std::string(1, '\5') + record.substr(0, 5) + attachments + items);
+}
+
+// XML documents behind the byte that chooses the parse options: a music library file, a
+// document with a DTD of its own and entity references, one with comments, instructions and
+// CDATA, and a cut one.
+void XMLDocuments() {
+    const std::string library =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n<dict>\n\t<key>Tracks</key>\n\t<dict>\n"
+        "\t\t<key>7</key>\n\t\t<dict>\n\t\t\t<key>Track ID</key><integer>7</integer>\n"
+        "\t\t\t<key>Name</key><string>Caf&#233; &amp; Bar</string>\n"
+        "\t\t\t<key>Total Time</key><integer>185000</integer>\n\t\t</dict>\n\t</dict>\n"
+        "\t<key>Playlists</key>\n\t<array>\n\t\t<dict>\n"
+        "\t\t\t<key>Name</key><string>Library</string>\n\t\t\t<key>Master</key><true/>\n"
+        "\t\t\t<key>Playlist Items</key>\n\t\t\t<array>\n"
+        "\t\t\t\t<dict><key>Track ID</key><integer>7</integer></dict>\n"
+        "\t\t\t</array>\n\t\t</dict>\n\t</array>\n</dict>\n</plist>\n";
+    Write("XMLTree", "library", std::string(1, '\0') + library);
+    Write("XMLTree", "library-no-options", std::string(1, '\1') + library);
+    Write("XMLTree", "internal-dtd",
+          std::string(1, '\0') +
+              "<!DOCTYPE r [<!ELEMENT r ANY><!ATTLIST r a CDATA \"x\"><!ENTITY e \"text\">"
+              "<!ENTITY x SYSTEM \"file:///dev/null\">]><r a=\"1\">&e;&lt;</r>");
+    Write("XMLTree", "meta-data",
+          std::string(1, '\1') + "<?xml version=\"1.0\"?><!--c--><?pi data?><p:a xmlns:p=\"urn:p\">"
+                                 "<![CDATA[<x>]]> <b/>text<!--d--></p:a><?end?>");
+    Write("XMLTree", "cut", std::string(1, '\0') + library.substr(0, library.size() / 3));
 }
 
 } // namespace
@@ -1067,6 +1098,7 @@ int main(int argc, char** argv) {
     CollectionTables();
     WindowPositions();
     DropItems();
+    XMLDocuments();
     MacResources::CloseAll();
     for (int i = 3; i < argc; ++i)
         Layouts(argv[i]);

@@ -27,6 +27,39 @@ std::string IndexPath(const std::string& bookName) {
     return HelpFolder() + "/" + bookName + "/index.html";
 }
 
+// Whether the path stays inside the folder it is relative to: not absolute, and no empty, "."
+// or ".." component.
+bool IsInsidePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string::npos) return false;
+    std::string::size_type start = 0;
+    while (start <= path.size()) {
+        std::string::size_type end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+OSStatus OpenPage(const std::string& file, const std::string& anchor) {
+    struct stat facts {};
+    if (stat(file.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return kAHInternalErr;
+    if (!g_utf8_validate(anchor.data(), gssize(anchor.size()), nullptr)) return kAHInternalErr;
+    gchar* made = g_filename_to_uri(file.c_str(), nullptr, nullptr);
+    if (made == nullptr) return kAHInternalErr;
+    std::string uri = made;
+    g_free(made);
+    if (!anchor.empty()) {
+        gchar* fragment = g_uri_escape_string(anchor.c_str(), nullptr, FALSE);
+        uri += "#";
+        uri += fragment;
+        g_free(fragment);
+    }
+    const OSStatus status = Opener() ? Opener()(uri) : AHOpenURIOnDesktop(uri);
+    return status == noErr ? noErr : kAHInternalErr;
+}
+
 } // namespace
 
 void AHRegisterHelpFolder(const std::string& utf8Folder) {
@@ -73,4 +106,18 @@ OSStatus AHLookupAnchor(CFStringRef bookName, CFStringRef anchor) {
         return kAHInternalErr;
     const OSStatus status = Opener() ? Opener()(uri) : AHOpenURIOnDesktop(uri);
     return status == noErr ? noErr : kAHInternalErr;
+}
+
+OSStatus AHGotoPage(CFStringRef bookName, CFStringRef path, CFStringRef anchor) {
+    if (bookName == nullptr || HelpFolder().empty()) return kAHInternalErr;
+    const std::string book = CFStringToUTF8(bookName);
+    if (!NamesAFolder(book) || !g_utf8_validate(book.data(), gssize(book.size()), nullptr))
+        return kAHInternalErr;
+    std::string file = IndexPath(book);
+    if (path != nullptr) {
+        const std::string page = CFStringToUTF8(path);
+        if (!IsInsidePath(page)) return kAHInternalErr;
+        file = HelpFolder() + "/" + book + "/" + page;
+    }
+    return OpenPage(file, anchor != nullptr ? CFStringToUTF8(anchor) : std::string());
 }

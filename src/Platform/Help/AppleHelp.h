@@ -30,3 +30,9 @@ std::string AHAnchorURI(const std::string& utf8BookName, const std::string& utf8
 // Opens the book at the anchor: 0, or kAHInternalErr when the book's index page is missing or
 // the opener failed. Null strings fail as well.
 OSStatus AHLookupAnchor(CFStringRef bookName, CFStringRef anchor);
+
+// Opens a page of the book: its title page ("index.html") when path is null, else the page at
+// that path inside the book's folder (a relative path with no "." or ".." component), at the
+// anchor when one is given. 0, or kAHInternalErr when the book or page is missing or not
+// inside the book, or the opener failed.
+OSStatus AHGotoPage(CFStringRef bookName, CFStringRef path, CFStringRef anchor);

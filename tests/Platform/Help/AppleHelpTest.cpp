@@ -105,4 +105,48 @@ TEST_F(AppleHelpTest, FailuresOpenNothingOrReportTheOpenersFailure) {
     EXPECT_EQ(opened.size(), 1u);
 }
 
+struct PageCase {
+    const char* name;
+    const char* book;
+    const char* path;   // null: the title page
+    const char* anchor; // null: none
+    const char* tail;   // after the help folder's URI; null: nothing opens
+};
+
+const PageCase kPages[] = {
+    {"the title page", "My Help", nullptr, nullptr, "/My%20Help/index.html"},
+    {"a page at an anchor", "My Help", "pages/open.html", "5", "/My%20Help/pages/open.html#5"},
+    {"a missing page", "My Help", "pages/none.html", nullptr, nullptr},
+    {"a missing book", "Other Help", nullptr, nullptr, nullptr},
+    {"a page above the book", "My Help", "../My Help/index.html", nullptr, nullptr},
+    {"an absolute page", "My Help", "/etc/passwd", nullptr, nullptr},
+    {"a folder as the page", "My Help", "pages", nullptr, nullptr},
+    {"a book above the help folder", "..", nullptr, nullptr, nullptr},
+};
+
+class GotoPageTest : public AppleHelpTest, public ::testing::WithParamInterface<PageCase> {};
+
+// The pages a book opens at, and the ones that stay shut because they are missing or would be
+// outside the book.
+TEST_P(GotoPageTest, OpensOnlyAnExistingPageOfTheBook) {
+    std::filesystem::create_directories(mFolder / "My Help" / "pages");
+    std::ofstream(mFolder / "My Help" / "pages" / "open.html") << "<html></html>";
+    const PageCase& c = GetParam();
+    CFStringRef book = CFStringCreateFromUTF8(c.book);
+    CFStringRef path = c.path != nullptr ? CFStringCreateFromUTF8(c.path) : nullptr;
+    CFStringRef anchor = c.anchor != nullptr ? CFStringCreateFromUTF8(c.anchor) : nullptr;
+    const OSStatus status = AHGotoPage(book, path, anchor);
+    for (CFStringRef text : {book, path, anchor})
+        if (text != nullptr) CFRelease(text);
+    if (c.tail == nullptr) {
+        EXPECT_EQ(status, kAHInternalErr);
+        EXPECT_TRUE(opened.empty());
+    } else {
+        EXPECT_EQ(status, noErr);
+        EXPECT_EQ(opened, std::vector<std::string>{Prefix() + c.tail});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, GotoPageTest, ::testing::ValuesIn(kPages), DescribedCaseName());
+
 } // namespace

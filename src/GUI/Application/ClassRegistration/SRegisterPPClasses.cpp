@@ -2,6 +2,8 @@
 
 #include "GUI/Application/AppleEvents/SForeignWindowAttachment.h"
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
+#include "GUI/FileCommands/SmallCommands/SScrollBar.h"
+#include "GUI/FileCommands/SmallCommands/SUserItemView.h"
 
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
@@ -77,6 +79,8 @@ void RegisterFrameworkClasses() {
 // as they come.
 void RegisterProgramClasses() {
     TRegistrar<SDoubleClickAttachment>::Register();
+    TRegistrar<SScrollBar>::Register();
+    TRegistrar<SUserItemView>::Register();
     TRegistrar<SForeignWindowAttachment>::Register();
 }
 

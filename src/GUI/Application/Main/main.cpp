@@ -15,6 +15,7 @@
 #include "GUI/Application/Startup/StartupChecks.h"
 #include "GUI/Application/Startup/StartupFolders.h"
 #include "GUI/FileCommands/ExceptionHandlers/SMemoryExceptionHandler.h"
+#include "GUI/FileCommands/MusicLibrary/SITunesParser.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
@@ -218,6 +219,8 @@ int StartAndRun(const std::string& exe) {
         SPreferences preferences(SPreferences::kPreferencesID, prefsFile);
         SBMLayoutCollection layouts(appFile, SLayoutCollection::kLayouts);
         SBMLayoutCollection blanks(appFile, SLayoutCollection::kBlanks);
+        // Whether the user has a music library to insert playlists from, asked once.
+        SITunesParser::g_bITunesExists = SITunesParser::ITunesXMLExists();
         {
             // The application object runs the event loop until the user quits.
             SBrindlemarkApp::mCocoaBundleRef = bundle;

@@ -14,6 +14,7 @@
 // From a layout (class 'sbar'): the pane record, then the value message (32-bit) and the
 // value, minimum and maximum (32-bit each).
 
+#include "Platform/Controls/Controls.h"
 #include "Platform/Framework/LBroadcaster.h"
 #include "Platform/Framework/Panes/LPane.h"
 
@@ -24,7 +25,6 @@ enum : SInt16 {
     kControlDownButtonPart = 21,
     kControlPageUpPart = 22,
     kControlPageDownPart = 23,
-    kControlIndicatorPart = 129,
 };
 
 class LScrollBar;

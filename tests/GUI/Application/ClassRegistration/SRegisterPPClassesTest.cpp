@@ -1,6 +1,8 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
+#include "GUI/FileCommands/SmallCommands/SScrollBar.h"
+#include "GUI/FileCommands/SmallCommands/SUserItemView.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
@@ -137,10 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"LPaintAttachment", FourCC("patt"), 44, 1, &Is<LPaintAttachment>}),
     DescribedCaseName());
 
-INSTANTIATE_TEST_SUITE_P(Program, ClassRegistration,
-                         testing::Values(Registered{"SDoubleClickAttachment", FourCC("Sdca"), 60, 1,
-                                                    &Is<SDoubleClickAttachment>}),
-                         DescribedCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Program, ClassRegistration,
+    testing::Values(Registered{"SDoubleClickAttachment", FourCC("Sdca"), 60, 1,
+                               &Is<SDoubleClickAttachment>},
+                    Registered{"SScrollBar", FourCC("Ssba"), 61, 0, &Is<SScrollBar>},
+                    Registered{"SUserItemView", FourCC("duiv"), 62, 0, &Is<SUserItemView>}),
+    DescribedCaseName());
 
 TEST_F(ClassRegistration, ADoubleClickAttachmentFromALayoutWatchesItsView) {
     Handle layout = GetResource(FourCC("PPob"), 60);

@@ -198,3 +198,15 @@
         long 100 long 100 long 0 long 0 long 1 long 1 short 0
     object 'Sdca' long 812 bool true bool true long 5555 long 1234
 }
+
+# The program's panes.
+'PPob' 61 {   # a scroll bar that steps by one
+    object 'Ssba' long 'Scrl' short 16 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 300 long 5 long 0 long 10
+}
+'PPob' 62 {   # framework panes standing in a dialog's user item
+    object 'duiv' long 'Item' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+}

@@ -1,0 +1,3 @@
+#include "GUI/Panes/Buttons/SRadioButton.h"
+
+Handle SRadioButton::sClickSound = nullptr;

@@ -1,0 +1,3 @@
+#include "GUI/Panes/Buttons/SStdButton.h"
+
+Handle SStdButton::sClickSound = nullptr;
