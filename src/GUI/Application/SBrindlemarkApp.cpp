@@ -1,9 +1,15 @@
 #include "GUI/Application/SBrindlemarkApp.h"
 
 #include "GUI/Application/Preferences/SPreferences.h"
+#include "GUI/Application/Preferences/SPreferencesModelObject.h"
 #include "GUI/Application/SToggleWindowCommandAttachment.h"
+#include "GUI/EditCommands/SPreferencesCommandAttachment.h"
+#include "GUI/EditCommands/SPreferencesEventHandler.h"
 
+#include "GUI/Application/AppleEvents/SAppearanceListener.h"
+#include "GUI/Application/AppleEvents/SDisplayManagerListener.h"
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
+#include "GUI/Application/Menus/SPseudoMenu.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
@@ -30,6 +36,8 @@
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/StAEDescriptor.h"
+#include "Platform/Framework/UAppleEventsMgr.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/IntlResources.h"
 #include "Platform/Text/TextUtils.h"
@@ -110,6 +118,9 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     SetFailureReporter(ReportLoopFailure);
     // The font registry finds the fonts in the data folder.
     SFontRegistry::SetDataFolderSource([]() -> const MFileSpec* { return sDataFolder; });
+    // The preferences object reaches the start-up flag here.
+    SPreferencesModelObject::InstallNewOnStartup([] { return sNewOnStartup; },
+                                                 [](bool on) { sNewOnStartup = on; });
 }
 
 SBrindlemarkApp::~SBrindlemarkApp() {
@@ -151,6 +162,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     if (sPrefsFile == mPrefsFile) sPrefsFile = -1;
     SetFailureReporter(nullptr);
     SFontRegistry::SetDataFolderSource(nullptr);
+    SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
 }
 
 SInt16 SBrindlemarkApp::GetCurResFile() {
@@ -201,6 +213,14 @@ void SBrindlemarkApp::Initialize() {
 }
 
 void SBrindlemarkApp::InitializeSteps() {
+    // The application's own events by number. Without the table the program still runs; only
+    // those events (the Preferences command's among them) go unhandled, which the log tells.
+    try {
+        UAppleEventsMgr::AddEventTable(kEventTableID);
+    } catch (...) {
+        LogNumber(CurrentFailure().code);
+    }
+
     mFileRegistry = new SFileRegistry(1001);
 
     // The data folder beside the application. It outlives the application object, for those
@@ -237,6 +257,7 @@ void SBrindlemarkApp::InitializeSteps() {
 
     if (SPreferences* preferences = SPreferences::ThePreferences()) {
         preferences->Restore();
+        // The record keeps the start-up flag for the application, which holds it from here.
         sNewOnStartup = preferences->Kept().newOnStartup != 0;
     }
 
@@ -250,9 +271,12 @@ void SBrindlemarkApp::InitializeSteps() {
     new SSavedRecentDocMenu(this, kRecentMenuID, kRecentCount, kRecentCommand, mPrefsFile, true,
                             false);
 
-    // The preferences event handler joins here when it is built; so do the About, New, Open,
-    // Preferences and sound commands, before and between these two.
+    mDispatcher.RegisterHandler(ae_Preferences, new SPreferencesEventHandler(this));
+
+    // The About, New and Open commands join here when they are built, and the sound command
+    // after Preferences.
     new SAppCommandAttachment(cmd_PageSetup, this);
+    new SPreferencesCommandAttachment(cmd_Preferences, this);
     new SWindowCommandAttachment(this, kWindowMenuCommand);
 
     RegisterToolbar(kLabelToolbarLayoutID, true, cmd_ToggleLabelToolbar, 0);
@@ -316,9 +340,9 @@ void SBrindlemarkApp::StartUp() {
     Boolean enabled = false, usesMark = false;
     UInt16 mark = 0;
     Str255 name{};
-    LCommander* target = GetTarget() ? GetTarget() : this;
-    target->FindCommandStatus(cmd_WelcomeScreen, enabled, usesMark, mark, name);
-    if (!enabled) return;
+    SPseudoMenu::GetCommandStatus(cmd_WelcomeScreen, enabled, usesMark, mark, name);
+    LCommander* target = GetTarget();
+    if (!enabled || target == nullptr) return;
     SetUpdateCommandStatus(true);
     target->ProcessCommand(cmd_WelcomeScreen, nullptr);
 }
@@ -337,6 +361,48 @@ void SBrindlemarkApp::ProcessNextEvent() {
 
 void SBrindlemarkApp::UpdateMenus() {
     LDocApplication::UpdateMenus();
+    SPseudoMenu::UpdateAll();
+}
+
+LModelObject* SBrindlemarkApp::GetModelProperty(DescType property) const {
+    if (property == SPreferencesModelObject::pPreferences)
+        return new SPreferencesModelObject(property, const_cast<SBrindlemarkApp*>(this));
+    return LDocApplication::GetModelProperty(property);
+}
+
+void SBrindlemarkApp::HandleAppleEvent(const AppleEvent& event, AppleEvent& reply,
+                                       AEDesc& outResult, SInt32 eventNumber) {
+    if (mDispatcher.DispatchAppleEvent(event, reply, outResult, eventNumber)) return;
+    switch (eventNumber) {
+    case SAppearanceListener::kAppearanceChanged:
+    case SAppearanceListener::kSystemFontChanged:
+    case SAppearanceListener::kSmallSystemFontChanged:
+    case SAppearanceListener::kViewsFontChanged:
+        SAppearanceListener::BroadcastAppearanceEvent(event, eventNumber);
+        return;
+    case ae_DisplayChanged:
+        SDisplayManagerListener::BroadcastDisplayManagerEvent(event, eventNumber);
+        return;
+    case ae_GraphicFilesChanged: {
+        StAEDescriptor list;
+        LException::ThrowIfOSErr(AEGetParamDesc(&event, keyDirectObject, typeAEList, &list));
+        SInt32 count = 0;
+        LException::ThrowIfOSErr(AECountItems(&list, &count));
+        for (SInt32 index = 1; index <= count; ++index) {
+            FSSpec file{};
+            AEKeyword keyword = 0;
+            DescType type = 0;
+            Size size = 0;
+            LException::ThrowIfOSErr(
+                AEGetNthPtr(&list, index, typeFSS, &keyword, &type, &file, sizeof file, &size));
+            if (SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry())
+                registry->BroadcastMessage(msg_GraphicFileModified, &file);
+        }
+        return;
+    }
+    default:
+        LDocApplication::HandleAppleEvent(event, reply, outResult, eventNumber);
+    }
 }
 
 Boolean SBrindlemarkApp::AllowSubRemoval(LCommander* sub) {

@@ -6,6 +6,7 @@
 // and turns ProcessNextEvent until the user quits. Destroying it saves the preferences, closes
 // the glyph cache and releases the registries in the reverse order of their making.
 
+#include "GUI/Application/AppleEvents/SAppleEventDispatcher.h"
 #include "Platform/Framework/Application/LDocApplication.h"
 #include "Toolbox/Includes/HORef.h"
 #include "Toolbox/MFileSpec.h"
@@ -41,6 +42,12 @@ public:
     // The longest time the splash screen spends drawing itself from pending events, in ticks:
     // a stream of events (a busy display) cannot hold start-up there.
     static constexpr UInt32 kSplashPendingEventTicks = 120;
+    // The application's own event numbers (its event table, 'aedt' 128, maps the events to
+    // them).
+    static constexpr ResIDT kEventTableID = 128;
+    static constexpr SInt32 ae_Preferences = 1007;
+    static constexpr SInt32 ae_DisplayChanged = 1006;
+    static constexpr SInt32 ae_GraphicFilesChanged = 11133;
 
     // Keeps the application's file, the preferences folder (both owned by the caller, who
     // keeps them for the whole run) and the preferences resource file.
@@ -55,8 +62,18 @@ public:
     void ProcessNextEvent() override;
     // The preferences file is made current before the event attachments see each event.
     void EventWaitEnded() override;
-    // The framework's menu update, then the Preferences and Quit items after their commands.
+    // The framework's menu update, then every pseudo-menu's (the menu layout is the classic
+    // one, so Preferences and Quit are ordinary items the framework updates).
     void UpdateMenus() override;
+    // The dispatcher's handler of the number first; then the appearance events (5001 to 5004)
+    // to every appearance listener, the display change (1006) to every display listener, the
+    // changed graphic files (11133: a list of files as the direct object, each announced
+    // through the graphic registry); any other event is the framework's.
+    void HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
+                          SInt32 eventNumber) override;
+    SAppleEventDispatcher& GetDispatcher() { return mDispatcher; }
+    // The preferences object for 'Pref' (made for the one event), the framework's otherwise.
+    LModelObject* GetModelProperty(DescType property) const override;
     // A palette is hidden, never closed.
     Boolean AllowSubRemoval(LCommander* sub) override;
 
@@ -105,6 +122,7 @@ private:
     const MFileSpec& mAppFile;
     const MFileSpec& mPrefsFolder;
     SInt16 mPrefsFile;
+    SAppleEventDispatcher mDispatcher;
     std::vector<LWindow*> mPaletteWindows;
     std::unique_ptr<SVexLib> mVexLib;
     HORef<SGraphicRegistry> mGraphicRegistry;

@@ -11,6 +11,8 @@
 constexpr MessageT msg_GraphicCollectionRegistered = 21001;
 constexpr MessageT msg_GraphicCollectionUnregistered = 21002;
 constexpr MessageT msg_GraphicCollectionModified = 21003;
+// A graphic file changed on disk; the parameter is its FSSpec*.
+constexpr MessageT msg_GraphicFileModified = 21004;
 
 class SGraphicRegistry : public SCollectionNode, public LBroadcaster {
 public:

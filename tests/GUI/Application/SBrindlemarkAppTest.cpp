@@ -3,6 +3,19 @@
 
 #include "GUI/Application/SBrindlemarkApp.h"
 
+#include "GUI/Application/AppleEvents/SAppearanceListener.h"
+#include "GUI/Application/AppleEvents/SDisplayManagerListener.h"
+#include "GUI/Application/AppleEvents/SForeignWindowAttachment.h"
+#include "GUI/Application/Menus/SPseudoMenu.h"
+#include "GUI/Application/Preferences/SPreferencesModelObject.h"
+#include "Platform/Framework/Application/StDialogHandler.h"
+#include "Platform/Framework/LListener.h"
+#include "Platform/Framework/StAEDescriptor.h"
+#include "Platform/Framework/UAppleEventsMgr.h"
+#include "Platform/Framework/URegistrar.h"
+#include "Platform/Processes/Processes.h"
+#include "Support/ThrowsCode.h"
+
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/Preferences/SPreferences.h"
@@ -39,6 +52,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -55,6 +69,7 @@ public:
     using SBrindlemarkApp::DoLaunch;
     using SBrindlemarkApp::Initialize;
     using SBrindlemarkApp::MakeMenuBar;
+    using SBrindlemarkApp::MakeModelDirector;
     using SBrindlemarkApp::SBrindlemarkApp;
     using SBrindlemarkApp::ShowSplashScreen;
     void StartUp() override {
@@ -538,6 +553,193 @@ TEST_F(AppTest, TeardownClosesTheCacheAndReleasesTheRegistriesInReverseOrder) {
     EXPECT_EQ(SShapeRegistry::Registry(), nullptr);
     EXPECT_EQ(SWindowRegistry::Registry(), nullptr);
     EXPECT_EQ(GetGlyphMan(), nullptr);
+}
+
+// Hears the appearance, display and graphic-file notices the application passes on.
+class NoticeJournal : public SAppearanceListener, public SDisplayManagerListener, public LListener {
+public:
+    void OnAppearanceChanged(const AEDesc&) override { gSteps.push_back("appearance"); }
+    void OnSystemFontChanged(const AEDesc&) override { gSteps.push_back("system font"); }
+    void OnSmallSystemFontChanged(const AEDesc&) override { gSteps.push_back("small font"); }
+    void OnViewsFontChanged(const AEDesc&) override { gSteps.push_back("views font"); }
+    void OnDisplayManagerEvent(const AEDesc&, long id) override {
+        gSteps.push_back("display " + std::to_string(id));
+    }
+    void ListenToMessage(MessageT message, void* param) override {
+        if (message != msg_GraphicFileModified) return;
+        const FSSpec& file = *static_cast<const FSSpec*>(param);
+        gSteps.push_back("graphic " +
+                         std::string(reinterpret_cast<const char*>(file.name + 1), file.name[0]));
+    }
+};
+
+class NotedHandler : public SAppleEventHandler {
+public:
+    void HandleAppleEvent(const AEDesc&, AEDesc&, AEDesc&, long number) override {
+        gSteps.push_back("handler " + std::to_string(number));
+    }
+};
+
+struct RoutingCase {
+    const char* name;
+    SInt32 number;
+    bool registered; // a handler registered under the number first
+    std::vector<std::string> heard;
+};
+
+class AppEventRouting : public AppTest, public ::testing::WithParamInterface<RoutingCase> {};
+
+TEST_P(AppEventRouting, GoesToTheDispatcherThenTheListenersThenTheFramework) {
+    const RoutingCase& c = GetParam();
+    NoticeJournal journal;
+    if (c.registered) mApp->GetDispatcher().RegisterHandler(c.number, new NotedHandler);
+    StAEDescriptor event, reply, result;
+    mApp->HandleAppleEvent(event, reply, result, c.number);
+    EXPECT_EQ(gSteps, c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SBrindlemarkApp, AppEventRouting,
+    ::testing::Values(RoutingCase{"appearance", 5001, false, {"appearance"}},
+                      RoutingCase{"system font", 5002, false, {"system font"}},
+                      RoutingCase{"small system font", 5003, false, {"small font"}},
+                      RoutingCase{"views font", 5004, false, {"views font"}},
+                      RoutingCase{"display", 1006, false, {"display 1006"}},
+                      RoutingCase{"a registered handler comes first", 5001, true, {"handler 5001"}},
+                      RoutingCase{"a registered number of its own", 3003, true, {"handler 3003"}},
+                      // The framework's own: the open-application event starts up.
+                      RoutingCase{"the framework s event", 1001, false, {"startup"}}),
+    DescribedCaseName());
+
+TEST_F(AppTest, AnEventNobodyHandlesIsRefusedToTheSender) {
+    NoticeJournal journal;
+    StAEDescriptor event, reply, result;
+    EXPECT_THROWS_CODE(mApp->HandleAppleEvent(event, reply, result, 5005), errAEEventNotHandled);
+    EXPECT_TRUE(gSteps.empty());
+}
+
+// An event of changed graphic files whose direct object is the descriptor made by fill.
+void SendGraphicsChanged(NotingApp& app, const std::function<void(AEDesc&)>& fill) {
+    StAEDescriptor target, event, reply, result, direct;
+    ProcessSerialNumber self{0, kCurrentProcess};
+    LException::ThrowIfOSErr(AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target));
+    LException::ThrowIfOSErr(AECreateAppleEvent('BMrk', 'grch', &target, kAutoGenerateReturnID,
+                                                kAnyTransactionID, &event));
+    fill(direct);
+    LException::ThrowIfOSErr(AEPutParamDesc(&event, keyDirectObject, &direct));
+    app.HandleAppleEvent(event, reply, result, SBrindlemarkApp::ae_GraphicFilesChanged);
+}
+
+FSSpec FileNamed(const std::string& name) {
+    FSSpec file{};
+    file.name[0] = UInt8(name.size());
+    std::copy(name.begin(), name.end(), file.name + 1);
+    return file;
+}
+
+TEST_F(AppTest, ChangedGraphicFilesAreAnnouncedOneByOneThroughTheGraphicRegistry) {
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    NoticeJournal journal;
+    SGraphicRegistry::TheGraphicRegistry()->AddListener(&journal);
+    gSteps.clear();
+    SendGraphicsChanged(*mApp, [](AEDesc& list) {
+        ASSERT_EQ(AECreateList(nullptr, 0, false, &list), noErr);
+        for (const char* name : {"rose.pct", "tulip.pct"}) {
+            const FSSpec file = FileNamed(name);
+            ASSERT_EQ(AEPutPtr(&list, 0, typeFSS, &file, sizeof file), noErr);
+        }
+    });
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"graphic rose.pct", "graphic tulip.pct"}));
+
+    // Not a list: refused with the error of reading it, nothing announced.
+    gSteps.clear();
+    EXPECT_THROWS_CODE(SendGraphicsChanged(*mApp,
+                                           [](AEDesc& text) {
+                                               ASSERT_EQ(AECreateDesc(typeChar, "rose", 4, &text),
+                                                         noErr);
+                                           }),
+                       errAECoercionFail);
+    EXPECT_TRUE(gSteps.empty());
+    SGraphicRegistry::TheGraphicRegistry()->RemoveListener(&journal);
+}
+
+TEST_F(AppTest, InitializeMapsTheApplicationsEventsAndRegistersThePreferencesHandler) {
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    EXPECT_EQ(UAppleEventsMgr::GetAENumber('aevt', 'pref'), SBrindlemarkApp::ae_Preferences);
+    EXPECT_EQ(UAppleEventsMgr::GetAENumber('appr', 'thme'), 5001);
+    EXPECT_EQ(UAppleEventsMgr::GetAENumber('appr', 'vfnt'), 5004);
+    EXPECT_EQ(UAppleEventsMgr::GetAENumber('BMrk', 'dspl'), SBrindlemarkApp::ae_DisplayChanged);
+    EXPECT_EQ(UAppleEventsMgr::GetAENumber('BMrk', 'grch'),
+              SBrindlemarkApp::ae_GraphicFilesChanged);
+    EXPECT_TRUE(mApp->GetDispatcher().HasHandler(SBrindlemarkApp::ae_Preferences));
+    EXPECT_TRUE(URegistrar::ClassIsRegistered(SForeignWindowAttachment::class_ID));
+}
+
+// Ends the dialog on duty with its Cancel message, noting its layout.
+class DialogCanceller : public LPeriodical {
+public:
+    DialogCanceller() { StartRepeating(); }
+    void SpendTime(const EventRecord&) override {
+        for (LCommander* c = LCommander::GetTarget(); c; c = c->GetSuperCommander())
+            if (auto* handler = dynamic_cast<StDialogHandler*>(c)) {
+                gSteps.push_back("dialog " + std::to_string(handler->GetDialog()->GetPaneID()));
+                handler->ListenToMessage(901, nullptr);
+                return;
+            }
+    }
+};
+
+TEST_F(AppTest, ThePreferencesCommandReachesThePreferencesDialogThroughTheEvent) {
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    mApp->MakeModelDirector();
+    LCommander::SwitchTarget(mApp.get());
+    gSteps.clear();
+    DialogCanceller canceller;
+    EXPECT_TRUE(mApp->ProcessCommand(SBrindlemarkApp::cmd_Preferences));
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"dialog 1200"}));
+}
+
+TEST_F(AppTest, TheApplicationsPreferencesPropertyIsThePreferencesObject) {
+    std::unique_ptr<LModelObject> prefs(
+        mApp->GetModelProperty(SPreferencesModelObject::pPreferences));
+    EXPECT_NE(dynamic_cast<SPreferencesModelObject*>(prefs.get()), nullptr);
+    EXPECT_EQ(prefs->GetSuperModel(), mApp.get());
+    std::unique_ptr<LModelObject> other(mApp->GetModelProperty(pClass));
+    EXPECT_EQ(dynamic_cast<SPreferencesModelObject*>(other.get()), nullptr);
+}
+
+class NotedPseudoMenu : public SPseudoMenu {
+public:
+    void UpdateCommands() override { gSteps.push_back("pseudo-menu"); }
+};
+
+TEST_F(AppTest, UpdatingTheMenusRefreshesThePseudoMenus) {
+    NotedPseudoMenu palette;
+    mApp->UpdateMenus();
+    EXPECT_EQ(gSteps, (std::vector<std::string>{"menus", "pseudo-menu"}));
+}
+
+TEST_F(AppTest, TheStartUpFlagGoesFromThePreferencesToTheApplicationAndBack) {
+    SPreferences preferences(SPreferences::kPreferencesID, mPrefs);
+    preferences.Kept().newOnStartup = 1;
+    preferences.Restore();
+    SBrindlemarkApp::sNewOnStartup = false;
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    // Nothing stored: the record's default (a new project at start-up) holds.
+    EXPECT_TRUE(SBrindlemarkApp::sNewOnStartup);
+    EXPECT_TRUE(SPreferencesModelObject::GetNewOnStartup());
+    SPreferencesModelObject::SetNewOnStartup(false);
+    EXPECT_FALSE(SBrindlemarkApp::sNewOnStartup);
+    mApp.reset();
+    EXPECT_EQ(preferences.Kept().newOnStartup, 0);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "GUI/Application/SPreferencesModelObject.h"
+#include "GUI/Application/Preferences/SPreferencesModelObject.h"
 #include "GUI/Application/SSiteModelObject.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,10 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 
+#include "GUI/Application/AppleEvents/SForeignWindowAttachment.h"
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
 #include "Platform/Framework/Controls/LButton.h"
@@ -79,6 +81,7 @@ void RegisterProgramClasses() {
     TRegistrar<SDoubleClickAttachment>::Register();
     TRegistrar<SScrollBar>::Register();
     TRegistrar<SUserItemView>::Register();
+    TRegistrar<SForeignWindowAttachment>::Register();
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+# The application's own Apple events: 'aedt' records of event class, event id and the number
+# under which the application handles the event.
+'aedt' 128 "Application events" {
+    $"6165 7674 7072 6566 0000 03EF"   # 'aevt' 'pref' 1007: show the preferences (the Preferences command sends it)
+    $"6170 7072 7468 6D65 0000 1389"   # 'appr' 'thme' 5001: the appearance changed
+    $"6170 7072 7379 7366 0000 138A"   # 'appr' 'sysf' 5002: the system font changed
+    $"6170 7072 7373 666E 0000 138B"   # 'appr' 'ssfn' 5003: the small system font changed
+    $"6170 7072 7666 6E74 0000 138C"   # 'appr' 'vfnt' 5004: the views font changed
+    $"424D 726B 6473 706C 0000 03EE"   # 'BMrk' 'dspl' 1006: the display configuration changed
+    $"424D 726B 6772 6368 0000 2B7D"   # 'BMrk' 'grch' 11133: graphic files changed (a list of files)
+}

@@ -1,0 +1,3 @@
+#include "GUI/Application/AppleEvents/SAppleEventHandler.h"
+
+SAppleEventHandler::~SAppleEventHandler() = default;
