@@ -11,10 +11,16 @@
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/Menus/SPseudoMenu.h"
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Attachments/Mouse/SContextualMenuAttachment.h"
+#include "GUI/Attachments/Mouse/SMouseAttachment.h"
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
+#include "GUI/FileCommands/SAboutCommand/SAboutCommandAttachment.h"
+#include "GUI/FileCommands/SNewCommand/SNewCommandAttachment.h"
 #include "GUI/FileCommands/SViewErrorlogCommand/ErrorLogMenu.h"
+#include "GUI/FileCommands/SmallCommands/SPlaySoundsCommandAttachment.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
 #include "GUI/GraphicsTable/SBMGraphicDiskAttachment.h"
@@ -24,6 +30,7 @@
 #include "GUI/ObjectCommands/SColorRegistry.h"
 #include "GUI/ObjectCommands/SEffectRegistry.h"
 #include "GUI/ObjectCommands/SShapeRegistry.h"
+#include "GUI/Panes/BundleHelpers/SApplicationBundle.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Sites/SVexLib.h"
 #include "GUI/Utility/SDialogHandler.h"
@@ -116,6 +123,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     m_bQuit = false;
     m_bCocoaUsed = false;
     SetFailureReporter(ReportLoopFailure);
+    // The commands below the application object reach the dialog bundle through this.
+    SApplicationBundle::InstallSource([] { return static_cast<CFBundleRef>(mCocoaBundleRef); });
     // The font registry finds the fonts in the data folder.
     SFontRegistry::SetDataFolderSource([]() -> const MFileSpec* { return sDataFolder; });
     // The preferences object reaches the start-up flag here.
@@ -130,6 +139,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     try {
         if (SPreferences* preferences = SPreferences::ThePreferences()) {
             preferences->Kept().newOnStartup = sNewOnStartup ? 1 : 0;
+            preferences->Kept().playSounds = SPlaySoundsCommandAttachment::GetPlaySounds() ? 1 : 0;
             preferences->Save();
         }
     } catch (...) {
@@ -161,6 +171,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     mPaletteWindows.clear();
     if (sPrefsFile == mPrefsFile) sPrefsFile = -1;
     SetFailureReporter(nullptr);
+    SApplicationBundle::InstallSource(nullptr);
     SFontRegistry::SetDataFolderSource(nullptr);
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
 }
@@ -259,13 +270,15 @@ void SBrindlemarkApp::InitializeSteps() {
         preferences->Restore();
         // The record keeps the start-up flag for the application, which holds it from here.
         sNewOnStartup = preferences->Kept().newOnStartup != 0;
+        SPlaySoundsCommandAttachment::SetPlaySounds(preferences->Kept().playSounds != 0);
     }
 
     if (m_bQuit) throw long(kQuitDuringInstallError);
 
     ShowSplashScreen();
 
-    // The attachments of the mouse and the contextual menu join here when they are built.
+    new SMouseAttachment(this);
+    new SContextualMenuAttachment(this);
 
     // The recent documents, read from the preferences file now and stored there as they change.
     new SSavedRecentDocMenu(this, kRecentMenuID, kRecentCount, kRecentCommand, mPrefsFile, true,
@@ -273,10 +286,15 @@ void SBrindlemarkApp::InitializeSteps() {
 
     mDispatcher.RegisterHandler(ae_Preferences, new SPreferencesEventHandler(this));
 
-    // The About, New and Open commands join here when they are built, and the sound command
-    // after Preferences.
+    new SAboutCommandAttachment(this);
+    new SNewCommandAttachment(cmd_New, this);
+    new SNewCommandAttachment(SNewCommandAttachment::cmd_WelcomeScreen, this);
+    new SNewCommandAttachment(SNewCommandAttachment::cmd_SelectDocType, this);
+    new SNewCommandAttachment(SNewCommandAttachment::cmd_SelectBlankDocType, this);
+    new SOpenCommandAttachment(this);
     new SAppCommandAttachment(cmd_PageSetup, this);
     new SPreferencesCommandAttachment(cmd_Preferences, this);
+    new SPlaySoundsCommandAttachment(this);
     new SWindowCommandAttachment(this, kWindowMenuCommand);
 
     RegisterToolbar(kLabelToolbarLayoutID, true, cmd_ToggleLabelToolbar, 0);
@@ -362,6 +380,7 @@ void SBrindlemarkApp::ProcessNextEvent() {
 void SBrindlemarkApp::UpdateMenus() {
     LDocApplication::UpdateMenus();
     SPseudoMenu::UpdateAll();
+    SMouseAttachment::ResetMousePane();
 }
 
 LModelObject* SBrindlemarkApp::GetModelProperty(DescType property) const {
