@@ -304,6 +304,34 @@ TEST_F(AppTest, InitializeMakesTheRegistriesPalettesAndWindowMenuItem) {
     EXPECT_NE(Log().find("Error number = 2584"), std::string::npos) << Log();
 }
 
+// The application's own commands are there once it is initialised, whichever window is in
+// front: each is enabled at the application.
+TEST_F(AppTest, InitializeMakesTheApplicationsCommands) {
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    const CommandT commands[] = {
+        1,    // About
+        2,    // New
+        1105, // the welcome screen
+        1103, // a ready-made project
+        1104, // a blank project
+        3,    // Open
+        27,   // Preferences
+        1161, // Play Sounds
+        3040, // the Window menu's windows
+        5202, // the error log, while logging is on
+    };
+    for (CommandT command : commands) {
+        Boolean enabled = false, usesMark = false;
+        UInt16 mark = 0;
+        Str255 name{};
+        mApp->ProcessCommandStatus(command, enabled, usesMark, mark, name);
+        EXPECT_EQ(bool(enabled), command != 5202 || CReportError::ErrorReportingIsOn())
+            << "command " << command;
+    }
+}
+
 TEST_F(AppTest, AQuitChosenDuringInstallationEndsInitialisingAndQuitsUnsaved) {
     RecordingReporter reporter;
     SBrindlemarkApp::SetQuit(true);
