@@ -424,6 +424,8 @@ void SBrindlemarkApp::HandleAppleEvent(const AppleEvent& event, AppleEvent& repl
     }
 }
 
+void SBrindlemarkApp::EventMouseMoved(const EventRecord&) {}
+
 Boolean SBrindlemarkApp::AllowSubRemoval(LCommander* sub) {
     for (LWindow* palette : mPaletteWindows) {
         if (static_cast<LCommander*>(palette) == sub) {

@@ -74,6 +74,9 @@ public:
     SAppleEventDispatcher& GetDispatcher() { return mDispatcher; }
     // The preferences object for 'Pref' (made for the one event), the framework's otherwise.
     LModelObject* GetModelProperty(DescType property) const override;
+    // The mouse attachment follows the pane under the mouse on every event, so a mouse-moved
+    // event is not followed a second time here (each pane would hear "within" twice).
+    void EventMouseMoved(const EventRecord& event) override;
     // A palette is hidden, never closed.
     Boolean AllowSubRemoval(LCommander* sub) override;
 

@@ -2,6 +2,7 @@
 // initialising, palettes, the loop's failure reports and the teardown.
 
 #include "GUI/Application/SBrindlemarkApp.h"
+#include "GUI/Attachments/Mouse/SMouseAttachment.h"
 
 #include "GUI/Application/AppleEvents/SAppearanceListener.h"
 #include "GUI/Application/AppleEvents/SDisplayManagerListener.h"
@@ -302,6 +303,36 @@ TEST_F(AppTest, InitializeMakesTheRegistriesPalettesAndWindowMenuItem) {
     EXPECT_TRUE(std::filesystem::is_directory(mHome->Home() / "Brindlemark Data" / "Mail Scripts"));
     EXPECT_NE(Log().find("Error number = 1287"), std::string::npos) << Log();
     EXPECT_NE(Log().find("Error number = 2584"), std::string::npos) << Log();
+}
+
+// A pane that counts what it hears of the mouse.
+class MousedPane : public LPane {
+public:
+    void MouseEnter(Point, const EventRecord&) override { ++mHeard; }
+    void MouseWithin(Point, const EventRecord&) override { ++mHeard; }
+    void MouseLeave() override { ++mHeard; }
+    int mHeard = 0;
+};
+
+// Only the mouse attachment follows the pane under the mouse: a moved mouse seen by the
+// attachment (one "leave" here, as the point is over no window) is not followed again when the
+// application dispatches the event.
+TEST_F(AppTest, AMovedMouseIsFollowedOnceByTheMouseAttachment) {
+    for (const bool attached : {false, true}) {
+        SCOPED_TRACE(attached ? "with the mouse attachment" : "without it");
+        MousedPane pane;
+        LPane::SetLastPaneMoused(&pane);
+        std::unique_ptr<SMouseAttachment> attachment;
+        if (attached) attachment = std::make_unique<SMouseAttachment>(nullptr);
+        EventRecord moved{};
+        moved.what = osEvt;
+        moved.message = EventMessage(mouseMovedMessage) << 24;
+        moved.where = {-5000, -5000};
+        if (attachment) attachment->Execute(msg_Event, &moved);
+        mApp->DispatchEvent(moved);
+        EXPECT_EQ(pane.mHeard, attached ? 1 : 0);
+        LPane::SetLastPaneMoused(nullptr);
+    }
 }
 
 // The application's own commands are there once it is initialised, whichever window is in
