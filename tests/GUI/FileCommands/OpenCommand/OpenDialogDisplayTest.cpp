@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,6 @@ namespace {
 
 using ToolboxFileTest::WriteFile;
 
-using OpenEventRecorder::RecordOpen;
 using OpenEventRecorder::sOpened;
 
 // Plays the user: selects the files, and once the dialog shows them chosen, opens them (or
@@ -75,17 +75,15 @@ protected:
         FileTest::SetUp();
         RegisterModelTypes();
         OpenApplicationResources(); // the watch cursor
-        sOpened.clear();
-        SetCurrentProcessSignature(FourCC("BMrk"));
-        ASSERT_EQ(
-            AEInstallEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, nullptr, false),
-            noErr);
+        mRecording = std::make_unique<OpenEventRecorder::Recording>(FourCC("BMrk"));
+        ASSERT_TRUE(mRecording->Installed());
     }
     void TearDown() override {
-        AERemoveEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, false);
-        SetCurrentProcessSignature(FourCC("????"));
+        mRecording.reset();
         FileTest::TearDown();
     }
+
+    std::unique_ptr<OpenEventRecorder::Recording> mRecording;
 
     FSSpec Project(const std::string& base) {
         const std::string name = base + "." + sGreetingCard.GetFileExtension();

@@ -3,6 +3,7 @@
 // handler for the core open-documents event that notes them, for the Open command's tests.
 
 #include "Platform/AppleEvents/AppleEvents.h"
+#include "Platform/Processes/Processes.h"
 #include "Toolbox/FileTestSupport.h"
 
 #include <string>
@@ -34,5 +35,27 @@ inline OSErr RecordOpen(const AppleEvent* event, AppleEvent*, void*) {
     sOpened.push_back(names);
     return err;
 }
+
+// For its life the recorder is the open-documents handler of the process, which runs under the
+// signature given; the events noted start empty.
+class Recording {
+public:
+    explicit Recording(OSType signature) {
+        sOpened.clear();
+        SetCurrentProcessSignature(signature);
+        mInstalled = AEInstallEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, nullptr,
+                                           false) == noErr;
+    }
+    ~Recording() {
+        AERemoveEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, false);
+        SetCurrentProcessSignature(FourCC("????"));
+    }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    bool Installed() const { return mInstalled; }
+
+private:
+    bool mInstalled = false;
+};
 
 } // namespace OpenEventRecorder

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,6 @@ using ToolboxFileTest::WriteFile;
 constexpr OSType kSignature = FourCC("BMrk");
 constexpr OSType kTextType = FourCC("TEXT");
 
-using OpenEventRecorder::RecordOpen;
 using OpenEventRecorder::sOpened;
 
 class OpenCommandTest : public ToolboxFileTest::FileTest {
@@ -38,17 +38,15 @@ protected:
     void SetUp() override {
         FileTest::SetUp();
         RegisterModelTypes();
-        sOpened.clear();
-        SetCurrentProcessSignature(kSignature);
-        ASSERT_EQ(
-            AEInstallEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, nullptr, false),
-            noErr);
+        mRecording = std::make_unique<OpenEventRecorder::Recording>(kSignature);
+        ASSERT_TRUE(mRecording->Installed());
     }
     void TearDown() override {
-        AERemoveEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, false);
-        SetCurrentProcessSignature(FourCC("????"));
+        mRecording.reset();
         FileTest::TearDown();
     }
+
+    std::unique_ptr<OpenEventRecorder::Recording> mRecording;
 
     // A file of the name with the Finder type given (0: none recorded).
     MFileSpec MakeFile(const std::string& name, OSType type, OSType creator = kSignature) {
