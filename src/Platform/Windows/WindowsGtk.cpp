@@ -336,6 +336,13 @@ void Destroy(WindowRef window) {
     g_signal_handlers_disconnect_by_data(gtk->window, window);
     g_object_set_data(G_OBJECT(gtk->window), kWindowRefKey, nullptr);
     EventsGdkForgetWindow(gtk->window);
+    // What stands above the content (a menu bar) goes while it is still inside the window: a
+    // menu bar that the keyboard used last updates its window's mnemonics as it goes, which
+    // fails once the window has let go of its contents.
+    GList* above = gtk_container_get_children(GTK_CONTAINER(gtk->topBox));
+    for (GList* child = above; child != nullptr; child = child->next)
+        gtk_widget_destroy(GTK_WIDGET(child->data));
+    g_list_free(above);
     gtk_widget_destroy(gtk->window);
     g_object_unref(gtk->window);
     delete gtk;
