@@ -18,8 +18,8 @@ constexpr MenuItemIndex kSystemItems = 1;
 MenuRef sHelpMenu = nullptr;
 
 CFStringRef BookName() {
-    CFTypeRef value =
-        CFBundleGetValueForInfoDictionaryKey(CFBundleGetMainBundle(), CFSTR("CFBundleHelpBookName"));
+    CFTypeRef value = CFBundleGetValueForInfoDictionaryKey(CFBundleGetMainBundle(),
+                                                           CFSTR("CFBundleHelpBookName"));
     return static_cast<CFStringRef>(value);
 }
 

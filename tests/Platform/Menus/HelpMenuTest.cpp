@@ -75,8 +75,8 @@ protected:
     }
     static void SetBookName(const char* name) {
         CFStringRef value = name ? CFStringCreateFromUTF8(name) : nullptr;
-        CFBundleSetValueForInfoDictionaryKey(CFBundleGetMainBundle(),
-                                             CFSTR("CFBundleHelpBookName"), value);
+        CFBundleSetValueForInfoDictionaryKey(CFBundleGetMainBundle(), CFSTR("CFBundleHelpBookName"),
+                                             value);
         CFRelease(value);
     }
     std::string TitlePage() const {

@@ -79,9 +79,9 @@ TEST(CFBundleTest, InformationDictionaryKeepsTheValuesSet) {
     CFStringRef second = CFStringCreateFromUTF8("Other Help");
     CFBundleSetValueForInfoDictionaryKey(main, key, second);
     EXPECT_EQ(CFGetRetainCount(first), 1);
-    EXPECT_EQ(CFStringToUTF8(static_cast<CFStringRef>(
-                  CFBundleGetValueForInfoDictionaryKey(main, key))),
-              "Other Help");
+    EXPECT_EQ(
+        CFStringToUTF8(static_cast<CFStringRef>(CFBundleGetValueForInfoDictionaryKey(main, key))),
+        "Other Help");
 
     CFURLRef url = URLOf((ExecutableFolder() / "Probe.bundle").string());
     CFBundleRef loaded = CFBundleCreate(kCFAllocatorDefault, url);
