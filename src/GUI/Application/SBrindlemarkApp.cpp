@@ -156,23 +156,20 @@ SBrindlemarkApp::~SBrindlemarkApp() {
         SGlyphMan::CloseGlobals();
     } catch (...) {
     }
+    // The registries in the reverse order of their making (the last reference deletes each).
+    const auto release = [](const char* step, auto& registry) {
+        Tell(step);
+        registry = nullptr;
+    };
     Tell("mailer");
-    Tell("print registry");
-    mPrintRegistry = nullptr;
-    Tell("window registry");
-    mWindowRegistry = nullptr;
-    Tell("shape registry");
-    mShapeRegistry = nullptr;
-    Tell("colour registry");
-    mColorRegistry = nullptr;
-    Tell("effect registry");
-    mEffectRegistry = nullptr;
-    Tell("font registry");
-    mFontRegistry = nullptr;
-    Tell("file registry");
-    mFileRegistry = nullptr;
-    Tell("graphic registry");
-    mGraphicRegistry = nullptr;
+    release("print registry", mPrintRegistry);
+    release("window registry", mWindowRegistry);
+    release("shape registry", mShapeRegistry);
+    release("colour registry", mColorRegistry);
+    release("effect registry", mEffectRegistry);
+    release("font registry", mFontRegistry);
+    release("file registry", mFileRegistry);
+    release("graphic registry", mGraphicRegistry);
     Tell("drawing library");
     mVexLib.reset();
     mPaletteWindows.clear();

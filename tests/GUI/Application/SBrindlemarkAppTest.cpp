@@ -3,6 +3,7 @@
 
 #include "GUI/Application/SBrindlemarkApp.h"
 #include "GUI/Attachments/Mouse/SMouseAttachment.h"
+#include "GUI/FileCommands/SmallCommands/SPlaySoundsCommandAttachment.h"
 
 #include "GUI/Application/AppleEvents/SAppearanceListener.h"
 #include "GUI/Application/AppleEvents/SDisplayManagerListener.h"
@@ -629,14 +630,16 @@ INSTANTIATE_TEST_SUITE_P(StartUp, PreferencesTest, ::testing::Bool(), [](const a
     return info.param ? "Initialised" : "EndedEarly";
 });
 
-// The welcome screen at start-up is the application's own setting: restored from the record
-// before start-up asks for it, and saved as it stands at quit.
-TEST_F(AppTest, TheNewProjectAtStartUpSettingComesFromTheRecordAndGoesBackToIt) {
+// The welcome screen at start-up and the click sounds are settings the application holds:
+// restored from the record before start-up asks for them, and saved as they stand at quit.
+TEST_F(AppTest, TheSettingsTheApplicationHoldsComeFromTheRecordAndGoBackToIt) {
     SPreferences preferences(SPreferences::kPreferencesID, mPrefs);
     SBrindlemarkApp::sNewOnStartup = true;
+    SPlaySoundsCommandAttachment::SetPlaySounds(false);
     preferences.Kept().newOnStartup = 0;
+    preferences.Kept().playSounds = 1;
     {
-        // A record that says no.
+        // A record that says no welcome screen, and sounds.
         const std::vector<UInt8> stored = preferences.BuildRecord();
         UseResFile(mPrefs);
         Handle record = NewHandle(Size(stored.size()));
@@ -645,19 +648,24 @@ TEST_F(AppTest, TheNewProjectAtStartUpSettingComesFromTheRecordAndGoesBackToIt) 
         ASSERT_EQ(ResError(), noErr);
     }
     preferences.Kept().newOnStartup = 1;
+    preferences.Kept().playSounds = 0;
     mApp->MakeMenuBar();
     mApp->Initialize();
     EXPECT_FALSE(SBrindlemarkApp::sNewOnStartup);
-    // Changed while running (the preferences dialog), it is saved as it stands.
+    EXPECT_TRUE(SPlaySoundsCommandAttachment::GetPlaySounds());
+    // Changed while running (the preferences dialog, the Play Sounds command), they are saved
+    // as they stand.
     SBrindlemarkApp::sNewOnStartup = true;
+    SPlaySoundsCommandAttachment::SetPlaySounds(false);
     mApp.reset();
-    EXPECT_EQ(preferences.Kept().newOnStartup, 1);
     preferences.Kept().newOnStartup = 0;
+    preferences.Kept().playSounds = 1;
     UseResFile(mPrefs);
     Handle saved = Get1Resource(SPreferences::sResType, SPreferences::kPreferencesID);
     ASSERT_NE(saved, nullptr);
     preferences.ApplyRecord(reinterpret_cast<const UInt8*>(*saved), size_t(GetHandleSize(saved)));
     EXPECT_EQ(preferences.Kept().newOnStartup, 1);
+    EXPECT_EQ(preferences.Kept().playSounds, 0);
 }
 
 std::vector<std::string> gTeardown;

@@ -17,6 +17,7 @@
 #include "GUI/FileCommands/ExceptionHandlers/SMemoryExceptionHandler.h"
 #include "GUI/FileCommands/MusicLibrary/SITunesParser.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
+#include "GUI/ObjectCommands/SCustomizeDialog.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Utility/SDialogHandler.h"
@@ -191,6 +192,7 @@ int StartAndRun(const std::string& exe) {
         CReportError::ReportError("the effects file cannot be opened", __FILE__, __LINE__);
     } else {
         AddPrefsFinderWarning(effectsFile);
+        SCustomizeDialog::SetEffectsFile(effectsFile);
     }
     UseResFile(prefsFile);
     // Damaged files were kept under new names: said on standard error and, once, to the user.
@@ -230,7 +232,10 @@ int StartAndRun(const std::string& exe) {
         TearDownFramework();
     }
 
-    if (effectsFile != -1) CloseResFile(effectsFile);
+    if (effectsFile != -1) {
+        SCustomizeDialog::SetEffectsFile(-1);
+        CloseResFile(effectsFile);
+    }
     CloseResFile(prefsFile);
     return status;
 }

@@ -3,6 +3,8 @@
 
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 
+#include "OpenEventRecorder.h"
+
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/Sites/ModelTypes.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
@@ -15,36 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using ToolboxFileTest::NameOf;
 using ToolboxFileTest::WriteFile;
 
-std::vector<std::vector<std::string>> sOpened;
-
-OSErr RecordOpen(const AppleEvent* event, AppleEvent*, void*) {
-    MAEList files(nullptr, 0, false);
-    AEDescList list = {typeNull, nullptr};
-    OSErr err = AEGetParamDesc(event, keyDirectObject, typeAEList, &list);
-    if (err != noErr) return err;
-    SInt32 count = 0;
-    AECountItems(&list, &count);
-    std::vector<std::string> names;
-    for (SInt32 index = 1; index <= count; ++index) {
-        FSSpec spec = {};
-        AEKeyword keyword = 0;
-        DescType type = 0;
-        Size size = 0;
-        if (AEGetNthPtr(&list, index, typeFSS, &keyword, &type, &spec, sizeof spec, &size) == noErr)
-            names.push_back(NameOf(spec));
-    }
-    AEDisposeDesc(&list);
-    sOpened.push_back(names);
-    return noErr;
-}
+using OpenEventRecorder::sOpened;
 
 // Plays the user: selects the files, and once the dialog shows them chosen, opens them (or
 // cancels). A dialog still up after 400 events is cancelled and the test fails.
@@ -94,17 +75,15 @@ protected:
         FileTest::SetUp();
         RegisterModelTypes();
         OpenApplicationResources(); // the watch cursor
-        sOpened.clear();
-        SetCurrentProcessSignature(FourCC("BMrk"));
-        ASSERT_EQ(
-            AEInstallEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, nullptr, false),
-            noErr);
+        mRecording = std::make_unique<OpenEventRecorder::Recording>(FourCC("BMrk"));
+        ASSERT_TRUE(mRecording->Installed());
     }
     void TearDown() override {
-        AERemoveEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, false);
-        SetCurrentProcessSignature(FourCC("????"));
+        mRecording.reset();
         FileTest::TearDown();
     }
+
+    std::unique_ptr<OpenEventRecorder::Recording> mRecording;
 
     FSSpec Project(const std::string& base) {
         const std::string name = base + "." + sGreetingCard.GetFileExtension();

@@ -4,6 +4,8 @@
 
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 
+#include "OpenEventRecorder.h"
+
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/OpenCommand/SNavChooseFileDialog.h"
 #include "GUI/Sites/ModelTypes.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,46 +31,22 @@ using ToolboxFileTest::WriteFile;
 constexpr OSType kSignature = FourCC("BMrk");
 constexpr OSType kTextType = FourCC("TEXT");
 
-// The names of the files of each open-documents event that reached the application.
-std::vector<std::vector<std::string>> sOpened;
-
-OSErr RecordOpen(const AppleEvent* event, AppleEvent*, void*) {
-    AEDescList files = {typeNull, nullptr};
-    OSErr err = AEGetParamDesc(event, keyDirectObject, typeAEList, &files);
-    if (err != noErr) return err;
-    SInt32 count = 0;
-    AECountItems(&files, &count);
-    std::vector<std::string> names;
-    for (SInt32 index = 1; index <= count; ++index) {
-        FSSpec spec = {};
-        AEKeyword keyword = 0;
-        DescType type = 0;
-        Size size = 0;
-        err = AEGetNthPtr(&files, index, typeFSS, &keyword, &type, &spec, sizeof spec, &size);
-        if (err != noErr) break;
-        names.push_back(NameOf(spec));
-    }
-    AEDisposeDesc(&files);
-    sOpened.push_back(names);
-    return err;
-}
+using OpenEventRecorder::sOpened;
 
 class OpenCommandTest : public ToolboxFileTest::FileTest {
 protected:
     void SetUp() override {
         FileTest::SetUp();
         RegisterModelTypes();
-        sOpened.clear();
-        SetCurrentProcessSignature(kSignature);
-        ASSERT_EQ(
-            AEInstallEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, nullptr, false),
-            noErr);
+        mRecording = std::make_unique<OpenEventRecorder::Recording>(kSignature);
+        ASSERT_TRUE(mRecording->Installed());
     }
     void TearDown() override {
-        AERemoveEventHandler(kCoreEventClass, kAEOpenDocuments, RecordOpen, false);
-        SetCurrentProcessSignature(FourCC("????"));
+        mRecording.reset();
         FileTest::TearDown();
     }
+
+    std::unique_ptr<OpenEventRecorder::Recording> mRecording;
 
     // A file of the name with the Finder type given (0: none recorded).
     MFileSpec MakeFile(const std::string& name, OSType type, OSType creator = kSignature) {
