@@ -3,3 +3,7 @@
 'STR#' 1300 {
     "Brindlemark Help"
 }
+
+# The items the program adds to the system's Help menu, after its Tutorial and Tips: the first
+# opens the web address of 'STR#' 1311 item 3.
+'MENU' 1139 { title "Help" item "Brindlemark on the Web" }

@@ -13,11 +13,13 @@
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Attachments/Mouse/SContextualMenuAttachment.h"
 #include "GUI/Attachments/Mouse/SMouseAttachment.h"
+#include "GUI/Attachments/TutorialTips/STutorialTipsCommand.h"
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/FileCommands/SAboutCommand/SAboutCommandAttachment.h"
+#include "GUI/FileCommands/SAboutCommand/SVisitURLCommandAttachment.h"
 #include "GUI/FileCommands/SNewCommand/SNewCommandAttachment.h"
 #include "GUI/FileCommands/SViewErrorlogCommand/ErrorLogMenu.h"
 #include "GUI/FileCommands/SmallCommands/SPlaySoundsCommandAttachment.h"
@@ -45,6 +47,8 @@
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/StAEDescriptor.h"
 #include "Platform/Framework/UAppleEventsMgr.h"
+#include "Platform/Menus/HelpMenu.h"
+#include "Platform/Menus/Menus.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/IntlResources.h"
 #include "Platform/Text/TextUtils.h"
@@ -66,6 +70,9 @@ namespace {
 constexpr ResIDT kMenuBarID = 128;
 constexpr ResIDT kWindowMenuID = 145;
 constexpr ResIDT kRecentMenuID = 148;
+constexpr ResIDT kHelpItemsMenuID = 1139;
+constexpr ResIDT kWebAddressesID = 1311;
+constexpr SInt16 kHelpWebAddressIndex = 3;
 constexpr UInt32 kRecentCount = 6;
 constexpr CommandT kRecentCommand = 1134;
 constexpr CommandT kWindowMenuCommand = 3040;
@@ -204,6 +211,44 @@ void SBrindlemarkApp::MakeMenuBar() {
     auto* menuBar = new LMenuBar(kMenuBarID);
     menuBar->InstallMenu(new LMenu(kRecentMenuID), hierMenu);
     AppendErrorLogMenu(*menuBar, this);
+
+    // The program's items of the system's Help menu: after the system's own, the Tutorial, the
+    // Tips and the items of menu 1139 (text, command key, mark, icon and style each), reached
+    // through the synthetic commands of the Help menu's items.
+    MenuRef help = nullptr;
+    if (HMGetHelpMenu(&help, nullptr) != noErr || help == nullptr) return;
+    const SInt16 systemItems = CountMenuItems(help);
+    if (MenuRef items = GetMenu(kHelpItemsMenuID)) {
+        for (SInt16 item = 1, count = CountMenuItems(items); item <= count; ++item) {
+            Str255 text;
+            GetMenuItemText(items, MenuItemIndex(item), text);
+            AppendMenuItemText(help, text);
+            const auto added = MenuItemIndex(CountMenuItems(help));
+            SInt16 key = 0, mark = 0, icon = 0;
+            Style style = normal;
+            GetItemCmd(items, MenuItemIndex(item), &key);
+            GetItemMark(items, MenuItemIndex(item), &mark);
+            GetItemIcon(items, MenuItemIndex(item), &icon);
+            GetItemStyle(items, MenuItemIndex(item), &style);
+            SetItemCmd(help, added, key);
+            SetItemMark(help, added, mark);
+            SetItemIcon(help, added, icon);
+            SetItemStyle(help, added, style);
+        }
+    }
+    static const UInt8 kTutorial[] = {8, 'T', 'u', 't', 'o', 'r', 'i', 'a', 'l'};
+    static const UInt8 kTips[] = {16,  'T', 'i', 'p', 's', ' ', '&', ' ', 'S',
+                                  'h', 'o', 'r', 't', 'c', 'u', 't', 's'};
+    InsertMenuItem(help, kTutorial, MenuItemIndex(systemItems));
+    InsertMenuItem(help, kTips, MenuItemIndex(systemItems + 1));
+    auto command = [&](SInt16 offset) {
+        return LCommander::SyntheticCommandForMenuItem(kHMHelpMenuID, SInt16(systemItems + offset));
+    };
+    new STutorialCommandAttachment(command(1), this);
+    new STipsCommandAttachment(command(2), this);
+    Str255 address = {};
+    GetIndString(address, kWebAddressesID, kHelpWebAddressIndex);
+    new SVisitURLCommandAttachment(command(3), this, address);
 }
 
 void SBrindlemarkApp::Initialize() {

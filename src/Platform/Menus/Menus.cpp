@@ -2,6 +2,7 @@
 
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Menus/HelpMenu.h"
 #include "Platform/Menus/MenuBackend.h"
 #include "Platform/Menus/MenuResource.h"
 #include "Platform/Menus/MenuState.h"
@@ -136,6 +137,10 @@ void InsertMenu(MenuRef menu, MenuID beforeID) {
     } else {
         auto before = std::find_if(s.bar.begin(), s.bar.end(),
                                    [&](MenuRef m) { return m->menuID == beforeID; });
+        // The Help menu stays the last menu of the bar.
+        if (before == s.bar.end() && menu->menuID != kHMHelpMenuID)
+            before = std::find_if(s.bar.begin(), s.bar.end(),
+                                  [](MenuRef m) { return m->menuID == kHMHelpMenuID; });
         s.bar.insert(before, menu);
     }
     ListsChanged();
@@ -240,6 +245,8 @@ void SetMenuChoiceHandler(MenuChoiceHandler handler) {
 }
 
 bool MenuChosen(MenuID menuID, MenuItemIndex item) {
+    // The system's own item of the Help menu is handled here, not by the program.
+    if (HelpMenuTakesChoice(menuID, item)) return false;
     Lists& s = State();
     if (s.handler != nullptr) {
         s.handler(Result(menuID, item));

@@ -60,8 +60,8 @@ void EnableMenuItem(MenuRef menu, MenuItemIndex item);
 void DisableMenuItem(MenuRef menu, MenuItemIndex item);
 
 // The menu bar. InsertMenu puts the menu before the menu with id beforeID (at the end when
-// there is none; hierMenu puts it in the hierarchical list, for submenus and popups); a menu
-// already in a list stays where it is.
+// there is none, but before the Help menu of HelpMenu.h, which stays last; hierMenu puts it in
+// the hierarchical list, for submenus and popups); a menu already in a list stays where it is.
 enum : MenuID { hierMenu = -1 };
 void InsertMenu(MenuRef menu, MenuID beforeID);
 void DeleteMenu(MenuID menuID);
@@ -93,7 +93,8 @@ SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem);
 // Called by a backend when the user chose an item of a shown menu: the choice goes to the choice
 // handler when one is installed (the framework's commands), else it is queued for MenuSelect and
 // the answer is true (the GTK backend then queues a click in the menu bar, so that the program's
-// event loop finds the menu bar and asks MenuSelect).
+// event loop finds the menu bar and asks MenuSelect). The system's item of the Help menu is
+// handled here instead (HelpMenu.h), and the answer is false.
 using MenuChoiceHandler = void (*)(SInt32 choice);
 void SetMenuChoiceHandler(MenuChoiceHandler handler);
 bool MenuChosen(MenuID menuID, MenuItemIndex item);

@@ -30,9 +30,11 @@
 #include "GUI/ObjectCommands/SColorRegistry.h"
 #include "GUI/ObjectCommands/SEffectRegistry.h"
 #include "GUI/ObjectCommands/SShapeRegistry.h"
+#include "GUI/Panes/InternetConfig/CInternetConfig.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/WindowCommands/SWindowRegistry.h"
 #include "Platform/Core/LException.h"
+#include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Files/ResourceFiles.h"
@@ -41,8 +43,11 @@
 #include "Platform/Framework/LAttachment.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Help/AppleHelp.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Menus/HelpMenu.h"
 #include "Platform/Menus/MenuBackend.h"
+#include "Platform/Menus/Menus.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Text/TextUtils.h"
@@ -472,6 +477,71 @@ TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
 
 INSTANTIATE_TEST_SUITE_P(Logging, MenuBarTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// The Help menu ends the bar, after the error log's: the system's item, then Tutorial, Tips &
+// Shortcuts and the web page; each of the program's items reaches its command through the
+// synthetic command of its item, and the system's item opens the book without the program.
+TEST_F(AppTest, TheHelpMenuEndsTheBarAndItsItemsReachTheirCommands) {
+    CReportError::InitErrorReporting();
+    const std::filesystem::path folder = mHome->Root() / "Help";
+    std::filesystem::create_directories(folder / "Brindlemark Help");
+    std::ofstream(folder / "Brindlemark Help" / "index.html") << "<html></html>";
+    AHRegisterHelpFolder(folder.string());
+    CFBundleSetValueForInfoDictionaryKey(CFBundleGetMainBundle(), CFSTR("CFBundleHelpBookName"),
+                                         CFSTR("Brindlemark Help"));
+    std::vector<std::string> pages, web;
+    AHURIOpener helpBefore = AHSetURIOpener([&](const std::string& uri) {
+        pages.push_back(uri);
+        return OSStatus(noErr);
+    });
+    CInternetConfig::URIOpener webBefore =
+        CInternetConfig::SetURIOpener([&](const std::string& uri) {
+            web.push_back(uri);
+            return OSStatus(noErr);
+        });
+    CInternetConfig::SetServiceAvailable(true);
+
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(MenuBarMenus().size(), 2u);
+    EXPECT_EQ(GetMenuID(MenuBarMenus().end()[-2]), 1152);
+    MenuRef help = MenuBarMenus().back();
+    ASSERT_EQ(GetMenuID(help), kHMHelpMenuID);
+    std::vector<std::string> texts;
+    for (SInt16 item = 1; item <= CountMenuItems(help); ++item) {
+        Str255 text;
+        GetMenuItemText(help, MenuItemIndex(item), text);
+        texts.emplace_back(reinterpret_cast<const char*>(text + 1), text[0]);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Brindlemark Help", "Tutorial", "Tips & Shortcuts",
+                                               "Brindlemark on the Web"}));
+
+    LCommander::SwitchTarget(mApp.get());
+    for (SInt16 item = 2; item <= 4; ++item) {
+        SInt32 choice = SInt32(UInt32(UInt16(kHMHelpMenuID)) << 16 | UInt16(item));
+        const CommandT command = bar->FindCommand(choice);
+        EXPECT_EQ(command, LCommander::SyntheticCommandForMenuItem(kHMHelpMenuID, item));
+        Boolean enabled = false, usesMark = false;
+        UInt16 mark = 0;
+        Str255 name{};
+        mApp->ProcessCommandStatus(command, enabled, usesMark, mark, name);
+        EXPECT_TRUE(enabled) << "item " << item;
+        EXPECT_TRUE(mApp->ProcessCommand(command, &choice)) << "item " << item;
+    }
+    const std::string book = "file://" + folder.string() + "/Brindlemark%20Help/index.html";
+    EXPECT_EQ(pages, (std::vector<std::string>{book + "#tutorial", book + "#tips"}));
+    EXPECT_EQ(web, std::vector<std::string>{"https://www.example.com/brindlemark/"});
+    EXPECT_FALSE(MenuChosen(kHMHelpMenuID, 1));
+    EXPECT_EQ(pages.back(), book);
+
+    CInternetConfig::SetURIOpener(webBefore);
+    AHSetURIOpener(helpBefore);
+    AHRegisterHelpFolder("");
+    CFBundleSetValueForInfoDictionaryKey(CFBundleGetMainBundle(), CFSTR("CFBundleHelpBookName"),
+                                         nullptr);
+}
 
 // Keeps an event waiting for the splash screen for ten seconds.
 class EventStream : public LPeriodical {

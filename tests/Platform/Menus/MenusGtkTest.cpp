@@ -1,11 +1,15 @@
 #include "Platform/Menus/MenusGtk.h"
 
+#include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Events/NestedLoops.h"
+#include "Platform/Help/AppleHelp.h"
+#include "Platform/Menus/HelpMenu.h"
 #include "Platform/Menus/MenuBackend.h"
 #include "Platform/Menus/Menus.h"
 #include "Platform/Windows/DisplayTestSupport.h"
 #include "Platform/Windows/WindowsGtk.h"
+#include "Support/TemporaryHome.h"
 
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
@@ -13,6 +17,8 @@
 #include <cairo.h>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -291,6 +297,47 @@ TEST_F(MenusGtkTest, AChoiceInTheMenuBarReachesTheProgramAsMenuIdAndItem) {
     EventRecord e;
     EXPECT_FALSE(GetNextEvent(mDownMask, &e));
     EXPECT_EQ(MenuSelect({0, 0}), 0);
+}
+
+// The system's Help menu shows last in the window's bar; its own item opens the help book's
+// title page and queues nothing for the program.
+TEST_F(MenusGtkTest, TheHelpMenuShowsLastAndItsItemOpensTheBook) {
+    TemporaryHome home("bm-gtkhelp");
+    const std::filesystem::path folder = home.Root() / "Help";
+    std::filesystem::create_directories(folder / "Brindlemark Help");
+    std::ofstream(folder / "Brindlemark Help" / "index.html") << "<html></html>";
+    AHRegisterHelpFolder(folder.string());
+    CFBundleSetValueForInfoDictionaryKey(CFBundleGetMainBundle(), CFSTR("CFBundleHelpBookName"),
+                                         CFSTR("Brindlemark Help"));
+    std::vector<std::string> opened;
+    AHURIOpener before = AHSetURIOpener([&](const std::string& uri) {
+        opened.push_back(uri);
+        return OSStatus(noErr);
+    });
+    MenuRef help = nullptr;
+    ASSERT_EQ(HMGetHelpMenu(&help, nullptr), noErr);
+    InsertMenu(NewMenu(145, P("Window")), 0);
+    DrawMenuBar();
+    std::vector<GtkWidget*> titles = Children(Bar());
+    ASSERT_EQ(titles.size(), 4u);
+    EXPECT_EQ(Label(titles[2]), "Window");
+    EXPECT_EQ(Label(titles[3]), "Help");
+    std::vector<GtkWidget*> items = Children(MenuOf(3));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(Label(items[0]), "|Brindlemark Help");
+
+    FlushEvents(everyEvent, 0);
+    gtk_menu_item_activate(GTK_MENU_ITEM(items[0]));
+    EXPECT_EQ(opened, std::vector<std::string>{"file://" + folder.string() +
+                                               "/Brindlemark%20Help/index.html"});
+    EventRecord e;
+    EXPECT_FALSE(GetNextEvent(mDownMask, &e));
+    EXPECT_EQ(MenuSelect({0, 0}), 0);
+
+    AHSetURIOpener(before);
+    AHRegisterHelpFolder("");
+    CFBundleSetValueForInfoDictionaryKey(CFBundleGetMainBundle(), CFSTR("CFBundleHelpBookName"),
+                                         nullptr);
 }
 
 TEST_F(MenusGtkTest, APopUpRunsItsOwnLoopWithThePumpGoingAndAnswersTheClickedItem) {

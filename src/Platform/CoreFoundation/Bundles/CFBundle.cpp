@@ -5,12 +5,19 @@
 
 #include <dlfcn.h>
 
+#include <map>
+#include <string>
+
 struct OpaqueCFBundle : CFObject {
     ~OpaqueCFBundle() override {
+        for (auto& entry : info)
+            CFRelease(entry.second);
         if (library != nullptr) dlclose(library);
     }
     std::string frameworksFolder; // the main bundle's; empty for a loaded one
     void* library = nullptr;      // a loaded bundle's library; null for the main bundle
+    // The information dictionary: each value retained, by its key's UTF-8 text.
+    std::map<std::string, CFTypeRef> info;
 };
 
 namespace {
@@ -59,4 +66,23 @@ void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, CFStringRef function
 
 void* CFBundleGetDataPointerForName(CFBundleRef bundle, CFStringRef symbolName) {
     return Symbol(bundle, symbolName);
+}
+
+CFTypeRef CFBundleGetValueForInfoDictionaryKey(CFBundleRef bundle, CFStringRef key) {
+    if (bundle == nullptr || key == nullptr) return nullptr;
+    const auto found = bundle->info.find(CFStringToUTF8(key));
+    return found == bundle->info.end() ? nullptr : found->second;
+}
+
+void CFBundleSetValueForInfoDictionaryKey(CFBundleRef bundle, CFStringRef key, CFTypeRef value) {
+    if (bundle == nullptr || key == nullptr) return;
+    const std::string name = CFStringToUTF8(key);
+    // Retained before the old value goes, so setting a key to its own value keeps it alive.
+    CFRetain(value);
+    const auto found = bundle->info.find(name);
+    if (found != bundle->info.end()) {
+        CFRelease(found->second);
+        bundle->info.erase(found);
+    }
+    if (value != nullptr) bundle->info.emplace(name, value);
 }

@@ -5,6 +5,10 @@
 // from. A bundle made from a URL is a shared library loaded by that absolute path; a relative
 // path, which would be looked up in the working directory or the library search path, is
 // refused.
+//
+// The main bundle's information dictionary is not read from a file here: the program sets its
+// values at start-up (such as "CFBundleHelpBookName", the name of its help book), and the
+// bundle keeps them for whoever asks. A loaded bundle's dictionary is empty.
 
 #include "Platform/CoreFoundation/Bundles/CFURL.h"
 
@@ -23,3 +27,10 @@ CFBundleRef CFBundleCreate(CFAllocatorRef allocator, CFURLRef bundleURL);
 // or the name is null or the bundle exports no such name.
 void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, CFStringRef functionName);
 void* CFBundleGetDataPointerForName(CFBundleRef bundle, CFStringRef symbolName);
+
+// The value of the key in the bundle's information dictionary; the bundle keeps it (the caller
+// does not release it). Null when the bundle or the key is null or the key has no value.
+CFTypeRef CFBundleGetValueForInfoDictionaryKey(CFBundleRef bundle, CFStringRef key);
+// Sets the value of the key (the bundle retains it, and releases the value it replaces); a null
+// value removes the key. Nothing happens for a null bundle or key.
+void CFBundleSetValueForInfoDictionaryKey(CFBundleRef bundle, CFStringRef key, CFTypeRef value);

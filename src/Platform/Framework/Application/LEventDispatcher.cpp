@@ -8,6 +8,7 @@
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/UDesktop.h"
+#include "Platform/Menus/HelpMenu.h"
 
 LEventDispatcher* LEventDispatcher::sCurrentDispatcher = nullptr;
 
@@ -92,29 +93,36 @@ void LEventDispatcher::UpdateMenus() {
     LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
     LCommander* target = CommandTarget();
     if (bar == nullptr || target == nullptr) return;
-    for (LMenu* menu : bar->Menus()) {
-        MenuRef ref = menu->GetMacMenuH();
-        for (SInt16 item = 1, n = menu->CountItems(); item <= n; ++item) {
-            Str255 text;
-            GetMenuItemText(ref, MenuItemIndex(item), text);
-            if (text[0] > 0 && text[1] == '-') continue; // a divider
-            SInt16 key = 0;
-            GetItemCmd(ref, MenuItemIndex(item), &key);
-            if (key == hMenuCmd) continue; // a submenu's item opens it
-            CommandT command = menu->CommandFromIndex(item);
-            if (command == cmd_Nothing) continue;
-            Boolean enabled = false, usesMark = false;
-            UInt16 mark = noMark;
-            Str255 name;
-            target->ProcessCommandStatus(command, enabled, usesMark, mark, name);
-            if (enabled)
-                EnableMenuItem(ref, MenuItemIndex(item));
-            else
-                DisableMenuItem(ref, MenuItemIndex(item));
-            if (usesMark) SetItemMark(ref, MenuItemIndex(item), SInt16(mark));
-            if (name[0] > 0) SetMenuItemText(ref, MenuItemIndex(item), name);
-        }
-    }
+    auto refresh = [target](MenuRef ref, SInt16 item, CommandT command) {
+        Str255 text;
+        GetMenuItemText(ref, MenuItemIndex(item), text);
+        if (text[0] > 0 && text[1] == '-') return; // a divider
+        SInt16 key = 0;
+        GetItemCmd(ref, MenuItemIndex(item), &key);
+        if (key == hMenuCmd) return; // a submenu's item opens it
+        if (command == cmd_Nothing) return;
+        Boolean enabled = false, usesMark = false;
+        UInt16 mark = noMark;
+        Str255 name;
+        target->ProcessCommandStatus(command, enabled, usesMark, mark, name);
+        if (enabled)
+            EnableMenuItem(ref, MenuItemIndex(item));
+        else
+            DisableMenuItem(ref, MenuItemIndex(item));
+        if (usesMark) SetItemMark(ref, MenuItemIndex(item), SInt16(mark));
+        if (name[0] > 0) SetMenuItemText(ref, MenuItemIndex(item), name);
+    };
+    for (LMenu* menu : bar->Menus())
+        for (SInt16 item = 1, n = menu->CountItems(); item <= n; ++item)
+            refresh(menu->GetMacMenuH(), item, menu->CommandFromIndex(item));
+    // The program's items of the system's Help menu answer their synthetic commands; the
+    // system's own items are the system's.
+    if (GetMenuHandle(kHMHelpMenuID) == nullptr || bar->FetchMenu(kHMHelpMenuID) != nullptr) return;
+    MenuRef help = nullptr;
+    MenuItemIndex first = 0;
+    if (HMGetHelpMenu(&help, &first) != noErr || help == nullptr) return;
+    for (SInt16 item = SInt16(first), n = CountMenuItems(help); item <= n; ++item)
+        refresh(help, item, LCommander::SyntheticCommandForMenuItem(kHMHelpMenuID, item));
 }
 
 void LEventDispatcher::SetCurrentDocMenuItem(CommandT command) {

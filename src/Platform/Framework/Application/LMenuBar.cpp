@@ -6,6 +6,7 @@
 #include "Platform/Framework/Application/LApplication.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Menus/HelpMenu.h"
 #include "Platform/Menus/MenuBackend.h"
 #include "Platform/Menus/MenuResource.h"
 #include "Platform/Menus/MenusGtk.h"
@@ -128,6 +129,18 @@ bool LMenuBar::FindMenuItem(CommandT command, ResIDT& outMenuID, MenuRef& outMen
             outItem = item;
             return true;
         }
+    // The program's items of the system's Help menu, by their synthetic commands.
+    if (MenuRef help = GetMenuHandle(kHMHelpMenuID); help != nullptr && !FetchMenu(kHMHelpMenuID)) {
+        MenuItemIndex first = 0;
+        HMGetHelpMenu(nullptr, &first);
+        for (SInt16 item = SInt16(first), n = CountMenuItems(help); item <= n; ++item)
+            if (LCommander::SyntheticCommandForMenuItem(kHMHelpMenuID, item) == command) {
+                outMenuID = kHMHelpMenuID;
+                outMenu = help;
+                outItem = item;
+                return true;
+            }
+    }
     outMenuID = 0;
     outMenu = nullptr;
     outItem = 0;

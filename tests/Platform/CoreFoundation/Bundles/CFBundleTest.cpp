@@ -56,6 +56,56 @@ TEST(CFBundleTest, LoadedBundleGivesItsExportsByName) {
     CFRelease(bundle);
 }
 
+// The main bundle's information dictionary holds what the program set: the value is retained
+// while it is there, replaced values are released, a null value removes the key, and a loaded
+// bundle's dictionary is its own.
+TEST(CFBundleTest, InformationDictionaryKeepsTheValuesSet) {
+    CFBundleRef main = CFBundleGetMainBundle();
+    ASSERT_NE(main, nullptr);
+    CFStringRef key = CFSTR("CFBundleHelpBookName");
+    EXPECT_EQ(CFBundleGetValueForInfoDictionaryKey(main, key), nullptr);
+
+    CFStringRef first = CFStringCreateFromUTF8("Brindlemark Help");
+    CFBundleSetValueForInfoDictionaryKey(main, key, first);
+    EXPECT_EQ(CFGetRetainCount(first), 2);
+    CFStringRef sameKey = CFStringCreateFromUTF8("CFBundleHelpBookName");
+    EXPECT_EQ(CFBundleGetValueForInfoDictionaryKey(main, sameKey), first);
+    CFRelease(sameKey);
+    EXPECT_EQ(CFBundleGetValueForInfoDictionaryKey(main, CFSTR("CFBundleName")), nullptr);
+
+    // Set again to itself, the value stays alive; replaced, it is let go.
+    CFBundleSetValueForInfoDictionaryKey(main, key, first);
+    EXPECT_EQ(CFGetRetainCount(first), 2);
+    CFStringRef second = CFStringCreateFromUTF8("Other Help");
+    CFBundleSetValueForInfoDictionaryKey(main, key, second);
+    EXPECT_EQ(CFGetRetainCount(first), 1);
+    EXPECT_EQ(
+        CFStringToUTF8(static_cast<CFStringRef>(CFBundleGetValueForInfoDictionaryKey(main, key))),
+        "Other Help");
+
+    CFURLRef url = URLOf((ExecutableFolder() / "Probe.bundle").string());
+    CFBundleRef loaded = CFBundleCreate(kCFAllocatorDefault, url);
+    CFRelease(url);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(CFBundleGetValueForInfoDictionaryKey(loaded, key), nullptr);
+    CFBundleSetValueForInfoDictionaryKey(loaded, key, first);
+    EXPECT_EQ(CFGetRetainCount(first), 2);
+    CFRelease(loaded); // its dictionary goes with it
+    EXPECT_EQ(CFGetRetainCount(first), 1);
+
+    CFBundleSetValueForInfoDictionaryKey(main, key, nullptr);
+    EXPECT_EQ(CFGetRetainCount(second), 1);
+    EXPECT_EQ(CFBundleGetValueForInfoDictionaryKey(main, key), nullptr);
+
+    CFBundleSetValueForInfoDictionaryKey(nullptr, key, first);
+    CFBundleSetValueForInfoDictionaryKey(main, nullptr, first);
+    EXPECT_EQ(CFGetRetainCount(first), 1);
+    EXPECT_EQ(CFBundleGetValueForInfoDictionaryKey(nullptr, key), nullptr);
+    EXPECT_EQ(CFBundleGetValueForInfoDictionaryKey(main, nullptr), nullptr);
+    CFRelease(first);
+    CFRelease(second);
+}
+
 struct RefusedBundle {
     const char* name;
     std::string path; // "@name": a name in the executable's folder; "%text": a text file

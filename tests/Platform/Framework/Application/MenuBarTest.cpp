@@ -2,9 +2,15 @@
 
 #include "AppTestSupport.h"
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Framework/Application/LEventDispatcher.h"
 #include "Platform/Framework/LCommander.h"
+#include "Platform/Menus/HelpMenu.h"
 #include "Support/CaseNames.h"
 #include "Support/ThrowsCode.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +63,64 @@ TEST_F(MenuBarTest, CommandsComeFromTheCommandListOrTheItem) {
     file->RemoveCommand(2);
     EXPECT_EQ(file->CommandFromIndex(1), 5);
     EXPECT_EQ(file->IndexFromCommand(2), 0);
+}
+
+// Enables the synthetic command of the Help menu's item 3 only, and names item 2 anew.
+class HelpTarget : public LCommander {
+public:
+    HelpTarget() : LCommander(nullptr) {}
+    void FindCommandStatus(CommandT command, Boolean& enabled, Boolean&, UInt16&,
+                           StringPtr name) override {
+        asked.push_back(command);
+        enabled = command == LCommander::SyntheticCommandForMenuItem(kHMHelpMenuID, 3);
+        if (command == LCommander::SyntheticCommandForMenuItem(kHMHelpMenuID, 2)) {
+            static const UInt8 kName[] = {5, 'G', 'u', 'i', 'd', 'e'};
+            std::copy(kName, kName + 6, name);
+        }
+    }
+    std::vector<CommandT> asked;
+};
+
+// The program's items of the system's Help menu are found by their synthetic commands and get
+// their status with the other menus; the system's own item is left alone.
+TEST_F(MenuBarTest, TheHelpMenusProgramItemsAnswerTheirSyntheticCommands) {
+    LMenuBar bar(128);
+    MenuRef help = nullptr;
+    MenuItemIndex first = 0;
+    ASSERT_EQ(HMGetHelpMenu(&help, &first), noErr);
+    ASSERT_EQ(first, 2);
+    const UInt8 items[] = {14,  'T', 'u', 't', 'o', 'r', 'i', 'a',
+                           'l', ';', 'T', 'i', 'p', 's', 's'};
+    AppendMenu(help, items);
+    ASSERT_EQ(CountMenuItems(help), 3);
+    EXPECT_EQ(GetMenuID(MenuBarMenus().back()), kHMHelpMenuID);
+
+    const CommandT tips = LCommander::SyntheticCommandForMenuItem(kHMHelpMenuID, 3);
+    EXPECT_EQ(bar.FindCommand(SInt32(UInt32(UInt16(kHMHelpMenuID)) << 16 | 3)), tips);
+    ResIDT menuID = 0;
+    MenuRef menu = nullptr;
+    SInt16 item = 0;
+    ASSERT_TRUE(bar.FindMenuItem(tips, menuID, menu, item));
+    EXPECT_EQ(menuID, kHMHelpMenuID);
+    EXPECT_EQ(menu, help);
+    EXPECT_EQ(item, 3);
+    // The system's item has no command of the program.
+    EXPECT_FALSE(bar.FindMenuItem(LCommander::SyntheticCommandForMenuItem(kHMHelpMenuID, 1), menuID,
+                                  menu, item));
+
+    HelpTarget target;
+    LCommander::SwitchTarget(&target);
+    LEventDispatcher dispatcher;
+    dispatcher.UpdateMenus();
+    EXPECT_TRUE(IsMenuItemEnabled(help, 1));
+    EXPECT_FALSE(IsMenuItemEnabled(help, 2));
+    EXPECT_TRUE(IsMenuItemEnabled(help, 3));
+    Str255 text;
+    GetMenuItemText(help, 2, text);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), "Guide");
+    EXPECT_EQ(std::count(target.asked.begin(), target.asked.end(),
+                         LCommander::SyntheticCommandForMenuItem(kHMHelpMenuID, 1)),
+              0);
 }
 
 TEST_F(MenuBarTest, KeyCommandsNeedTheCommandKeyAndAnEnabledItem) {
