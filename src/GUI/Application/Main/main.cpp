@@ -23,6 +23,7 @@
 #include "GUI/Utility/SDialogHandler.h"
 #include "GUI/Utility/SWindowPosition.h"
 #include "Platform/Core/MacErrors.h"
+#include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/Dialogs/Dialogs.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Files/Catalog.h"
@@ -206,6 +207,9 @@ int StartAndRun(const std::string& exe) {
     if (!RegisterHelpBook(helpResult, PascalText(*dataName)))
         CReportError::ReportError(__FILE__, __LINE__, kHelpBookNotRegistered);
     if (helpResult != 0) CReportError::ReportError(__FILE__, __LINE__, kHelpViewerFailed);
+    // The help book the Help menu and the help anchors open, as the bundle names it.
+    CFBundleSetValueForInfoDictionaryKey(CFBundleGetMainBundle(), CFSTR("CFBundleHelpBookName"),
+                                         CFSTR("Brindlemark Help"));
 
     SInt16 appVol = 0;
     SInt32 appDir = 0;
