@@ -3,6 +3,7 @@
 // program adds reach it as any other choice.
 
 #include "Platform/Menus/HelpMenu.h"
+#include "MenuTestSupport.h"
 
 #include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/Help/AppleHelp.h"
@@ -20,20 +21,8 @@
 
 namespace {
 
-struct P {
-    explicit P(const std::string& text) {
-        bytes[0] = UInt8(text.size());
-        std::memcpy(bytes + 1, text.data(), text.size());
-    }
-    operator const unsigned char*() const { return bytes; }
-    unsigned char bytes[256] = {};
-};
-
-std::string ItemText(MenuRef menu, MenuItemIndex item) {
-    Str255 text;
-    GetMenuItemText(menu, item, text);
-    return {reinterpret_cast<const char*>(text + 1), text[0]};
-}
+using MenuTestSupport::ItemText;
+using MenuTestSupport::P;
 
 std::string Title(MenuRef menu) {
     Str255 text;

@@ -1,4 +1,5 @@
 #include "Platform/Menus/MenusGtk.h"
+#include "MenuTestSupport.h"
 
 #include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/Events/Events.h"
@@ -25,14 +26,7 @@
 
 namespace {
 
-struct P {
-    explicit P(const std::string& text) {
-        bytes[0] = UInt8(text.size());
-        std::memcpy(bytes + 1, text.data(), text.size());
-    }
-    operator const unsigned char*() const { return bytes; }
-    unsigned char bytes[256] = {};
-};
+using MenuTestSupport::P;
 
 SInt32 Choice(MenuID id, MenuItemIndex item) {
     return SInt32(UInt32(UInt16(id)) << 16 | item);

@@ -1,4 +1,5 @@
 #include "Platform/Menus/Menus.h"
+#include "MenuTestSupport.h"
 
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Core/MacErrors.h"
@@ -14,21 +15,8 @@
 
 namespace {
 
-// A length-byte copy of the text.
-struct P {
-    explicit P(const std::string& text) {
-        bytes[0] = UInt8(text.size());
-        std::memcpy(bytes + 1, text.data(), text.size());
-    }
-    operator const unsigned char*() const { return bytes; }
-    unsigned char bytes[256] = {};
-};
-
-std::string ItemText(MenuRef menu, MenuItemIndex item) {
-    Str255 text;
-    GetMenuItemText(menu, item, text);
-    return {reinterpret_cast<const char*>(text + 1), text[0]};
-}
+using MenuTestSupport::ItemText;
+using MenuTestSupport::P;
 
 SInt32 Choice(MenuID id, MenuItemIndex item) {
     return SInt32(UInt32(UInt16(id)) << 16 | item);
