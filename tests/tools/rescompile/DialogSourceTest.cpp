@@ -60,15 +60,8 @@ TEST(DialogSource, FaultsNameTheFileAndLine) {
         {"'DLOG' 1 { visible yes }", "true or false"},
         {"'DLOG' 1 { items 1 ", "expected a field name"},
     };
-    for (const Row& row : rows) {
-        try {
-            Compiled(row.source);
-            ADD_FAILURE() << "accepted: " << row.source;
-        } catch (const CompileError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
-                << e.what() << " / " << row.message;
-        }
-    }
+    for (const Row& row : rows)
+        SourceTestSupport::ExpectRefused(row.source, "dialogs.r", row.message);
 }
 
 } // namespace

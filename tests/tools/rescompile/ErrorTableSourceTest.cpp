@@ -38,15 +38,8 @@ TEST(ErrorTableSource, FaultsNameTheFileAndLine) {
         {"'ERR#' 1 { \"text\" 1 1 }", "expected a error code"},
         {"'ERR#' 1 { 1 1 1 ", "'}' missing"},
     };
-    for (const Row& row : rows) {
-        try {
-            Compiled(row.source);
-            ADD_FAILURE() << "accepted: " << row.source;
-        } catch (const CompileError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
-                << e.what() << " / " << row.message;
-        }
-    }
+    for (const Row& row : rows)
+        SourceTestSupport::ExpectRefused(row.source, "errors.r", row.message);
 }
 
 } // namespace

@@ -59,24 +59,12 @@ TEST(LayoutSource, FaultsNameTheFileAndLine) {
         {"'PPob' 1 { 12 }", "expected object, begin or end"},
         {"'RidL' 1 { 'OKbt' ", "'}' missing"},
     };
-    for (const Row& row : rows) {
-        try {
-            Compiled(row.source);
-            ADD_FAILURE() << "accepted: " << row.source;
-        } catch (const CompileError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
-                << e.what() << " / " << row.message;
-        }
-    }
+    for (const Row& row : rows)
+        SourceTestSupport::ExpectRefused(row.source, "layout.r", row.message);
     std::string deep = "'PPob' 1 {";
     for (int i = 0; i < 40; ++i)
         deep += " object 'Tcmd' begin";
-    try {
-        Compiled(deep);
-        ADD_FAILURE() << "accepted a layout nested 40 deep";
-    } catch (const CompileError& e) {
-        EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos);
-    }
+    SourceTestSupport::ExpectRefused(deep, "layout.r", "nested too deeply");
 }
 
 } // namespace

@@ -64,15 +64,8 @@ TEST(MenuSource, FaultsNameTheFileAndLine) {
         {"'MBAR' 1 { 128 ", "'}' missing"},
         {"'MBAR' 1 { 40000 }", "resource ID out of range"},
     };
-    for (const Row& row : rows) {
-        try {
-            Compiled(row.source);
-            ADD_FAILURE() << "accepted: " << row.source;
-        } catch (const CompileError& e) {
-            EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos)
-                << e.what() << " / " << row.message;
-        }
-    }
+    for (const Row& row : rows)
+        SourceTestSupport::ExpectRefused(row.source, "menus.r", row.message);
 }
 
 TEST(MenuSource, ItemsPastThirtyOneHaveNoFlagAndTooManyAreRefused) {
@@ -85,12 +78,7 @@ TEST(MenuSource, ItemsPastThirtyOneHaveNoFlagAndTooManyAreRefused) {
     std::string many = "'MENU' 1 { title \"T\"";
     for (int i = 0; i < 32768; ++i)
         many += " item \"i\"";
-    try {
-        Compiled(many + " }");
-        ADD_FAILURE() << "accepted 32768 items";
-    } catch (const CompileError& e) {
-        EXPECT_NE(std::string(e.what()).find("at most 32767 items"), std::string::npos);
-    }
+    SourceTestSupport::ExpectRefused(many + " }", "menus.r", "at most 32767 items");
 }
 
 } // namespace

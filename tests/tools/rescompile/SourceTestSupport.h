@@ -24,4 +24,16 @@ inline std::vector<UInt8> Compiled(const std::string& source, const std::string&
     return ResourceCompiler::ResourceData(definitions.at(0));
 }
 
+// The source is refused with an error whose text holds the message.
+inline void ExpectRefused(const std::string& source, const std::string& fileName,
+                          const std::string& message) {
+    try {
+        Compiled(source, fileName);
+        ADD_FAILURE() << "accepted: " << source.substr(0, 80);
+    } catch (const ResourceCompiler::CompileError& e) {
+        EXPECT_NE(std::string(e.what()).find(message), std::string::npos)
+            << e.what() << " / " << message;
+    }
+}
+
 } // namespace SourceTestSupport
