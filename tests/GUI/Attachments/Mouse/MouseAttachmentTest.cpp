@@ -3,6 +3,7 @@
 
 #include "Platform/Framework/Application/AppTestSupport.h"
 #include "Platform/Framework/Application/LApplication.h"
+#include "Platform/Framework/Application/MousePaneTestSupport.h"
 #include "Platform/Framework/LListener.h"
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/Panes/LWindow.h"
@@ -18,21 +19,8 @@ namespace {
 using namespace AppTestSupport;
 using PanesTest::IdText;
 
-std::vector<std::string> gHeard;
-
-// A view that notes the mouse coming, moving and going.
-class MousePane : public LView {
-public:
-    MousePane(PaneIDT id, SInt16 width, SInt16 height, SInt32 left, SInt32 top)
-        : LView(PanesTest::PaneInfo(id, width, height, left, top), SViewInfo{}) {}
-    void MouseEnter(Point where, const EventRecord&) override {
-        gHeard.push_back("enter " + IdText(GetPaneID()) + " " + std::to_string(where.h));
-    }
-    void MouseWithin(Point where, const EventRecord&) override {
-        gHeard.push_back("within " + IdText(GetPaneID()) + " " + std::to_string(where.h));
-    }
-    void MouseLeave() override { gHeard.push_back("leave " + IdText(GetPaneID())); }
-};
+using MousePaneTest::gHeard;
+using MousePaneTest::MousePane;
 
 // An attachment of a pane that notes the mouse messages it sees (with or without an event)
 // and may keep the pane from its own handling.
@@ -103,8 +91,8 @@ TEST_F(MouseAttachmentTest, MovingOntoTheRulerLeavesTheCanvasBeforeEnteringTheRu
     EXPECT_TRUE(Dispatch(NullEventAt(120, 60)));
     EXPECT_TRUE(Dispatch(NullEventAt(310, 60)));
     const std::vector<std::string> expected = {
-        "1001 Canv event", "enter Canv 110", "1002 Canv event", "within Canv 120",
-        "1003 Canv none",  "leave Canv",     "1001 Rulr event", "enter Rulr 310"};
+        "1001 Canv event", "enter Canv 110,60", "1002 Canv event", "within Canv 120,60",
+        "1003 Canv none",  "leave Canv",        "1001 Rulr event", "enter Rulr 310,60"};
     EXPECT_EQ(gHeard, expected);
     EXPECT_EQ(LPane::GetLastPaneMoused(), ruler);
 }
@@ -130,8 +118,8 @@ TEST_F(MouseAttachmentTest, NoPaneIsUnderTheMouseOverAnInactiveWindowOrOutsideEv
     window->Activate();
     Dispatch(NullEventAt(310, 60));
     Dispatch(NullEventAt(900, 600));
-    const std::vector<std::string> expected = {"enter Canv 110", "leave Canv", "enter Rulr 310",
-                                               "leave Rulr"};
+    const std::vector<std::string> expected = {"enter Canv 110,60", "leave Canv",
+                                               "enter Rulr 310,60", "leave Rulr"};
     EXPECT_EQ(gHeard, expected);
     EXPECT_EQ(LPane::GetLastPaneMoused(), nullptr);
 }
@@ -180,8 +168,8 @@ TEST_F(MouseAttachmentTest, TheBroadcasterTellsItsListenersAndThePaneAlwaysGoesO
     Dispatch(NullEventAt(111, 60));
     Dispatch(NullEventAt(310, 60));
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"1001 event", "1002 event", "1003 none"}));
-    EXPECT_EQ(gHeard, (std::vector<std::string>{"enter Canv 110", "within Canv 111", "leave Canv",
-                                                "enter Rulr 310"}));
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"enter Canv 110,60", "within Canv 111,60",
+                                                "leave Canv", "enter Rulr 310,60"}));
     // Other messages are passed over and the host goes on.
     EXPECT_TRUE(canvas->ExecuteAttachments(msg_Click, nullptr));
     EXPECT_EQ(listener.heard.size(), 3u);

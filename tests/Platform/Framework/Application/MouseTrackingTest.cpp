@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "MousePaneTestSupport.h"
 #include "Platform/Framework/Application/LApplication.h"
 #include "Platform/Framework/Application/StDialogHandler.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
@@ -13,23 +14,8 @@ namespace {
 using namespace AppTestSupport;
 using namespace PanesTest;
 
-std::vector<std::string> gHeard;
-
-// A pane that notes the mouse coming, moving and going, with the global point it is given.
-class MousePane : public LView {
-public:
-    MousePane(PaneIDT id, SInt16 width, SInt16 height, SInt32 left, SInt32 top)
-        : LView(PaneInfo(id, width, height, left, top), SViewInfo{}) {}
-    void MouseEnter(Point where, const EventRecord&) override { Note("enter", where); }
-    void MouseWithin(Point where, const EventRecord&) override { Note("within", where); }
-    void MouseLeave() override { gHeard.push_back("leave " + IdText(GetPaneID())); }
-
-private:
-    void Note(const char* what, Point where) {
-        gHeard.push_back(std::string(what) + " " + IdText(GetPaneID()) + " " +
-                         std::to_string(where.h) + "," + std::to_string(where.v));
-    }
-};
+using MousePaneTest::gHeard;
+using MousePaneTest::MousePane;
 
 EventRecord MovedTo(SInt16 h, SInt16 v) {
     EventRecord e{};
