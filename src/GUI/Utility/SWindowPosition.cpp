@@ -7,33 +7,12 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/QuickDraw/QDScreens.h"
 #include "Platform/Resources/MacResources.h"
+#include "Toolbox/MCurResFile.h"
 
 #include <cstring>
 #include <limits>
 
 SInt16 SWindowPosition::sDefaultResFile = -1;
-
-namespace {
-
-// Makes a resource file current for a scope; a file of -1 leaves the current one.
-class StCurrentResFile {
-public:
-    explicit StCurrentResFile(SInt16 resFile) : mSaved(CurResFile()) {
-        if (resFile != -1) UseResFile(resFile);
-    }
-    ~StCurrentResFile() { UseResFile(mSaved); }
-    StCurrentResFile(const StCurrentResFile&) = delete;
-    StCurrentResFile& operator=(const StCurrentResFile&) = delete;
-
-private:
-    SInt16 mSaved;
-};
-
-void ThrowIfResError() {
-    if (const OSErr err = ResError(); err != noErr) throw LException(err);
-}
-
-} // namespace
 
 SWindowPosition::SWindowPosition(LWindow* window, SInt16 resFile)
     : mWindow(window), mResFile(resFile) {}
@@ -81,7 +60,8 @@ void SWindowPosition::Restore() {
     if (!RecordID(id)) return;
     Location where;
     {
-        StCurrentResFile current(mResFile);
+        MCurResFile current;
+        if (mResFile != -1) UseResFile(mResFile);
         Handle record = GetResource(sLocResType, id);
         if (record == nullptr || *record == nullptr) return;
         where = ReadLocation(reinterpret_cast<const UInt8*>(*record),
@@ -103,7 +83,8 @@ void SWindowPosition::Save() {
     bytes[6] = mWindow->IsVisible() ? 1 : 0;
     WriteBE32(bytes + 7, 0);
 
-    StCurrentResFile current(mResFile);
+    MCurResFile current;
+    if (mResFile != -1) UseResFile(mResFile);
     Handle record = Get1Resource(sLocResType, id);
     if (record == nullptr) {
         record = NewHandle(Size(kRecordSize));
@@ -111,14 +92,14 @@ void SWindowPosition::Save() {
         std::memcpy(*record, bytes, kRecordSize);
         AddResource(record, sLocResType, id, nullptr);
         if (ResError() != noErr) DisposeHandle(record);
-        ThrowIfResError();
+        LException::ThrowIfOSErr(ResError());
     } else {
         SetHandleSize(record, Size(kRecordSize));
         if (const OSErr err = MemError(); err != noErr) throw LException(err);
         std::memcpy(*record, bytes, kRecordSize);
         ChangedResource(record);
-        ThrowIfResError();
+        LException::ThrowIfOSErr(ResError());
     }
     WriteResource(record);
-    ThrowIfResError();
+    LException::ThrowIfOSErr(ResError());
 }

@@ -15,6 +15,7 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/MacRoman.h"
+#include "Toolbox/MCurResFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,22 +74,6 @@ void PutString(std::vector<UInt8>& out, const UInt8* chars, std::size_t length) 
     length = std::min(length, kMaxString);
     out.push_back(UInt8(length));
     out.insert(out.end(), chars, chars + length);
-}
-
-// Makes a resource file current for a scope and puts the one current before back.
-class StCurrentResFile {
-public:
-    explicit StCurrentResFile(SInt16 resFile) : mSaved(CurResFile()) { UseResFile(resFile); }
-    ~StCurrentResFile() { UseResFile(mSaved); }
-    StCurrentResFile(const StCurrentResFile&) = delete;
-    StCurrentResFile& operator=(const StCurrentResFile&) = delete;
-
-private:
-    SInt16 mSaved;
-};
-
-void ThrowIfResError() {
-    if (const OSErr err = ResError(); err != noErr) throw LException(err);
 }
 
 // Metric (1) when the user's locale measures in metric units, else inches (0).
@@ -269,10 +254,9 @@ std::vector<UInt8> SPreferences::BuildRecord() const {
 }
 
 void SPreferences::Restore() {
-    const SInt16 saved = CurResFile();
+    const MCurResFile kept(mResFile);
     try {
-        UseResFile(mResFile);
-        ThrowIfResError();
+        LException::ThrowIfOSErr(ResError());
         // The file can be written from here on, so the record is saved at quit.
         mRestored = true;
         Handle record = GetResource(sResType, mResID);
@@ -286,15 +270,14 @@ void SPreferences::Restore() {
     } catch (...) {
         CReportError::ReportError("The preferences could not be restored", __FILE__, __LINE__);
     }
-    UseResFile(saved);
 }
 
 void SPreferences::Save() {
     if (!mRestored) return;
     const std::vector<UInt8> bytes = BuildRecord();
 
-    StCurrentResFile current(mResFile);
-    ThrowIfResError();
+    MCurResFile current(mResFile);
+    LException::ThrowIfOSErr(ResError());
     Handle record = Get1Resource(sResType, mResID);
     if (record == nullptr) {
         record = NewHandle(Size(bytes.size()));
@@ -302,14 +285,14 @@ void SPreferences::Save() {
         std::memcpy(*record, bytes.data(), bytes.size());
         AddResource(record, sResType, mResID, nullptr);
         if (ResError() != noErr) DisposeHandle(record);
-        ThrowIfResError();
+        LException::ThrowIfOSErr(ResError());
     } else {
         SetHandleSize(record, Size(bytes.size()));
         if (const OSErr err = MemError(); err != noErr) throw LException(err);
         std::memcpy(*record, bytes.data(), bytes.size());
         ChangedResource(record);
-        ThrowIfResError();
+        LException::ThrowIfOSErr(ResError());
     }
     WriteResource(record);
-    ThrowIfResError();
+    LException::ThrowIfOSErr(ResError());
 }

@@ -7,6 +7,7 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/IntlResources.h"
+#include "Toolbox/MCurResFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -73,8 +74,7 @@ PrefsFileResult CreatePrefsFile(const MFileSpec& spec, OSType signature) {
 }
 
 void AddPrefsFinderWarning(SInt16 refNum) {
-    const SInt16 saved = CurResFile();
-    UseResFile(refNum);
+    const MCurResFile kept(refNum);
     if (CurResFile() == refNum && Get1Resource('STR ', kFinderWarningID) == nullptr) {
         Str255 text = {0};
         GetIndString(text, kPrefsStrings, kFinderWarningItem);
@@ -89,5 +89,4 @@ void AddPrefsFinderWarning(SInt16 refNum) {
                 DisposeHandle(data);
         }
     }
-    UseResFile(saved);
 }

@@ -2,25 +2,16 @@
 
 #include "GUI/Panes/InternetConfig/CInternetConfig.h"
 #include "Platform/Resources/MacResources.h"
+#include "Toolbox/MCurResFile.h"
 #include "Toolbox/MFileSpec.h"
 
 #include <cstring>
-
-namespace {
-
-// Keeps the current resource file across a block.
-struct StCurResFile {
-    SInt16 saved = CurResFile();
-    ~StCurResFile() { UseResFile(saved); }
-};
-
-} // namespace
 
 SVisitURLCommandAttachment::SVisitURLCommandAttachment(CommandT command, LCommander* commander,
                                                        const unsigned char* address)
     : SAppCommandAttachment(command, commander) {
     if (address != nullptr) std::memcpy(mAddress, address, std::size_t(address[0]) + 1);
-    StCurResFile keep;
+    MCurResFile keep;
     try {
         mSession = std::make_unique<CInternetConfig>(MFileSpec::sDefaultCreator);
         if (mSession->Start() != noErr) mSession.reset();
@@ -37,6 +28,6 @@ void SVisitURLCommandAttachment::FindCommandStatus(SCommandStatus& status) {
 
 void SVisitURLCommandAttachment::ExecuteCommand(SInt32 /*param*/) {
     if (mSession == nullptr) return;
-    StCurResFile keep;
+    MCurResFile keep;
     mSession->DoURL(mAddress);
 }
