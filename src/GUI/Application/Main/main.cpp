@@ -40,9 +40,9 @@
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Windows/Windows.h"
+#include "Toolbox/MC2PStr.h"
 #include "Toolbox/MFileSpec.h"
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -98,16 +98,10 @@ void LoadCalendarTexts() {
 // The preferences file could not be made or opened: the user is told before the program ends.
 void TellPrefsFileFailure(OSErr result, const std::string& folder, const std::string& file) {
     constexpr SInt16 kPrefsFileAlert = 1013;
-    const auto pascal = [](const std::string& text, Str255 out) {
-        out[0] = UInt8(std::min<size_t>(text.size(), 255));
-        text.copy(reinterpret_cast<char*>(out + 1), out[0]);
-    };
-    Str255 message;
-    Str255 explanation;
-    pascal("Failed to open preferences file. The application will now exit. Error = " +
-               std::to_string(result),
-           message);
-    pascal("Folder = " + folder + "\n\rFile = " + file, explanation);
+    MC2PStr message(("Failed to open preferences file. The application will now exit. Error = " +
+                     std::to_string(result))
+                        .c_str());
+    MC2PStr explanation(("Folder = " + folder + "\n\rFile = " + file).c_str());
     ParamText(message, explanation, nullptr, nullptr);
     StopAlert(kPrefsFileAlert, nullptr);
 }
