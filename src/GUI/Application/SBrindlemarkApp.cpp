@@ -111,6 +111,17 @@ Failure CurrentFailure() {
     }
 }
 
+// The name of a folder from its 'STR ' resource, cut to the 63 characters a name may have;
+// empty when there is none.
+void FolderName(ResIDT id, Str255 name) {
+    name[0] = 0;
+    if (StringHandle text = GetString(id)) {
+        const UInt8 length = std::min<UInt8>((*text)[0], 63);
+        std::copy_n(*text + 1, length, name + 1);
+        name[0] = length;
+    }
+}
+
 void LogNumber(SInt32 code) {
     CReportError::ReportError(__FILE__, __LINE__, UInt32(code));
 }
@@ -279,11 +290,7 @@ void SBrindlemarkApp::InitializeSteps() {
     // The data folder beside the application. It outlives the application object, for those
     // who still ask for it at the end.
     Str255 name{};
-    if (StringHandle text = GetString(kDataFolderNameID)) {
-        const UInt8 length = std::min<UInt8>((*text)[0], 63);
-        std::copy_n(*text, length + 1, name);
-        name[0] = length;
-    }
+    FolderName(kDataFolderNameID, name);
     if (name[0] == 0) LException::Throw(resNotFound, "no data folder name");
     MFileSpec* dataFolder = new MFileSpec(name, mAppFile.parID, mAppFile.vRefNum);
     delete sDataFolder;
@@ -374,8 +381,7 @@ void SBrindlemarkApp::ShowSplashScreen() {
         // that is logged and the splash keeps its time.
         if (sDataFolder) {
             Str255 mailFolderName{};
-            if (StringHandle text = GetString(kMailFolderNameID))
-                std::copy_n(*text, std::min<UInt8>((*text)[0], 63) + 1, mailFolderName);
+            FolderName(kMailFolderNameID, mailFolderName);
             const MFileSpec mailFolder(mailFolderName, sDataFolder->GetDirID(),
                                        sDataFolder->vRefNum);
             SInt32 created = 0;
