@@ -237,7 +237,7 @@ void RecordStreams() {
         document.hasRgbFormat = 1;
         document.cardType = 2;
         record(kGreetingDocumentRecord, document);
-        record(kDocumentRgbRecord, DocumentRgbFormat{DocumentRgbFormat::kMarker, 0x07, {0, 0}});
+        record(kDocumentRgbRecord, DocumentRgbFormat{DocumentRgbFormat::kMarker, 0x07, 2010});
         record(kFaceRecord, V1FaceFormat{1, 0});
         record(kLayoutRecord, V5LayoutFormat{V5LayoutFormat::kNewestSiteFormat, 1, 2200, 1700});
         V4SiteFormatHeader header{};

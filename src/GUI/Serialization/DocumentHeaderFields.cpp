@@ -4,37 +4,41 @@ namespace DocumentHeaderFields {
 
 namespace {
 
-// The high-byte bits that always asked for the record.
-constexpr UInt16 kMarkedHighFlags = 0x0700;
+constexpr UInt16 kHighByte = 0xFF00;
 
 } // namespace
 
 void FillHeader(V3DocumentHeader& header, UInt16 printingFlags, UInt16 defaultFlags,
-                SInt16 printRecordId) {
+                SInt16 printRecordId, UInt16 calendarYear) {
     header.version = V3DocumentHeader::kNewestVersion;
     header.printingFlagsLow = UInt8(printingFlags & 0xFF);
     header.printRecordId = UInt16(printRecordId);
-    const bool marked = (printingFlags & (kMarkedHighFlags | kPrintReversed)) != 0 ||
-                        (defaultFlags & kPrintReversed) != 0;
+    const bool marked = ((printingFlags | defaultFlags) & kHighByte) != 0 || calendarYear != 0;
     header.hasRgbFormat = marked ? 1 : 0;
 }
 
-void WriteHighFlags(std::ostream& out, const V3DocumentHeader& header, UInt16 printingFlags) {
+void WriteRecord(std::ostream& out, const V3DocumentHeader& header, UInt16 printingFlags,
+                 UInt16 calendarYear) {
     if (header.hasRgbFormat == 0) return;
-    DocumentRgbFormat rgb = {DocumentRgbFormat::kMarker, UInt8(printingFlags >> 8), {0, 0}};
+    const DocumentRgbFormat rgb = {DocumentRgbFormat::kMarker, UInt8(printingFlags >> 8),
+                                   calendarYear};
     out << rgb;
 }
 
-UInt16 ReadPrintingFlags(std::istream& in, const V3DocumentHeader& header, UInt16 defaultFlags) {
-    UInt16 flags = defaultFlags;
+StoredFlags ReadRecord(std::istream& in, const V3DocumentHeader& header, UInt16 defaultFlags) {
+    StoredFlags stored;
+    stored.printingFlags = defaultFlags;
     if (header.hasRgbFormat != 0) {
         DocumentRgbFormat rgb = {};
         in >> rgb;
-        // A stored high byte says whether the panels print reversed; the default does not.
-        if (in && rgb.marker == DocumentRgbFormat::kMarker)
-            flags = UInt16((flags & ~kPrintReversed) | (UInt16(rgb.printingFlagsHigh) << 8));
+        if (in && rgb.marker == DocumentRgbFormat::kMarker) {
+            stored.printingFlags =
+                UInt16((defaultFlags & ~kHighByte) | (UInt16(rgb.printingFlagsHigh) << 8));
+            stored.calendarYear = rgb.calendarYear;
+        }
     }
-    return UInt16(flags | header.printingFlagsLow);
+    stored.printingFlags = UInt16(stored.printingFlags | header.printingFlagsLow);
+    return stored;
 }
 
 } // namespace DocumentHeaderFields

@@ -1,5 +1,6 @@
 #pragma once
-// Reads calendar projects: a sign stream, then the calendar taken out of its saved module.
+// Reads calendar projects: a sign stream, then the calendar taken out of its saved module, a
+// yearly one laid out for the year the header kept.
 
 #include "GUI/Serialization/SSignDocParser.h"
 

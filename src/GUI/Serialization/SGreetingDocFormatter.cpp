@@ -17,6 +17,6 @@ void SGreetingDocFormatter::Format(SQuilloryModel& model) {
     header.cardType = UInt8(model.GetCardType());
     header.cardFace = UInt8(model.GetCardFace());
     Stream() << header;
-    DocumentHeaderFields::WriteHighFlags(Stream(), header, flags);
+    DocumentHeaderFields::WriteRecord(Stream(), header, flags);
     SDocFormatter::Format(model);
 }

@@ -10,9 +10,9 @@ void SGreetingDocParser::Parse(SQuilloryModel& model) {
     GreetingDocumentFormat header = {};
     in >> header;
     CheckStream();
-    const UInt16 flags = DocumentHeaderFields::ReadPrintingFlags(
-        in, header,
-        model.GetDocType() != nullptr ? model.GetDocType()->GetDefaultPrintingFlags() : 0);
+    const UInt16 defaults =
+        model.GetDocType() != nullptr ? model.GetDocType()->GetDefaultPrintingFlags() : 0;
+    const UInt16 flags = DocumentHeaderFields::ReadRecord(in, header, defaults).printingFlags;
     CheckStream();
     CheckFaceCount(model.FaceCount());
     model.SetPPRID(SInt16(header.printRecordId));

@@ -44,9 +44,11 @@ HORef<SPanel> SPanelParser::Parse(UInt16 layoutType, UInt16 flags, const char* n
 }
 
 void SPanelParser::ParseSites(SiteList& list, UInt16 count, UInt16 version) {
+    // A count past what any writer puts down is damage: reading on would take the panel's own
+    // records for what follows it, so the whole stream is refused.
     if (count > kMostPanelSites) {
         CReportError::ReportError(kSource, kTooManySitesLine);
-        return;
+        LException::Throw(kDamagedProjectStream);
     }
     const size_t before = list.size();
     try {

@@ -18,8 +18,8 @@ public:
     SPanelParser& operator=(const SPanelParser&) = delete;
 
     // Appends count sites of the site format version to the list, then their texts. More than
-    // kMostPanelSites sites are logged and none is read. When reading throws, the sites read so
-    // far leave the list and the exception goes on.
+    // kMostPanelSites sites are logged and throw kDamagedProjectStream before any is read. When
+    // reading throws, the sites read so far leave the list and the exception goes on.
     virtual void ParseSites(SiteList& list, UInt16 count, UInt16 version);
     virtual void ParseMessageTexts(SiteList& list);
     virtual ~SPanelParser();

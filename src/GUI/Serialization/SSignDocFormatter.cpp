@@ -24,6 +24,10 @@ SSignDocFormatter::SSignDocFormatter(std::ostream& out,
                                      const HORef<SPanelFormatter>& panelFormatter)
     : SDocFormatter(out, panelFormatter) {}
 
+UInt16 SSignDocFormatter::CalendarYear(const SQuilloryModel&) const {
+    return 0;
+}
+
 void SSignDocFormatter::Format(SQuilloryModel& model) {
     CheckStorable(model);
     const UInt16 defaults =
@@ -32,7 +36,8 @@ void SSignDocFormatter::Format(SQuilloryModel& model) {
     const UInt16 flags = front != nullptr ? front->PrintingFlags() : defaults;
 
     SignDocumentFormat header = {};
-    DocumentHeaderFields::FillHeader(header, flags, defaults, model.GetPPRID());
+    const UInt16 year = CalendarYear(model);
+    DocumentHeaderFields::FillHeader(header, flags, defaults, model.GetPPRID(), year);
     UInt16 overlay = model.GetOverlay() ? 1 : 0;
     UInt16 faceCount = model.FaceCount();
     const RGBColor guide = model.GetGuideColor();
@@ -45,6 +50,6 @@ void SSignDocFormatter::Format(SQuilloryModel& model) {
     std::ostream& out = Stream();
     out << static_cast<const V3DocumentHeader&>(header) << Host2(overlay) << Host2(faceCount)
         << Host2(guideSelector) << Host4(outer) << Host4(inner);
-    DocumentHeaderFields::WriteHighFlags(out, header, flags);
+    DocumentHeaderFields::WriteRecord(out, header, flags, year);
     SDocFormatter::Format(model);
 }

@@ -12,4 +12,7 @@ public:
 
 protected:
     SSignDocFormatter(std::ostream& out, const HORef<SPanelFormatter>& panelFormatter);
+
+    // The year the header's record keeps for the model, 0 for none.
+    virtual UInt16 CalendarYear(const SQuilloryModel& model) const;
 };

@@ -48,10 +48,11 @@ void SSignDocParser::Parse(SQuilloryModel& model) {
             in >> Host2(guideSelector) >> Host4(outerBits) >> Host4(innerBits);
     }
     CheckStream();
-    const UInt16 flags = DocumentHeaderFields::ReadPrintingFlags(
+    const DocumentHeaderFields::StoredFlags stored = DocumentHeaderFields::ReadRecord(
         in, header,
         model.GetDocType() != nullptr ? model.GetDocType()->GetDefaultPrintingFlags() : 0);
     CheckStream();
+    mStoredCalendarYear = stored.calendarYear;
     CheckFaceCount(faceCount);
 
     model.SetOverlay((overlay & 0xFF) != 0);
@@ -63,6 +64,6 @@ void SSignDocParser::Parse(SQuilloryModel& model) {
     model.SetFaceCount(faceCount);
     model.SetPPRID(SInt16(header.printRecordId));
 
-    ParsePanels(model, flags);
+    ParsePanels(model, stored.printingFlags);
     SDocParser::Parse(model);
 }

@@ -18,4 +18,10 @@ public:
 
 protected:
     SSignDocParser(std::istream& in, const HORef<SPanelParser>& panelParser);
+
+    // The year the header's record carried, 0 when it carried none; known after Parse.
+    UInt16 StoredCalendarYear() const { return mStoredCalendarYear; }
+
+private:
+    UInt16 mStoredCalendarYear = 0;
 };

@@ -85,9 +85,10 @@ std::ostream& operator<<(std::ostream& out, const GreetingDocumentFormat& docume
 }
 
 std::istream& operator>>(std::istream& in, DocumentRgbFormat& rgb) {
-    return ReadBytes(in >> rgb.marker >> rgb.printingFlagsHigh, rgb.reserved);
+    return in >> rgb.marker >> rgb.printingFlagsHigh >> Host2(rgb.calendarYear);
 }
 
 std::ostream& operator<<(std::ostream& out, const DocumentRgbFormat& rgb) {
-    return WriteBytes(out << rgb.marker << rgb.printingFlagsHigh, rgb.reserved);
+    DocumentRgbFormat r = rgb;
+    return out << r.marker << r.printingFlagsHigh << Host2(r.calendarYear);
 }

@@ -55,14 +55,15 @@ struct GreetingDocumentFormat : V3DocumentHeader {
     UInt8 cardFace;
 };
 
-// Four raw bytes after the document record; as written 0xFF, the high byte of the first
-// panel's printing flags, 0 and 0.
+// Four bytes after the document record: 0xFF, the high byte of the first panel's printing
+// flags, and a 16-bit word that older writers left 0 and older readers skip. A yearly calendar
+// keeps its year there, because its saved panel (the module alone) holds none.
 struct DocumentRgbFormat {
     static constexpr std::size_t kStreamSize = 4;
     static constexpr UInt8 kMarker = 0xFF;
     UInt8 marker;
     UInt8 printingFlagsHigh;
-    UInt8 reserved[2];
+    UInt16 calendarYear; // 0: none stored
 };
 
 static_assert(sizeof(V1FaceFormat) == 2);

@@ -6,6 +6,8 @@
 #include "GUI/Sites/ModelTypes.h"
 #include "ProjectTestSupport.h"
 
+#include "Drawlib/ErrorLogTestSupport.h"
+
 #include "Toolbox/HostFields.h"
 
 #include "Support/CaseNames.h"
@@ -16,6 +18,7 @@
 #include <bit>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace ProjectTest;
 
@@ -47,6 +50,13 @@ struct Bytes {
 
 Bytes SignHeader(UInt8 version, UInt8 flagsLow, UInt16 printRecordId, UInt16 marker) {
     return Bytes().u8(version).u8(flagsLow).u16(printRecordId).u16(marker);
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
 }
 
 SQuilloryModel ModelOf(const SModelType& type) {
@@ -163,26 +173,62 @@ TEST_P(PrintingFlags, AreWrittenAndReadBack) {
     EXPECT_EQ(bytes.substr(4, 2), c.written.substr(1, 2));
     if (c.written.size() > 3) {
         EXPECT_EQ(bytes.substr(20, 4), c.written.substr(3));
+    } else {
+        EXPECT_EQ(bytes.substr(20, 1), "\1") << "the first face follows the header's fields";
     }
     SQuilloryModel read = ModelOf(*c.type);
     Open(read, bytes);
     EXPECT_EQ(read.GetPanel(0)->PrintingFlags(), c.read);
 }
 
-// The sign type's defaults are 0x0080, the T-shirt's 0x1080 (printed reversed).
+// The sign type's defaults are 0x0080, the T-shirt's 0x1080 (printed reversed) and the fax
+// cover's 0x0880 (black and white); the defaults' low byte joins what was stored.
 INSTANTIATE_TEST_SUITE_P(
     Bytes, PrintingFlags,
     testing::Values(FlagsCase{"high bits 0x0500 ask for the record", &sSign, 0x0512,
                               Bytes().u8(0x12).u16(1).u8(0xFF).u8(0x05).u16(0).s, 0x0592},
-                    FlagsCase{"0x0800 alone is not stored", &sSign, 0x0812,
-                              Bytes().u8(0x12).u16(0).s, 0x0092},
+                    FlagsCase{"black and white alone is stored", &sSign, 0x0812,
+                              Bytes().u8(0x12).u16(1).u8(0xFF).u8(0x08).u16(0).s, 0x0892},
                     FlagsCase{"print reversed alone is stored", &sSign, 0x1012,
                               Bytes().u8(0x12).u16(1).u8(0xFF).u8(0x10).u16(0).s, 0x1092},
+                    FlagsCase{"no high bit and none by default asks for no record", &sSign, 0x0012,
+                              Bytes().u8(0x12).u16(0).s, 0x0092},
                     FlagsCase{"not reversed on a type reversed by default", &sTShirt, 0x0080,
+                              Bytes().u8(0x80).u16(1).u8(0xFF).u8(0x00).u16(0).s, 0x0080},
+                    FlagsCase{"colour on a type black and white by default", &sFaxCover, 0x0080,
                               Bytes().u8(0x80).u16(1).u8(0xFF).u8(0x00).u16(0).s, 0x0080},
                     FlagsCase{"reversed with every other high bit", &sSign, 0xF712,
                               Bytes().u8(0x12).u16(1).u8(0xFF).u8(0xF7).u16(0).s, 0xF792}),
     DescribedCaseName());
+
+// Every bit of the high byte, alone, comes back in both families and both byte orders, and so
+// do all of them together.
+TEST(PrintingFlags, EveryHighBitIsSavedAndReopenedInBothByteOrders) {
+    std::vector<UInt16> highBytes;
+    for (int bit = 8; bit < 16; ++bit)
+        highBytes.push_back(UInt16(1u << bit));
+    highBytes.push_back(0xFF00);
+    for (const SModelType* type : std::vector<const SModelType*>{&sSign, &sGreetingCard})
+        for (ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian})
+            for (UInt16 high : highBytes) {
+                const UInt16 flags = UInt16(high | 0x0092);
+                SCOPED_TRACE(testing::Message()
+                             << type->GetFileExtension() << " flags 0x" << std::hex << flags
+                             << (order == ByteOrder::BigEndian ? " big-endian" : ""));
+                SQuilloryModel model = ModelOf(*type);
+                for (UInt16 index = 0; index < model.FaceCount(); ++index)
+                    model.GetPanel(model.IndexToFace(index))->SetPrintingFlags(flags);
+                std::ostringstream out;
+                SetStreamByteOrder(out, order);
+                ProjectStreams::MakeDocFormatter(*type, out, "File")->Format(model);
+                SQuilloryModel read = ModelOf(*type);
+                std::istringstream in(out.str());
+                SetStreamByteOrder(in, order);
+                ProjectStreams::MakeDocParser(*type, in)->Parse(read);
+                for (UInt16 index = 0; index < read.FaceCount(); ++index)
+                    EXPECT_EQ(read.GetPanel(read.IndexToFace(index))->PrintingFlags(), flags);
+            }
+}
 
 TEST(SignDocParser, AFaceWithoutPanelTakesNineBytesAndKeepsThePanelItHad) {
     SQuilloryModel model = ModelOf(sSign);
@@ -196,14 +242,48 @@ TEST(SignDocParser, AFaceWithoutPanelTakesNineBytesAndKeepsThePanelItHad) {
     EXPECT_EQ(model.GetPanel(SQuilloryModel::kBack)->LayoutWidth(), 100);
 }
 
-TEST(SignDocParser, APanelOfMoreThan8000SitesReadsNone) {
-    SQuilloryModel model = ModelOf(sSign);
-    Bytes stream = SignHeader(3, 0, 0, 0).u8(1).u8(1).raw(std::string("A\0", 2));
-    stream.u16(259).u16(8001).u16(2048).u16(1536).zeros(8001 * 28);
-    Open(model, stream.s);
-    ASSERT_NE(model.Panel(), nullptr);
-    EXPECT_TRUE(model.Panel()->GetSiteList().empty());
-    EXPECT_EQ(model.Panel()->LayoutWidth(), 2048);
+// A count past what any writer puts down refuses the stream, whether the sites are all there
+// or the count itself is damaged, in projects of every family and in layouts, with one line in
+// the error log.
+TEST(PanelParser, APanelOfMoreThan8000SitesRefusesTheStream) {
+    // One site's record: what a panel of one site writes past an empty one.
+    SQuilloryModel none = ModelOf(sSign);
+    const std::string empty = Save(none);
+    SQuilloryModel one = ModelOf(sSign);
+    one.GetPanel(0)->GetSiteList().push_back(StoredSite(kShapeSite, 1));
+    const std::string site = Save(one).substr(empty.size());
+    std::string allPresent;
+    for (int i = 0; i < 8001; ++i)
+        allPresent += site;
+    // A count damaged from 1 to 8001 in a file long enough that its bytes could hold them: the
+    // one site, then what follows it in the file.
+    const std::string damaged = site + std::string(8001 * 64, '\xAB');
+    const SModelType* const families[] = {&sSign, &sLabel, &sCalendar, &sGreetingCard};
+    for (const std::string* sites : {static_cast<const std::string*>(&allPresent), &damaged}) {
+        for (const SModelType* type : families) {
+            SCOPED_TRACE(std::string(type->GetFileExtension()) +
+                         (sites == &damaged ? ", damaged count" : ", all sites present"));
+            SQuilloryModel made = ModelOf(*type);
+            const std::string whole = Save(made);
+            // The last face's panel ends with its layout head: its count becomes 8001.
+            std::string project = whole.substr(0, whole.size() - 8);
+            project += Bytes().u16(259).u16(8001).u16(2048).u16(1536).s + *sites;
+            ErrorLogInTemporaryHome log;
+            SQuilloryModel read = ModelOf(*type);
+            EXPECT_THROWS_CODE(Open(read, project), kDamagedProjectStream);
+            EXPECT_EQ(Occurrences(log.Text(), "SPanelParser, Line 82"), 1u);
+
+            std::ostringstream layoutOut;
+            ProjectStreams::MakeLayoutFormatter(*type, layoutOut, "File")->Format(made);
+            std::string layout = layoutOut.str();
+            layout = layout.substr(0, layout.size() - 8) +
+                     Bytes().u16(259).u16(8001).u16(2048).u16(1536).s + *sites;
+            SQuilloryModel scratch = ModelOf(*type);
+            std::istringstream in(layout);
+            EXPECT_THROWS_CODE(ProjectStreams::MakeLayoutParser(*type, in, "File")->Parse(scratch),
+                               kDamagedProjectStream);
+        }
+    }
 }
 
 struct DamageCase {

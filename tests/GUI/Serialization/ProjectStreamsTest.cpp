@@ -3,6 +3,7 @@
 #include "GUI/Serialization/ProjectStreamErrors.h"
 #include "GUI/Serialization/SPanelParser.h"
 
+#include "GUI/Sites/CalendarTestSupport.h"
 #include "GUI/Sites/ModelTypes.h"
 #include "ProjectTestSupport.h"
 
@@ -163,5 +164,73 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteOrder::BigEndian},
         ProjectCase{"invitation", &sInvitation, 1, 0x0080, ByteOrder::LittleEndian}),
     DescribedCaseName());
+
+// A yearly calendar is saved as its module, which holds no year: the header's record keeps it,
+// in the word older readers skip, and reopening lays the calendar out for it day by day.
+TEST(YearlyCalendarStream, ReopensForTheYearItWasSavedFor) {
+    CalendarModules::GiveCalendarNames();
+    for (ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian})
+        for (UInt16 year : {UInt16(1901), UInt16(2010), UInt16(2099)}) {
+            SCOPED_TRACE(testing::Message()
+                         << year << (order == ByteOrder::BigEndian ? " big-endian" : ""));
+            SQuilloryModel made = ModelOf(sCalendar);
+            CalendarModules::AddYearlyModule(*made.Panel());
+            made.SetYear(year);
+            ASSERT_TRUE(made.ExpandCalendarModule());
+            const std::string bytes = Save(made, order);
+            // header and its fields, then the record: 0xFF, no high flags, the year
+            const UInt8 high = UInt8(year >> 8);
+            const UInt8 low = UInt8(year & 0xFF);
+            const std::string year16 = order == ByteOrder::BigEndian
+                                           ? std::string{char(high), char(low)}
+                                           : std::string{char(low), char(high)};
+            EXPECT_EQ(bytes.substr(20, 4), std::string("\xFF\0", 2) + year16);
+
+            SQuilloryModel read = ModelOf(sCalendar);
+            ASSERT_NE(read.GetYear(), year);
+            Open(read, bytes, order);
+            EXPECT_TRUE(read.IsYearlyCalendar());
+            EXPECT_EQ(read.GetYear(), year);
+            CalendarModules::ExpectYearAfter(read.Panel()->GetSiteList(), year,
+                                             CalendarModules::kYearlyModuleSites);
+        }
+}
+
+// A yearly calendar of a file written before the year was kept opens as it always did: for the
+// year a new calendar takes.
+TEST(YearlyCalendarStream, AFileWithoutTheYearOpensForTheNewCalendarsYear) {
+    CalendarModules::GiveCalendarNames();
+    SQuilloryModel made = ModelOf(sCalendar);
+    CalendarModules::AddYearlyModule(*made.Panel());
+    made.SetYear(2010);
+    ASSERT_TRUE(made.ExpandCalendarModule());
+    std::string bytes = Save(made);
+    // Without the record: marker 0 and the four bytes gone.
+    bytes.replace(4, 2, std::string(2, '\0'));
+    bytes.erase(20, 4);
+    SQuilloryModel read = ModelOf(sCalendar);
+    Open(read, bytes);
+    EXPECT_TRUE(read.IsYearlyCalendar());
+    EXPECT_EQ(read.GetYear(), SQuilloryModel::NewYear());
+    CalendarModules::ExpectYearAfter(read.Panel()->GetSiteList(), SQuilloryModel::NewYear(),
+                                     CalendarModules::kYearlyModuleSites);
+}
+
+// A monthly calendar keeps its date in its module, as before: no record is written for it.
+TEST(MonthlyCalendarStream, KeepsItsDateInItsModuleAndWritesNoRecord) {
+    CalendarModules::GiveCalendarNames();
+    SQuilloryModel made = ModelOf(sCalendar);
+    CalendarModules::AddMonthlyModule(*made.Panel());
+    made.SetYear(2010);
+    made.SetMonth(SQuilloryModel::March);
+    ASSERT_TRUE(made.ExpandCalendarModule());
+    const std::string bytes = Save(made);
+    EXPECT_EQ(bytes.substr(4, 2), std::string(2, '\0'));
+    SQuilloryModel read = ModelOf(sCalendar);
+    Open(read, bytes);
+    EXPECT_FALSE(read.IsYearlyCalendar());
+    EXPECT_EQ(read.GetYear(), 2010);
+    EXPECT_EQ(read.GetMonth(), SQuilloryModel::March);
+}
 
 } // namespace

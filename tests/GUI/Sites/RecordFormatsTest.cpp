@@ -132,7 +132,7 @@ template <class F> void Fields(GreetingDocumentFormat& d, F& f) {
 template <class F> void Fields(DocumentRgbFormat& rgb, F& f) {
     f(rgb.marker);
     f(rgb.printingFlagsHigh);
-    f(rgb.reserved);
+    f(rgb.calendarYear);
 }
 template <class F> void Fields(ResourceFileFormat& h, F& f) {
     f(h.magic);
