@@ -6,7 +6,18 @@ set -euo pipefail
 numberfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberfile" 2>/dev/null &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$numberfile"' EXIT
+# A server asked to end just after it started can miss the request and wait for clients for
+# good: it is asked again, and after five seconds made to end.
+stop_server() {
+  for _ in $(seq 100); do
+    kill "$server" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -KILL "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  rm -f "$numberfile"
+}
+trap stop_server EXIT
 for _ in $(seq 200); do
   [[ -s "$numberfile" ]] && break
   if ! kill -0 "$server" 2>/dev/null; then echo "with-xvfb.sh: Xvfb did not start" >&2; exit 1; fi
