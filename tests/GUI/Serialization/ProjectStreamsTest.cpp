@@ -165,18 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectCase{"invitation", &sInvitation, 1, 0x0080, ByteOrder::LittleEndian}),
     DescribedCaseName());
 
+// A calendar laid out for the year from a yearly module.
+void LayOutYearlyCalendar(SQuilloryModel& model, UInt16 year) {
+    CalendarModules::GiveCalendarNames();
+    CalendarModules::AddYearlyModule(*model.Panel());
+    model.SetYear(year);
+    ASSERT_TRUE(model.ExpandCalendarModule());
+}
+
 // A yearly calendar is saved as its module, which holds no year: the header's record keeps it,
 // in the word older readers skip, and reopening lays the calendar out for it day by day.
 TEST(YearlyCalendarStream, ReopensForTheYearItWasSavedFor) {
-    CalendarModules::GiveCalendarNames();
     for (ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian})
         for (UInt16 year : {UInt16(1901), UInt16(2010), UInt16(2099)}) {
             SCOPED_TRACE(testing::Message()
                          << year << (order == ByteOrder::BigEndian ? " big-endian" : ""));
             SQuilloryModel made = ModelOf(sCalendar);
-            CalendarModules::AddYearlyModule(*made.Panel());
-            made.SetYear(year);
-            ASSERT_TRUE(made.ExpandCalendarModule());
+            LayOutYearlyCalendar(made, year);
             const std::string bytes = Save(made, order);
             // header and its fields, then the record: 0xFF, no high flags, the year
             const UInt8 high = UInt8(year >> 8);
@@ -199,11 +204,8 @@ TEST(YearlyCalendarStream, ReopensForTheYearItWasSavedFor) {
 // A yearly calendar of a file written before the year was kept opens as it always did: for the
 // year a new calendar takes.
 TEST(YearlyCalendarStream, AFileWithoutTheYearOpensForTheNewCalendarsYear) {
-    CalendarModules::GiveCalendarNames();
     SQuilloryModel made = ModelOf(sCalendar);
-    CalendarModules::AddYearlyModule(*made.Panel());
-    made.SetYear(2010);
-    ASSERT_TRUE(made.ExpandCalendarModule());
+    LayOutYearlyCalendar(made, 2010);
     std::string bytes = Save(made);
     // Without the record: marker 0 and the four bytes gone.
     bytes.replace(4, 2, std::string(2, '\0'));
