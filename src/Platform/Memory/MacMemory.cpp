@@ -2,9 +2,15 @@
 
 #include "Platform/Core/MacErrors.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -387,4 +393,29 @@ Size HeapBytesInUse() {
 void SetHeapLimit(Size limit) {
     gHeapLimit = limit;
 }
+
+SInt32 AvailableFromMeminfo(std::string_view text) {
+    constexpr SInt32 kMost = std::numeric_limits<SInt32>::max();
+    constexpr std::string_view kKey = "MemAvailable:";
+    size_t at = text.starts_with(kKey) ? 0 : text.find("\nMemAvailable:");
+    if (at == std::string_view::npos) return kMost;
+    at = text.find_first_not_of(" \t", text.find(':', at) + 1);
+    if (at == std::string_view::npos) return kMost;
+    UInt64 kilobytes = 0;
+    const char* first = text.data() + at;
+    const auto [end, err] = std::from_chars(first, text.data() + text.size(), kilobytes);
+    if (end == first) return kMost;
+    // A number too long to read is more than the range holds in any case.
+    if (err == std::errc::result_out_of_range || kilobytes > UInt64(kMost) / 1024) return kMost;
+    return SInt32(kilobytes * 1024);
+}
 } // namespace MacMemory
+
+SInt32 FreeMem() {
+    std::ifstream file("/proc/meminfo", std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    SInt32 available = MacMemory::AvailableFromMeminfo(text);
+    if (gHeapLimit >= 0)
+        available = std::min(available, std::max<Size>(gHeapLimit - gHeapInUse, 0));
+    return available;
+}

@@ -8,6 +8,8 @@
 
 #include "Platform/Core/MacTypes.h"
 
+#include <string_view>
+
 // Bits of the state byte.
 enum : SInt8 {
     kHandleLockedMask = SInt8(0x80),
@@ -58,6 +60,13 @@ Size GetPtrSize(Ptr p);
 void BlockMove(const void* src, void* dst, Size byteCount);
 void BlockMoveData(const void* src, void* dst, Size byteCount);
 
+// The free bytes of the application heap: the memory the system has available for new
+// allocations (MemAvailable of /proc/meminfo), no more than the heap's limit leaves, within 0
+// to 0x7FFFFFFF. When the system's figure cannot be read it is taken as the most: Linux
+// overcommits, so the figure is an estimate at best, and a failed read must not make callers
+// that keep a reserve turn features off; a real shortage still fails the allocation itself.
+SInt32 FreeMem();
+
 // Temporary memory: blocks outside the application heap.
 Handle TempNewHandle(Size byteCount, OSErr* resultCode);
 void TempHLock(Handle h, OSErr* resultCode);
@@ -71,4 +80,7 @@ namespace MacMemory {
 Size HeapBytesInUse();
 // Limits the application heap to that many bytes in use; a negative limit removes it.
 void SetHeapLimit(Size limit);
+// The bytes that the text of /proc/meminfo gives as available (MemAvailable, in kB), within 0
+// to 0x7FFFFFFF; the most when the text has no such line or its number cannot be read.
+SInt32 AvailableFromMeminfo(std::string_view text);
 } // namespace MacMemory

@@ -113,4 +113,35 @@ TEST(MacMemory, NullHandleIsAnError) {
     EXPECT_EQ(MemError(), paramErr);
 }
 
+struct MeminfoCase {
+    const char* name;
+    const char* text;
+    SInt32 free;
+};
+
+TEST(MacMemory, FreeMemReadsTheAvailableMemoryWithinTheRange) {
+    const MeminfoCase cases[] = {
+        {"present", "MemTotal: 8000 kB\nMemFree: 100 kB\nMemAvailable:     2048 kB\n", 2048 * 1024},
+        {"first line", "MemAvailable: 1 kB\n", 1024},
+        {"none available", "MemAvailable: 0 kB\n", 0},
+        {"missing line", "MemTotal: 8000 kB\nMemFree: 100 kB\n", 0x7FFFFFFF},
+        {"only a like name", "XMemAvailable: 5 kB\n", 0x7FFFFFFF},
+        {"just in range", "MemAvailable: 2097151 kB\n", 2097151 * 1024},
+        {"huge", "MemAvailable: 16777216 kB\n", 0x7FFFFFFF},
+        {"beyond 64 bits", "MemAvailable: 99999999999999999999999 kB\n", 0x7FFFFFFF},
+        {"garbage", "MemAvailable: lots\n", 0x7FFFFFFF},
+        {"negative", "MemAvailable: -5 kB\n", 0x7FFFFFFF},
+        {"empty", "", 0x7FFFFFFF},
+    };
+    for (const MeminfoCase& c : cases)
+        EXPECT_EQ(MacMemory::AvailableFromMeminfo(c.text), c.free) << c.name;
+
+    EXPECT_GT(FreeMem(), 0);
+    HeapLimit limit(1000);
+    EXPECT_EQ(FreeMem(), 1000) << "no more than the heap's limit leaves";
+    Ptr p = NewPtr(400);
+    EXPECT_EQ(FreeMem(), 600);
+    DisposePtr(p);
+}
+
 } // namespace
