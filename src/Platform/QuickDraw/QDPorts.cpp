@@ -90,6 +90,10 @@ void SetPort(GrafPtr port) {
     sCurrentPort = port;
 }
 
+Boolean QDIsPortBuffered(CGrafPtr) {
+    return false;
+}
+
 Rect* GetPortBounds(CGrafPtr port, Rect* rect) {
     *rect = port != nullptr ? port->portRect : Rect{0, 0, 0, 0};
     return rect;

@@ -23,6 +23,11 @@ using BitMap = PixMap;
 void GetPort(GrafPtr* port);
 void SetPort(GrafPtr port);
 
+// Whether the system keeps a buffer of the port that it flushes to the screen later. No port is
+// buffered here: a window's port is an image surface that only the program draws into and that
+// GTK paints from as it is, so there is no second buffer to flush.
+Boolean QDIsPortBuffered(CGrafPtr port);
+
 // (0, 0, 0, 0) for a null port.
 Rect* GetPortBounds(CGrafPtr port, Rect* rect);
 PixMapHandle GetPortPixMap(CGrafPtr port);
