@@ -16,6 +16,25 @@ GDHandle GetDeviceList();
 GDHandle GetNextDevice(GDHandle gd);
 GDHandle GetMainDevice();
 
+// The desktop: the union of every screen's rectangle (global coordinates). The region is the
+// system's (never disposed of by callers) and follows the screen list as it changes.
+RgnHandle GetGrayRgn();
+// The deepest screen whose rectangle meets the rectangle (global), the first of the list among
+// equally deep ones; null when none meets it.
+GDHandle GetMaxDevice(const Rect* globalRect);
+
+// The Display Manager's ids of the screens: a screen's id is its place in the list counted
+// from 1, so the ids stay the same while the list is the same.
+using DisplayIDType = UInt32;
+
+enum : OSErr {
+    kDMDisplayNotFoundErr = -6222,
+};
+
+// The id of the screen; for a device that is no screen of the list, the main screen's id when
+// failToMain, else kDMDisplayNotFoundErr (displayID is then left as it is).
+OSErr DMGetDisplayIDByGDevice(GDHandle device, DisplayIDType& displayID, Boolean failToMain);
+
 struct QDScreenFacts {
     Rect bounds;
     SInt16 depth;
