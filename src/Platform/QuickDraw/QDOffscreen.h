@@ -20,6 +20,8 @@ enum : GWorldFlags {
     noNewDevice = 2,
     useTempMem = 4,
     keepLocal = 8,
+    // What updating a world answers: its pixels were made anew.
+    reallocPix = 0x00100000,
 };
 
 // A new world of the bounds and depth (0: the main screen's), with the colour table for 8 bits

@@ -38,16 +38,20 @@ void LGWorld::CopyImage(GrafPtr dest, const Rect& destRect, SInt16 xferMode, Rgn
              xferMode, mask);
 }
 
-void LGWorld::Update(const Rect& frame, SInt16 depth, GWorldFlags flags, CTabHandle colorTable,
-                     GDHandle device) {
+GWorldFlags LGWorld::Update(const Rect& frame, SInt16 depth, GWorldFlags flags,
+                            CTabHandle colorTable, GDHandle device) {
     if (depth == 0) depth = mWorld != nullptr ? GetPixDepth(GetGWorldPixMap(mWorld)) : mDepth;
     if (frame.right <= frame.left || frame.bottom <= frame.top) {
         if (mSavedPort == mWorld) mSavedPort = nullptr;
+        const GWorldFlags answer = mWorld != nullptr ? GWorldFlags(reallocPix) : 0;
         DisposeGWorld(mWorld);
         mWorld = nullptr;
         mBounds = {frame.top, frame.left, frame.top, frame.left};
-        return;
+        return answer;
     }
+    if (mWorld != nullptr && EqualRect(&frame, &mBounds) &&
+        depth == GetPixDepth(GetGWorldPixMap(mWorld)) && colorTable == nullptr)
+        return 0;
     GWorldPtr world = nullptr;
     CGrafPtr port = nullptr;
     GDHandle gd = nullptr;
@@ -66,6 +70,7 @@ void LGWorld::Update(const Rect& frame, SInt16 depth, GWorldFlags flags, CTabHan
     mWorld = world;
     mBounds = frame;
     mDepth = depth;
+    return reallocPix;
 }
 
 Boolean LGWorld::LockPixels() const {

@@ -21,8 +21,10 @@ public:
     // Gives the world the frame, depth and colour table (a depth of 0 keeps the depth): the
     // pixels where the old and the new frame overlap are kept, new ones are white. The world
     // is unchanged when the new one cannot be made (LException with the QuickDraw result).
-    void Update(const Rect& frame, SInt16 depth = 0, GWorldFlags flags = 0,
-                CTabHandle colorTable = nullptr, GDHandle device = nullptr);
+    // Answers reallocPix when the pixels are new memory (the world's port is then another),
+    // 0 when the world kept its pixels: the same frame and depth and no colour table given.
+    GWorldFlags Update(const Rect& frame, SInt16 depth = 0, GWorldFlags flags = 0,
+                       CTabHandle colorTable = nullptr, GDHandle device = nullptr);
     // The pixels stay where they are for the world's life; these answer whether they are
     // there.
     Boolean LockPixels() const;
