@@ -81,6 +81,8 @@ void CGContextFillRect(CGContextRef c, CGRect rect);
 void CGContextStrokeRect(CGContextRef c, CGRect rect);
 void CGContextStrokeRectWithWidth(CGContextRef c, CGRect rect, CGFloat width);
 void CGContextFillEllipseInRect(CGContextRef c, CGRect rect);
+// Makes the rectangle fully transparent, within the clip; the path and the state stay.
+void CGContextClearRect(CGContextRef c, CGRect rect);
 
 // Intersect the clip with the path (using it up) or with a rectangle (keeping the path).
 void CGContextClip(CGContextRef c);

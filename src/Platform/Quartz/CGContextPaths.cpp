@@ -182,6 +182,16 @@ void CGContextFillEllipseInRect(CGContextRef c, CGRect rect) {
     CGContextFillPath(c);
 }
 
+void CGContextClearRect(CGContextRef c, CGRect rect) {
+    cairo_t* cr = Drawing(c);
+    if (cr == nullptr) return;
+    CairoPathKeeper path(cr);
+    CairoSaveGuard keep(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    AddRect(cr, rect);
+    cairo_fill(cr);
+}
+
 void CGContextClip(CGContextRef c) {
     Clip(c, CAIRO_FILL_RULE_WINDING);
 }

@@ -194,6 +194,31 @@ TEST_F(CGContext, ClipToRectKeepsThePath) {
     EXPECT_EQ(Picture(b), "..##..\n");
 }
 
+TEST_F(CGContext, ClearRectMakesTheRectangleTransparentInUserSpaceAndKeepsThePath) {
+    TestBitmap b(6, 3);
+    CGContextSetRGBFillColor(b, 1, 0, 0, 1);
+    CGContextFillRect(b, CGRectMake(0, 0, 6, 3));
+    CGContextClearRect(b, CGRectMake(0, 0, 2, 1));
+    CGContextTranslateCTM(b, 3, 1);
+    CGContextAddRect(b, CGRectMake(0, 0, 1, 1));
+    CGContextClearRect(b, CGRectMake(0, 0, 2, 2));
+    EXPECT_EQ(Picture(b), "###..#\n"
+                          "###..#\n"
+                          "..####\n");
+    EXPECT_EQ(b.AtQuartz(5, 0), kRed);
+    EXPECT_FALSE(CGContextIsPathEmpty(b)) << "the path stays";
+    CGContextSetRGBFillColor(b, 0, 0, 1, 1);
+    CGContextFillPath(b);
+    EXPECT_EQ(b.AtQuartz(3, 1), kBlue) << "and so does the way painting goes";
+
+    // Only the clip is cleared: the first column.
+    CGContextClipToRect(b, CGRectMake(-3, -1, 1, 3));
+    CGContextClearRect(b, CGRectMake(-3, -1, 6, 3));
+    EXPECT_EQ(Picture(b), ".##..#\n"
+                          ".###.#\n"
+                          "..####\n");
+}
+
 TEST_F(CGContext, EOClipCutsHoles) {
     TestBitmap b(6, 6);
     AddSquare(b, 1, 1, 4);
