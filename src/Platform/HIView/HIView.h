@@ -14,7 +14,7 @@
 
 #include "Platform/CoreFoundation/CFString.h"
 #include "Platform/HIView/CarbonEvents.h"
-#include "Platform/Quartz/CGGeometry.h"
+#include "Platform/Quartz/HIViewDrawing.h"
 #include "Platform/Windows/Windows.h"
 
 #include <string>
@@ -30,8 +30,6 @@ using EventHandlerRef = struct OpaqueEventHandlerRef*;
 using OptionBits = UInt32;
 using WindowClass = UInt32;
 using WindowAttributes = UInt32;
-using HIPoint = CGPoint;
-using HIRect = CGRect;
 
 struct HIViewID {
     OSType signature;
