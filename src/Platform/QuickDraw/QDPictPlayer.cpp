@@ -24,10 +24,7 @@ using Malformed = PictReader::Malformed;
 
 constexpr Pattern kBlack = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
 
-struct RegionDeleter {
-    void operator()(OpaqueRgnHandle* rgn) const { DisposeRgn(rgn); }
-};
-using Region = std::unique_ptr<OpaqueRgnHandle, RegionDeleter>;
+using Region = QDOwnedRgn;
 
 Region MakeRegion() {
     Region rgn(NewRgn());

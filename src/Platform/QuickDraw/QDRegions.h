@@ -9,6 +9,8 @@
 
 #include "Platform/Core/MacTypes.h"
 
+#include <memory>
+
 struct OpaqueRgnHandle;
 using RgnHandle = OpaqueRgnHandle*;
 
@@ -18,6 +20,12 @@ OSErr QDError();
 // A new empty region; null when there is no memory.
 RgnHandle NewRgn();
 void DisposeRgn(RgnHandle rgn);
+
+// A region owned by a scope: disposed of when it goes.
+struct QDRegionDisposer {
+    void operator()(RgnHandle rgn) const { DisposeRgn(rgn); }
+};
+using QDOwnedRgn = std::unique_ptr<OpaqueRgnHandle, QDRegionDisposer>;
 
 void SetEmptyRgn(RgnHandle rgn);
 void RectRgn(RgnHandle rgn, const Rect* r);

@@ -1,6 +1,7 @@
 #include "Platform/Framework/Controls/LPaintAttachment.h"
 
 #include "Platform/Framework/LStream.h"
+#include "Platform/Framework/Panes/StColorPenState.h"
 
 #include <cstring>
 
@@ -9,28 +10,6 @@ namespace {
 void ReadColor(LStream& stream, RGBColor& color) {
     stream >> color.red >> color.green >> color.blue;
 }
-
-// Keeps the current port's pen and colours while the attachment draws.
-class StPenAndColors {
-public:
-    StPenAndColors() {
-        GetPenState(&mPen);
-        GetForeColor(&mFore);
-        GetBackColor(&mBack);
-    }
-    ~StPenAndColors() {
-        SetPenState(&mPen);
-        RGBForeColor(&mFore);
-        RGBBackColor(&mBack);
-    }
-    StPenAndColors(const StPenAndColors&) = delete;
-    StPenAndColors& operator=(const StPenAndColors&) = delete;
-
-private:
-    PenState mPen;
-    RGBColor mFore;
-    RGBColor mBack;
-};
 
 } // namespace
 
@@ -51,7 +30,7 @@ void LPaintAttachment::ExecuteSelf(MessageT message, void* ioParam) {
     GrafPtr port = nullptr;
     GetPort(&port);
     if (port == nullptr) return;
-    StPenAndColors saved;
+    StColorPenState saved;
     SetPenState(&mPenState);
     RGBForeColor(&mForeColor);
     RGBBackColor(&mBackColor);

@@ -53,3 +53,7 @@ void LGrafPortView::InvalPortRgn(RgnHandle portRgn) {
 void LGrafPortView::ValidPortRect(const Rect* portRect) {
     if (WindowRef window = GetMacWindow()) ValidWindowRect(window, portRect);
 }
+
+void LGrafPortView::UpdatePort() {
+    if (WindowRef window = GetMacWindow()) DrawUpdateOf(window);
+}

@@ -25,6 +25,8 @@ public:
     void InvalPortRect(const Rect* portRect) override;
     void InvalPortRgn(RgnHandle portRgn) override;
     void ValidPortRect(const Rect* portRect) override;
+    // Draws the window's update region when the port is a window's.
+    void UpdatePort() override;
 
 protected:
     GrafPtr mPort = nullptr;

@@ -308,19 +308,25 @@ void LPane::Draw(RgnHandle inSuperDrawRgnH) {
     if (inSuperDrawRgnH != nullptr && !RectInRgn(&frame, inSuperDrawRgnH)) return;
     if (!FocusDraw()) return;
     const SPoint32 origin = LocalOriginInPort();
+    // The region being drawn: the one given, or the whole frame.
+    QDOwnedRgn wholeFrame;
+    RgnHandle drawing = inSuperDrawRgnH;
     if (inSuperDrawRgnH != nullptr) {
-        RgnHandle clip = NewRgn();
-        RgnHandle local = NewRgn();
+        QDOwnedRgn clip(NewRgn());
+        QDOwnedRgn local(NewRgn());
         if (clip != nullptr && local != nullptr) {
-            GetClip(clip);
-            CopyRgn(inSuperDrawRgnH, local);
-            OffsetRgn(local, Clamp16(-origin.h), Clamp16(-origin.v));
-            SectRgn(clip, local, clip);
-            SetClip(clip);
+            GetClip(clip.get());
+            CopyRgn(inSuperDrawRgnH, local.get());
+            OffsetRgn(local.get(), Clamp16(-origin.h), Clamp16(-origin.v));
+            SectRgn(clip.get(), local.get(), clip.get());
+            SetClip(clip.get());
         }
-        if (clip != nullptr) DisposeRgn(clip);
-        if (local != nullptr) DisposeRgn(local);
+    } else {
+        wholeFrame.reset(NewRgn());
+        if (wholeFrame != nullptr) RectRgn(wholeFrame.get(), &frame);
+        drawing = wholeFrame.get();
     }
+    StDrawingRgn drawingNow(*this, drawing);
     Rect localFrame;
     CalcLocalFrameRect(localFrame);
     if (ExecuteAttachments(msg_DrawOrPrint, &localFrame)) DrawSelf();
@@ -344,6 +350,26 @@ void LPane::RefreshRect(const Rect& portRect) {
     Rect revealed, part;
     CalcRevealedRect(revealed);
     if (SectRect(&revealed, &portRect, &part)) InvalPortRect(&part);
+}
+
+void LPane::RefreshRgn(RgnHandle portRgn) {
+    if (!IsVisible() || portRgn == nullptr) return;
+    Rect revealed;
+    CalcRevealedRect(revealed);
+    if (EmptyRect(&revealed)) return;
+    QDOwnedRgn part(NewRgn());
+    if (part == nullptr) {
+        // Too much drawn is better than too little.
+        InvalPortRect(&revealed);
+        return;
+    }
+    RectRgn(part.get(), &revealed);
+    SectRgn(part.get(), portRgn, part.get());
+    if (!EmptyRgn(part.get())) InvalPortRgn(part.get());
+}
+
+void LPane::UpdatePort() {
+    if (mSuperView != nullptr) mSuperView->UpdatePort();
 }
 
 void LPane::InvalPortRect(const Rect* portRect) {

@@ -134,7 +134,12 @@ public:
     // Adds the revealed frame to, or takes it from, the port's update region.
     virtual void Refresh();
     virtual void DontRefresh();
+    // Adds the part of the rectangle or region (port coordinates) in the revealed frame.
     void RefreshRect(const Rect& portRect);
+    void RefreshRgn(RgnHandle portRgn);
+    // Draws what waits in the port's update region now and empties it, as the update event
+    // would: passed up to the top view, which owns the region (nothing here without one).
+    virtual void UpdatePort();
     // Passed up to the top view, which owns the port's update region (port coordinates).
     virtual void InvalPortRect(const Rect* portRect);
     virtual void InvalPortRgn(RgnHandle portRgn);
@@ -237,8 +242,26 @@ protected:
 
 private:
     friend class LView;
+    // Keeps the region a draw of the pane is drawing (port coordinates, borrowed) while it
+    // runs, for the view's GetLocalUpdateRgn, and puts back the one before after.
+    class StDrawingRgn {
+    public:
+        StDrawingRgn(LPane& pane, RgnHandle rgn) : mPane(pane), mBefore(pane.mDrawingRgn) {
+            pane.mDrawingRgn = rgn;
+        }
+        ~StDrawingRgn() { mPane.mDrawingRgn = mBefore; }
+        StDrawingRgn(const StDrawingRgn&) = delete;
+        StDrawingRgn& operator=(const StDrawingRgn&) = delete;
+
+    private:
+        LPane& mPane;
+        RgnHandle mBefore;
+    };
+
     void InitPane(const SPaneInfo& info);
     static void CountClick(LPane* pane, const EventRecord& event);
+
+    RgnHandle mDrawingRgn = nullptr;
 
     static LPane* sLastPaneClicked;
     static LPane* sLastPaneMoused;

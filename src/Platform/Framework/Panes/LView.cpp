@@ -154,10 +154,8 @@ void LView::SetScrollUnit(const SPoint32& unit) {
 }
 
 void LView::ResizeImageTo(SInt32 width, SInt32 height, Boolean refresh) {
-    mImageSize = {std::clamp<SInt32>(width, 0, kMostPaneCoordinate),
-                  std::clamp<SInt32>(height, 0, kMostPaneCoordinate)};
-    ReconcileFrameAndImage(refresh);
-    TellSuperImageChanged();
+    ResizeImageBy(std::clamp<SInt32>(width, 0, kMostPaneCoordinate) - mImageSize.width,
+                  std::clamp<SInt32>(height, 0, kMostPaneCoordinate) - mImageSize.height, refresh);
 }
 
 void LView::SubImageChanged(LView*) {}
@@ -167,7 +165,12 @@ void LView::TellSuperImageChanged() {
 }
 
 void LView::ResizeImageBy(SInt32 widthDelta, SInt32 heightDelta, Boolean refresh) {
-    ResizeImageTo(mImageSize.width + widthDelta, mImageSize.height + heightDelta, refresh);
+    auto size = [](SInt32 now, SInt32 delta) {
+        return SInt32(std::clamp<SInt64>(SInt64(now) + delta, 0, kMostPaneCoordinate));
+    };
+    mImageSize = {size(mImageSize.width, widthDelta), size(mImageSize.height, heightDelta)};
+    ReconcileFrameAndImage(refresh);
+    TellSuperImageChanged();
 }
 
 void LView::ScrollImageBy(SInt32 hDelta, SInt32 vDelta, Boolean refresh) {
@@ -324,14 +327,60 @@ void LView::Draw(RgnHandle inSuperDrawRgnH) {
     CalcRevealedRect(revealed);
     if (!IsVisible() || EmptyRect(&revealed)) return;
     if (inSuperDrawRgnH != nullptr && !RectInRgn(&revealed, inSuperDrawRgnH)) return;
-    RgnHandle drawRgn = NewRgn();
+    QDOwnedRgn drawRgn(NewRgn());
     if (drawRgn == nullptr) return;
-    RectRgn(drawRgn, &revealed);
-    if (inSuperDrawRgnH != nullptr) SectRgn(drawRgn, inSuperDrawRgnH, drawRgn);
-    LPane::Draw(drawRgn);
+    RectRgn(drawRgn.get(), &revealed);
+    if (inSuperDrawRgnH != nullptr) SectRgn(drawRgn.get(), inSuperDrawRgnH, drawRgn.get());
+    StDrawingRgn drawingNow(*this, drawRgn.get());
+    LPane::Draw(drawRgn.get());
     for (ArrayIndexT i = 1; i <= ArrayIndexT(mSubPanes.GetCount()); ++i)
-        mSubPanes[i]->Draw(drawRgn);
-    DisposeRgn(drawRgn);
+        mSubPanes[i]->Draw(drawRgn.get());
+}
+
+RgnHandle LView::GetLocalUpdateRgn() {
+    RgnHandle rgn = NewRgn();
+    QDOwnedRgn revealedRgn(NewRgn());
+    if (rgn == nullptr || revealedRgn == nullptr) {
+        if (rgn != nullptr) DisposeRgn(rgn);
+        return nullptr;
+    }
+    if (mDrawingRgn != nullptr)
+        CopyRgn(mDrawingRgn, rgn);
+    else if (WindowRef window = GetMacWindow())
+        GetWindowUpdateRegion(window, rgn);
+    Rect revealed;
+    CalcRevealedRect(revealed);
+    RectRgn(revealedRgn.get(), &revealed);
+    SectRgn(rgn, revealedRgn.get(), rgn);
+    OffsetRgn(rgn, Clamp16(-mImageLocation.h), Clamp16(-mImageLocation.v));
+    return rgn;
+}
+
+void LView::DrawUpdateOf(WindowRef window) {
+    GrafPtr port = GetWindowPort(window);
+    if (port == nullptr) return;
+    OutOfFocus(nullptr);
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPort(port);
+    SetOrigin(0, 0);
+    BeginUpdate(window);
+    // The port gets its visible region back whatever the drawing throws.
+    struct Ending {
+        WindowRef window;
+        GrafPtr port, saved;
+        ~Ending() {
+            OutOfFocus(nullptr);
+            SetPort(port);
+            SetOrigin(0, 0);
+            EndUpdate(window);
+            SetPort(saved);
+        }
+    } ending{window, port, saved};
+    QDOwnedRgn drawRgn(NewRgn());
+    if (drawRgn == nullptr) return;
+    GetPortVisibleRegion(port, drawRgn.get());
+    if (!EmptyRgn(drawRgn.get())) Draw(drawRgn.get());
 }
 
 void LView::Click(SMouseDownEvent& ioMouseDown) {

@@ -42,8 +42,9 @@ public:
     void SetScrollUnit(const SPoint32& unit);
     // The image's top left in port coordinates.
     void GetImageLocation(SPoint32& outLocation) const { outLocation = mImageLocation; }
+    // Resizing the image to a size goes through resizing it by the difference.
     virtual void ResizeImageTo(SInt32 width, SInt32 height, Boolean refresh);
-    void ResizeImageBy(SInt32 widthDelta, SInt32 heightDelta, Boolean refresh);
+    virtual void ResizeImageBy(SInt32 widthDelta, SInt32 heightDelta, Boolean refresh);
     // Scrolls the image left by hDelta and up by vDelta pixels.
     virtual void ScrollImageBy(SInt32 hDelta, SInt32 vDelta, Boolean refresh);
     void ScrollImageTo(SInt32 left, SInt32 top, Boolean refresh);
@@ -67,6 +68,11 @@ public:
     void AdaptToSuperScroll(SInt32 hDelta, SInt32 vDelta) override;
     Boolean FocusDraw(LPane* subPane = nullptr) override;
     void Draw(RgnHandle inSuperDrawRgnH) override;
+    // The area being drawn, in local coordinates, as a new region the caller disposes of:
+    // while the view draws, the region it draws; at other times what waits in its window's
+    // update region (nothing for a port of no window). Either is cut to the revealed frame.
+    // Null when there is no memory.
+    virtual RgnHandle GetLocalUpdateRgn();
     void Click(SMouseDownEvent& ioMouseDown) override;
     void AdjustMouse(Point inPortPt, const EventRecord& inEvent, RgnHandle outMouseRgn) override;
     void PortToLocalPoint(Point& ioPoint) const override;
@@ -96,6 +102,10 @@ protected:
     // Moves the port's pixels in the revealed frame and invalidates what is revealed.
     virtual void ScrollBits(SInt32 hDelta, SInt32 vDelta);
     void TellSuperImageChanged();
+    // Draws the window's update region through the pane tree and empties it (BeginUpdate to
+    // EndUpdate, whatever the drawing throws), the window's port current at origin (0, 0)
+    // while it draws and the port current before afterwards.
+    void DrawUpdateOf(WindowRef window);
 
     TArray<LPane*> mSubPanes;
     SDimension32 mImageSize{0, 0};

@@ -321,22 +321,7 @@ void LWindow::UpdatePort() {
     GetWindowPortBounds(mMacWindow, &port);
     if (Width(port) != mFrameSize.width || Height(port) != mFrameSize.height)
         ResizeFrameTo(Width(port), Height(port), true);
-    GrafPtr saved = nullptr;
-    GetPort(&saved);
-    SetPortWindowPort(mMacWindow);
-    SetOrigin(0, 0);
-    BeginUpdate(mMacWindow);
-    RgnHandle drawRgn = NewRgn();
-    if (drawRgn != nullptr) {
-        GetPortVisibleRegion(GetWindowPort(mMacWindow), drawRgn);
-        if (!EmptyRgn(drawRgn)) Draw(drawRgn);
-        DisposeRgn(drawRgn);
-    }
-    OutOfFocus(nullptr);
-    SetPortWindowPort(mMacWindow);
-    SetOrigin(0, 0);
-    EndUpdate(mMacWindow);
-    SetPort(saved);
+    DrawUpdateOf(mMacWindow);
 }
 
 void LWindow::Select() {

@@ -115,7 +115,7 @@ public:
     virtual void ClickInZoom(const EventRecord& event, SInt16 part);
     // Draws what the update region holds (following a size the window got on the screen
     // first) and empties it.
-    virtual void UpdatePort();
+    void UpdatePort() override;
     // Brings the window to the front of its layer.
     virtual void Select();
 
