@@ -43,6 +43,8 @@ bool IsLive(WindowRef window);
 void ContentMoved(WindowRef window, Point topLeft);
 // The content's size changed on the screen: the port follows and the new parts need drawing.
 void ContentSized(WindowRef window, SInt16 width, SInt16 height);
+// The screen list was read again after the display changed: the display-changed hook hears.
+void ScreensChanged();
 
 } // namespace WindowRecord
 

@@ -38,6 +38,8 @@ State& S() {
     return state;
 }
 
+DisplayChangedHook sDisplayChangedHook = nullptr;
+
 bool HasTitleBar(SInt16 procID) {
     return procID == documentProc || procID == noGrowDocProc || procID == movableDBoxProc ||
            procID == zoomDocProc || procID == zoomNoGrow;
@@ -597,6 +599,16 @@ WindowRef GetWindowFromEventMessage(EventMessage message) {
     return WindowRecord::IsLive(window) ? window : nullptr;
 }
 
+void WindowsSetDisplayChangedHook(DisplayChangedHook hook) {
+    sDisplayChangedHook = hook;
+}
+
+void WindowsChangeScreens(const QDScreenFacts* screens, SInt16 count) {
+    if (screens == nullptr || count < 1) return;
+    QDSetScreens(screens, count);
+    WindowRecord::ScreensChanged();
+}
+
 void WindowsReset() {
     while (!S().windows.empty())
         DisposeWindow(S().windows.front());
@@ -606,6 +618,10 @@ void WindowsReset() {
 }
 
 namespace WindowRecord {
+
+void ScreensChanged() {
+    if (sDisplayChangedHook != nullptr) sDisplayChangedHook();
+}
 
 bool IsLive(WindowRef window) {
     if (window == nullptr) return false;

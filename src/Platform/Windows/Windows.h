@@ -12,6 +12,7 @@
 
 #include "Platform/Core/MacEvents.h"
 #include "Platform/QuickDraw/QDPorts.h"
+#include "Platform/QuickDraw/QDScreens.h"
 
 #include <cstdint>
 
@@ -150,6 +151,15 @@ Rect* GetWindowContentBounds(WindowRef window, Rect* bounds);
 Boolean IsWindowHilited(WindowRef window);
 // The window an update or activate event's message names, or null when that window is gone.
 WindowRef GetWindowFromEventMessage(EventMessage message);
+
+// Told each time the screen list has been read again because the display changed (a monitor
+// came or went, or changed its place, size or scale), once the list is new.
+using DisplayChangedHook = void (*)();
+// Installs the hook; null removes it.
+void WindowsSetDisplayChangedHook(DisplayChangedHook hook);
+// Replaces the screen list as a change of the display does, telling the hook; for tests
+// without a display. A list QDSetScreens refuses changes nothing and tells nobody.
+void WindowsChangeScreens(const QDScreenFacts* screens, SInt16 count);
 
 // Every window disposed of, the event layer's window source installed afresh; for tests.
 void WindowsReset();

@@ -39,8 +39,9 @@ constexpr int kMostExtent = 4096;
 
 bool sStarted = false;
 
-// The screen list from GDK's monitors: the primary monitor first, as the main screen.
-void ReadScreens(GdkDisplay* display) {
+// The screen list from GDK's monitors: the primary monitor first, as the main screen. False
+// when there are none to read (the list is kept).
+bool ReadScreens(GdkDisplay* display) {
     std::vector<QDScreenFacts> facts;
     GdkScreen* screen = gdk_display_get_default_screen(display);
     const int visualDepth = gdk_visual_get_depth(gdk_screen_get_system_visual(screen));
@@ -59,12 +60,51 @@ void ReadScreens(GdkDisplay* display) {
             facts.push_back(one);
         }
     }
-    if (facts.empty()) return;
+    if (facts.empty()) return false;
     QDSetScreens(facts.data(), SInt16(facts.size()));
+    return true;
 }
 
-void MonitorsChanged(GdkDisplay* display, GdkMonitor*, gpointer) {
-    ReadScreens(display);
+// One change of the display comes as several signals (the screen's, each monitor's); the list
+// is read again once they are all in, and the hook hears once.
+guint sRereadSource = 0;
+
+gboolean Reread(gpointer) {
+    sRereadSource = 0;
+    GdkDisplay* display = gdk_display_get_default();
+    if (display == nullptr || !ReadScreens(display)) return G_SOURCE_REMOVE;
+    try {
+        WindowRecord::ScreensChanged();
+    } catch (...) {
+        // Nothing may cross GTK's callback.
+    }
+    return G_SOURCE_REMOVE;
+}
+
+void RereadSoon() {
+    if (sRereadSource == 0) sRereadSource = g_idle_add(Reread, nullptr);
+}
+
+void MonitorChanged(GdkMonitor*, GParamSpec*, gpointer) {
+    RereadSoon();
+}
+
+void FollowMonitor(GdkMonitor* monitor) {
+    g_signal_connect(monitor, "notify::geometry", G_CALLBACK(MonitorChanged), nullptr);
+    g_signal_connect(monitor, "notify::scale-factor", G_CALLBACK(MonitorChanged), nullptr);
+}
+
+void MonitorAdded(GdkDisplay*, GdkMonitor* monitor, gpointer) {
+    FollowMonitor(monitor);
+    RereadSoon();
+}
+
+void MonitorRemoved(GdkDisplay*, GdkMonitor*, gpointer) {
+    RereadSoon();
+}
+
+void ScreenChanged(GdkScreen*, gpointer) {
+    RereadSoon();
 }
 
 bool Start() {
@@ -73,8 +113,14 @@ bool Start() {
     if (display == nullptr || !EventsGdkStart()) return false;
     sStarted = true;
     ReadScreens(display);
-    g_signal_connect(display, "monitor-added", G_CALLBACK(MonitorsChanged), nullptr);
-    g_signal_connect(display, "monitor-removed", G_CALLBACK(MonitorsChanged), nullptr);
+    for (int i = 0, count = gdk_display_get_n_monitors(display); i < count; ++i)
+        FollowMonitor(gdk_display_get_monitor(display, i));
+    g_signal_connect(display, "monitor-added", G_CALLBACK(MonitorAdded), nullptr);
+    g_signal_connect(display, "monitor-removed", G_CALLBACK(MonitorRemoved), nullptr);
+    // The primary monitor changing, which no monitor tells of, comes as the screen's.
+    GdkScreen* screen = gdk_display_get_default_screen(display);
+    g_signal_connect(screen, "monitors-changed", G_CALLBACK(ScreenChanged), nullptr);
+    g_signal_connect(screen, "size-changed", G_CALLBACK(ScreenChanged), nullptr);
     return true;
 }
 

@@ -59,6 +59,28 @@ TEST_F(WindowsOnDisplay, TheScreenListComesFromTheMonitors) {
     EXPECT_EQ(GetNextDevice(main), nullptr);
 }
 
+int gDisplayChanges = 0;
+
+TEST_F(WindowsOnDisplay, ADisplayChangeReadsTheMonitorsAgainAndTellsTheHookOnce) {
+    WindowsSetDisplayChangedHook([] { ++gDisplayChanges; });
+    gDisplayChanges = 0;
+    const QDScreenFacts stale = {{0, 0, 10, 10}, 8};
+    QDSetScreens(&stale, 1);
+    // One change of the display: the screen's signals and a monitor's.
+    GdkDisplay* display = gdk_display_get_default();
+    GdkScreen* screen = gdk_display_get_default_screen(display);
+    g_signal_emit_by_name(screen, "monitors-changed");
+    g_signal_emit_by_name(screen, "size-changed");
+    g_object_notify(G_OBJECT(gdk_display_get_monitor(display, 0)), "geometry");
+    for (int round = 0; round < 500 && gDisplayChanges == 0; ++round)
+        g_main_context_iteration(nullptr, FALSE);
+    for (int round = 0; round < 20; ++round)
+        g_main_context_iteration(nullptr, FALSE);
+    EXPECT_EQ(gDisplayChanges, 1);
+    EXPECT_EQ((*GetMainDevice())->gdRect.right, 1280) << "the monitors read again";
+    WindowsSetDisplayChangedHook(nullptr);
+}
+
 TEST_F(WindowsOnDisplay, TheContentSitsWhereTheWindowSaysOnTheScreen) {
     Rect content;
     GetWindowContentBounds(window, &content);

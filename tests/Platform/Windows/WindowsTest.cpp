@@ -361,4 +361,21 @@ TEST_F(Windows, TheDefaultScreenStandsWithoutADisplay) {
     EXPECT_EQ((*main)->gdRect.bottom, 768);
 }
 
+int gDisplayChanges = 0;
+
+TEST_F(Windows, AChangedScreenListIsToldToTheHookOnce) {
+    WindowsSetDisplayChangedHook([] { ++gDisplayChanges; });
+    gDisplayChanges = 0;
+    const QDScreenFacts two[] = {{{0, 0, 600, 800}, 32}, {{0, 800, 600, 1400}, 32}};
+    WindowsChangeScreens(two, 2);
+    EXPECT_EQ(gDisplayChanges, 1);
+    EXPECT_NE(GetNextDevice(GetMainDevice()), nullptr) << "the list is the new one";
+    WindowsChangeScreens(two, 0);
+    EXPECT_EQ(gDisplayChanges, 1) << "a refused list tells nobody";
+    WindowsSetDisplayChangedHook(nullptr);
+    WindowsChangeScreens(two, 1);
+    EXPECT_EQ(gDisplayChanges, 1) << "nobody hears once the hook is gone";
+    QDResetScreens();
+}
+
 } // namespace
