@@ -52,6 +52,10 @@
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/IntlResources.h"
 #include "Platform/Text/TextUtils.h"
+#include "Platform/Windows/Windows.h"
+#include "Toolbox/MAEAddressDesc.h"
+#include "Toolbox/MAppleEvent.h"
+#include "Toolbox/MPSN.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -83,6 +87,9 @@ constexpr EventMask kSplashEventMask = 0xFBFF;
 constexpr SInt32 kNoInspectorError = 2584;
 constexpr ResIDT kMailFolderNameID = 1171;
 constexpr SInt32 kNoMailerError = 1287;
+// The application's own display-changed event (its event table gives it ae_DisplayChanged).
+constexpr AEEventClass kBrindlemarkEventClass = 'BMrk';
+constexpr AEEventID kDisplayChangedEventID = 'dspl';
 
 SBrindlemarkApp::TeardownObserver sTeardownObserver = nullptr;
 
@@ -151,6 +158,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
 }
 
 SBrindlemarkApp::~SBrindlemarkApp() {
+    // Display changes are no longer the application's to hear.
+    WindowsSetDisplayChangedHook(nullptr);
     // The preferences and the glyph cache first; their failures must not stop the rest. The
     // preferences keep the stored record when they were never restored.
     Tell("preferences");
@@ -189,6 +198,17 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     SApplicationBundle::InstallSource(nullptr);
     SFontRegistry::SetDataFolderSource(nullptr);
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
+}
+
+void SBrindlemarkApp::SendDisplayChanged() {
+    try {
+        const MAEAddressDesc self{MPSN(kCurrentProcess)};
+        const MAppleEvent event(kBrindlemarkEventClass, kDisplayChangedEventID, self,
+                                kAutoGenerateReturnID, kAnyTransactionID);
+        event.Send(kAENoReply);
+    } catch (...) {
+        LogNumber(CurrentFailure().code);
+    }
 }
 
 SInt16 SBrindlemarkApp::GetCurResFile() {
@@ -284,6 +304,7 @@ void SBrindlemarkApp::InitializeSteps() {
     } catch (...) {
         LogNumber(CurrentFailure().code);
     }
+    WindowsSetDisplayChangedHook(SendDisplayChanged);
 
     mFileRegistry = new SFileRegistry(1001);
 

@@ -66,7 +66,8 @@ public:
     // one, so Preferences and Quit are ordinary items the framework updates).
     void UpdateMenus() override;
     // The dispatcher's handler of the number first; then the appearance events (5001 to 5004)
-    // to every appearance listener, the display change (1006) to every display listener, the
+    // to every appearance listener, the display change (1006, which the application sends
+    // itself whenever the screens change once it is initialised) to every display listener, the
     // changed graphic files (11133: a list of files as the direct object, each announced
     // through the graphic registry); any other event is the framework's.
     void HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
@@ -121,6 +122,10 @@ protected:
 
 private:
     void InitializeSteps();
+    // The window layer's hook while the application runs: a change of the display reaches the
+    // application as its own display-changed event ('BMrk' 'dspl'), sent to itself; a failure
+    // to send it is logged.
+    static void SendDisplayChanged();
 
     const MFileSpec& mAppFile;
     const MFileSpec& mPrefsFolder;

@@ -51,6 +51,7 @@
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Text/TextUtils.h"
+#include "Platform/Windows/Windows.h"
 #include "Support/CaseNames.h"
 #include "Support/TemporaryHome.h"
 
@@ -747,6 +748,28 @@ INSTANTIATE_TEST_SUITE_P(
                       // The framework's own: the open-application event starts up.
                       RoutingCase{"the framework s event", 1001, false, {"startup"}}),
     DescribedCaseName());
+
+TEST_F(AppTest, AChangedDisplayReachesTheDisplayListenersOnceThroughTheApplicationsEvent) {
+    CReportError::InitErrorReporting();
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->MakeModelDirector();
+    mApp->Initialize();
+    NoticeJournal journal;
+    gSteps.clear();
+    const QDScreenFacts two[] = {{{0, 0, 600, 800}, 32}, {{0, 800, 600, 1400}, 32}};
+    WindowsChangeScreens(two, 2);
+    EXPECT_EQ(gSteps, std::vector<std::string>{"display 1006"});
+
+    // Once the application is gone, a change sends nothing (which would fail, and be logged).
+    mApp.reset();
+    gSteps.clear();
+    const std::string before = Log();
+    WindowsChangeScreens(two, 1);
+    EXPECT_TRUE(gSteps.empty());
+    EXPECT_EQ(Log(), before);
+    QDResetScreens();
+}
 
 TEST_F(AppTest, AnEventNobodyHandlesIsRefusedToTheSender) {
     NoticeJournal journal;
