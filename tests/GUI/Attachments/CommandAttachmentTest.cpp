@@ -24,7 +24,7 @@ std::string Text(const unsigned char* s) {
 // A pane that records what reaches its own handling.
 class Pane : public SQuilloryPane {
 public:
-    Pane() : SQuilloryPane(nullptr) {}
+    Pane() = default;
     Boolean ObeyCommand(CommandT command, void*) override {
         obeyed.push_back(command);
         return true;

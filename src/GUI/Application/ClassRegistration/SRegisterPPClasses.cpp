@@ -2,6 +2,9 @@
 
 #include "GUI/Application/AppleEvents/SForeignWindowAttachment.h"
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
+#include "GUI/Document/SQuilloryBackingStore.h"
+#include "GUI/Document/SQuilloryPane.h"
+#include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
 
@@ -78,9 +81,12 @@ void RegisterFrameworkClasses() {
 // The program's classes, in this order; those whose subsystems have not come yet join here
 // as they come.
 void RegisterProgramClasses() {
-    TRegistrar<SDoubleClickAttachment>::Register();
+    TRegistrar<SGWorldView>::Register();
+    TRegistrar<SQuilloryBackingStore>::Register();
+    TRegistrar<SQuilloryPane>::Register();
     TRegistrar<SScrollBar>::Register();
     TRegistrar<SUserItemView>::Register();
+    TRegistrar<SDoubleClickAttachment>::Register();
     TRegistrar<SForeignWindowAttachment>::Register();
 }
 
