@@ -9,15 +9,8 @@
 
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-const std::string& Folder() {
-    static const std::string path = FuzzFiles::ScratchFolder("table");
-    return path;
-}
 
 // Whether the folder is the table's folder or lies below it.
 bool Inside(const MFileSpec& folder, const FSSpec& table) {
@@ -37,7 +30,8 @@ bool Inside(const MFileSpec& folder, const FSSpec& table) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = Folder() + "/Collections.txt";
+    const FuzzFiles::Scratch scratch("table");
+    const std::string path = scratch / "Collections.txt";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     FSSpec table;

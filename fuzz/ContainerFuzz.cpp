@@ -17,7 +17,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -26,11 +25,6 @@ using Entries = std::vector<HORef<SVexResourceModelData>>;
 
 constexpr size_t kLongestWrittenName = 63;
 constexpr SInt64 kLargestArea = 2 * 0xFFFF;
-
-const std::string& ScratchPath() {
-    static const std::string path = FuzzFiles::ScratchName("container");
-    return path;
-}
 
 std::string BytesOf(Handle handle) {
     if (handle == nullptr) return {};
@@ -65,14 +59,14 @@ std::vector<Entry> Snapshots(const Entries& entries) {
     return out;
 }
 
-// Reads the bytes as a container; false when the file is refused.
-bool Read(const std::string& bytes, Entries& entries, UInt16* version) {
+// Reads the bytes as a container, through a file at the path; false when the file is refused.
+bool Read(const std::string& path, const std::string& bytes, Entries& entries, UInt16* version) {
     {
-        std::ofstream out(ScratchPath(), std::ios::binary | std::ios::trunc);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), std::streamsize(bytes.size()));
     }
     FSSpec spec;
-    if (!FuzzFiles::SpecOf(ScratchPath(), &spec)) return false;
+    if (!FuzzFiles::SpecOf(path, &spec)) return false;
     SBufferedFile file(MFileSpec(spec), fsRdPerm, 4096);
     try {
         SVexResParser parser(file);
@@ -119,9 +113,12 @@ std::vector<Entry> AsWritten(std::vector<Entry> entries, std::vector<bool>& comp
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::SlowGuard guard("reading a container file");
+    const FuzzFiles::Scratch scratch("container");
+    const std::string path = scratch / "container";
     Entries entries;
     UInt16 version = 0;
-    if (!Read(std::string(reinterpret_cast<const char*>(data), size), entries, &version)) return 0;
+    if (!Read(path, std::string(reinterpret_cast<const char*>(data), size), entries, &version))
+        return 0;
     SInt32 result = -1;
     const std::string written = Write(entries, version, result);
     if (result != 0) {
@@ -131,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<bool> compareItems;
     std::vector<Entry> expected = AsWritten(Snapshots(entries), compareItems);
     Entries again;
-    FUZZ_CHECK(Read(written, again, nullptr), "a written container does not read back");
+    FUZZ_CHECK(Read(path, written, again, nullptr), "a written container does not read back");
     std::vector<Entry> read = Snapshots(again);
     FUZZ_CHECK(read.size() == expected.size(), "entries lost in a round trip");
     // Names that lost an ending or were cut are written shorter the second time.

@@ -18,10 +18,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace FuzzSupport {
 
+// Run just before a finding ends the process (FuzzFiles removes its scratch folder there).
+inline void (*gBeforeFinding)() = nullptr;
+
+[[noreturn]] inline void EndOnFinding() {
+    if (gBeforeFinding != nullptr) gBeforeFinding();
+    std::abort();
+}
+
 [[noreturn]] inline void Fail(const char* what, const char* file, int line) {
     std::fprintf(stderr, "broken round trip: %s (%s:%d)\n", what, file, line);
     std::fflush(stderr);
-    std::abort();
+    EndOnFinding();
 }
 
 // Takes fixed-size values and runs of bytes from the front of an input; past the end it gives
@@ -68,7 +76,7 @@ public:
         if (ms > limit) {
             std::fprintf(stderr, "slow input: %s took %ld ms\n", mWhat, long(ms));
             std::fflush(stderr);
-            std::abort();
+            EndOnFinding();
         }
     }
     SlowGuard(const SlowGuard&) = delete;

@@ -28,11 +28,6 @@ const SModelType* const kTypes[] = {&sSign,     &sLabel,  &sCalendar,     &sGree
 
 constexpr OSType kSignature = FourCC("BMrk");
 
-const std::string& Folder() {
-    static const std::string path = FuzzFiles::ScratchFolder("preview");
-    return path;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -46,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SFileRegistry registry(1001);
     if (size < 1) return 0;
     const SModelType& type = *kTypes[data[0] % (sizeof kTypes / sizeof kTypes[0])];
-    const std::string path = Folder() + "/preview.old";
+    const FuzzFiles::Scratch scratch("preview");
+    const std::string path = scratch / "preview.old";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
     FSSpec spec;

@@ -2,26 +2,20 @@
 // hands over): a picture that reads is put into a 32-bit offscreen world, written as a PNG
 // again and read back to the same pixels.
 
+#include "FuzzFiles.h"
 #include "FuzzSupport.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/QuickDraw/QDPortPNG.h"
 
 #include <fstream>
-#include <unistd.h>
+#include <string>
 
 namespace {
 
-// The reader takes a path: each input goes to a file of this process's own.
-const std::string& ScratchPath(const char* suffix) {
-    static std::string paths[2];
-    std::string& path = paths[suffix[0] == 'b'];
-    if (path.empty()) path = "/tmp/bm-fuzz-png-" + std::to_string(::getpid()) + suffix;
-    return path;
-}
-
 constexpr SInt32 kLargestRoundTrip = 512; // pixels a side
 
-void RoundTrip(const QDPNGImage& image) {
+// The pixels are written to a file of that path and read back.
+void RoundTrip(const QDPNGImage& image, const std::string& written) {
     if (image.width > kLargestRoundTrip || image.height > kLargestRoundTrip) return;
     const Rect bounds = {0, 0, SInt16(image.height), SInt16(image.width)};
     GWorldPtr world = nullptr;
@@ -33,7 +27,6 @@ void RoundTrip(const QDPNGImage& image) {
     for (SInt32 row = 0; row < image.height; ++row)
         std::memcpy(base + size_t(row) * rowBytes, &image.pixels[size_t(row) * image.width],
                     size_t(image.width) * 4);
-    const std::string& written = ScratchPath(".back.png");
     FUZZ_CHECK(QDWritePixMapPNG(pm, written.c_str()) == noErr, "pixels cannot be written");
     QDPNGImage again;
     FUZZ_CHECK(QDReadPNG(written.c_str(), &again) == noErr, "a written PNG cannot be read");
@@ -47,7 +40,9 @@ void RoundTrip(const QDPNGImage& image) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& path = ScratchPath(".png");
+    // The reader takes a path: each input goes to a file of the scratch folder.
+    const FuzzFiles::Scratch scratch("png");
+    const std::string path = scratch / "input.png";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
@@ -57,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(image.width > 0 && image.height > 0 &&
                        image.pixels.size() == size_t(image.width) * size_t(image.height),
                    "a picture whose pixels do not fill it");
-        RoundTrip(image);
+        RoundTrip(image, scratch / "written.png");
     }
     return 0;
 }

@@ -11,16 +11,10 @@
 
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr SInt32 kLargestDrawn = 1 << 16; // pixels
-
-const std::string& ScratchPath() {
-    static const std::string path = FuzzFiles::ScratchName("picture");
-    return path;
-}
 
 void Draw(ComponentInstance importer) {
     ImageDescriptionHandle description = nullptr;
@@ -40,12 +34,14 @@ void Draw(ComponentInstance importer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::SlowGuard guard("reading a picture file");
+    const FuzzFiles::Scratch scratch("picture");
+    const std::string path = scratch / "picture";
     {
-        std::ofstream out(ScratchPath(), std::ios::binary | std::ios::trunc);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
     }
     FSSpec spec;
-    if (!FuzzFiles::SpecOf(ScratchPath(), &spec)) return 0;
+    if (!FuzzFiles::SpecOf(path, &spec)) return 0;
     ComponentInstance importer = nullptr;
     if (GetGraphicsImporterForFile(&spec, &importer) == noErr) {
         Draw(importer);

@@ -17,7 +17,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,11 +24,6 @@ namespace {
 
 const SModelType* const kTypes[] = {&sSign,     &sLabel,  &sCalendar,     &sGreetingCard,
                                     &sEnvelope, &sTShirt, &sBusinessCard, &sInvitation};
-
-const std::string& Folder() {
-    static const std::string path = FuzzFiles::ScratchFolder("project");
-    return path;
-}
 
 bool Open(SFileRegistry& registry, SQuilloryModel& model, const MFileSpec& file) {
     try {
@@ -66,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SModelType& type = *kTypes[data[0] % (sizeof kTypes / sizeof kTypes[0])];
     // Saving goes through a file of the same name in the user's temporary folder, which every
     // process shares: the name is this process's own.
-    static const std::string path = Folder() + "/project-" + std::to_string(::getpid());
+    const FuzzFiles::Scratch scratch("project");
+    static const std::string name = "project-" + std::to_string(::getpid());
+    const std::string path = scratch / name;
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
     FSSpec spec;
