@@ -159,8 +159,8 @@ TEST_F(MAEDescOperatorsTest, ExtractingFailuresAreTypeErrorsAndLeaveNoTemporary)
 class MAEDescFileOperatorsTest : public MAEDescOperatorsTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/bm-aeops-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "bm-aeops-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         mFolder = pattern;
         mFile = mFolder / "layout.bmk";
         std::ofstream(mFile) << "x";

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 class MLaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/bm-mlaunch-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "bm-mlaunch-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         mFolder = pattern;
         mProgram = mFolder / "run $(touch shell-ran); x.sh";
         std::ofstream(mProgram) << "#!/bin/sh\ntouch \"" << (mFolder / "ran.part").string()

@@ -174,8 +174,8 @@ TEST(AECoercion, NullAndListsCoerceOnlyToThemselves) {
 
 TEST(AECoercion, FileSpecificationsAndReferencesOfExistingItemsCoerceIntoEachOther) {
     namespace fs = std::filesystem;
-    char pattern[] = "/tmp/bm-aefile-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (fs::temp_directory_path() / "bm-aefile-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     fs::path file = fs::path(pattern) / "a file.txt";
     std::ofstream(file) << "x";
     SInt32 inUse = AEDescriptorsInUse();

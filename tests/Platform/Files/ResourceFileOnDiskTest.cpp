@@ -15,8 +15,8 @@ class ResourceFileTest : public ResourcesTest {
 protected:
     void SetUp() override {
         ResourcesTest::SetUp();
-        char pattern[] = "/tmp/resfileXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "resfileXXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         mFolder = pattern;
         mPath = mFolder + "/Resources.rsrc";
         WriteFile(BuildFork({{'STR#', 128, nullptr, 0, std::string("\0\1\5Hello", 8)}}).bytes);

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 class LaunchingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/bm-launch-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "bm-launch-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         mFolder = pattern;
         // A name a shell would take apart: blanks, quotes and a command substitution.
         mScript = mFolder / "echo args 'quoted' \"$(touch shell-ran)\".sh";
