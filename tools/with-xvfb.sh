@@ -3,7 +3,9 @@
 # picks a free display number itself and reports it, so parallel tests never race for one.
 #     with-xvfb.sh COMMAND [ARG...]
 set -euo pipefail
-numberfile=$(mktemp)
+# The server writes its display number to a file of the temporary folder the caller names
+# (TMPDIR), kept only until the number is read.
+numberfile=$(mktemp -t bm-xvfb-display.XXXXXX)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberfile" 2>/dev/null &
 server=$!
 # A server asked to end just after it started can miss the request and wait for clients for
@@ -24,6 +26,7 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 number=$(tr -d '[:space:]' <"$numberfile")
+rm -f "$numberfile"
 [[ -n "$number" ]] || { echo "with-xvfb.sh: Xvfb gave no display" >&2; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/lsan-display.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
