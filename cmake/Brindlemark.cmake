@@ -4,6 +4,14 @@
 # folder lie side by side there, as they do under the install prefix.
 set(BM_PROGRAM_DIR ${CMAKE_BINARY_DIR}/bin)
 
+# Every test runs with one temporary folder (TMPDIR) under the build tree, which a first test
+# empties and a last one must find empty (tests/CMakeLists.txt): a test that leaves a scratch
+# file behind fails the run. Every add_test and bm_test gives its tests these properties; they
+# hold no list, so that gtest_discover_tests passes them on whole.
+set(BM_TEST_TMPDIR ${CMAKE_BINARY_DIR}/tmp)
+set(BM_TEST_PROPERTIES ENVIRONMENT_MODIFICATION "TMPDIR=set:${BM_TEST_TMPDIR}"
+    FIXTURES_REQUIRED TemporaryFolder)
+
 if(BM_SANITIZE)
     set(BM_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()
@@ -59,10 +67,11 @@ function(bm_test name)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
                               "${CMAKE_SOURCE_DIR}/tools/with-xvfb.sh")
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                             PROPERTIES LABELS display ENVIRONMENT "${environment}")
+                             PROPERTIES LABELS display ENVIRONMENT "${environment}"
+                             ${BM_TEST_PROPERTIES})
     else()
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                             PROPERTIES ENVIRONMENT "${environment}")
+                             PROPERTIES ENVIRONMENT "${environment}" ${BM_TEST_PROPERTIES})
     endif()
 endfunction()
 
