@@ -2,6 +2,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Quartz/CGContextRecord.h"
+#include "Platform/Quartz/QDCGContextTarget.h"
 #include "Platform/QuickDraw/QDPortCairo.h"
 
 namespace {
@@ -32,12 +33,14 @@ private:
 OSStatus QDBeginCGContext(CGrafPtr port, CGContextRef* contextPtr) {
     *contextPtr = nullptr;
     if (port == nullptr || port->pixMap.base == nullptr || port->client != nullptr) return paramErr;
-    CairoSurface surface = QDPixMapToSurface(&port->pixMap);
+    const bool redirected = static_cast<bool>(port->contextTarget);
+    CairoSurface surface = redirected ? CairoSurface::Share(port->contextTarget.get())
+                                      : QDPixMapToSurface(&port->pixMap);
     if (!surface) return memFullErr;
     CGContext* c = CGContext::Create(surface.get(), PortBase(port));
     if (c == nullptr) return memFullErr;
     c->port = port;
-    if (surface.get() != port->pixMap.surface.get()) c->shadow = surface;
+    if (!redirected && surface.get() != port->pixMap.surface.get()) c->shadow = surface;
     port->client = c;
     *contextPtr = c;
     return noErr;
@@ -72,4 +75,9 @@ OSStatus ClipCGContextToRegion(CGContextRef context, const Rect* portRect, RgnHa
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_clip(cr);
     return noErr;
+}
+
+void QDSetCGContextTarget(CGrafPtr port, cairo_surface_t* target) {
+    if (port == nullptr) return;
+    port->contextTarget = target != nullptr ? CairoSurface::Share(target) : CairoSurface();
 }

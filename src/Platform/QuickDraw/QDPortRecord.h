@@ -64,6 +64,9 @@ struct OpaqueGrafPtr {
     SInt16 txSize = 0;
     bool isGWorld = false;
     QDPortClient* client = nullptr;
+    // Where Quartz contexts begun on the port draw instead of its pixels, when set
+    // (QDSetCGContextTarget).
+    CairoSurface contextTarget;
     std::vector<QDPicComment> comments;
 };
 

@@ -1,6 +1,7 @@
 #include "Platform/Quartz/QDCGContext.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Quartz/QDCGContextTarget.h"
 #include "Platform/Quartz/QuartzTestSupport.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/QDColorTables.h"
@@ -156,6 +157,45 @@ TEST_F(QDCGContext, QuickDrawSeesQuartzDrawingAfterAFlush) {
     PaintRect(&dot);
     EXPECT_EQ(world.At(0, 0), kBlackPixel);
     EXPECT_EQ(world.At(1, 0), 0x0000FFu);
+}
+
+// A port with a Cairo target: its Quartz contexts draw there, in the port's default space,
+// while QuickDraw still paints the pixels; without the target contexts draw into the pixels.
+TEST_F(QDCGContext, AContextTargetTakesTheQuartzDrawingAndQuickDrawKeepsThePixels) {
+    const Rect bounds = {10, 20, 14, 24};
+    TestWorld world(bounds);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    QDSetCGContextTarget(world, target);
+    {
+        BegunContext c(world);
+        ASSERT_EQ(c.Error(), noErr);
+        CGContextFillRect(c, CGRectMake(0, 0, 1, 1));
+        CGContextSetRGBFillColor(c, 1, 0, 0, 1);
+        CGContextFillRect(c, CGRectMake(3, 3, 1, 1));
+    }
+    const Rect dot = {11, 21, 12, 22};
+    PaintRect(&dot);
+    EXPECT_EQ(world.Picture(bounds), "....\n"
+                                     ".#..\n"
+                                     "....\n"
+                                     "....\n");
+    cairo_surface_flush(target);
+    const auto* pixels = reinterpret_cast<const UInt32*>(cairo_image_surface_get_data(target));
+    const int stride = cairo_image_surface_get_stride(target) / 4;
+    EXPECT_EQ(pixels[3] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(pixels[3 * stride] & 0xFFFFFF, kBlackPixel);
+    EXPECT_EQ(pixels[stride + 1] & 0xFFFFFF, kWhitePixel);
+
+    QDSetCGContextTarget(world, nullptr);
+    cairo_surface_destroy(target);
+    BegunContext c(world);
+    CGContextFillRect(c, CGRectMake(3, 0, 1, 1));
+    CGContextFlush(c);
+    EXPECT_EQ(world.At(23, 13), kBlackPixel);
 }
 
 } // namespace
