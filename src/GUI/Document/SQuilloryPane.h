@@ -177,7 +177,9 @@ public:
     static SQuilloryPane* GetDefaultQuilloryPane() { return sDefaultQuilloryPane; }
     static UInt8 GetUseBackingStore() { return sUseBackingStore; }
     static void SetUseBackingStore(UInt8 use) { sUseBackingStore = use; }
+    // The free memory that must remain once a backing store is sized (4 MiB).
     static SInt32 GetBackingStorePad() { return sBackingStorePad; }
+    static void SetBackingStorePad(SInt32 pad) { sBackingStorePad = pad; }
     static UInt8 sSnapToGrid;
     static UInt8 sResizeCenter;
     static SQuilloryDoc* m_pDocLastActivated;

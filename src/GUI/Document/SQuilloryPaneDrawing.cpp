@@ -19,6 +19,7 @@
 #include "Platform/Framework/StClipRgnState.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDPorts.h"
+#include "Platform/QuickDraw/QDRectangles.h"
 
 namespace {
 
@@ -91,12 +92,24 @@ CGrafPtr CurrentPort() {
 void FillInQuartz(const Rect& rect, CGFloat grey, int notBegun, int notEnded, bool synchronize) {
     StPortCGContext context(CurrentPort());
     if (context.Get() == nullptr) throw notBegun;
+    // Quartz knows nothing of the port's regions: it is kept to the part of the port that the
+    // update draws, as QuickDraw's drawing is.
     Rect bounds;
     GetPortBounds(context.Port(), &bounds);
-    CGRect area;
-    SQuilloryDoc::MRectToCGRect(rect, area, bounds);
+    MNewRegion drawn(NewRgn());
+    MNewRegion visible(NewRgn());
+    GetPortClipRegion(context.Port(), drawn);
+    GetPortVisibleRegion(context.Port(), visible);
+    SectRgn(drawn, visible, drawn);
+    ClipCGContextToRegion(context.Get(), &bounds, drawn);
+    // The context's space starts at the port's bottom left, wherever the origin is.
+    MRect area = rect;
+    area.Offset(SInt16(-bounds.left), SInt16(-bounds.top));
+    OffsetRect(&bounds, SInt16(-bounds.left), SInt16(-bounds.top));
+    CGRect quartz;
+    SQuilloryDoc::MRectToCGRect(area, quartz, bounds);
     CGContextSetRGBFillColor(context.Get(), grey, grey, grey, 1);
-    CGContextFillRect(context.Get(), area);
+    CGContextFillRect(context.Get(), quartz);
     if (synchronize) CGContextSynchronize(context.Get());
     if (!context.End()) throw notEnded;
 }
@@ -340,6 +353,9 @@ bool SQuilloryPane::DrawDocumentBorder(MRect& inner, LView* view) {
         Rect frame;
         (view != nullptr ? static_cast<LPane*>(view) : this)->CalcLocalFrameRect(frame);
         inner = border * frame;
+        // A black line of one pixel, whatever the drawing before left in the port.
+        StColorPenState savedPen;
+        StColorPenState::Normalize();
         border.Frame();
         return true;
     } catch (int code) {
