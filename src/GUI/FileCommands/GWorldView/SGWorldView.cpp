@@ -211,14 +211,13 @@ void SGWorldView::SetThemeData(SInt16 activeBrush, SInt16 inactiveBrush, SInt16 
 
 void SGWorldView::DoSetBounds(const Rect& bounds) {
     if (mWorld == nullptr) return;
-    GWorldFlags answer = 0;
-    {
-        MRestoreGWorld saved;
-        OutOfFocus(this);
-        answer = mWorld->Update(bounds, mDepth, kClipPix, mColorTable);
-        mWorld->LockPixels();
-    }
-    ResizeFrameTo(SInt16(bounds.right - bounds.left), SInt16(bounds.bottom - bounds.top), true);
+    // Update keeps a current world current as the new one; a port saved here and put back
+    // could be the old world, disposed of.
+    OutOfFocus(this);
+    const GWorldFlags answer = mWorld->Update(bounds, mDepth, kClipPix, mColorTable);
+    mWorld->LockPixels();
+    // Not refreshed as it resizes: that would invalidate the old frame beyond a smaller world.
+    ResizeFrameTo(SInt16(bounds.right - bounds.left), SInt16(bounds.bottom - bounds.top), false);
     ResizeImageTo(mFrameSize.width, mFrameSize.height, false);
     if ((answer & reallocPix) != 0) Refresh();
 }
@@ -229,13 +228,10 @@ void SGWorldView::DoSetDepth(SInt16 depth, CTabHandle table, GDHandle device) {
     if (mWorld == nullptr) return;
     Rect bounds;
     GetGlobalBounds(bounds);
-    GWorldFlags answer = 0;
-    {
-        MRestoreGWorld saved;
-        OutOfFocus(this);
-        answer = mWorld->Update(bounds, depth, kClipAndDitherPix, mColorTable, device);
-        mWorld->LockPixels();
-    }
+    OutOfFocus(this);
+    const GWorldFlags answer =
+        mWorld->Update(bounds, depth, kClipAndDitherPix, mColorTable, device);
+    mWorld->LockPixels();
     mDepth = GetPixDepth(GetGWorldPixMap(mWorld->GetMacGWorld()));
     if ((answer & reallocPix) != 0) Refresh();
 }
