@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a benchmark in Release and runs it: the drawing library's, or
 # the one of the folder BM_BENCH names (BM_BENCH=TrueTypeGlue: the glue beside FreeType;
-# BM_BENCH=GUI/Sites: a whole panel on the Quartz screen).
+# BM_BENCH=GUI/Sites: a whole panel on the Quartz screen; BM_BENCH=GUI/Document: the canvas's
+# redraw in a window, under a virtual X server of its own when there is no display).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
@@ -12,4 +13,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBM_TESTS=OFF 
 bench=${BM_BENCH:-Drawlib}
 name=$(basename "$bench")
 cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
-exec "$build/bench/$bench/${name}Bench" "$@"
+run=("$build/bench/$bench/${name}Bench" "$@")
+if [[ "$bench" == GUI/Document && -z "${DISPLAY:-}" ]]; then
+  run=("$root/tools/with-xvfb.sh" "${run[@]}")
+fi
+exec "${run[@]}"
