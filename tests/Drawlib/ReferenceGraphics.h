@@ -66,7 +66,7 @@ inline std::vector<UInt8> House() {
     using namespace vex_graphics;
     return GraphicWriter(200, 100, {"Plain"})
         .Item(1, 0, {0}, Box(0x2000, 0x8000, 0xE000, 0xFFFF))
-        .Item(1, 0, {0}, Polygon({{0, 0x8000}, {0x8000, 0}, {0xFFFF, 0x8000}}))
+        .Item(1, 0, {0}, vex_graphics::Polygon({{0, 0x8000}, {0x8000, 0}, {0xFFFF, 0x8000}}))
         .Bytes();
 }
 

@@ -102,12 +102,9 @@ void FillInQuartz(const Rect& rect, CGFloat grey, int notBegun, int notEnded, bo
     GetPortVisibleRegion(context.Port(), visible);
     SectRgn(drawn, visible, drawn);
     ClipCGContextToRegion(context.Get(), &bounds, drawn);
-    // The context's space starts at the port's bottom left, wherever the origin is.
-    MRect area = rect;
-    area.Offset(SInt16(-bounds.left), SInt16(-bounds.top));
-    OffsetRect(&bounds, SInt16(-bounds.left), SInt16(-bounds.top));
+    SyncCGContextOriginWithPort(context.Get(), context.Port());
     CGRect quartz;
-    SQuilloryDoc::MRectToCGRect(area, quartz, bounds);
+    SQuilloryDoc::MRectToCGRect(rect, quartz, bounds);
     CGContextSetRGBFillColor(context.Get(), grey, grey, grey, 1);
     CGContextFillRect(context.Get(), quartz);
     if (synchronize) CGContextSynchronize(context.Get());

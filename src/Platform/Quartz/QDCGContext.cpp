@@ -57,9 +57,18 @@ OSStatus QDEndCGContext(CGrafPtr port, CGContextRef* contextPtr) {
     return noErr;
 }
 
+// The port's local coordinates: Quartz (x, height - y) is the port's point (x, y), wherever
+// SetOrigin has put the origin (the pixel map's bounds are the local place of its pixels).
+cairo_matrix_t LocalBase(CGrafPtr port) {
+    const Rect &pr = port->portRect, &pb = port->pixMap.bounds;
+    cairo_matrix_t base;
+    cairo_matrix_init(&base, 1, 0, 0, -1, -pb.left, (pr.bottom - pr.top) - pb.top);
+    return base;
+}
+
 OSStatus SyncCGContextOriginWithPort(CGContextRef context, CGrafPtr port) {
     if (context == nullptr || port == nullptr) return paramErr;
-    context->SetBase(PortBase(port));
+    context->SetBase(LocalBase(port));
     return noErr;
 }
 
@@ -68,7 +77,9 @@ OSStatus ClipCGContextToRegion(CGContextRef context, const Rect* portRect, RgnHa
     cairo_t* cr = context->Cairo();
     CairoPathKeeper path(cr);
     MatrixKeeper matrix(cr);
-    cairo_set_matrix(cr, &context->base);
+    // The region is placed in the port's default space, whatever the context's origin.
+    const cairo_matrix_t base = context->port != nullptr ? PortBase(context->port) : context->base;
+    cairo_set_matrix(cr, &base);
     for (const Rect& r : QDRegionRects(region))
         cairo_rectangle(cr, r.left - portRect->left, portRect->bottom - r.bottom, r.right - r.left,
                         r.bottom - r.top);

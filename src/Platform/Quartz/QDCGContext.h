@@ -17,8 +17,11 @@ OSStatus QDBeginCGContext(CGrafPtr port, CGContextRef* contextPtr);
 // Ends the context begun on the port and sets *contextPtr to null; paramErr when it is not
 // the port's context. Disposing of the port ends its context too.
 OSStatus QDEndCGContext(CGrafPtr port, CGContextRef* contextPtr);
-// Puts the context's default space back at the bottom left of the port's bounds.
+// Makes the context's space follow the port's origin: the port's point (x, y) in its local
+// coordinates, wherever SetOrigin has put them, is Quartz (x, height - y), height being the
+// port's. At origin (0, 0) this is the default space.
 OSStatus SyncCGContextOriginWithPort(CGContextRef context, CGrafPtr port);
 // Intersects the context's clip with the region, given in the local coordinates of a port
-// whose bounds are portRect. The path and the transform are left as they were.
+// whose bounds are portRect, wherever the context's origin is. The path and the transform are
+// left as they were.
 OSStatus ClipCGContextToRegion(CGContextRef context, const Rect* portRect, RgnHandle region);

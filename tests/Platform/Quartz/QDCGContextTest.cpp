@@ -145,6 +145,30 @@ TEST_F(QDCGContext, SyncingTheOriginKeepsUserSpace) {
     EXPECT_EQ(world.At(2, 4), kBlackPixel);
 }
 
+// With the port's origin moved, a synced context draws at the port's local points, and a
+// region clips at its local place all the same.
+TEST_F(QDCGContext, ASyncedContextFollowsTheOriginAndRegionsStayPut) {
+    const Rect bounds = {0, 0, 6, 8};
+    TestWorld world(bounds);
+    SetOrigin(100, 50);
+    BegunContext c(world);
+    ASSERT_EQ(c.Error(), noErr);
+    ASSERT_EQ(SyncCGContextOriginWithPort(c, world), noErr);
+    TestRgn left(Rect{50, 100, 56, 104}); // the left half, in local coordinates
+    const Rect local = {50, 100, 56, 108};
+    ClipCGContextToRegion(c, &local, left);
+    // The local rectangle (top 51, left 101, bottom 53, right 107): Quartz y = 6 - bottom.
+    CGContextFillRect(c, CGRectMake(101, 6 - 53, 6, 2));
+    CGContextFlush(c);
+    SetOrigin(0, 0);
+    EXPECT_EQ(world.Picture(bounds), "........\n"
+                                     ".###....\n"
+                                     ".###....\n"
+                                     "........\n"
+                                     "........\n"
+                                     "........\n");
+}
+
 TEST_F(QDCGContext, QuickDrawSeesQuartzDrawingAfterAFlush) {
     const Rect bounds = {0, 0, 4, 4};
     TestWorld world(bounds);
