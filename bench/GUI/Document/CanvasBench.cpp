@@ -31,17 +31,26 @@ std::string Zoomed(int percent, const char* what) {
     return "Card" + std::to_string(percent) + "/" + what;
 }
 
+// False, the benchmark skipped, when the canvas cannot be had as asked or its redraw does not
+// draw the whole card.
+bool Measurable(benchmark::State& state, CardCanvas& canvas) {
+    std::string problem = canvas.Problem();
+    if (problem.empty()) problem = canvas.CheckRedrawDrawsEverything();
+    if (problem.empty()) return true;
+    state.SkipWithError(problem.c_str());
+    return false;
+}
+
 void Redraw(benchmark::State& state, int percent, Store store) {
     CardCanvas canvas(*session, store == Store::kOn, percent);
-    if (!canvas.Problem().empty()) return state.SkipWithError(canvas.Problem().c_str());
-    const std::string problem = canvas.CheckRedrawDrawsEverything();
-    if (!problem.empty()) return state.SkipWithError(problem.c_str());
+    if (!Measurable(state, canvas)) return;
     for (auto _ : state)
         canvas.Redraw();
 }
 
 void Floor(benchmark::State& state, int percent, Store store) {
     CardCanvas canvas(*session, false, percent);
+    if (!Measurable(state, canvas)) return;
     CairoRedraw cairo(canvas);
     state.counters["differing"] = double(cairo.DifferingPixels(canvas));
     for (auto _ : state)
@@ -51,13 +60,14 @@ void Floor(benchmark::State& state, int percent, Store store) {
 // A part of the redraw on a canvas with the backing store or without.
 void Part(benchmark::State& state, int percent, Store store, void (CardCanvas::*part)()) {
     CardCanvas canvas(*session, store == Store::kOn, percent);
-    if (!canvas.Problem().empty()) return state.SkipWithError(canvas.Problem().c_str());
+    if (!Measurable(state, canvas)) return;
     for (auto _ : state)
         (canvas.*part)();
 }
 
 void CairoPart(benchmark::State& state, int percent, void (CairoRedraw::*part)()) {
     CardCanvas canvas(*session, false, percent);
+    if (!Measurable(state, canvas)) return;
     CairoRedraw cairo(canvas);
     for (auto _ : state)
         (cairo.*part)();
