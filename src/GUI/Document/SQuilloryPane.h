@@ -58,6 +58,8 @@ public:
     static constexpr ResIDT kDefaultGWorldViewID = 2205;
     static constexpr UInt16 kStreamHandleSize = 11;
     static constexpr UInt16 kRecordHandleSize = 9;
+    // The source name of the pane's lines in the error log.
+    static constexpr const char* kLogSource = "GUI/Document/SQuilloryPane";
 
     // Each builds a model of its own (of the default project type) until SetModel.
     SQuilloryPane();
@@ -232,6 +234,8 @@ private:
     LPane* InvalidationTarget();
     void SetBoundsFromSites(HORef<SPanel>& panel);
     bool DrawPass(SPanel& panel, const MRect& clip, const MergeFieldList* fields);
+    // The model's current panel, or null.
+    HORef<SPanel> CurrentPanel() const;
     // The map and rotangle of the current panel (false without one).
     bool GetPanelMap(Rect& map, Rotangle& rotangle);
     APoint LocalToLayout(Point local);

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kSource = "GUI/Document/SQuilloryPane";
 // Failures of the window update and of its backgrounds, logged as the line.
 constexpr int kWindowBackgroundFailed = 3249;
 constexpr int kDocumentBackgroundFailed = 3255;
@@ -119,7 +118,7 @@ LPane* SQuilloryPane::InvalidationTarget() {
 
 void SQuilloryPane::InvalidateDocRect(const Rect& rect, bool setDoLevels, RgnHandle region) {
     LPane* target = InvalidationTarget();
-    HORef<SPanel> panel = mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+    HORef<SPanel> panel = CurrentPanel();
     if (setDoLevels && panel != nullptr) panel->SetDoLevelFromRect(rect, region);
     Rect frame;
     if (!target->CalcLocalFrameRect(frame)) return;
@@ -179,7 +178,7 @@ void SQuilloryPane::ClearInterruptRegion() {
 }
 
 void SQuilloryPane::CheckDoLevels() {
-    HORef<SPanel> panel = mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+    HORef<SPanel> panel = CurrentPanel();
     if (panel == nullptr) return;
     ClearUpdateTask();
     if (mInterruptRgn == nullptr || mInterruptRgn->Empty()) return;
@@ -212,7 +211,7 @@ void SQuilloryPane::DrawSelf() {
         DrawBackingStore();
         return;
     }
-    HORef<SPanel> panel = mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+    HORef<SPanel> panel = CurrentPanel();
     if (panel == nullptr) return;
     try {
         if (!DrawWindowBackground(nullptr)) throw kWindowBackgroundFailed;
@@ -228,9 +227,9 @@ void SQuilloryPane::DrawSelf() {
             if (mDoc != nullptr) mDoc->UpdatePageDrawer();
         }
     } catch (int code) {
-        CReportError::ReportError(kSource, code);
+        CReportError::ReportError(kLogSource, code);
     } catch (const LException& failure) {
-        CReportError::ReportError(kSource, int(failure.GetErrorCode()));
+        CReportError::ReportError(kLogSource, int(failure.GetErrorCode()));
     }
 }
 
@@ -245,14 +244,14 @@ void SQuilloryPane::ClearUpdateTask() {
 }
 
 void SQuilloryPane::SetDocDoLevels(HORef<MRegion> region, const Rect& docRect) {
-    HORef<SPanel> panel = mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+    HORef<SPanel> panel = CurrentPanel();
     if (panel == nullptr) return;
     const MRect area = RegionBounds(*region) * docRect;
     panel->SetDoLevelFromRect(area, *region);
 }
 
 void SQuilloryPane::SetWorkspaceDoLevels(HORef<MRegion> region, LPane* target) {
-    HORef<SPanel> panel = mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+    HORef<SPanel> panel = CurrentPanel();
     if (panel == nullptr) return;
     if (target == nullptr) target = this;
     Rect frame;
@@ -280,7 +279,7 @@ bool SQuilloryPane::DrawPass(SPanel& panel, const MRect& clip, const MergeFieldL
 }
 
 bool SQuilloryPane::DrawSites(HORef<MRegion> region, const Rect& docRect, LPane* target) {
-    HORef<SPanel> panel = mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+    HORef<SPanel> panel = CurrentPanel();
     if (panel == nullptr) return false;
     if (target == nullptr) target = this;
     Rect frame;
@@ -327,7 +326,7 @@ bool SQuilloryPane::DrawWindowBackground(LView* view) {
         FillInQuartz(frame, 0.9, kWindowBackgroundNotBegun, kWindowBackgroundNotEnded, false);
         return true;
     } catch (int code) {
-        CReportError::ReportError(kSource, code);
+        CReportError::ReportError(kLogSource, code);
         return false;
     }
 }
@@ -337,7 +336,7 @@ bool SQuilloryPane::DrawDocumentBackground() {
         FillInQuartz(mDocRect, 1.0, kDocumentBackgroundNotBegun, kDocumentBackgroundNotEnded, true);
         return true;
     } catch (int code) {
-        CReportError::ReportError(kSource, code);
+        CReportError::ReportError(kLogSource, code);
         return false;
     }
 }
@@ -356,7 +355,7 @@ bool SQuilloryPane::DrawDocumentBorder(MRect& inner, LView* view) {
         border.Frame();
         return true;
     } catch (int code) {
-        CReportError::ReportError(kSource, code);
+        CReportError::ReportError(kLogSource, code);
         return false;
     }
 }

@@ -33,6 +33,13 @@ SInt32 PointsOf(SInt32 layoutUnits, SInt32 layoutScale) {
     return SInt32((SInt64(layoutUnits) * 72 + divisor / 2) / divisor);
 }
 
+// A rectangle of the document's size centred on (0, 0), halves rounded toward zero.
+Rect CentredOnZero(const Rect& doc) {
+    const SInt32 w = WidthOf(doc);
+    const SInt32 h = HeightOf(doc);
+    return {SInt16(-h / 2), SInt16(-w / 2), SInt16(h - h / 2), SInt16(w - w / 2)};
+}
+
 APoint Mapped(APoint point, const Rect& from, const Rect& to) {
     VextypeMapPoint(&point, &from, &to);
     return point;
@@ -40,8 +47,12 @@ APoint Mapped(APoint point, const Rect& from, const Rect& to) {
 
 } // namespace
 
+HORef<SPanel> SQuilloryPane::CurrentPanel() const {
+    return mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+}
+
 bool SQuilloryPane::GetPanelMap(Rect& map, Rotangle& rotangle) {
-    HORef<SPanel> panel = mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+    HORef<SPanel> panel = CurrentPanel();
     if (panel == nullptr) return false;
     panel->GetRotangleMap(map, rotangle);
     return true;
@@ -74,9 +85,7 @@ void SQuilloryPane::CalcDocRect() {
 MRect SQuilloryPane::GetZoomRect() const {
     SDimension32 image;
     GetImageSize(image);
-    const SInt32 w = image.width;
-    const SInt32 h = image.height;
-    return MRect(SInt16(-h / 2), SInt16(-w / 2), SInt16(h - h / 2), SInt16(w - w / 2));
+    return CentredOnZero(Rect{0, 0, SInt16(image.height), SInt16(image.width)});
 }
 
 void SQuilloryPane::SetZoomRect(const Rect& zoom) {
@@ -91,7 +100,7 @@ void SQuilloryPane::SetZoomRect(const Rect& zoom) {
 
     ResizeImageTo(newW, newH, false);
     CalcDocRect();
-    HORef<SPanel> panel = mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+    HORef<SPanel> panel = CurrentPanel();
     if (panel != nullptr) {
         panel->SetRotangleMap(mDocRect, mModel->GetDocMargin(), 0, 0);
         SMergeInfo merge = *mModel->MergeInfo();
@@ -220,13 +229,9 @@ APoint SQuilloryPane::GetInsertSize() {
     if (!GetPanelMap(map, rotangle)) return {0, 0};
     Rect revealed;
     CalcRevealedRect(revealed);
-    const SInt32 docW = WidthOf(mDocRect);
-    const SInt32 docH = HeightOf(mDocRect);
-    const APoint size = {SInt16(std::min(WidthOf(revealed), docW)),
-                         SInt16(std::min(HeightOf(revealed), docH))};
-    const Rect document = {SInt16(-docH / 2), SInt16(-docW / 2), SInt16(docH - docH / 2),
-                           SInt16(docW - docW / 2)};
-    const APoint mapped = Mapped(size, document, map);
+    const APoint size = {SInt16(std::min(WidthOf(revealed), WidthOf(mDocRect))),
+                         SInt16(std::min(HeightOf(revealed), HeightOf(mDocRect)))};
+    const APoint mapped = Mapped(size, CentredOnZero(mDocRect), map);
     return {SInt16(mapped.x / 2), SInt16(mapped.y / 2)};
 }
 
@@ -254,11 +259,7 @@ void SQuilloryPane::GetInsertFromRect(APoint& pivot, APoint& size, const MRect& 
         size = GetInsertSize();
         return;
     }
-    const SInt32 docW = WidthOf(mDocRect);
-    const SInt32 docH = HeightOf(mDocRect);
-    const Rect document = {SInt16(-docH / 2), SInt16(-docW / 2), SInt16(docH - docH / 2),
-                           SInt16(docW - docW / 2)};
-    size = Mapped({rect.Width(), rect.Height()}, document, map);
+    size = Mapped({rect.Width(), rect.Height()}, CentredOnZero(mDocRect), map);
 }
 
 bool SQuilloryPane::RectInsideDoc(const Rect& rect) const {

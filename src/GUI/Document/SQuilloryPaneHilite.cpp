@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* kSource = "GUI/Document/SQuilloryPane";
 constexpr int kNoOverlayToClear = 1890;
 constexpr int kNoOverlayToDraw = 1954;
 constexpr int kOverlayNotBegun = 2002;
@@ -129,7 +128,7 @@ void SQuilloryPane::HiliteGrabs(bool) {
 void SQuilloryPane::ClearOverlay() {
     CGrafPtr overlay = mDoc != nullptr ? mDoc->GetOverlayPort() : nullptr;
     if (overlay == nullptr) {
-        CReportError::ReportError(kSource, kNoOverlayToClear);
+        CReportError::ReportError(kLogSource, kNoOverlayToClear);
         return;
     }
     {
@@ -147,12 +146,12 @@ void SQuilloryPane::ClearOverlay() {
 CGContextRef SQuilloryPane::InitOverlayForDrawing() {
     CGrafPtr overlay = mDoc != nullptr ? mDoc->GetOverlayPort() : nullptr;
     if (overlay == nullptr) {
-        CReportError::ReportError(kSource, kNoOverlayToDraw);
+        CReportError::ReportError(kLogSource, kNoOverlayToDraw);
         return nullptr;
     }
     CGContextRef context = nullptr;
     if (QDBeginCGContext(overlay, &context) != noErr || context == nullptr) {
-        CReportError::ReportError(kSource, kOverlayNotBegun);
+        CReportError::ReportError(kLogSource, kOverlayNotBegun);
         return nullptr;
     }
     SetUpOverlayContext(context, OverlayClip(GetMacWindow(), mDoc->GetOverlayBounds(), 0));
@@ -164,14 +163,14 @@ void SQuilloryPane::CloseOverlayForDrawing(CGContextRef context) {
     CGContextRestoreGState(context);
     CGrafPtr overlay = mDoc != nullptr ? mDoc->GetOverlayPort() : nullptr;
     if (overlay == nullptr || QDEndCGContext(overlay, &context) != noErr)
-        CReportError::ReportError(kSource, kOverlayNotEnded);
+        CReportError::ReportError(kLogSource, kOverlayNotEnded);
 }
 
 void SQuilloryPane::FrameCropRectInOverlay(CGContextRef context, MRect outer, MRect inner) {
     const CGRect outside = GetCGRectForOverlay(outer);
     const CGRect inside = GetCGRectForOverlay(inner);
     if (context == nullptr) {
-        CReportError::ReportError(kSource, kNoCropContext);
+        CReportError::ReportError(kLogSource, kNoCropContext);
         return;
     }
     try {
@@ -188,7 +187,7 @@ void SQuilloryPane::FrameCropRectInOverlay(CGContextRef context, MRect outer, MR
         CGContextRestoreGState(context);
     } catch (...) {
         CGContextRestoreGState(context);
-        CReportError::ReportError(kSource, kCropFrameFailed);
+        CReportError::ReportError(kLogSource, kCropFrameFailed);
     }
 }
 
@@ -239,7 +238,7 @@ void SQuilloryPane::MoveGrabSize(Placement& placement, SInt16 handle, const Plac
 }
 
 void SQuilloryPane::ModifyPlacements(const Placement& before, const Placement& after) {
-    HORef<SPanel> panel = mModel != nullptr ? mModel->Panel() : HORef<SPanel>(nullptr);
+    HORef<SPanel> panel = CurrentPanel();
     if (panel == nullptr) return;
     ClearOverlay();
     for (const HORef<SSite>& site : panel->GetSiteList()) {
