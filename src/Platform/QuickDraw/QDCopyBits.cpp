@@ -73,6 +73,35 @@ struct Copy {
     Value transparentValue;
 };
 
+// A plain copy between two 32-bit maps at the same size, one row of memory at a time: what
+// the copy of an offscreen world into a window asks for. Columns outside the source's memory
+// are left as they are, as the copy pixel by pixel leaves them.
+bool CopyRowsOfSameSize(const PixMap& src, PixMap& dst, const pixman_box32_t& box,
+                        const Copy& copy) {
+    const Rect &s = copy.srcRect, &d = copy.dstRect;
+    if (copy.mode != srcCopy || src.pixelSize != 32 || dst.pixelSize != 32 || &src == &dst ||
+        Extent(s.left, s.right) != Extent(d.left, d.right) ||
+        Extent(s.top, s.bottom) != Extent(d.top, d.bottom))
+        return false;
+    const SInt32 dh = s.left - d.left, dv = s.top - d.top;
+    const Rect& b = src.bounds;
+    const SInt32 x1 = std::max<SInt32>(box.x1, b.left - dh);
+    const SInt32 x2 = std::min<SInt32>(box.x2, b.right - dh);
+    const SInt32 y1 = std::max<SInt32>(box.y1, b.top - dv);
+    const SInt32 y2 = std::min<SInt32>(box.y2, b.bottom - dv);
+    for (SInt32 y = y1; y < y2; ++y) {
+        const auto* from = reinterpret_cast<const UInt32*>(src.base + size_t(y + dv - b.top) *
+                                                                          size_t(src.rowBytes)) +
+                           (x1 + dh - b.left);
+        auto* to = reinterpret_cast<UInt32*>(dst.base +
+                                             size_t(y - dst.bounds.top) * size_t(dst.rowBytes)) +
+                   (x1 - dst.bounds.left);
+        for (SInt32 x = x1; x < x2; ++x)
+            *to++ = 0xFF000000 | *from++;
+    }
+    return true;
+}
+
 void CopyBox(Source& source, PixMap& dst, const pixman_box32_t& box, const Copy& copy) {
     const Rect &s = copy.srcRect, &d = copy.dstRect;
     const SInt32 sw = Extent(s.left, s.right), sh = Extent(s.top, s.bottom);
@@ -137,6 +166,6 @@ void CopyBits(const BitMap* srcBits, const BitMap* dstBits, const Rect* srcRect,
     }
     Source source(src, dst, *srcRect);
     for (int i = 0; i < count; ++i)
-        CopyBox(source, dst, boxes[i], copy);
+        if (!CopyRowsOfSameSize(src, dst, boxes[i], copy)) CopyBox(source, dst, boxes[i], copy);
     QDPixels::EndAccess(dst);
 }

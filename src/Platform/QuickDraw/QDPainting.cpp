@@ -3,14 +3,42 @@
 #include "Platform/QuickDraw/QDPixels.h"
 #include "Platform/QuickDraw/QDRegionPixels.h"
 
+#include <algorithm>
+
 namespace {
 
 bool PatternBit(const Pattern& pattern, SInt32 col, SInt32 row) {
     return (pattern.pat[row & 7] >> (7 - (col & 7))) & 1;
 }
 
+// The pattern's one bit when every bit of it is the same (a solid colour), else -1.
+int SolidBit(const Pattern& pattern) {
+    const UInt8 first = pattern.pat[0];
+    if (first != 0x00 && first != 0xFF) return -1;
+    for (UInt8 row : pattern.pat)
+        if (row != first) return -1;
+    return first != 0;
+}
+
+// A solid pattern copied onto a 32-bit map: every pixel of the box takes one value, a row of
+// memory at a time (erasing a world, filling a rectangle).
+bool FillSolidBox(PixMap& pm, const pixman_box32_t& box, const QDPainting::Ink& ink,
+                  QDPixels::Value fore, QDPixels::Value back) {
+    if (ink.invert || ink.mode != patCopy || pm.pixelSize != 32) return false;
+    const int bit = SolidBit(ink.pattern);
+    if (bit < 0) return false;
+    const UInt32 value = 0xFF000000 | (bit != 0 ? fore : back);
+    for (SInt32 y = box.y1; y < box.y2; ++y) {
+        auto* row =
+            reinterpret_cast<UInt32*>(pm.base + size_t(y - pm.bounds.top) * size_t(pm.rowBytes));
+        std::fill(row + (box.x1 - pm.bounds.left), row + (box.x2 - pm.bounds.left), value);
+    }
+    return true;
+}
+
 void DrawBox(PixMap& pm, const pixman_box32_t& box, const QDPainting::Ink& ink,
              QDPixels::Value fore, QDPixels::Value back) {
+    if (FillSolidBox(pm, box, ink, fore, back)) return;
     const QDPixels::Value mask = QDPixels::InvertMask(pm);
     for (SInt32 y = box.y1; y < box.y2; ++y) {
         SInt32 row = y - pm.bounds.top;
