@@ -1,6 +1,9 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
+#include "GUI/Document/SQuilloryBackingStore.h"
+#include "GUI/Document/SQuilloryPane.h"
+#include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
 #include "Platform/Events/EventsInjection.h"
@@ -141,10 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Program, ClassRegistration,
-    testing::Values(Registered{"SDoubleClickAttachment", FourCC("Sdca"), 60, 1,
-                               &Is<SDoubleClickAttachment>},
-                    Registered{"SScrollBar", FourCC("Ssba"), 61, 0, &Is<SScrollBar>},
-                    Registered{"SUserItemView", FourCC("duiv"), 62, 0, &Is<SUserItemView>}),
+    testing::Values(
+        Registered{"SDoubleClickAttachment", FourCC("Sdca"), 60, 1, &Is<SDoubleClickAttachment>},
+        Registered{"SScrollBar", FourCC("Ssba"), 61, 0, &Is<SScrollBar>},
+        Registered{"SUserItemView", FourCC("duiv"), 62, 0, &Is<SUserItemView>},
+        Registered{"SGWorldView", FourCC("Sgwv"), 63, 0, &Is<SGWorldView>},
+        Registered{"SQuilloryBackingStore", FourCC("Sbsv"), 64, 1, &Is<SQuilloryBackingStore>},
+        Registered{"SQuilloryPane", FourCC("QLPN"), 65, 0, &Is<SQuilloryPane>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, ADoubleClickAttachmentFromALayoutWatchesItsView) {

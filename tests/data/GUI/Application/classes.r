@@ -210,3 +210,25 @@
         long 0 long 0 long 0 long -1
         long 100 long 100 long 0 long 0 long 1 long 1 short 0
 }
+'PPob' 63 {   # an offscreen view of 32 bits
+    object 'Sgwv' long 'Offs' short 40 short 30 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long 0
+        long 40 long 30 long 0 long 0 long 1 long 1 short 1
+        short 32 long 0
+}
+'PPob' 64 {   # a backing store in a view
+    object 'view' long 'Host' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+    begin
+        object 'Sbsv' long 'qlpn' short 100 short 100 bool true bool true byte 1 byte 1 byte 1 byte 1
+            long 0 long 0 long 0 long -1
+            long 100 long 100 long 0 long 0 long 1 long 1 short 0
+    end
+}
+'PPob' 65 {   # a canvas pane naming no offscreen layout
+    object 'QLPN' long 'qlpn' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+        short 0
+}
