@@ -75,6 +75,25 @@ function(bm_test name)
     endif()
 endfunction()
 
+# bm_test_layouts(Name SOURCE file.r MACRO NAME COMMENT text TESTS test ...)
+# Compiles a test's resources from their text form (SOURCE, under tests/data) with the resource
+# compiler into Name.rsrc in the build folder, and gives each test its path as the macro.
+function(bm_test_layouts name)
+    cmake_parse_arguments(ARG "" "SOURCE;MACRO;COMMENT" "TESTS" ${ARGN})
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}.rsrc)
+    set(source ${CMAKE_SOURCE_DIR}/tests/data/${ARG_SOURCE})
+    add_custom_command(OUTPUT ${output}
+        COMMAND rescompile -o ${output} ${source}
+        DEPENDS rescompile ${source}
+        COMMENT "Compiling ${ARG_COMMENT}"
+        VERBATIM)
+    add_custom_target(${name} DEPENDS ${output})
+    foreach(test ${ARG_TESTS})
+        target_compile_definitions(${test} PRIVATE ${ARG_MACRO}="${output}")
+        add_dependencies(${test} ${name})
+    endforeach()
+endfunction()
+
 # Adds each listed folder; a listed folder without a CMakeLists.txt stops the configuration, so
 # a misspelled or missing folder cannot drop out of the build unseen. List folders as they come.
 function(bm_subdirectories)
