@@ -1,7 +1,8 @@
 // Menus ('MENU'), menu bars ('MBAR') and menu texts with metacharacters from outside bytes. The
 // first byte chooses the reader. A menu that reads is installed through the Resource Manager
 // and the Menu Manager, and its items copied one field at a time onto another menu must come
-// out the same; command keys found by MenuKey must name an enabled item with that key.
+// out the same; command keys found by MenuKey must name an enabled item with that key and
+// without Shift.
 
 #include "FuzzSupport.h"
 #include "Platform/Memory/MacMemory.h"
@@ -17,8 +18,9 @@
 namespace {
 
 bool SameItem(const MenuItemRecord& a, const MenuItemRecord& b) {
-    return a.text == b.text && a.mark == b.mark && a.command == b.command && a.style == b.style &&
-           a.icon == b.icon && a.submenuID == b.submenuID;
+    return a.text == b.text && a.mark == b.mark && a.command == b.command &&
+           a.modifiers == b.modifiers && a.style == b.style && a.icon == b.icon &&
+           a.submenuID == b.submenuID;
 }
 
 // Copies the items one field at a time, as the foundation classes copy a menu.
@@ -40,6 +42,9 @@ void CopyItems(MenuRef from, MenuRef to) {
         Style style = 0;
         GetItemStyle(from, i, &style);
         SetItemStyle(to, n, style);
+        UInt8 modifiers = 0;
+        GetMenuItemModifiers(from, i, &modifiers);
+        SetMenuItemModifiers(to, n, modifiers);
     }
 }
 
@@ -71,6 +76,7 @@ void Menu(std::span<const uint8_t> bytes) {
         const MenuItemRecord& item = menu->items.at(size_t(found & 0xFFFF) - 1);
         FUZZ_CHECK(item.enabled && std::toupper(item.command) == std::toupper(bytes[i]),
                    "a key found on the wrong item");
+        FUZZ_CHECK(item.modifiers == kMenuNoModifiers, "a key without Shift found a Shift item");
     }
     MenuRef copy = NewMenu(1, nullptr);
     CopyItems(menu, copy);

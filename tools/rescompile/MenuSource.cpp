@@ -50,6 +50,7 @@ struct Item {
     char mark = 0;
     UInt8 style = 0;
     UInt8 icon = 0;
+    bool shift = false;
     bool enabled = true;
 };
 
@@ -78,7 +79,7 @@ std::string ItemFields(SourceReader& reader, Item& item) {
     std::string field;
     for (;;) {
         if (field.empty()) {
-            if (!StartsWord(reader.Peek())) return {};
+            if (!StartsWord(reader.Peek())) break;
             field = reader.Word();
         }
         std::string next;
@@ -96,15 +97,19 @@ std::string ItemFields(SourceReader& reader, Item& item) {
             item.key = kSubmenuKey;
             item.mark = char(reader.Number(1, 255, "submenu id"));
             submenu = true;
+        } else if (field == "shift") {
+            item.shift = true;
         } else if (field == "disabled") {
             item.enabled = false;
         } else if (field == "style") {
             next = Styles(reader, item);
         } else {
-            return field;
+            break;
         }
         field = next;
     }
+    if (item.shift && (item.key == 0 || submenu)) reader.Fail("shift needs a command key");
+    return field;
 }
 
 std::string Menu(SourceReader& reader, SInt16 id) {
@@ -153,6 +158,13 @@ std::string Menu(SourceReader& reader, SInt16 id) {
         Append(out, item.style, 1);
     }
     Append(out, 0, 1);
+    // The modifiers of the keys follow only when a key takes Shift.
+    bool anyShift = false;
+    for (const Item& item : items)
+        anyShift = anyShift || item.shift;
+    if (anyShift)
+        for (const Item& item : items)
+            Append(out, item.shift ? 1 : 0, 1);
     return out;
 }
 

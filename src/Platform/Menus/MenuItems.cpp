@@ -40,8 +40,8 @@ void Insert(MenuRef menu, std::vector<MenuItemRecord> items, size_t at) {
 
 bool Same(const MenuItemRecord& a, const MenuItemRecord& b) {
     return a.text == b.text && a.enabled == b.enabled && a.mark == b.mark &&
-           a.command == b.command && a.style == b.style && a.icon == b.icon &&
-           a.submenuID == b.submenuID;
+           a.command == b.command && a.modifiers == b.modifiers && a.style == b.style &&
+           a.icon == b.icon && a.submenuID == b.submenuID;
 }
 
 // Runs the change on the item and tells of it when it changed anything: the program sets its
@@ -172,6 +172,19 @@ void SetItemCmd(MenuRef menu, MenuItemIndex item, SInt16 cmdChar) {
             r.submenuID = 0;
         }
     });
+}
+
+OSErr GetMenuItemModifiers(MenuRef menu, MenuItemIndex item, UInt8* modifiers) {
+    const MenuItemRecord* record = Item(menu, item);
+    if (record == nullptr || modifiers == nullptr) return paramErr;
+    *modifiers = record->modifiers;
+    return noErr;
+}
+
+OSErr SetMenuItemModifiers(MenuRef menu, MenuItemIndex item, UInt8 modifiers) {
+    if (Item(menu, item) == nullptr) return paramErr;
+    Modify(menu, item, [&](MenuItemRecord& r) { r.modifiers = modifiers & kMenuShiftModifier; });
+    return noErr;
 }
 
 OSErr SetMenuItemHierarchicalID(MenuRef menu, MenuItemIndex item, MenuID hierID) {

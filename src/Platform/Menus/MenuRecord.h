@@ -1,8 +1,9 @@
 #pragma once
 // A menu as the Menu Manager keeps it: our own record of the menu's id, title, enable state and
-// items. Every item keeps its text (Mac Roman), enable state, mark character, command key, text
-// style, icon number and the id of its submenu. A change bumps the record's generation, so the
-// GTK menus built from it know when to be rebuilt.
+// items. Every item keeps its text (Mac Roman), enable state, mark character, command key and
+// the modifiers its key takes besides Command, text style, icon number and the id of its
+// submenu. A change bumps the record's generation, so the GTK menus built from it know when to
+// be rebuilt.
 
 #include "Platform/Core/MacTypes.h"
 #include "Platform/QuickDraw/QDText.h"
@@ -20,11 +21,18 @@ enum : UInt8 {
     hMenuCmd = 0x1B,
 };
 
+// The modifiers of an item's command key besides Command: none, or Shift as well.
+enum : UInt8 {
+    kMenuNoModifiers = 0,
+    kMenuShiftModifier = 1,
+};
+
 struct MenuItemRecord {
     std::string text; // Mac Roman, at most 255 bytes
     bool enabled = true;
     UInt8 mark = noMark;
     UInt8 command = 0; // the command key's character, 0 for none
+    UInt8 modifiers = kMenuNoModifiers;
     Style style = normal;
     UInt8 icon = 0;       // the icon number, 0 for none
     SInt16 submenuID = 0; // with command hMenuCmd: the id of the submenu

@@ -28,6 +28,8 @@ public:
         return true;
     }
 
+    bool AtEnd() const { return mAt >= mSize; }
+
 private:
     const UInt8* mBytes;
     size_t mSize;
@@ -44,6 +46,17 @@ bool ReadItem(ByteReader& reader, std::string text, MenuItemRecord& item) {
     if (item.command == hMenuCmd) {
         item.submenuID = item.mark;
         item.mark = noMark;
+    }
+    return true;
+}
+
+// The optional byte per item after the items: none at all, or one for every item.
+bool ReadModifiers(ByteReader& reader, std::vector<MenuItemRecord>& items) {
+    if (reader.AtEnd()) return true;
+    for (MenuItemRecord& item : items) {
+        UInt8 modifiers = 0;
+        if (!reader.Byte(modifiers)) return false;
+        item.modifiers = modifiers & kMenuShiftModifier;
     }
     return true;
 }
@@ -68,6 +81,7 @@ bool ReadMenuResource(const UInt8* bytes, size_t size, OpaqueMenuRef& menu) {
         item.enabled = number > size_t(kFlaggedItems) || (flags >> number & 1) != 0;
         items.push_back(std::move(item));
     }
+    if (!ReadModifiers(reader, items)) return false;
     menu.menuID = MenuID(ReadBE16(bytes));
     menu.title = std::move(title);
     menu.enabled = (flags & 1) != 0;

@@ -6,6 +6,9 @@
 //           title (a length byte and its text); then each item: its text as a length byte and
 //           the text, then four bytes: icon number, command key, mark, style. A zero length byte
 //           ends the items. An item with command key 0x1B has a submenu, whose id is its mark.
+//           After the items, a menu whose keys take Shift has one byte per item, the modifiers
+//           of its key besides Command (kMenuShiftModifier; other bits are dropped); a menu
+//           without them ends at the zero byte, as the old records do.
 //   'MBAR'  a 16-bit count and that many 16-bit menu ids.
 //
 // Both are outside data: every length and count is checked against the bytes there are.

@@ -1,6 +1,7 @@
 #include "Platform/Menus/Menus.h"
 
 #include "Platform/Core/BigEndian.h"
+#include "Platform/Events/Events.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Menus/HelpMenu.h"
 #include "Platform/Menus/MenuBackend.h"
@@ -55,9 +56,23 @@ char Folded(char c) {
     return char(std::toupper(static_cast<unsigned char>(c)));
 }
 
+// A folded key, and whether Shift is held with it.
+struct Key {
+    char folded;
+    bool shift;
+};
+
+// Whether the item's command key is the key. A key that is not a letter carries Shift in its
+// own character, so an item of such a key that does not ask for Shift takes it either way.
+bool KeyMatches(const MenuItemRecord& item, Key key) {
+    if (item.command <= ' ' || Folded(char(item.command)) != key.folded) return false;
+    if ((item.modifiers & kMenuShiftModifier) != 0) return key.shift;
+    return !key.shift || std::isalpha(static_cast<unsigned char>(key.folded)) == 0;
+}
+
 // The choice of the key in the menu or its submenus; 0 for none. Each menu is searched once,
 // so submenus that name each other (or themselves) cost no more than the menus there are.
-SInt32 KeyIn(MenuRef menu, char key, std::vector<MenuRef>& searched) {
+SInt32 KeyIn(MenuRef menu, Key key, std::vector<MenuRef>& searched) {
     if (menu == nullptr || !menu->enabled) return 0;
     if (std::find(searched.begin(), searched.end(), menu) != searched.end()) return 0;
     searched.push_back(menu);
@@ -66,8 +81,20 @@ SInt32 KeyIn(MenuRef menu, char key, std::vector<MenuRef>& searched) {
         if (!item.enabled) continue;
         if (item.command == hMenuCmd) {
             if (SInt32 found = KeyIn(GetMenuHandle(item.submenuID), key, searched)) return found;
-        } else if (item.command > ' ' && Folded(char(item.command)) == key) {
+        } else if (KeyMatches(item, key)) {
             return Result(menu->menuID, MenuItemIndex(i + 1));
+        }
+    }
+    return 0;
+}
+
+SInt32 FindMenuKey(Key key) {
+    if (UInt8(key.folded) <= ' ') return 0;
+    std::vector<MenuRef> searched;
+    for (MenuRef menu : State().bar) {
+        if (SInt32 found = KeyIn(menu, key, searched)) {
+            HiliteMenu(MenuID(found >> 16));
+            return found;
         }
     }
     return 0;
@@ -214,16 +241,13 @@ MenuID HilitedMenu() {
 }
 
 SInt32 MenuKey(SInt16 ch) {
-    char key = Folded(char(ch));
-    if (UInt8(key) <= ' ') return 0;
-    std::vector<MenuRef> searched;
-    for (MenuRef menu : State().bar) {
-        if (SInt32 found = KeyIn(menu, key, searched)) {
-            HiliteMenu(MenuID(found >> 16));
-            return found;
-        }
-    }
-    return 0;
+    return FindMenuKey({Folded(char(ch)), false});
+}
+
+SInt32 MenuEvent(const EventRecord* event) {
+    if (event == nullptr || (event->modifiers & cmdKey) == 0) return 0;
+    return FindMenuKey(
+        {Folded(char(event->message & charCodeMask)), (event->modifiers & shiftKey) != 0});
 }
 
 SInt32 MenuSelect(Point) {

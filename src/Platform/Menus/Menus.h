@@ -14,6 +14,7 @@
 // ('/' and 0x1B makes a submenu item, its mark the submenu's id); '(' disables the item. A text
 // beginning with '-' is a divider and is disabled. Set and get item text take text literally.
 
+#include "Platform/Core/MacEvents.h"
 #include "Platform/Menus/MenuRecord.h"
 
 // Menus made and disposed of.
@@ -51,6 +52,10 @@ void GetItemStyle(MenuRef menu, MenuItemIndex item, Style* chStyle);
 void SetItemStyle(MenuRef menu, MenuItemIndex item, SInt16 chStyle);
 void GetItemCmd(MenuRef menu, MenuItemIndex item, SInt16* cmdChar);
 void SetItemCmd(MenuRef menu, MenuItemIndex item, SInt16 cmdChar);
+// The modifiers the item's command key takes besides Command (kMenuShiftModifier or none; other
+// bits are dropped); paramErr for an item that is not there.
+OSErr GetMenuItemModifiers(MenuRef menu, MenuItemIndex item, UInt8* modifiers);
+OSErr SetMenuItemModifiers(MenuRef menu, MenuItemIndex item, UInt8 modifiers);
 // The submenu of an item: the command key becomes hMenuCmd (0 takes the submenu away).
 OSErr SetMenuItemHierarchicalID(MenuRef menu, MenuItemIndex item, MenuID hierID);
 OSErr GetMenuItemHierarchicalID(MenuRef menu, MenuItemIndex item, MenuID* hierID);
@@ -82,11 +87,15 @@ void HiliteMenu(MenuID menuID);
 MenuID HilitedMenu();
 
 // Choices. MenuKey finds the enabled item of the bar's enabled menus (and their submenus) with
-// the command key (letters in either case). MenuSelect answers the choice the user made in the
-// shown menu bar since the last call (the backend queues each choice), else 0. PopUpMenuSelect
+// the command key (letters in either case) and no Shift modifier. MenuEvent does the same for a
+// key event with Command held, and with Shift held finds the items whose key takes Shift; a key
+// that is not a letter shows Shift in its own character, so an item of such a key without the
+// Shift modifier is found with Shift held or not. MenuSelect answers the choice the user made in
+// the shown menu bar since the last call (the backend queues each choice), else 0. PopUpMenuSelect
 // shows the menu with its top-left at (top, left) in global coordinates, popUpItem under the
 // mouse, and waits for the choice.
 SInt32 MenuKey(SInt16 ch);
+SInt32 MenuEvent(const EventRecord* event);
 SInt32 MenuSelect(Point startPt);
 SInt32 PopUpMenuSelect(MenuRef menu, SInt16 top, SInt16 left, SInt16 popUpItem);
 

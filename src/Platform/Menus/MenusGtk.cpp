@@ -132,7 +132,9 @@ GtkWidget* ItemWidget(MenuRef menu, size_t index, Building& building) {
     gtk_accel_label_set_accel_widget(GTK_ACCEL_LABEL(label), item);
     if (record.command > ' ') {
         guint key = gdk_keyval_to_upper(gdk_unicode_to_keyval(MacRomanToUnicode(record.command)));
-        gtk_accel_label_set_accel(GTK_ACCEL_LABEL(label), key, GDK_CONTROL_MASK);
+        GdkModifierType mods = GDK_CONTROL_MASK;
+        if (record.modifiers & kMenuShiftModifier) mods = GdkModifierType(mods | GDK_SHIFT_MASK);
+        gtk_accel_label_set_accel(GTK_ACCEL_LABEL(label), key, mods);
     }
     gtk_box_pack_start(GTK_BOX(box), mark, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(box), label, TRUE, TRUE, 0);

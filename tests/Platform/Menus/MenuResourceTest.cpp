@@ -53,6 +53,24 @@ TEST(MenuResource, ReadsTheMenuAndItsItems) {
     EXPECT_TRUE(menu.items[3].enabled);
 }
 
+TEST(MenuResource, TheModifiersAfterTheItemsGiveShiftOrAreRefusedWhenShort) {
+    std::vector<UInt8> bytes = EditMenuBytes();
+    OpaqueMenuRef plain;
+    ASSERT_TRUE(ReadMenuResource(bytes.data(), bytes.size(), plain));
+    for (const MenuItemRecord& item : plain.items)
+        EXPECT_EQ(item.modifiers, kMenuNoModifiers);
+    // One byte per item; bits other than Shift's are dropped.
+    bytes.insert(bytes.end(), {0xFF, 0x00, 0x00, 0xFE});
+    OpaqueMenuRef menu;
+    ASSERT_TRUE(ReadMenuResource(bytes.data(), bytes.size(), menu));
+    EXPECT_EQ(menu.items[0].modifiers, kMenuShiftModifier);
+    EXPECT_EQ(menu.items[3].modifiers, kMenuNoModifiers);
+    bytes.pop_back();
+    menu.title = "kept";
+    EXPECT_FALSE(ReadMenuResource(bytes.data(), bytes.size(), menu));
+    EXPECT_EQ(menu.title, "kept");
+}
+
 TEST(MenuResource, ItemsPastTheFlagsAreEnabledAndTheMenuFlagIsBitZero) {
     std::vector<UInt8> out;
     AppendBE16(out, 5);

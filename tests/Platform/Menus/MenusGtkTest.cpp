@@ -57,7 +57,8 @@ std::string Accel(GtkWidget* item) {
     gtk_accel_label_get_accel(GTK_ACCEL_LABEL(label), &key, &mods);
     return key == 0
                ? ""
-               : std::string(gdk_keyval_name(key)) + ((mods & GDK_CONTROL_MASK) ? "+ctrl" : "");
+               : std::string(gdk_keyval_name(key)) + ((mods & GDK_SHIFT_MASK) ? "+shift" : "") +
+                     ((mods & GDK_CONTROL_MASK) ? "+ctrl" : "");
 }
 
 // A key pressed and let go on the GDK window, as the X server would send it.
@@ -176,6 +177,12 @@ TEST_F(MenusGtkTest, TheWindowsMenuBarShowsTheRecordsAndFollowsTheirChanges) {
     DrawMenuBar();
     GtkWidget* nested = gtk_menu_item_get_submenu(GTK_MENU_ITEM(Children(MenuOf(0)).at(4)));
     EXPECT_EQ(gtk_menu_item_get_submenu(GTK_MENU_ITEM(Children(nested).at(1))), nullptr);
+
+    // A key that takes Shift shows it.
+    EXPECT_EQ(Accel(Children(MenuOf(1)).at(0)), "Z+ctrl");
+    SetMenuItemModifiers(mEdit, 1, kMenuShiftModifier);
+    DrawMenuBar();
+    EXPECT_EQ(Accel(Children(MenuOf(1)).at(0)), "Z+shift+ctrl");
 
     // A change shows at the next idle moment.
     DisableMenuItem(mFile, 1);

@@ -3,6 +3,7 @@
 
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Events/Events.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Menus/MenuBackend.h"
 #include "Platform/Resources/MacResources.h"
@@ -187,6 +188,47 @@ TEST_F(MenusTest, MenuKeyFindsEnabledItemsOfEnabledMenusAndTheirSubmenus) {
     // A menu taken out of the bar answers no key.
     DeleteMenu(128);
     EXPECT_EQ(MenuKey('N'), 0);
+}
+
+// Ctrl+Z and Shift+Ctrl+Z name two items; a key that is not a letter carries Shift in its
+// character.
+TEST_F(MenusTest, MenuEventTellsKeysWithShiftFromKeysWithout) {
+    MenuRef edit = NewMenu(130, P("Edit"));
+    AppendMenu(edit, P("Undo/Z;Redo/Z;Zoom In/+;Bigger/B"));
+    EXPECT_EQ(SetMenuItemModifiers(edit, 2, kMenuShiftModifier | 0x80), noErr);
+    EXPECT_EQ(SetMenuItemModifiers(edit, 4, kMenuShiftModifier), noErr);
+    UInt8 modifiers = 0xFF;
+    EXPECT_EQ(GetMenuItemModifiers(edit, 2, &modifiers), noErr);
+    EXPECT_EQ(modifiers, kMenuShiftModifier);
+    EXPECT_EQ(GetMenuItemModifiers(edit, 9, &modifiers), paramErr);
+    InsertMenu(edit, 0);
+    auto key = [](char ch, EventModifiers modifiers) {
+        EventRecord e{};
+        e.what = keyDown;
+        e.message = EventMessage(UInt8(ch));
+        e.modifiers = modifiers;
+        return MenuEvent(&e);
+    };
+    struct Row {
+        char ch;
+        EventModifiers modifiers;
+        SInt32 choice;
+    } rows[] = {
+        {'z', cmdKey, Choice(130, 1)},
+        {'Z', cmdKey | shiftKey, Choice(130, 2)},
+        {'z', 0, 0},
+        {'+', cmdKey, Choice(130, 3)},
+        {'+', cmdKey | shiftKey, Choice(130, 3)},
+        {'b', cmdKey, 0},
+        {'B', cmdKey | shiftKey, Choice(130, 4)},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(key(row.ch, row.modifiers), row.choice) << row.ch << " " << row.modifiers;
+    EXPECT_EQ(MenuKey('Z'), Choice(130, 1));
+    EXPECT_EQ(MenuEvent(nullptr), 0);
+    // Shift+Ctrl+Z finds nothing while Redo is disabled: it never falls back on Undo.
+    DisableMenuItem(edit, 2);
+    EXPECT_EQ(key('Z', cmdKey | shiftKey), 0);
 }
 
 TEST_F(MenusTest, SubmenusThatNameEachOtherAreSearchedOnceEach) {

@@ -36,6 +36,21 @@ TEST(MenuSource, AMenuBecomesTheMenuRecordWithItsFlagsAndItems) {
               Bytes("\xFF\xFE\0\0\0\0\0\0\0\0\0\0\0\0\0\0"s));
 }
 
+TEST(MenuSource, KeysThatTakeShiftAddAByteOfModifiersPerItem) {
+    const std::string source = "'MENU' 2 { title \"E\" item \"Undo\" key \"Z\""
+                               " item \"Redo\" shift key \"Z\" item \"-\" disabled }";
+    const std::string expected = "\x00\x02\0\0\0\0\0\0\0\0"s
+                                 "\x00\x00\x00\x07"s
+                                 "\x01"
+                                 "E"
+                                 "\x04Undo\0Z\0\0"s
+                                 "\x04Redo\0Z\0\0"s
+                                 "\x01-\0\0\0\0"s
+                                 "\0"s
+                                 "\0\x01\0"s; // the modifiers: only Redo's key takes Shift
+    EXPECT_EQ(Compiled(source), Bytes(expected));
+}
+
 TEST(MenuSource, AMenuBarIsACountAndMenuIds) {
     EXPECT_EQ(Compiled("'MBAR' 128 { 128, 129 -1 }"), Bytes("\x00\x03\x00\x80\x00\x81\xFF\xFF"s));
     EXPECT_EQ(Compiled("'MBAR' 1 { }"), Bytes("\x00\x00"s));
@@ -57,6 +72,8 @@ TEST(MenuSource, FaultsNameTheFileAndLine) {
         {"'MENU' 1 { title \"T\" item \"A\" submenu 3 mark \"x\" }",
          "an item with a submenu has no mark"},
         {"'MENU' 1 { title \"T\" item \"A\" icon 300 }", "icon number out of range"},
+        {"'MENU' 1 { title \"T\" item \"A\" shift }", "shift needs a command key"},
+        {"'MENU' 1 { title \"T\" item \"A\" shift submenu 3 }", "shift needs a command key"},
         {"'MENU' 1 { title \"T\" item \"A\" disabled x }", "unknown word 'x' in a menu"},
         {"'MENU' 1 { title \"T\" item \"A\" 5 }", "expected item"},
         {"'MENU' 1 { title \"" + std::string(256, 'x') + "\" }",

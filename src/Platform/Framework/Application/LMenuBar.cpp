@@ -116,7 +116,7 @@ CommandT LMenuBar::MenuCommandSelection(const EventRecord& mouseEvent,
 CommandT LMenuBar::FindKeyCommand(const EventRecord& keyEvent, SInt32& outMenuChoice) const {
     outMenuChoice = 0;
     if ((keyEvent.modifiers & cmdKey) == 0) return cmd_Nothing;
-    outMenuChoice = MenuKey(SInt16(keyEvent.message & charCodeMask));
+    outMenuChoice = MenuEvent(&keyEvent);
     return FindCommand(outMenuChoice);
 }
 

@@ -40,8 +40,8 @@ public:
     CommandT FindCommand(SInt32 menuChoice) const;
     // The command of the choice the user made in the shown bar (MenuSelect).
     CommandT MenuCommandSelection(const EventRecord& mouseEvent, SInt32& outMenuChoice) const;
-    // The command of a Command-key event through MenuKey; cmd_Nothing when no enabled item has
-    // the key.
+    // The command of a Command-key event through MenuEvent (Shift held or not tells the items
+    // apart); cmd_Nothing when no enabled item has the key.
     CommandT FindKeyCommand(const EventRecord& keyEvent, SInt32& outMenuChoice) const;
     // Where the command is: true with the menu's id and record and the item.
     bool FindMenuItem(CommandT command, ResIDT& outMenuID, MenuRef& outMenu, SInt16& outItem) const;

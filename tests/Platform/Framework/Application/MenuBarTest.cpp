@@ -22,7 +22,8 @@ protected:
         AppTest::SetUp();
         AddBytes("MENU", 128, MenuBytes(128, "File", {{"New", 'N'}, {"Open", 'O'}, {"-"}}));
         AddBytes("Mcmd", 128, CommandBytes({2, cmd_UseMenuItem}));
-        AddBytes("MENU", 129, MenuBytes(129, "Edit", {{"Undo", 'Z'}}));
+        AddBytes("MENU", 129, MenuBytes(129, "Edit", {{"Undo", 'Z'}, {"Redo", 'Z'}}));
+        AddBytes("Mcmd", 129, CommandBytes({11, 28}));
         AddBytes("MBAR", 128, MenuBarBytes({128, 129}));
     }
 };
@@ -132,6 +133,11 @@ TEST_F(MenuBarTest, KeyCommandsNeedTheCommandKeyAndAnEnabledItem) {
     EXPECT_EQ(bar.FindKeyCommand(KeyEvent('q', cmdKey), choice), cmd_Nothing);
     DisableMenuItem(bar.FetchMenu(128)->GetMacMenuH(), 1);
     EXPECT_EQ(bar.FindKeyCommand(KeyEvent('n', cmdKey), choice), cmd_Nothing);
+    // Shift tells a key's two items apart.
+    SetMenuItemModifiers(bar.FetchMenu(129)->GetMacMenuH(), 2, kMenuShiftModifier);
+    EXPECT_EQ(bar.FindKeyCommand(KeyEvent('z', cmdKey), choice), 11);
+    EXPECT_EQ(bar.FindKeyCommand(KeyEvent('Z', cmdKey | shiftKey), choice), 28);
+    EXPECT_EQ(choice, (129 << 16) | 2);
 }
 
 struct BadResource {
