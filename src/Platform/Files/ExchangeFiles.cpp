@@ -6,6 +6,7 @@
 #include "Platform/Files/DiskIO.h"
 #include "Platform/Files/FileDescriptor.h"
 #include "Platform/Files/FileErrors.h"
+#include "Platform/Files/FileFaults.h"
 #include "Platform/Files/ForkTable.h"
 #include "Platform/Files/Locations.h"
 #include "Platform/Files/PathNames.h"
@@ -114,6 +115,8 @@ OSErr FSpExchangeFiles(const FSSpec* source, const FSSpec* dest) {
     if (OSErr err = LocateFile(dest, b)) return err;
     if (a.path == b.path) return noErr;
     if (a.vRefNum != b.vRefNum) return diffVolErr;
+    if (OSErr fault = FileFaults::Met(FileFaults::Step::Exchange, a.path)) return fault;
+    if (OSErr fault = FileFaults::Met(FileFaults::Step::Exchange, b.path)) return fault;
     OSErr err = SameDevice(a.path, b.path) ? Renames::SwapWithSidecars(a.path, b.path)
                                            : SwapByCopies(a.path, b.path);
     if (err != noErr) return err;

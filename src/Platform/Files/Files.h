@@ -48,6 +48,9 @@ OSErr GetEOF(SInt16 refNum, SInt32* logEOF);
 OSErr SetEOF(SInt16 refNum, SInt32 logEOF);
 OSErr GetFPos(SInt16 refNum, SInt32* filePos);
 OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOff);
+// Makes what was written through the access path reach the disk: fsync of a data fork; a
+// changed resource fork is written into its sidecar, which is synced.
+OSErr FSFlushFork(SInt16 refNum);
 // Writes a changed resource fork to the sidecar and closes the access path.
 OSErr FSClose(SInt16 refNum);
 

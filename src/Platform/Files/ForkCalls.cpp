@@ -6,6 +6,7 @@
 #include "Platform/Files/CatalogFacts.h"
 #include "Platform/Files/DiskIO.h"
 #include "Platform/Files/FileErrors.h"
+#include "Platform/Files/FileFaults.h"
 #include "Platform/Files/ForkTable.h"
 #include "Platform/Files/Locations.h"
 #include "Platform/Files/ResourceForkStore.h"
@@ -78,8 +79,11 @@ OSErr Transfer(SInt16 refNum, SInt32* count, void* buffer, bool writing) {
             if (done > 0) std::memcpy(buffer, bytes.data() + access->mark, done);
         }
     } else if (writing) {
-        err = DiskIO::WriteAt(access->file.Get(), access->mark, buffer, wanted);
-        if (err == noErr) done = wanted;
+        size_t allowed = wanted;
+        OSErr fault = FileFaults::MetWrite(access->path, access->mark, wanted, allowed);
+        err = DiskIO::WriteAt(access->file.Get(), access->mark, buffer, allowed);
+        if (err == noErr) done = allowed;
+        if (err == noErr) err = fault;
     } else {
         err = DiskIO::ReadAt(access->file.Get(), access->mark, buffer, wanted, done);
     }
@@ -168,12 +172,23 @@ OSErr SetFPos(SInt16 refNum, SInt16 posMode, SInt32 posOff) {
     return noErr;
 }
 
+OSErr FSFlushFork(SInt16 refNum) {
+    ForkAccess* access = nullptr;
+    if (OSErr err = Check(refNum, access)) return err;
+    if (OSErr fault = FileFaults::Met(FileFaults::Step::Sync, access->path)) return fault;
+    // A resource fork reaches the disk with its sidecar, which is written whole and synced.
+    if (access->resourceFork)
+        return access->canWrite ? ResourceForkStore::Store(*access) : OSErr(noErr);
+    return ::fsync(access->file.Get()) == 0 ? OSErr(noErr) : FileErrors::FromErrno(errno);
+}
+
 OSErr FSClose(SInt16 refNum) {
     std::unique_ptr<ForkAccess> access = ForkTable::Get().Remove(refNum);
     if (!access) return rfNumErr;
     OSErr err = noErr;
     if (access->resourceFork && access->canWrite) err = ResourceForkStore::Store(*access);
     if (access->file.Reset() != 0 && err == noErr) err = FileErrors::FromErrno(errno);
+    if (err == noErr) err = FileFaults::Met(FileFaults::Step::Close, access->path);
     return err;
 }
 

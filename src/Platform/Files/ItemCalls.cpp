@@ -7,6 +7,7 @@
 #include "Platform/Files/ExtensionTypes.h"
 #include "Platform/Files/FileDescriptor.h"
 #include "Platform/Files/FileErrors.h"
+#include "Platform/Files/FileFaults.h"
 #include "Platform/Files/ForkTable.h"
 #include "Platform/Files/Locations.h"
 #include "Platform/Files/MacNames.h"
@@ -86,6 +87,7 @@ OSErr FSpCreate(const FSSpec* spec, OSType creator, OSType fileType, ScriptCode)
     Location where;
     if (OSErr err = Locations::Locate(*spec, where)) return err;
     if (where.exists) return dupFNErr;
+    if (OSErr fault = FileFaults::Met(FileFaults::Step::Create, where.path)) return fault;
     FileDescriptor file(::open(where.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!file.IsOpen()) return FileErrors::FromErrno(errno);
     file.Reset();

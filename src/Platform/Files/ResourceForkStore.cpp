@@ -2,6 +2,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/ExtensionTypes.h"
+#include "Platform/Files/FileFaults.h"
 #include "Platform/Files/PathNames.h"
 #include "Platform/Files/Sidecar.h"
 
@@ -28,6 +29,7 @@ OSErr Store(ForkAccess& access) {
         fork.changed = false;
         return noErr;
     }
+    if (OSErr fault = FileFaults::Met(FileFaults::Step::ResourceFork, access.path)) return fault;
     AppleDouble document;
     OSErr err = Sidecar::Read(access.path, document);
     if (err == fnfErr) {
