@@ -58,6 +58,16 @@ void MFile::SetMark(SInt32 offset, SInt16 posMode) {
     CheckOSErr(SetFPos(mRefNum, posMode, offset));
 }
 
+void MFile::Sync() {
+    CheckOSErr(FSFlushFork(mRefNum));
+}
+
+void MFile::Close() {
+    const SInt16 refNum = mRefNum;
+    mRefNum = 0;
+    CheckOSErr(FSClose(refNum));
+}
+
 void MFile::Copy(MFile& destination, SInt32 bufferSize) {
     if (bufferSize <= 0) LException::Throw(paramErr);
     MDisposePtr<Ptr> buffer(NewPtr(bufferSize));
@@ -77,4 +87,5 @@ void MFile::Copy(MFile& destination, SInt32 bufferSize) {
 void MFile::Copy(const MFileSpec& destination, unsigned char rsrcFork, SInt32 bufferSize) {
     MFile target(destination, fsRdWrPerm, rsrcFork);
     Copy(target, bufferSize);
+    target.Close();
 }

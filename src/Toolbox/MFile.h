@@ -21,11 +21,17 @@ public:
     void SetLength(SInt32 length);
     SInt32 GetMark();
     void SetMark(SInt32 offset, SInt16 posMode);
+    // Makes what was written reach the disk.
+    void Sync();
+    // Closes the fork now, throwing what closing met (a resource fork is stored as it closes);
+    // the fork is closed either way.
+    void Close();
 
     // Copies the rest of this fork from its mark into the other from its mark, through a
     // buffer of the given size, and ends the other fork where the copy ends.
     void Copy(MFile& destination, SInt32 bufferSize);
-    // The same into the data or resource fork of the file, opened for reading and writing.
+    // The same into the data or resource fork of the file, opened for reading and writing and
+    // closed before it returns, so a fork that could not be stored throws.
     void Copy(const MFileSpec& destination, unsigned char rsrcFork, SInt32 bufferSize);
 
     static void CheckOSErr(OSErr err);

@@ -1,6 +1,7 @@
 #include "Toolbox/MFile.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/FileFaults.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Toolbox/MFileSpec.h"
 
@@ -68,6 +69,26 @@ TEST_F(MFileTest, CopyOfAResourceForkAndOfAnEmptyFork) {
     char buffer[16];
     EXPECT_EQ(copied.Read(buffer, 16), 9);
     EXPECT_EQ(std::string(buffer, 9), "resources");
+}
+
+// A copy into a file's resource fork that cannot be stored into its sidecar throws, so a
+// caller never goes on as if the fork had been carried over; the fork is closed either way.
+TEST_F(MFileTest, CopyIntoAForkThatCannotBeStoredThrows) {
+    MFileSpec source = Make("source", "");
+    MFileSpec target = Make("target", "");
+    {
+        MFile fork(source, fsRdWrPerm, true);
+        fork.Write("resources", 9);
+    }
+    MFile from(source, fsRdPerm, true);
+    {
+        FileFaults::Armed full({FileFaults::Step::ResourceFork, PathOf(target), dskFulErr});
+        EXPECT_THROWS_CODE(from.Copy(target, true, 4096), dskFulErr);
+    }
+    MFile copied(target, fsRdPerm, true);
+    EXPECT_EQ(copied.GetLength(), 0);
+    copied.Close();
+    EXPECT_THROWS_CODE(copied.Close(), rfNumErr);
 }
 
 TEST_F(MFileTest, CopyRefusesABufferThatCannotBeHad) {
