@@ -26,6 +26,7 @@
 'MENU' 130 {
     title "Edit"
     item "Undo" key "Z"
+    item "Redo" key "Z" shift
     item "-" disabled
     item "Cut" key "X"
     item "Copy" key "C"
@@ -36,8 +37,8 @@
     item "Preferences…"
 }
 'Mcmd' 130 {
-    $"0009 0000 000B 0000 0000 0000 000C 0000 000D 0000 000E 0000 000F 0000 0010 0000 0000"
-    $"0000 001B"
+    $"000A 0000 000B 0000 001C 0000 0000 0000 000C 0000 000D 0000 000E 0000 000F 0000 0010"
+    $"0000 0000 0000 001B"
 }
 # The recent documents, filled from the preferences file.
 'MENU' 148 { title "Open Recent" }

@@ -48,3 +48,15 @@
 'STR#' 2205 "Zoom caption" {
     "##0%"
 }
+
+# The Redo and Undo items of the Edit menu: item 1 of each list is the text shown when there is
+# nothing to redo or undo. Items 2 and 3 of 'STR#' 150 are the redo and undo texts of an action
+# made without a string list of its own.
+'STR#' 150 "Redo" {
+    "Can't Redo",
+    "Redo",
+    "Undo"
+}
+'STR#' 151 "Undo" {
+    "Can't Undo"
+}

@@ -1,15 +1,16 @@
 #pragma once
-// The project document. Only the parts that the foundation classes and the canvas pane use
-// exist so far.
+// The project document. Only the parts that the foundation classes, the canvas pane and the
+// undoer use exist so far.
 
 #include "Drawlib/d_types.h"
+#include "GUI/FileCommands/MultipleUndoer/SToolbarDocument.h"
 #include "Platform/Core/MacTypes.h"
 #include "Platform/Quartz/CGGeometry.h"
 #include "Platform/QuickDraw/QDPorts.h"
 #include "Toolbox/MAEDescOperators.h"
 #include "Toolbox/MRect.h"
 
-class SQuilloryDoc {
+class SQuilloryDoc : public SToolbarDocument {
 public:
     // The card fold as scripting exchanges it (a four-character code).
     enum AECardFold : UInt32 {};
@@ -35,6 +36,9 @@ public:
     virtual void ActivatePageDrawer() {}
     virtual void UpdatePageDrawer() {}
     virtual void DeactivatePageDrawer() {}
+    // Sets the command's item of the window's main toolbar when the window has one. No window
+    // has a toolbar yet, so for now it does nothing.
+    void UpdateToolbar(long, bool) override {}
 
 protected:
     CGrafPtr mOverlayPort = nullptr;

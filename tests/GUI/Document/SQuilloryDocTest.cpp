@@ -1,5 +1,10 @@
 #include "GUI/Document/SQuilloryDoc.h"
+
+#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/FileCommands/MultipleUndoer/SMultipleUndoer.h"
+#include "Platform/Framework/Application/LDocument.h"
 #include "Support/CaseNames.h"
+#include "Support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,27 @@ TEST(SQuilloryDocScriptingTest, TheCardFoldTravelsAsAnEnumeration) {
     SQuilloryDoc::AECardFold fold{};
     MAEDesc(typeType, &type, sizeof type) >> fold;
     EXPECT_EQ(UInt32(fold), UInt32('QFld'));
+}
+
+// The undoer's status reaches a project window's toolbar: an open project document is not
+// logged as a document of another kind.
+TEST(SQuilloryDocUndoerTest, TheUndoerTakesItForAProjectDocument) {
+    TemporaryHome home("bm-doc-undoer");
+    std::filesystem::create_directories(home.Home() / "Documents");
+    CReportError::InitErrorReporting();
+    struct ProjectDocument : LDocument, SQuilloryDoc {
+        ProjectDocument() : LDocument(nullptr) {}
+    } document;
+    SMultipleUndoer undoer;
+    Boolean enabled = true, usesMark = false;
+    UInt16 mark = 0;
+    Str255 name;
+    SCommandStatus status{&enabled, &usesMark, &mark, name, cmd_Undo};
+    undoer.FindUndoStatus(&status);
+    undoer.FindRedoStatus(&status);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(home.ErrorLogText().find("not a project document"), std::string::npos);
+    CReportError::TerminateErrorReporting();
 }
 
 } // namespace

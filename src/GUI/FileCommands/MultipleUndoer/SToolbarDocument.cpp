@@ -1,0 +1,3 @@
+#include "GUI/FileCommands/MultipleUndoer/SToolbarDocument.h"
+
+SToolbarDocument::~SToolbarDocument() = default;
