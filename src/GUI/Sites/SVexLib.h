@@ -19,6 +19,9 @@ public:
     // The one session, null before it is made and after it is gone.
     static SVexLib* Library() { return sVexLib; }
 
+    // Whether drawing goes through QuickDraw rather than Quartz; thumbnails clear it.
+    static inline unsigned char bDrawQD = 0;
+
     // The screen device on the current port, drawing through a Quartz context that the session
     // begins on the port unless one is current already. While the printing context is current
     // nothing changes: the drawing goes on into it. colour 0 asks for black and white.

@@ -18,3 +18,16 @@ void SPanelPreviewAttachment::CalcMaxRect(SInt32& width, SInt32& height, const R
     }
     width = height = 0;
 }
+
+VexoutType SPanelPreviewAttachment::DepthToVexoutType(SInt16 depth) {
+    switch (depth) {
+    case 8:
+        return 1;
+    case 16:
+        return 2;
+    case 32:
+        return 4;
+    default:
+        return 0;
+    }
+}

@@ -1,10 +1,14 @@
-// Fitting a panel into a frame: the largest size of the panel's proportions that fits.
+// Fitting a panel into a frame: the largest size of the panel's proportions that fits; and the
+// drawing library's output type of a pixel depth.
 
 #include "GUI/Attachments/Previews/SPanelPreviewAttachment.h"
 
 #include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,5 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                 200},
         FitCase{"source of no width takes the height", {0, 0, 50, 80}, {0, 0, 30, 0}, 0, 50}),
     DescribedCaseName());
+
+TEST(DepthToVexoutType, KnowsEightSixteenAndThirtyTwoBitsOnly) {
+    const std::vector<std::pair<SInt16, VexoutType>> cases = {{8, 1}, {16, 2}, {32, 4}, {24, 0},
+                                                              {0, 0}, {1, 0},  {-32, 0}};
+    for (const auto& [depth, type] : cases)
+        EXPECT_EQ(SPanelPreviewAttachment::DepthToVexoutType(depth), type) << depth;
+}
 
 } // namespace
