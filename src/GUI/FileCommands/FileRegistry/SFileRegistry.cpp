@@ -12,6 +12,7 @@
 
 #include "Toolbox/HostFields.h"
 #include "Toolbox/MFile.h"
+#include "Toolbox/MFileOutputStream.h"
 #include "Toolbox/MP2CStr.h"
 #include "Toolbox/MSpecialFolder.h"
 
@@ -19,13 +20,12 @@
 
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
-#include "Platform/Events/Events.h"
-#include "Platform/Files/FileErrors.h"
 #include "Platform/Memory/MacMemory.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,7 +37,8 @@ namespace {
 constexpr const char* kLogSource = "GUI/File Commands/SFileRegistry";
 constexpr SInt32 kPageSize = 4096;
 constexpr SInt32 kForkCopyBuffer = 4096;
-constexpr SInt32 kLongestPath = 2048;
+// Fresh names tried before a temporary file is given up, should others keep taking them.
+constexpr int kNameAttempts = 16;
 constexpr OSType kLayoutCreator = FourCC("HVBM");
 constexpr UInt16 kMalformed = UInt16(SVexResParser::kMalformed);
 
@@ -79,28 +80,27 @@ HORef<SVexResourceModelData> EntryOf(UInt16 type, UInt16 mask, const MFileSpec& 
     return entry;
 }
 
-// Makes the temporary file afresh and writes the one entry into it.
-void WriteTemporary(MFileSpec& temporary, OSType fileType, OSType creator,
-                    const HORef<SVexResourceModelData>& entry) {
-    if (temporary.Exists()) temporary.Delete();
-    temporary.Create(fileType, creator, -1);
-    std::unique_ptr<char[]> path(temporary.MakePath());
-    if (path == nullptr) LException::Throw(fnfErr);
-    if (std::strlen(path.get()) >= std::size_t(kLongestPath)) LException::Throw(bdNamErr);
-    std::ofstream out(path.get(), std::ios::out | std::ios::binary | std::ios::trunc);
-    if (!out) LException::Throw(dskFulErr);
-    SVexResFormatter formatter(out);
+// Writes the one entry into the temporary file through the files layer, and makes its bytes
+// reach the disk before the file takes the target's place.
+void WriteTemporary(const MFileSpec& temporary, const HORef<SVexResourceModelData>& entry) {
+    std::unique_ptr<MFileOutputStream> out;
+    try {
+        out = std::make_unique<MFileOutputStream>(temporary);
+    } catch (const LException&) {
+        LException::Throw(dskFulErr);
+    }
+    SVexResFormatter formatter(*out);
     const SInt32 result = formatter.Format({entry});
     if (result == SVexResFormatter::kCannotHold) throw kMalformed;
-    out.flush();
-    out.close();
-    if (result != 0 || out.fail()) LException::Throw(dskFulErr);
+    // A write the file system refused is reported as it answered; a stream that failed
+    // without its answer as a full disk.
+    if (result != 0) LException::Throw(out->Error() != noErr ? out->Error() : OSErr(dskFulErr));
+    out->Close();
 }
 
 // Puts the temporary file's contents under the target's name; for a project the target's
 // resource fork (what the document keeps beside the stream) is carried over first.
 void ReplaceTarget(MFileSpec& temporary, const MFileSpec& target, bool copyResourceFork) {
-    if (temporary == target) return;
     if (target.Exists()) {
         if (copyResourceFork) {
             MFile source(target, fsRdPerm, true);
@@ -115,6 +115,53 @@ void ReplaceTarget(MFileSpec& temporary, const MFileSpec& target, bool copyResou
         temporary.Move(target.Directory());
         temporary.Rename(target.Name());
     }
+}
+
+// The save's last steps: a temporary file of its own, written whole, then put in the target's
+// place. A failure on the way deletes the temporary file and leaves the target as it was.
+void SaveThroughTemporary(const MFileSpec& target, OSType fileType, OSType creator,
+                          const HORef<SVexResourceModelData>& entry, bool copyResourceFork) {
+    HORef<MFileSpec> temporary = MakeTempSpec(target, fileType, creator);
+    try {
+        WriteTemporary(*temporary, entry);
+        ReplaceTarget(*temporary, target, copyResourceFork);
+    } catch (...) {
+        temporary->Delete();
+        throw;
+    }
+}
+
+// A name no other file has yet: "Temp-", random hexadecimal digits and the target's extension.
+void UniqueTemporaryName(const MFileSpec& target, unsigned char (&name)[64]) {
+    std::random_device random;
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%08x%08x", unsigned(random()), unsigned(random()));
+    std::string text = std::string("Temp-") + digits;
+    const std::string extension = ExtensionOf(target);
+    if (!extension.empty() && text.size() + 1 + extension.size() < sizeof name)
+        text += "." + extension;
+    name[0] = UInt8(text.size());
+    std::memcpy(name + 1, text.data(), text.size());
+}
+
+// Makes a file of a new name in the folder, exclusively: a name that another file took first
+// is given up for a new one. Null, with the File Manager's result in err, when none is made.
+HORef<MFileSpec> CreateUnique(const MFileSpec& target, SInt16 volume, SInt32 folder,
+                              OSType fileType, OSType creator, OSErr& err) {
+    err = dupFNErr;
+    for (int attempt = 0; attempt < kNameAttempts && err == dupFNErr; ++attempt) {
+        unsigned char name[64];
+        UniqueTemporaryName(target, name);
+        HORef<MFileSpec> file(new MFileSpec(name, folder, volume));
+        try {
+            file->Create(fileType, creator, -1);
+            err = noErr;
+            return file;
+        } catch (const LException& failure) {
+            err = OSErr(failure.GetErrorCode());
+        }
+    }
+    return HORef<MFileSpec>(nullptr);
 }
 
 // A calendar project is brought up to its year before its first panel is pictured; the stream
@@ -214,9 +261,7 @@ void SFileRegistry::PutDocument(const MFileSpec& file, SQuilloryModel& model) {
         EntryOf(kProjectEntryType, model.GetDocType()->GetMask(), file, out.str());
     if (extension == "psn") RefreshCalendar(model);
 
-    HORef<MFileSpec> temporary = MakeTempSpec(file);
-    WriteTemporary(*temporary, OSTypeFromDocType(type), MFileSpec::sDefaultCreator, entry);
-    ReplaceTarget(*temporary, file, true);
+    SaveThroughTemporary(file, OSTypeFromDocType(type), MFileSpec::sDefaultCreator, entry, true);
 }
 
 void SFileRegistry::PutLayout(const MFileSpec& file, SQuilloryModel& model, OSType fileType,
@@ -247,9 +292,7 @@ void SFileRegistry::PutLayout(const MFileSpec& file, SQuilloryModel& model, OSTy
     (*preview)[1] = char(pictureID >> 8);
     entry->SetTaggedData(kPreviewBackgroundTag, kPreviewBackgroundID, preview);
 
-    HORef<MFileSpec> temporary = MakeTempSpec(file);
-    WriteTemporary(*temporary, fileType, kLayoutCreator, entry);
-    ReplaceTarget(*temporary, file, false);
+    SaveThroughTemporary(file, fileType, kLayoutCreator, entry, false);
 
     for (SLayoutCollection::COLLECTION_ID id :
          {SLayoutCollection::kLayouts, SLayoutCollection::kBlanks})
@@ -258,20 +301,18 @@ void SFileRegistry::PutLayout(const MFileSpec& file, SQuilloryModel& model, OSTy
                 category->UnloadSubNodes();
 }
 
-HORef<MFileSpec> MakeTempSpec(const MFileSpec& target) {
-    // A specification of a file that is not there yet is what is wanted here, so the
-    // constructor's "not found" status is no failure; a folder that cannot be had is.
+HORef<MFileSpec> MakeTempSpec(const MFileSpec& target, OSType fileType, OSType creator) {
+    OSErr err = noErr;
     try {
         MSpecialFolder folder(kTemporaryFolderType, target.Volume(), true);
-        return HORef<MFileSpec>(new MFileSpec(target.Name(), folder.Directory(), folder.Volume()));
-    } catch (...) {
+        HORef<MFileSpec> made =
+            CreateUnique(target, folder.Volume(), folder.Directory(), fileType, creator, err);
+        if (err == noErr) return made;
+    } catch (const LException&) {
+        // No temporary items folder: the file goes beside the target.
     }
-    if (MFileSpec::PathExists(nullptr, target.Directory(), target.Volume())) {
-        const std::string text = "Temp-" + std::to_string(TickCount());
-        unsigned char name[32];
-        name[0] = UInt8(std::min<std::size_t>(text.size(), sizeof name - 1));
-        std::memcpy(name + 1, text.data(), name[0]);
-        return HORef<MFileSpec>(new MFileSpec(name, target.Directory(), target.Volume()));
-    }
-    return HORef<MFileSpec>(new MFileSpec(target));
+    HORef<MFileSpec> made =
+        CreateUnique(target, target.Volume(), target.Directory(), fileType, creator, err);
+    LException::ThrowIfOSErr(err);
+    return made;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Where a project file on disk meets the project in memory: reads a project file into a model,
 // writes a model as a project file or as a layout. Both are resource containers of one entry
-// whose data is the project type's stream; a file is replaced through a temporary file, so a
-// failed save leaves the old file as it was.
+// whose data is the project type's stream. A file is replaced through a temporary file of its
+// own, written whole and synced to the disk, then exchanged with the old one, so a failed save
+// leaves the old file as it was and deletes the temporary file.
 //
 // Nothing here catches: every failure leaves by an exception for the caller to report.
 
@@ -69,7 +70,9 @@ private:
     static SFileRegistry* sRegistry;
 };
 
-// The temporary file that replaces the target: the target's name in the temporary items folder
-// of its volume, else "Temp-" and the tick count in the target's folder, else the target itself.
-// The file is not made.
-HORef<MFileSpec> MakeTempSpec(const MFileSpec& target);
+// Makes the temporary file that replaces the target, with the Finder type and creator, under a
+// name no other file has ("Temp-", random digits and the target's extension), exclusively, so
+// no other save takes it: in the temporary items folder of the target's volume, else beside the
+// target. Throws the file system's error when neither can be made; the target itself is never
+// the temporary file. The caller deletes the file when the save does not use it up.
+HORef<MFileSpec> MakeTempSpec(const MFileSpec& target, OSType fileType, OSType creator);

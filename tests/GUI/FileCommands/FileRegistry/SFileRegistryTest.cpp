@@ -263,14 +263,25 @@ TEST_F(FileRegistryTest, ReadsTheFirstEntryAndRefusesEmptyOrDamagedContainers) {
     }
 }
 
-// The temporary file is the target's name in the temporary items folder of its volume, and the
-// registry is the single instance only while it exists.
+// The temporary file is made in the temporary items folder of the target's volume, under a
+// name of its own each time, with the Finder type it is given; and the registry is the single
+// instance only while it exists.
 TEST_F(FileRegistryTest, TemporaryFileAndSingleInstance) {
     const MFileSpec target = In(Work(), "Target.psn");
-    HORef<MFileSpec> temporary = MakeTempSpec(target);
-    EXPECT_EQ(ToolboxFileTest::NameOf(*temporary), "Target.psn");
-    EXPECT_EQ(temporary->Volume(), target.Volume());
-    EXPECT_NE(temporary->Directory(), target.Directory());
+    HORef<MFileSpec> first = MakeTempSpec(target, FourCC("BMsn"), MFileSpec::sDefaultCreator);
+    HORef<MFileSpec> second = MakeTempSpec(target, FourCC("BMsn"), MFileSpec::sDefaultCreator);
+    for (const HORef<MFileSpec>& temporary : {first, second}) {
+        EXPECT_TRUE(temporary->Exists());
+        EXPECT_TRUE(ToolboxFileTest::NameOf(*temporary).starts_with("Temp-"));
+        EXPECT_TRUE(ToolboxFileTest::NameOf(*temporary).ends_with(".psn"));
+        EXPECT_EQ(temporary->Volume(), target.Volume());
+        EXPECT_NE(temporary->Directory(), target.Directory());
+        EXPECT_EQ(FinderTypeOf(*temporary), FourCC("BMsn"));
+    }
+    EXPECT_NE(ToolboxFileTest::NameOf(*first), ToolboxFileTest::NameOf(*second));
+    EXPECT_FALSE(target.Exists());
+    first->Delete();
+    second->Delete();
     EXPECT_EQ(SFileRegistry::Registry(), &mRegistry);
     {
         SFileRegistry other(1001);
