@@ -2,6 +2,8 @@
 // the month's name, its frame and pictures) read from its container file through the buffered
 // file and parsed into a model, as the file registry opens a project before its window shows.
 
+#include "GUI/Sites/CalendarYearSites.h"
+
 #include "GUI/Serialization/ProjectStreams.h"
 #include "GUI/Serialization/SVexResFormatter.h"
 #include "GUI/Serialization/SVexResParser.h"
@@ -29,40 +31,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMonths = 12;
-constexpr int kSitesPerMonth = 40;
+using CalendarYearSites::AddMonth;
+using CalendarYearSites::kMonths;
+using CalendarYearSites::kSitesPerMonth;
+
 constexpr UInt16 kProjectType = 32;
 constexpr UInt16 kProjectCategory = 12;
-
-HORef<SSite> MakeSite(UInt16 kind, SInt16 x, SInt16 y, const std::string& text) {
-    HORef<SSite> site = new SSite(kind, 0, {x, y}, 120, 80, 1, "Times");
-    Site& record = site->GetSite();
-    for (int i = 0; i < kSiteColorCount; ++i)
-        record.colorSetColors[i] = UInt8(i);
-    if (kind == kTextSite) {
-        Handle block = NewHandle(SInt32(text.size() + 1));
-        std::memcpy(*block, text.c_str(), text.size() + 1);
-        site->AdoptMiscMessage(block);
-    } else if (kind != kShapeSite) {
-        std::memcpy(record.kind.miscGraphicName, "Holly\0/art/holly.vex", 21);
-        record.miscGraphicCategory = 12;
-    }
-    return site;
-}
-
-// A month: its name, 31 day numbers, a frame and seven pictures and symbols.
-void AddMonth(SiteList& sites, int month) {
-    const SInt16 left = SInt16(-1500 + 1000 * (month % 4));
-    const SInt16 top = SInt16(-1200 + 800 * (month / 4));
-    sites.push_back(MakeSite(kShapeSite, left, top, ""));
-    sites.push_back(MakeSite(kTextSite, left, SInt16(top - 300), "Month " + std::to_string(month)));
-    for (int day = 1; day <= 31; ++day)
-        sites.push_back(MakeSite(kTextSite, SInt16(left + 100 * (day % 7)),
-                                 SInt16(top + 90 * (day / 7)), std::to_string(day)));
-    for (int i = 0; i < kSitesPerMonth - 33; ++i)
-        sites.push_back(MakeSite(i % 2 == 0 ? kGraphicSite : kSymbolSite, SInt16(left + 50 * i),
-                                 SInt16(top + 400), ""));
-}
 
 std::string CalendarStream() {
     SQuilloryModel model(sCalendar.GetPanelType(0, 0), "Times", &sCalendar, 0);
