@@ -26,9 +26,11 @@ public:
 
     // A Quartz image of the panel whose longer side is size pixels, in the panel's proportions,
     // on the background (transparent when null); size 0 gives the panel's own size at 72 pixels
-    // per inch. The merge information is not needed for it. A failure is logged and gives the
-    // empty image; nothing is raised. Defined by the Thumbnails library beside this folder,
-    // which callers of it link.
+    // per inch. The panel is marked a layout thumbnail while it is drawn, and the library's
+    // QuickDraw flag is clear afterwards. The merge information is not needed for it. A failure
+    // is logged and gives the empty image; nothing is raised. Defined in the PreviewThumbnails
+    // library (the folder Thumbnails below this one), which its callers link: it draws through
+    // the export drawers, which use this library.
     static CGImageAutoRef BuildCGThumbnail(SInt16 size, const HORef<SPanel>& panel,
                                            SMergeInfo* mergeInfo, SInt16 depth,
                                            const RGBColor* background);

@@ -1,9 +1,14 @@
 // The Quartz thumbnail of a panel: its size in the panel's proportions, the face on the
-// background, and the failures that give the empty image with the thumbnail's line logged.
+// background, the guides of a disc label, and the failures that give the empty image with the
+// thumbnail's line logged.
 
 #include "GUI/Attachments/Previews/SPanelPreviewAttachment.h"
 
 #include "GUI/FileCommands/ExportDrawers/ExportTestSupport.h"
+#include "GUI/FileCommands/ExportDrawers/SFaceExportDrawer.h"
+#include "GUI/FileCommands/PictureExporters/SCGImageExporter.h"
+#include "GUI/Sites/ModelTypes.h"
+#include "GUI/Sites/SQuilloryModel.h"
 
 #include "Drawlib/ErrorLogTestSupport.h"
 #include "Support/CaseNames.h"
@@ -17,6 +22,7 @@ namespace {
 using namespace ExportTest;
 
 constexpr RGBColor kYellow = {0xFFFF, 0xFFFF, 0};
+constexpr RGBColor kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
 
 struct SizeCase {
     const char* name;
@@ -68,6 +74,32 @@ TEST_F(Thumbnail, DrawsTheFaceOnTheBackground) {
         EXPECT_FALSE(panel->IsLayoutThumbnail());
         EXPECT_EQ(SVexLib::bDrawQD, 0);
     }
+}
+
+// The panel is drawn as a layout thumbnail: a disc label's guide circles (red) show over it,
+// as they do not when the same face is exported without the mark.
+TEST_F(Thumbnail, ShowsTheGuidesOfADiscLabel) {
+    SQuilloryModel model(sLabel.GetPanelType(0, 0), "Times", &sLabel, 0);
+    model.SetOverlay(true);
+    model.SetGuideColor({0xFFFF, 0, 0});
+    HORef<SPanel> panel = FacePanel(1152, 1152, {Box({-500, -500}, 60, 60, 2)});
+    panel->SetModelPtr(&model);
+    auto reddish = [](CGImageRef image) {
+        int count = 0;
+        for (UInt32 p : PixelsOf(image))
+            count += ((p >> 16) & 0xFF) > ((p >> 8) & 0xFF) + 60 ? 1 : 0;
+        return count;
+    };
+    const CGImageAutoRef thumbnail =
+        SPanelPreviewAttachment::BuildCGThumbnail(0, panel, nullptr, 32, &kWhite);
+    ASSERT_NE(thumbnail.Get(), nullptr);
+    EXPECT_GT(reddish(thumbnail.Get()), 100);
+
+    SFaceExportDrawer drawer(panel, 32, nullptr, 0, 0, true);
+    CGImageRef plain = SCGImageExporter(drawer, &kWhite).Render();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(reddish(plain), 0);
+    CGImageRelease(plain);
 }
 
 // A box that fails as the library's abort does: the exporter logs its code, the thumbnail its
