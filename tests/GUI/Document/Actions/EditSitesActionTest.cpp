@@ -150,6 +150,21 @@ TEST_F(EditSitesAction, AnEditWithNothingToEditAnswersFalseAndChangesNothing) {
     }
 }
 
+// An edit marks the project changed, and its calendar dirty when a calendar site is selected.
+TEST_F(EditSitesAction, AnEditMarksTheProjectChangedAndItsCalendarDirtyWithACalendarSiteSelected) {
+    for (const bool calendar : {false, true}) {
+        SQuilloryPane& pane = MakeProject({"sign", &sSign, 1});
+        SQuilloryModel& model = *pane.Model();
+        if (calendar) (*std::next(model.Panel()->begin(), kText))->SetCalendarSite();
+        SelectOnFace(pane, SQuilloryModel::kFront);
+        const RGBColor colour = {1, 2, 3};
+        SEditGradientEndAction action(kStrings, &pane, &colour);
+        ASSERT_TRUE(action.EditSitesAndUpdate());
+        EXPECT_EQ(model.ChangesMade(), 1);
+        EXPECT_EQ(model.IsCalendarDirty(), calendar);
+    }
+}
+
 // The labels a subclass's change leaves come and go with undo and redo, each set in the order
 // that keeps the current label inside the count (a label past the count is refused).
 TEST_F(EditSitesAction, UndoAndRedoSetTheLabelCountAndTheCurrentLabelInTheirOrder) {

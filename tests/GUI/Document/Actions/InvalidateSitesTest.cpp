@@ -75,7 +75,7 @@ void Hide(SSite& site) {
     site.SetHidden();
 }
 
-TEST_F(InvalidateSites, UndoAndRedoInvalidateTheSitesTheirTypeNames) {
+TEST_F(InvalidateSites, TheEditInvalidatesTheSitesItChangesAndUndoAndRedoThoseTheirTypeNames) {
     using Type = SEditLayoutAction::InvalidateType;
     struct Case {
         const char* what;
@@ -83,18 +83,27 @@ TEST_F(InvalidateSites, UndoAndRedoInvalidateTheSitesTheirTypeNames) {
         ProbeAction::Edit edit;
         bool hideBox2; // box 2 is the target in place of box 1
         bool addBox;
+        Spots edited; // by the edit itself, before the box is added
         Spots undone;
         Spots redone;
     };
     const Case cases[] = {
-        {"0: nothing", Type::kInvalidateNone, Recolour, false, false, {}, {}},
-        {"1: the whole pane", Type::kInvalidateAll, Recolour, false, false, kEverySpot, kEverySpot},
+        {"0: nothing", Type::kInvalidateNone, Recolour, false, false, {kBox1}, {}, {}},
+        {"1: the whole pane",
+         Type::kInvalidateAll,
+         Recolour,
+         false,
+         false,
+         {kBox1},
+         kEverySpot,
+         kEverySpot},
         // The flags stay with the state they were made for, all false for the state after.
         {"2: the targets where their flags are",
          Type::kInvalidateTargets,
          MoveToTheMiddle,
          false,
          false,
+         {kBox1, kMovedTo},
          {kBox1},
          {kBox1}},
         {"3: both sites at a target's index",
@@ -103,20 +112,30 @@ TEST_F(InvalidateSites, UndoAndRedoInvalidateTheSitesTheirTypeNames) {
          false,
          false,
          {kBox1, kMovedTo},
+         {kBox1, kMovedTo},
          {kBox1, kMovedTo}},
         {"4: only the site added",
          Type::kInvalidateAddedOrRemoved,
          Recolour,
          false,
          true,
+         {kBox1},
          {kAdded},
          {kAdded}},
-        {"5: the site hidden", Type::kInvalidateHidden, Hide, true, false, {kBox2}, {kBox2}},
+        {"5: the site hidden",
+         Type::kInvalidateHidden,
+         Hide,
+         true,
+         false,
+         {kBox2},
+         {kBox2},
+         {kBox2}},
         {"5: the site hidden, a site added",
          Type::kInvalidateHidden,
          Hide,
          true,
          true,
+         {kBox2},
          {kBox2},
          {kBox2}},
     };
@@ -127,7 +146,9 @@ TEST_F(InvalidateSites, UndoAndRedoInvalidateTheSitesTheirTypeNames) {
             action.ClearTargetList();
             action.AddTarget(*std::next(Sites().begin(), kBox2));
         }
+        ValidateWindow();
         ASSERT_TRUE(action.EditSitesAndUpdate()) << c.what;
+        EXPECT_EQ(Names(Invalidated()), Names(c.edited)) << c.what << ", edited";
         if (c.addBox) {
             HORef<SSite> added = BoxSite(kSpots[kAdded], 300, 300, 3);
             added->CalcBoundingRect(pane.Model()->Panel()->GetMapping(), nullptr);
@@ -153,7 +174,9 @@ TEST_F(InvalidateSites, AnEditOnAFaceNotShownIsSwappedButInvalidatesNoSite) {
     const State before = StateOf(pane);
     ProbeAction action(&pane, SEditLayoutAction::kInvalidateTargetIndexes, Recolour);
     action.SetUndoPanel(model.GetPanel(SQuilloryModel::kInsideRight));
+    ValidateWindow();
     ASSERT_TRUE(action.EditSitesAndUpdate());
+    EXPECT_EQ(Names(Invalidated()), Names({})) << "edited";
     const State after = StateOf(pane);
     EXPECT_EQ(Rgb((*model.GetPanel(SQuilloryModel::kInsideRight)->begin())->GradientStart()),
               Rgb({0x1234, 0x5678, 0x9ABC}));
