@@ -33,7 +33,7 @@ struct Fault {
 void Arm(const Fault& fault);
 void DisarmAll();
 
-// Arms a fault for the life of the object.
+// Arms a fault; disarms every fault when it goes.
 class Armed {
 public:
     explicit Armed(const Fault& fault) { Arm(fault); }
