@@ -1,6 +1,7 @@
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/FileCommands/FileRegistry/EntryThumbnails.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/GlobalMemory/SNewHGlobal.h"
 #include "GUI/GraphicsTable/SLayoutCollection.h"
@@ -260,6 +261,7 @@ void SFileRegistry::PutDocument(const MFileSpec& file, SQuilloryModel& model) {
     HORef<SVexResourceModelData> entry =
         EntryOf(kProjectEntryType, model.GetDocType()->GetMask(), file, out.str());
     if (extension == "psn") RefreshCalendar(model);
+    StoreThumbnails(*entry, model);
 
     SaveThroughTemporary(file, OSTypeFromDocType(type), MFileSpec::sDefaultCreator, entry, true);
 }
@@ -283,6 +285,7 @@ void SFileRegistry::PutLayout(const MFileSpec& file, SQuilloryModel& model, OSTy
         std::istringstream in(bytes);
         MakeLayoutParser(type, in, static_cast<const char*>(name))->Parse(scratch);
     }
+    StoreThumbnails(*entry, model);
 
     Handle preview = NewHandle(2);
     if (preview == nullptr) LException::Throw(memFullErr);

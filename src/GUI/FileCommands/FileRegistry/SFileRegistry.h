@@ -1,9 +1,10 @@
 #pragma once
 // Where a project file on disk meets the project in memory: reads a project file into a model,
 // writes a model as a project file or as a layout. Both are resource containers of one entry
-// whose data is the project type's stream. A file is replaced through a temporary file of its
-// own, written whole and synced to the disk, then exchanged with the old one, so a failed save
-// leaves the old file as it was and deletes the temporary file.
+// whose data is the project type's stream, with thumbnails of the first panel. A file is
+// replaced through a temporary file of its own, written whole and synced to the disk, then
+// exchanged with the old one, so a failed save leaves the old file as it was and deletes the
+// temporary file.
 //
 // Nothing here catches: every failure leaves by an exception for the caller to report.
 

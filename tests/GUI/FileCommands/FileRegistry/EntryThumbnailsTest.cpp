@@ -4,6 +4,7 @@
 // which leaves the entry without thumbnails and the save going on.
 
 #include "GUI/FileCommands/FileRegistry/EntryThumbnails.h"
+#include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 
 #include "GUI/Attachments/Previews/SPanelPreviewAttachment.h"
 #include "GUI/FileCommands/ExportDrawers/ExportTestSupport.h"
@@ -84,8 +85,6 @@ TEST_F(EntryThumbnails, AreEachLevelInThePanelsProportionsCloseToItsThumbnail) {
 
     const ContainerTest::Entries read = WrittenAndRead(entry);
     ASSERT_EQ(read.size(), 1u);
-    std::cerr << ContainerTest::Snapshot(*read[0]) << "\n"
-              << ContainerTest::Snapshot(*entry) << "\n";
     ExternalTool::Scratch scratch("EntryThumbnails");
     for (SInt32 side : kSides) {
         SCOPED_TRACE(side);
@@ -162,6 +161,44 @@ TEST_F(EntryThumbnails, APanelThatCannotBeDrawnLeavesTheEntryWithout) {
     EXPECT_EQ(entry.ExtraData().Count(), 0);
     const std::string log = Log();
     EXPECT_NE(log.find("SPanelPreviewAttachment, Line 292:"), std::string::npos) << log;
+}
+
+// What the registry writes: a project and a layout saved carry the thumbnails of their first
+// panel at every level, and a save without the library's session still writes its stream.
+TEST_F(EntryThumbnails, ASavedProjectAndLayoutCarryThemAndASaveWithoutThemStillWrites) {
+    SFileRegistry registry(1001);
+    std::unique_ptr<SQuilloryModel> model = SignOf(TwoToOneFace());
+    const MFileSpec project = In(Work(), "Thumbs.bmsn");
+    const MFileSpec layout = In(Work(), "Thumbs layout");
+    {
+        mBoxes.emplace();
+        registry.PutDocument(project, *model);
+        registry.PutLayout(layout, *model, FourCC("LAYS"), nullptr);
+        mBoxes.reset();
+    }
+    for (const MFileSpec* file : {&project, &layout}) {
+        SCOPED_TRACE(PathOf(*file));
+        SInt32 result = -1;
+        const ContainerTest::Entries read =
+            Read(ToolboxFileTest::ReadFile(PathOf(*file)), result);
+        ASSERT_EQ(result, 0);
+        ASSERT_EQ(read.size(), 1u);
+        for (SInt32 side : kSides) {
+            CGImageRef stored = read[0]->GetCGThumbnail(side);
+            ASSERT_NE(stored, nullptr) << side << Log();
+            EXPECT_EQ(CGImageGetWidth(stored), size_t(side));
+            EXPECT_EQ(CGImageGetHeight(stored), size_t(side / 2));
+            CGImageRelease(stored);
+        }
+    }
+
+    registry.PutDocument(project, *model);
+    SInt32 result = -1;
+    const ContainerTest::Entries read =
+        Read(ToolboxFileTest::ReadFile(PathOf(project)), result);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->ExtraData().Count(), 0);
+    EXPECT_GT(read[0]->Data()->Size(), 0);
 }
 
 } // namespace
