@@ -179,8 +179,7 @@ TEST_F(EntryThumbnails, ASavedProjectAndLayoutCarryThemAndASaveWithoutThemStillW
     for (const MFileSpec* file : {&project, &layout}) {
         SCOPED_TRACE(PathOf(*file));
         SInt32 result = -1;
-        const ContainerTest::Entries read =
-            Read(ToolboxFileTest::ReadFile(PathOf(*file)), result);
+        const ContainerTest::Entries read = Read(ToolboxFileTest::ReadFile(PathOf(*file)), result);
         ASSERT_EQ(result, 0);
         ASSERT_EQ(read.size(), 1u);
         for (SInt32 side : kSides) {
@@ -194,8 +193,7 @@ TEST_F(EntryThumbnails, ASavedProjectAndLayoutCarryThemAndASaveWithoutThemStillW
 
     registry.PutDocument(project, *model);
     SInt32 result = -1;
-    const ContainerTest::Entries read =
-        Read(ToolboxFileTest::ReadFile(PathOf(project)), result);
+    const ContainerTest::Entries read = Read(ToolboxFileTest::ReadFile(PathOf(project)), result);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0]->ExtraData().Count(), 0);
     EXPECT_GT(read[0]->Data()->Size(), 0);
