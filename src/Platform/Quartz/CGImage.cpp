@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <new>
 
 static_assert(std::endian::native == std::endian::little);
@@ -65,6 +66,32 @@ UInt32 Convert(const UInt8* p, const Layout& layout) {
     }
 }
 
+// Host-order 32-bit words with alpha first are Cairo's own pixels: a row is copied a word at a
+// time, without the general conversion's per-pixel dispatch (thumbnails and exports make such
+// images of whole pages).
+bool IsCairoWords(const Layout& layout) {
+    return layout.bytesPerPixel == 4 && layout.littleEndian &&
+           (layout.alpha == kCGImageAlphaPremultipliedFirst ||
+            layout.alpha == kCGImageAlphaNoneSkipFirst);
+}
+
+// Opaque words get their alpha byte set; premultiplied ones have each colour held to the alpha,
+// as the general conversion does.
+void CopyCairoWords(const UInt8* in, UInt32* line, size_t width, bool opaque) {
+    for (size_t col = 0; col < width; ++col) {
+        UInt32 word;
+        std::memcpy(&word, in + col * 4, 4);
+        if (opaque) {
+            line[col] = word | 0xFF000000;
+            continue;
+        }
+        const UInt32 a = word >> 24;
+        const UInt32 r = std::min((word >> 16) & 0xFF, a), g = std::min((word >> 8) & 0xFF, a),
+                     b = std::min(word & 0xFF, a);
+        line[col] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+}
+
 CairoSurface Pixels(size_t width, size_t height, size_t bytesPerRow, const UInt8* data,
                     const Layout& layout) {
     CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
@@ -74,8 +101,11 @@ CairoSurface Pixels(size_t width, size_t height, size_t bytesPerRow, const UInt8
     for (size_t row = 0; row < height; ++row) {
         const UInt8* in = data + row * bytesPerRow;
         auto* line = reinterpret_cast<UInt32*>(out + row * stride);
-        for (size_t col = 0; col < width; ++col)
-            line[col] = Convert(in + col * layout.bytesPerPixel, layout);
+        if (IsCairoWords(layout))
+            CopyCairoWords(in, line, width, layout.alpha == kCGImageAlphaNoneSkipFirst);
+        else
+            for (size_t col = 0; col < width; ++col)
+                line[col] = Convert(in + col * layout.bytesPerPixel, layout);
     }
     cairo_surface_mark_dirty(surface.get());
     return surface;

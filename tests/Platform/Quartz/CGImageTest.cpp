@@ -41,6 +41,10 @@ const LayoutCase kLayouts[] = {
      [](const Rgba& p) {
          return std::vector<UInt8>{p.b, p.g, p.r, 0x00};
      }},
+    {"BGRA host", 32, kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host, false,
+     [](const Rgba& p) {
+         return std::vector<UInt8>{p.b, p.g, p.r, p.a};
+     }},
     {"RGBA", 32, kCGImageAlphaPremultipliedLast, false,
      [](const Rgba& p) {
          return std::vector<UInt8>{p.r, p.g, p.b, p.a};
