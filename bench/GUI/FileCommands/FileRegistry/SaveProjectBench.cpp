@@ -3,20 +3,34 @@
 // built with whatever the registry puts in it, the temporary file made, written and synced, the
 // resource fork carried over, the exchange and the old file deleted), beside the floor of a safe
 // save: the same container bytes written to a new file beside the target with write, fsync and
-// rename over it.
+// rename over it. The thumbnails the save draws, scales and compresses are measured on their
+// own beside libjpeg encoding the same three images' pixels directly.
 
 #include "Drawlib/PairedReporter.h"
 #include "GUI/Sites/CalendarYearSites.h"
 
+#include "GUI/FileCommands/FileRegistry/EntryThumbnails.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/Serialization/SVexResourceModelData.h"
+#include "GUI/Serialization/svr_Thumbnail.h"
 #include "GUI/Sites/ModelTypes.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
 
+#include "GUI/Attachments/Previews/SPanelPreviewAttachment.h"
+#include "GUI/Sites/SVexLib.h"
+
+#include "Drawlib/d_state.h"
+
 #include "Platform/Files/Files.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Quartz/CGBitmapContext.h"
+#include "Platform/Resources/ResourceFork.h"
 #include "Toolbox/MFileSpec.h"
 
 #include <benchmark/benchmark.h>
+
+#include <jpeglib.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,10 +41,26 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The application's resources open (the drawing library reads its palette from them) and the
+// library's session, for the thumbnails.
+struct DrawingSession {
+    DrawingSession() {
+        ResetDrawlibState();
+        OSErr err = noErr;
+        MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
+        if (err != noErr) std::abort();
+    }
+    ~DrawingSession() {
+        MacResources::CloseAll();
+        ResetDrawlibState();
+    }
+};
 
 // The calendar, its file and the registry, set up once: the file is made by a first save, and
 // the temporary items folder lies in the benchmark's own folder, on the target's file system.
@@ -60,6 +90,12 @@ public:
         std::ifstream saved(mPath, std::ios::binary);
         mBytes.assign(std::istreambuf_iterator<char>(saved), {});
         if (mBytes.empty()) std::abort();
+        // The images the save compresses: the first panel drawn once, scaled to each level.
+        SVexResourceModelData entry;
+        StoreThumbnails(entry, *mModel);
+        if (entry.ExtraData().Count() != 3) std::abort();
+        for (SInt32 side : {512, 256, 128})
+            mThumbnails.push_back(PixelsOf(entry.GetCGThumbnail(side)));
     }
     ~CalendarSave() {
         std::error_code ignored;
@@ -82,9 +118,74 @@ public:
         if (::rename(temporary.c_str(), mPath.c_str()) != 0) std::abort();
     }
 
+    // The save's thumbnail step alone: drawn, scaled and compressed into an entry.
+    void Thumbnails() {
+        SVexResourceModelData entry;
+        StoreThumbnails(entry, *mModel);
+        benchmark::DoNotOptimize(entry.ExtraData().Count());
+    }
+
+    // The floor of that step's compression: libjpeg encoding the three images' pixels at the
+    // quality the save asks for.
+    std::size_t EncodeThumbnailPixels() const {
+        std::size_t total = 0;
+        for (const Image& image : mThumbnails)
+            total += EncodeJPEG(image);
+        return total;
+    }
+
     std::size_t Bytes() const { return mBytes.size(); }
 
 private:
+    struct Image {
+        std::size_t width = 0, height = 0;
+        std::vector<UInt8> pixels; // 32-bit host-order pixels, as the images hold them
+    };
+
+    static Image PixelsOf(CGImageRef stored) {
+        if (stored == nullptr) std::abort();
+        Image image{CGImageGetWidth(stored), CGImageGetHeight(stored), {}};
+        image.pixels.resize(image.width * image.height * 4);
+        CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+        CGContextRef context = CGBitmapContextCreate(
+            image.pixels.data(), image.width, image.height, 8, image.width * 4, space,
+            kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host);
+        CGContextDrawImage(context, CGRectMake(0, 0, CGFloat(image.width), CGFloat(image.height)),
+                           stored);
+        CGContextRelease(context);
+        CGColorSpaceRelease(space);
+        CGImageRelease(stored);
+        return image;
+    }
+
+    static std::size_t EncodeJPEG(const Image& image) {
+        jpeg_compress_struct info;
+        jpeg_error_mgr error;
+        unsigned char* buffer = nullptr;
+        unsigned long size = 0;
+        info.err = jpeg_std_error(&error);
+        jpeg_create_compress(&info);
+        jpeg_mem_dest(&info, &buffer, &size);
+        info.image_width = JDIMENSION(image.width);
+        info.image_height = JDIMENSION(image.height);
+        info.input_components = 4;
+        info.in_color_space = JCS_EXT_BGRX;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, 50, TRUE); // the normal quality, 512 of 1024
+        jpeg_start_compress(&info, TRUE);
+        while (info.next_scanline < info.image_height) {
+            JSAMPROW row = const_cast<UInt8*>(image.pixels.data() +
+                                              std::size_t(info.next_scanline) * image.width * 4);
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_compress(&info);
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+        return size;
+    }
+
+    DrawingSession mSession;
+    SVexLib mLibrary;
     fs::path mFolder;
     fs::path mPath;
     SModelTypeRegistry mTypes;
@@ -92,6 +193,7 @@ private:
     std::unique_ptr<SQuilloryModel> mModel;
     std::unique_ptr<MFileSpec> mSpec;
     std::string mBytes;
+    std::vector<Image> mThumbnails;
 };
 
 CalendarSave& Calendar() {
@@ -119,12 +221,31 @@ void Floor(benchmark::State& state) {
 }
 BENCHMARK(Floor)->Name("SaveCalendar/write_fsync_rename")->Unit(benchmark::kMicrosecond);
 
+void Thumbnails(benchmark::State& state) {
+    for (auto _ : state)
+        Calendar().Thumbnails();
+}
+BENCHMARK(Thumbnails)->Name("SaveCalendar/Thumbnails")->Unit(benchmark::kMicrosecond);
+
+void ThumbnailPixelsThroughLibjpeg(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = Calendar().EncodeThumbnailPixels();
+    state.counters["jpeg_bytes"] = double(bytes);
+}
+BENCHMARK(ThumbnailPixelsThroughLibjpeg)
+    ->Name("SaveCalendar/libjpeg_three_thumbnails")
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     PairedReporter reporter({{"The calendar saved through the file registry over write, fsync "
                               "and rename of the same bytes",
-                              "SaveCalendar/PutDocument", "SaveCalendar/write_fsync_rename"}});
+                              "SaveCalendar/PutDocument", "SaveCalendar/write_fsync_rename"},
+                             {"The save's thumbnails (drawn, scaled, compressed) over libjpeg "
+                              "encoding the three images' pixels",
+                              "SaveCalendar/Thumbnails", "SaveCalendar/libjpeg_three_thumbnails"}});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks(&reporter);
