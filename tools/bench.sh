@@ -3,7 +3,8 @@
 # the one of the folder BM_BENCH names (BM_BENCH=TrueTypeGlue: the glue beside FreeType;
 # BM_BENCH=GUI/Sites: a whole panel on the Quartz screen; BM_BENCH=GUI/Document: the canvas's
 # redraw in a window, under a virtual X server of its own when there is no display;
-# BM_BENCH=GUI/Document/Actions: the undoable actions' snapshot, undo and redo of a calendar).
+# BM_BENCH=GUI/Document/Actions: the undoable actions' snapshot, undo and redo of a calendar;
+# BM_BENCH=GUI/FileCommands/FileRegistry: saving a calendar with its thumbnails).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
