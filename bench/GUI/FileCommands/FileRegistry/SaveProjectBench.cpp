@@ -8,16 +8,15 @@
 
 #include "Drawlib/PairedReporter.h"
 #include "GUI/Sites/CalendarYearSites.h"
+#include "JpegFloor.h"
 
 #include "GUI/FileCommands/FileRegistry/EntryThumbnails.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/Serialization/SVexResourceModelData.h"
-#include "GUI/Serialization/svr_Thumbnail.h"
 #include "GUI/Sites/ModelTypes.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
 
-#include "GUI/Attachments/Previews/SPanelPreviewAttachment.h"
 #include "GUI/Sites/SVexLib.h"
 
 #include "Drawlib/d_state.h"
@@ -29,8 +28,6 @@
 #include "Toolbox/MFileSpec.h"
 
 #include <benchmark/benchmark.h>
-
-#include <jpeglib.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -130,7 +127,7 @@ public:
     std::size_t EncodeThumbnailPixels() const {
         std::size_t total = 0;
         for (const Image& image : mThumbnails)
-            total += EncodeJPEG(image);
+            total += EncodeJPEG(image.pixels.data(), image.width, image.height);
         return total;
     }
 
@@ -156,32 +153,6 @@ private:
         CGColorSpaceRelease(space);
         CGImageRelease(stored);
         return image;
-    }
-
-    static std::size_t EncodeJPEG(const Image& image) {
-        jpeg_compress_struct info;
-        jpeg_error_mgr error;
-        unsigned char* buffer = nullptr;
-        unsigned long size = 0;
-        info.err = jpeg_std_error(&error);
-        jpeg_create_compress(&info);
-        jpeg_mem_dest(&info, &buffer, &size);
-        info.image_width = JDIMENSION(image.width);
-        info.image_height = JDIMENSION(image.height);
-        info.input_components = 4;
-        info.in_color_space = JCS_EXT_BGRX;
-        jpeg_set_defaults(&info);
-        jpeg_set_quality(&info, 50, TRUE); // the normal quality, 512 of 1024
-        jpeg_start_compress(&info, TRUE);
-        while (info.next_scanline < info.image_height) {
-            JSAMPROW row = const_cast<UInt8*>(image.pixels.data() +
-                                              std::size_t(info.next_scanline) * image.width * 4);
-            jpeg_write_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_compress(&info);
-        jpeg_destroy_compress(&info);
-        std::free(buffer);
-        return size;
     }
 
     DrawingSession mSession;
