@@ -3,6 +3,7 @@
 // colour of their own through QuickDraw, in place of the drawing library's structures, and
 // note each site they draw. The library session is started with the application's resources.
 
+#include "GUI/Sites/BoxPlacement.h"
 #include "GUI/Sites/SSite.h"
 #include "GUI/Sites/SVexLib.h"
 #include "GUI/Sites/SVexStruct.h"
@@ -56,18 +57,9 @@ public:
     static inline bool sAskAbort = false;
 
 private:
-    Rect Unmapped() const {
-        const Placement& p = mSite->placement;
-        return {SInt16(p.pivot.y - p.breadth / 2), SInt16(p.pivot.x - p.length / 2),
-                SInt16(p.pivot.y + p.breadth / 2), SInt16(p.pivot.x + p.length / 2)};
-    }
+    Rect Unmapped() const { return BoxPlacement::Unmapped(mSite->placement); }
     Rect Mapped(const Mapping& mapping) const {
-        const Rect r = Unmapped();
-        APoint topLeft = {r.left, r.top};
-        APoint bottomRight = {r.right, r.bottom};
-        VextypeMapPoint(&topLeft, &mapping.source, &mapping.rotangle.rect);
-        VextypeMapPoint(&bottomRight, &mapping.source, &mapping.rotangle.rect);
-        return {topLeft.y, topLeft.x, bottomRight.y, bottomRight.x};
+        return BoxPlacement::Mapped(mSite->placement, mapping);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "Drawlib/ScreenDeviceTestSupport.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Quartz/CGBitmapContext.h"
+#include "Platform/Quartz/QuartzTestSupport.h"
 #include "Support/CaseNames.h"
 #include "Support/ExternalTool.h"
 #include "Support/FileBytes.h"
@@ -44,29 +45,8 @@ CGImageRef ImageOf(const std::vector<UInt32>& pixels, size_t width, size_t heigh
     return image;
 }
 
-// The image's pixels as 0xAARRGGBB premultiplied, the top row first.
-std::vector<UInt32> PixelsOf(CGImageRef image) {
-    const size_t w = CGImageGetWidth(image), h = CGImageGetHeight(image);
-    std::vector<UInt32> pixels(w * h);
-    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
-    CGContextRef context =
-        CGBitmapContextCreate(pixels.data(), w, h, 8, w * 4, rgb,
-                              kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host);
-    CGContextDrawImage(context, CGRectMake(0, 0, CGFloat(w), CGFloat(h)), image);
-    CGContextFlush(context);
-    CGContextRelease(context);
-    CGColorSpaceRelease(rgb);
-    return pixels;
-}
-
 int Channel(UInt32 pixel, int shift) {
     return int((pixel >> shift) & 0xFF);
-}
-
-bool Near(UInt32 a, UInt32 b, int tolerance) {
-    for (int shift : {16, 8, 0})
-        if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance) return false;
-    return true;
 }
 
 // Four quadrants: red, green / blue, white from the top.
@@ -122,10 +102,10 @@ TEST_P(ResizeImage, ScalesTheLongerSideToTheSide) {
         auto at = [&](size_t x, size_t y) { return pixels[y * c.newWidth + x]; };
         const size_t left = c.newWidth / 4, right = 3 * c.newWidth / 4;
         const size_t top = c.newHeight / 4, bottom = 3 * c.newHeight / 4;
-        EXPECT_TRUE(Near(at(left, top), 0xFF0000, 4)) << std::hex << at(left, top);
-        EXPECT_TRUE(Near(at(right, top), 0x00FF00, 4)) << std::hex << at(right, top);
-        EXPECT_TRUE(Near(at(left, bottom), 0x0000FF, 4)) << std::hex << at(left, bottom);
-        EXPECT_TRUE(Near(at(right, bottom), 0xFFFFFF, 4)) << std::hex << at(right, bottom);
+        EXPECT_TRUE(NearInColour(at(left, top), 0xFF0000, 4)) << std::hex << at(left, top);
+        EXPECT_TRUE(NearInColour(at(right, top), 0x00FF00, 4)) << std::hex << at(right, top);
+        EXPECT_TRUE(NearInColour(at(left, bottom), 0x0000FF, 4)) << std::hex << at(left, bottom);
+        EXPECT_TRUE(NearInColour(at(right, bottom), 0xFFFFFF, 4)) << std::hex << at(right, bottom);
     }
     CGImageRelease(scaled);
     CGImageRelease(source);
@@ -281,8 +261,8 @@ TEST_P(PanelThumbnails, StoreEachSizeAndReadBackCloseToTheRender) {
         auto at = [&](size_t x, size_t y) {
             return pixels[y * size_t(side) / kSide * size_t(side) + x * size_t(side) / kSide];
         };
-        EXPECT_TRUE(Near(at(50, 50), 0x0000FF, 12)) << std::hex << at(50, 50);
-        EXPECT_TRUE(Near(at(400, 100), 0xFFFFFF, 12)) << std::hex << at(400, 100);
+        EXPECT_TRUE(NearInColour(at(50, 50), 0x0000FF, 12)) << std::hex << at(50, 50);
+        EXPECT_TRUE(NearInColour(at(400, 100), 0xFFFFFF, 12)) << std::hex << at(400, 100);
         // The outer guide's first dash crosses the row above the centre 225 pixels right of it,
         // a thin red line that shows at every size (JPEG keeps less of its colour).
         int darkest = 0, reddest = 0;

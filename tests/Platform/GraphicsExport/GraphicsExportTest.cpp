@@ -49,18 +49,6 @@ CGImageRef MakeScene(bool opaque) {
     return image;
 }
 
-// The image's pixels as 0xAARRGGBB premultiplied, the top row first.
-std::vector<UInt32> PixelsOf(CGImageRef image) {
-    const int w = int(CGImageGetWidth(image)), h = int(CGImageGetHeight(image));
-    TestBitmap bitmap(w, h);
-    CGContextDrawImage(bitmap, CGRectMake(0, 0, w, h), image);
-    std::vector<UInt32> pixels;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            pixels.push_back(bitmap.At(x, y));
-    return pixels;
-}
-
 double MeanDifference(const std::vector<UInt32>& a, const std::vector<UInt32>& b) {
     double total = 0;
     for (size_t i = 0; i < a.size(); ++i)

@@ -3,6 +3,7 @@
 // context, in place of the library's shapes, with the library session and the application's
 // resources (its palette) for the length of a scope; and the pixels of Quartz images.
 
+#include "GUI/Sites/BoxPlacement.h"
 #include "GUI/Sites/SPanel.h"
 #include "GUI/Sites/SSite.h"
 #include "GUI/Sites/SVexLib.h"
@@ -15,6 +16,7 @@
 #include "Platform/Quartz/CGBitmapContext.h"
 #include "Platform/Quartz/CGColorSpace.h"
 #include "Platform/Quartz/CGContext.h"
+#include "Platform/Quartz/QuartzTestSupport.h"
 #include "Platform/QuickDraw/QDScreens.h"
 #include "Platform/Resources/ResourceFork.h"
 
@@ -61,18 +63,9 @@ public:
     static inline bool sFail = false;
 
 private:
-    Rect Unmapped() const {
-        const Placement& p = mSite->placement;
-        return {SInt16(p.pivot.y - p.breadth / 2), SInt16(p.pivot.x - p.length / 2),
-                SInt16(p.pivot.y + p.breadth / 2), SInt16(p.pivot.x + p.length / 2)};
-    }
+    Rect Unmapped() const { return BoxPlacement::Unmapped(mSite->placement); }
     Rect Mapped(const Mapping& mapping) const {
-        const Rect r = Unmapped();
-        APoint topLeft = {r.left, r.top};
-        APoint bottomRight = {r.right, r.bottom};
-        VextypeMapPoint(&topLeft, &mapping.source, &mapping.rotangle.rect);
-        VextypeMapPoint(&bottomRight, &mapping.source, &mapping.rotangle.rect);
-        return {topLeft.y, topLeft.x, bottomRight.y, bottomRight.x};
+        return BoxPlacement::Mapped(mSite->placement, mapping);
     }
 };
 
@@ -121,28 +114,6 @@ inline HORef<SPanel> FacePanel(UInt16 width, UInt16 height, std::vector<HORef<SS
 // A panel whose one box covers all of it.
 inline HORef<SPanel> FilledPanel(UInt16 width, UInt16 height, UInt8 colour) {
     return FacePanel(width, height, {Box({0, 0}, width, height, colour)});
-}
-
-// The image's pixels as 0xAARRGGBB, premultiplied, the top row first.
-inline std::vector<UInt32> PixelsOf(CGImageRef image) {
-    const size_t w = CGImageGetWidth(image), h = CGImageGetHeight(image);
-    std::vector<UInt32> pixels(w * h);
-    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
-    CGContextRef context =
-        CGBitmapContextCreate(pixels.data(), w, h, 8, w * 4, rgb,
-                              kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host);
-    CGContextDrawImage(context, CGRectMake(0, 0, CGFloat(w), CGFloat(h)), image);
-    CGContextFlush(context);
-    CGContextRelease(context);
-    CGColorSpaceRelease(rgb);
-    return pixels;
-}
-
-// Whether the colour channels of two pixels differ by at most the tolerance each.
-inline bool Near(UInt32 a, UInt32 b, int tolerance) {
-    for (int shift : {16, 8, 0})
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
-    return true;
 }
 
 } // namespace ExportTest

@@ -114,9 +114,10 @@ TEST_F(EntryThumbnails, AreEachLevelInThePanelsProportionsCloseToItsThumbnail) {
                     std::abs(int((got[i] >> shift) & 0xFF) - int((want[i] >> shift) & 0xFF));
         EXPECT_LT(difference / double(got.size() * 3), 4.0);
         const size_t w = size_t(side);
-        EXPECT_TRUE(Near(got[(w / 4) * w + w / 4], 0xFF0000, 12)) << "red on the left";
-        EXPECT_TRUE(Near(got[(w * 3 / 8) * w + w * 3 / 4], 0x0000FF, 12)) << "blue bottom right";
-        EXPECT_TRUE(Near(got[(w / 16) * w + w * 7 / 8], 0xFFFFFF, 12)) << "white top right";
+        EXPECT_TRUE(NearInColour(got[(w / 4) * w + w / 4], 0xFF0000, 12)) << "red on the left";
+        EXPECT_TRUE(NearInColour(got[(w * 3 / 8) * w + w * 3 / 4], 0x0000FF, 12))
+            << "blue bottom right";
+        EXPECT_TRUE(NearInColour(got[(w / 16) * w + w * 7 / 8], 0xFFFFFF, 12)) << "white top right";
         CGImageRelease(expected);
         CGImageRelease(stored);
     }
@@ -143,7 +144,8 @@ TEST_P(ThumbnailBackground, IsTheBlankColourOnlyForAnEmptyFirstPanel) {
     CGImageRef image = entry.GetCGThumbnail(128);
     ASSERT_NE(image, nullptr) << Log();
     const std::vector<UInt32> pixels = PixelsOf(image);
-    EXPECT_TRUE(Near(pixels[64 * 128 + 64], c.background, 4)) << std::hex << pixels[64 * 128 + 64];
+    EXPECT_TRUE(NearInColour(pixels[64 * 128 + 64], c.background, 4))
+        << std::hex << pixels[64 * 128 + 64];
     CGImageRelease(image);
 }
 

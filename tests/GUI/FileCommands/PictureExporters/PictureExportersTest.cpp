@@ -22,8 +22,6 @@
 
 namespace {
 
-using ExportTest::PixelsOf;
-
 constexpr Rect kBounds = {0, 0, 4, 8};
 constexpr RGBColor kColour = {0x1234, 0x5678, 0x9ABC};
 constexpr RGBColor kRed = {0xFFFF, 0, 0};
