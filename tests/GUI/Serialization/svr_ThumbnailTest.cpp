@@ -15,7 +15,7 @@
 #include "Drawlib/ScreenDeviceTestSupport.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Quartz/CGBitmapContext.h"
-#include "Platform/Quartz/QuartzTestSupport.h"
+#include "Platform/Quartz/ImagePixels.h"
 #include "Support/CaseNames.h"
 #include "Support/ExternalTool.h"
 #include "Support/FileBytes.h"

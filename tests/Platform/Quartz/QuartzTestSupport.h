@@ -1,11 +1,10 @@
 #pragma once
-// Helpers for Quartz tests: a bitmap context over memory read back pixel by pixel, an image's
-// pixels, and a fixture that checks every counted object made in a test is gone at its end.
+// Helpers for Quartz tests: a bitmap context over memory read back pixel by pixel, and a
+// fixture that checks every counted object made in a test is gone at its end.
 
 #include "Platform/Quartz/CGBitmapContext.h"
-#include "Platform/Quartz/CGContext.h"
-#include "Platform/Quartz/CGImage.h"
 #include "Platform/Quartz/CGObjects.h"
+#include "Platform/Quartz/ImagePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -58,21 +57,6 @@ private:
     CGContextRef mContext = nullptr;
 };
 
-// A Quartz image's pixels as 0xAARRGGBB, premultiplied, the top row first.
-inline std::vector<UInt32> PixelsOf(CGImageRef image) {
-    const size_t w = CGImageGetWidth(image), h = CGImageGetHeight(image);
-    std::vector<UInt32> pixels(w * h);
-    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
-    CGContextRef context =
-        CGBitmapContextCreate(pixels.data(), w, h, 8, w * 4, rgb,
-                              kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host);
-    CGContextDrawImage(context, CGRectMake(0, 0, CGFloat(w), CGFloat(h)), image);
-    CGContextFlush(context);
-    CGContextRelease(context);
-    CGColorSpaceRelease(rgb);
-    return pixels;
-}
-
 // One 8-bit component of a pixel: 0 blue, 1 green, 2 red, 3 alpha.
 inline int Component(UInt32 pixel, int which) {
     return int((pixel >> (8 * which)) & 0xFF);
@@ -81,13 +65,6 @@ inline int Component(UInt32 pixel, int which) {
 // True when every component is within tolerance.
 inline bool Near(UInt32 a, UInt32 b, int tolerance) {
     for (int i = 0; i < 4; ++i)
-        if (std::abs(Component(a, i) - Component(b, i)) > tolerance) return false;
-    return true;
-}
-
-// True when the red, green and blue components are each within tolerance, whatever the alpha.
-inline bool NearInColour(UInt32 a, UInt32 b, int tolerance) {
-    for (int i = 0; i < 3; ++i)
         if (std::abs(Component(a, i) - Component(b, i)) > tolerance) return false;
     return true;
 }

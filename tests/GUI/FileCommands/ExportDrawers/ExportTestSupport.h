@@ -16,7 +16,7 @@
 #include "Platform/Quartz/CGBitmapContext.h"
 #include "Platform/Quartz/CGColorSpace.h"
 #include "Platform/Quartz/CGContext.h"
-#include "Platform/Quartz/QuartzTestSupport.h"
+#include "Platform/Quartz/ImagePixels.h"
 #include "Platform/QuickDraw/QDScreens.h"
 #include "Platform/Resources/ResourceFork.h"
 
