@@ -7,10 +7,5 @@
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-    PairedReporter reporter(RegisterDeviceBenchmarks());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunPairedBenchmarks(argc, argv, RegisterDeviceBenchmarks());
 }

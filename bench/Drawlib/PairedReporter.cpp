@@ -34,3 +34,12 @@ void PairedReporter::Finalize() {
     }
     ConsoleReporter::Finalize();
 }
+
+int RunPairedBenchmarks(int argc, char** argv, std::vector<PairedReporter::Pair> pairs) {
+    PairedReporter reporter(std::move(pairs));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

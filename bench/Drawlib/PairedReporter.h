@@ -26,3 +26,7 @@ private:
     std::vector<Pair> mPairs;
     std::map<std::string, double> mSingle, mMedian; // microseconds per iteration
 };
+
+// Runs the benchmarks the command line selects with a paired reporter of the pairs; answers
+// the program's exit status (1 for an argument the library does not know).
+int RunPairedBenchmarks(int argc, char** argv, std::vector<PairedReporter::Pair> pairs);

@@ -66,16 +66,12 @@ BENCHMARK(FreeType)->Name("DejaVuSansOutlines/FreeType")->Unit(benchmark::kMicro
 } // namespace
 
 int main(int argc, char** argv) {
-    PairedReporter reporter(
+    return RunPairedBenchmarks(
+        argc, argv,
         {{"DejaVu Sans, every glyph's outline: glue over FreeType", "DejaVuSansOutlines/Glue",
           "DejaVuSansOutlines/FreeType"},
          {"Hello in the plain effect on the Quartz screen: library over Cairo's fills",
           "HelloPlain/library", "HelloPlain/cairo"},
          {"Hello in the perspective effect on the Quartz screen: library over Cairo's fills",
           "HelloPerspective/library", "HelloPerspective/cairo"}});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
 }

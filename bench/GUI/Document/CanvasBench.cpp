@@ -139,11 +139,7 @@ int main(int argc, char** argv) {
     CanvasSession canvasSession;
     session = &canvasSession;
     CardCanvas::RegisterLayoutClasses();
-    PairedReporter reporter(RegisterCanvasBenchmarks());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int status = RunPairedBenchmarks(argc, argv, RegisterCanvasBenchmarks());
     session = nullptr;
-    return 0;
+    return status;
 }

@@ -83,14 +83,10 @@ BENCHMARK(CairoFloor)->Name("CardFront/cairo")->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    PairedReporter reporter(
+    return RunPairedBenchmarks(
+        argc, argv,
         {{"A card's front redrawn on the Quartz screen: panel over Cairo's fills of its paths",
           "CardFront/redraw", "CardFront/cairo"},
          {"A card's front laid out afresh on the Quartz screen: panel over Cairo's fills",
           "CardFront/relayout", "CardFront/cairo"}});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
 }

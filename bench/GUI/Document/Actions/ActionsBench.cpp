@@ -228,11 +228,7 @@ std::vector<PairedReporter::Pair> RegisterActionBenchmarks() {
 int main(int argc, char** argv) {
     Session actionsSession;
     session = &actionsSession;
-    PairedReporter reporter(RegisterActionBenchmarks());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int status = RunPairedBenchmarks(argc, argv, RegisterActionBenchmarks());
     session = nullptr;
-    return 0;
+    return status;
 }

@@ -211,15 +211,12 @@ BENCHMARK(ThumbnailPixelsThroughLibjpeg)
 } // namespace
 
 int main(int argc, char** argv) {
-    PairedReporter reporter({{"The calendar saved through the file registry over write, fsync "
-                              "and rename of the same bytes",
-                              "SaveCalendar/PutDocument", "SaveCalendar/write_fsync_rename"},
-                             {"The save's thumbnails (drawn, scaled, compressed) over libjpeg "
-                              "encoding the three images' pixels",
-                              "SaveCalendar/Thumbnails", "SaveCalendar/libjpeg_three_thumbnails"}});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunPairedBenchmarks(
+        argc, argv,
+        {{"The calendar saved through the file registry over write, fsync "
+          "and rename of the same bytes",
+          "SaveCalendar/PutDocument", "SaveCalendar/write_fsync_rename"},
+         {"The save's thumbnails (drawn, scaled, compressed) over libjpeg "
+          "encoding the three images' pixels",
+          "SaveCalendar/Thumbnails", "SaveCalendar/libjpeg_three_thumbnails"}});
 }
