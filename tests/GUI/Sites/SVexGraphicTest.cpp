@@ -16,6 +16,7 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Quartz/CGBitmapContext.h"
 #include "Platform/Quartz/CGColorSpace.h"
+#include "Platform/Quartz/ImagePixels.h"
 #include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -64,16 +65,7 @@ CGImageAutoRef Quadrants(int w, int h) {
 
 // The pixel 0xRRGGBB of an image, read back by drawing it into memory.
 UInt32 PixelOf(CGImageRef image, int x, int y) {
-    const size_t w = CGImageGetWidth(image), h = CGImageGetHeight(image);
-    std::vector<UInt32> memory(w * h);
-    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
-    CGContextRef c =
-        CGBitmapContextCreate(memory.data(), w, h, 8, w * 4, rgb,
-                              kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Host);
-    CGContextDrawImage(c, CGRectMake(0, 0, float(w), float(h)), image);
-    CGContextRelease(c);
-    CGColorSpaceRelease(rgb);
-    return memory[size_t(y) * w + size_t(x)] & 0xFFFFFF;
+    return PixelsOf(image)[size_t(y) * CGImageGetWidth(image) + size_t(x)] & 0xFFFFFF;
 }
 
 // The graphics that tests make known by name, as the graphic registry would give them.
