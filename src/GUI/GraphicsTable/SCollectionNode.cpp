@@ -39,6 +39,10 @@ bool SCollectionNode::ContainsSubNode(const SCollectionNode* node) const {
     return std::find(mSubNodes.begin(), mSubNodes.end(), node) != mSubNodes.end();
 }
 
+void SCollectionNode::MakeReference(MAERecord& record) const {
+    if (mSuperNode != nullptr) mSuperNode->MakeReference(record);
+}
+
 bool SCollectionNode::Compare::compare(SCollectionNode* const& a, SCollectionNode* const& b) const {
     unsigned char textA[256] = {}, textB[256] = {};
     if (mLayoutSort) {

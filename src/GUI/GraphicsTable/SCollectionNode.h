@@ -5,6 +5,8 @@
 
 #include "Platform/Core/MacTypes.h"
 
+class MAERecord;
+
 #include <cstddef>
 #include <vector>
 
@@ -31,6 +33,10 @@ public:
 
     // Writes the node's name into the buffer as a length-byte string and returns the buffer.
     virtual unsigned char* GetDescriptor(unsigned char* descriptor) const = 0;
+
+    // Fills the record from which the node's collection finds the item again: the super node's
+    // keys first (none at a root), then those a derived node adds after calling this one.
+    virtual void MakeReference(MAERecord& record) const;
 
     // The order of nodes in a category: by descriptor, case ignored, diacritical marks
     // significant; in layout-sort mode by the text GetDescriptorForLayoutSort gives.

@@ -1,8 +1,10 @@
 #include "GUI/GraphicsTable/SDocTypeCategory.h"
 
+#include "GUI/GraphicsTable/SLayoutCollection.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 
 #include "Platform/Resources/MacResources.h"
+#include "Toolbox/MAERecord.h"
 
 unsigned char* SDocTypeCategory::GetDescriptor(unsigned char* descriptor) const {
     descriptor[0] = 0;
@@ -13,4 +15,11 @@ unsigned char* SDocTypeCategory::GetDescriptor(unsigned char* descriptor) const 
     if (index < 0 || index >= SModelTypeRegistry::kCatalogueTypeCount) return descriptor;
     GetIndString(descriptor, SModelTypeRegistry::kTypeNamesID, SInt16(index + 1));
     return descriptor;
+}
+
+void SDocTypeCategory::MakeReference(MAERecord& record) const {
+    SCollectionCategory::MakeReference(record);
+    if (mType == nullptr) return;
+    const OSType fileType = mType->GetFileType();
+    record.PutKeyPtr(typeEnumerated, &fileType, sizeof fileType, SLayoutCollection::keyLayoutType);
 }

@@ -12,6 +12,8 @@ public:
     // Item n + 1 of the kinds' string list, n the type's place in the kinds' list of file
     // types; empty when the type is not listed.
     unsigned char* GetDescriptor(unsigned char* descriptor) const override;
+    // The super node's keys, then the project type's Mac file type under "layt".
+    void MakeReference(MAERecord& record) const override;
     const SModelType* GetDocType() const { return mType; }
 
 private:

@@ -27,6 +27,27 @@ void SLayoutCollection::SLoadSubNodes() {
         if (collection != nullptr) collection->LoadSubNodes();
 }
 
+HORef<SHGlobal> SLayoutCollection::SResolveReference(const AEDesc& record, UInt32 blockType,
+                                                     UInt32 blockID) {
+    for (SLayoutCollection* collection : sCollections)
+        if (collection != nullptr)
+            if (HORef<SHGlobal> block = collection->ResolveReference(record, blockType, blockID);
+                block != nullptr && Handle(*block) != nullptr)
+                return block;
+    return HORef<SHGlobal>(nullptr);
+}
+
+HORef<SQuilloryModel> SLayoutCollection::SResolveReference(const AEDesc& record,
+                                                           bool* calendarExpanded) {
+    for (SLayoutCollection* collection : sCollections)
+        if (collection != nullptr)
+            if (HORef<SQuilloryModel> model =
+                    collection->ResolveReference(record, calendarExpanded);
+                model != nullptr)
+                return model;
+    return HORef<SQuilloryModel>(nullptr);
+}
+
 SDocTypeCategory* SLayoutCollection::GetDocTypeCategory(const SModelType* type) const {
     if (const NodeList* categories = GetSubCategories())
         for (SCollectionNode* node : *categories)

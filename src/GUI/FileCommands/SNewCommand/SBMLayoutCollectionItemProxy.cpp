@@ -2,40 +2,27 @@
 
 #include "GUI/FileCommands/SNewCommand/NodeText.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutNode.h"
-#include "GUI/Serialization/SVexResParser.h"
-#include "GUI/Utility/SBufferedFile.h"
+#include "GUI/GraphicsTable/SLayoutCollection.h"
+#include "GUI/Serialization/svr_Thumbnail.h"
 #include "Platform/Files/Files.h"
+#include "Toolbox/MAERecord.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
 
-constexpr SInt32 kPageSize = 4096;
 constexpr UInt32 kMaxPath = 4096;
-
-// The thumbnail of the same-named entry of the layout's file, read with its tagged items.
-CGImage* ThumbnailFromFile(const MFileSpec& file, const char* name, SInt32 id) {
-    SBufferedFile buffered(file, fsRdPerm, kPageSize);
-    SVexResParser parser(buffered);
-    std::vector<HORef<SVexResourceModelData>> entries;
-    parser.Parse(entries, false, true);
-    for (const HORef<SVexResourceModelData>& entry : entries)
-        if (std::strcmp(entry->Name(), name) == 0) return entry->GetCGThumbnail(id);
-    return nullptr;
-}
 
 } // namespace
 
 CGImage* SBMLayoutCollectionItemProxy::GetThumbnail(unsigned int size) {
-    if (mNode == nullptr || mNode->GetEntry() == nullptr) return nullptr;
-    const SInt32 id = SInt32(size);
-    if (mNode->GetEntry()->ExtraData().DataHandle(SVexResourceModelData::kCompressedThumbnailTag,
-                                                  id) != nullptr)
-        return mNode->GetEntry()->GetCGThumbnail(id);
-    if (mNode->GetFile() == nullptr) return nullptr;
+    if (mNode == nullptr) return nullptr;
     try {
-        return ThumbnailFromFile(*mNode->GetFile(), mNode->GetEntry()->Name(), id);
+        MAERecord reference(nullptr, 0);
+        mNode->MakeReference(reference);
+        const HORef<SHGlobal> block = SLayoutCollection::SResolveReference(
+            reference, SVexResourceModelData::kCompressedThumbnailTag, UInt32(size));
+        return block == nullptr ? nullptr : svr_Thumbnail::ExtractThumbnail(*block);
     } catch (...) {
         return nullptr; // an unreadable file has no thumbnail to show
     }

@@ -12,8 +12,8 @@ public:
     explicit SBMLayoutCollectionItemProxy(SBMLayoutNode* node) : mNode(node) {}
 
     // The layout's 'THMB' item whose id is the size, decoded (the caller releases the image):
-    // the catalogue's entry holds only names, so the items are read from the layout's file
-    // when the entry has none. Null without a node or without such a thumbnail.
+    // the layout collections resolve the node's reference to the item, read from the layout's
+    // file. Null without a node, a collection or such a thumbnail, or for an unreadable file.
     CGImage* GetThumbnail(unsigned int size) override;
     // A new URL of the layout's file, or null.
     CFURLRef GetLayoutUrl() override;

@@ -1,6 +1,9 @@
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutNode.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/GraphicsTable/SLayoutCollection.h"
+
+#include "Toolbox/MAERecord.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,4 +41,13 @@ unsigned char* SBMLayoutNode::GetDescriptorForLayoutSort(unsigned char* descript
         return descriptor;
     }
     return CopyName(descriptor, mEntry->Name());
+}
+
+void SBMLayoutNode::MakeReference(MAERecord& record) const {
+    SCollectionLayout::MakeReference(record);
+    const char* name = mEntry->Name();
+    record.PutKeyPtr(typeChar, name, SInt32(std::strlen(name)), SLayoutCollection::keyLayoutName);
+    if (mFile == nullptr) return;
+    const FSSpec& file = *mFile;
+    record.PutKeyPtr(typeFSS, &file, sizeof file, SLayoutCollection::keyLayoutFile);
 }

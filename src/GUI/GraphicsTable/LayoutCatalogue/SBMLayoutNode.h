@@ -16,6 +16,9 @@ public:
     unsigned char* GetDescriptor(unsigned char* descriptor) const override;
     // The full entry name, prefix included.
     unsigned char* GetDescriptorForLayoutSort(unsigned char* descriptor) const override;
+    // The super nodes' keys, then the full entry name under "layn" and, when the node has a
+    // file, the file under "layd".
+    void MakeReference(MAERecord& record) const override;
     // No data: the entry was read without it.
     Handle GetResource() const override { return nullptr; }
 

@@ -12,6 +12,7 @@
 #include "GUI/FileCommands/SNewCommand/SNewCommandAttachment.h"
 
 #include "GUI/GlobalMemory/SHGlobal.h"
+#include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutNode.h"
 #include "GUI/Serialization/SVexResFormatter.h"
 #include "GUI/Serialization/svr_Thumbnail.h"
@@ -134,11 +135,18 @@ private:
     std::string mName;
 };
 
-// A collection registered under its id, with nothing in it; named by its id.
+// A collection registered under its id, with nothing in it and nothing to resolve; named by
+// its id.
 class TestCollection : public SLayoutCollection {
 public:
     explicit TestCollection(COLLECTION_ID id) : SLayoutCollection(id) { SetLoaded(true); }
     void LoadSubNodes() override {}
+    HORef<SHGlobal> ResolveReference(const AEDesc&, UInt32, UInt32) override {
+        return HORef<SHGlobal>(nullptr);
+    }
+    HORef<SQuilloryModel> ResolveReference(const AEDesc&, bool*) override {
+        return HORef<SQuilloryModel>(nullptr);
+    }
     unsigned char* GetDescriptor(unsigned char* descriptor) const override {
         descriptor[0] = 1;
         descriptor[1] = GetCollectionID() == kLayouts ? 'L' : 'B';
@@ -563,6 +571,11 @@ TEST_F(NewCommandTest, AnItemGivesItsFileThumbnailsAndURL) {
     SBMLayoutNode* node =
         Layout(root, "01aParty", HORef<MFileSpec>(new MFileSpec(In(Work(), "Party.bmlt"))));
     SBMLayoutCollectionItemProxy item(node);
+    // The thumbnail is what the layout collections resolve the node's reference to: none
+    // while no collection reads layout files.
+    EXPECT_EQ(item.GetThumbnail(64), nullptr);
+    mBlanks.reset();
+    SBMLayoutCollection blanks(In(Work(), "Brindlemark"), SLayoutCollection::kBlanks);
     CGImageRef thumbnail = item.GetThumbnail(64);
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_EQ(CGImageGetWidth(thumbnail), 8u);
