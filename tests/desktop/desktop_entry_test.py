@@ -5,7 +5,7 @@ through mimetype) and with GNOME's (through GIO, as GTK file managers do), and G
 application. A temporary home and XDG folders keep everything outside the prefix untouched; no
 display is needed.
 
-    desktop_entry_test.py BUILD_DIR
+    desktop_entry_test.py CMAKE BUILD_DIR
 """
 
 import os
@@ -15,7 +15,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-BUILD = None
+CMAKE, BUILD = None, None
 ENTRY = "brindlemark.desktop"
 PROJECT = "application/x-brindlemark-project"
 LAYOUT = "application/x-brindlemark-layout"
@@ -49,13 +49,14 @@ class DesktopEntryTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="desktop-entry-")
+        cls.addClassCleanup(cls.folder.cleanup)
         root = cls.folder.name
         cls.prefix = os.path.join(root, "prefix")
         cls.files = os.path.join(root, "files")
         home = os.path.join(root, "home")
         for folder in (cls.files, home, os.path.join(home, "run")):
             os.makedirs(folder, mode=0o700)
-        run(["cmake", "--install", BUILD, "--prefix", cls.prefix])
+        run([CMAKE, "--install", BUILD, "--prefix", cls.prefix])
         share = os.path.join(cls.prefix, "share")
         # Nothing of the caller's session: no desktop, bus or display; the prefix's data first.
         cls.environment = {
@@ -69,10 +70,6 @@ class DesktopEntryTest(unittest.TestCase):
             "XDG_RUNTIME_DIR": os.path.join(home, "run"),
             "GIO_USE_VFS": "local",
         }
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.folder.cleanup()
 
     def env(self, desktop):
         env = dict(self.environment)
@@ -131,5 +128,5 @@ class DesktopEntryTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    BUILD = sys.argv.pop(1)
+    CMAKE, BUILD = sys.argv.pop(1), sys.argv.pop(1)
     unittest.main(verbosity=2)
