@@ -32,6 +32,48 @@ enum : UInt32 {
     kEventAttributeUserEvent = 1,
 };
 
+// Event classes and kinds of windows, the mouse and services.
+enum : UInt32 {
+    kEventClassWindow = 'wind',
+    kEventWindowBoundsChanged = 27,
+    kEventWindowResizeStarted = 28,
+    kEventWindowResizeCompleted = 29,
+    kEventWindowZoom = 75,
+    kEventWindowContextualMenuSelect = 78,
+    kEventClassMouse = 'mous',
+    kEventMouseDown = 1,
+    kEventMouseUp = 2,
+    kEventMouseMoved = 5,
+    kEventMouseDragged = 6,
+    kEventMouseWheelMoved = 10,
+    kEventClassService = 'serv',
+    kEventServicePaste = 2,
+    kEventServiceGetTypes = 3,
+};
+
+// Parameters and their types. A window event's direct object is its window.
+enum : OSType {
+    kEventParamMouseLocation = 'mloc',
+    kEventParamMouseWheelAxis = 'mwax',
+    kEventParamMouseWheelDelta = 'mwdl',
+    kEventParamScrapRef = 'scrp',
+    kEventParamServicePasteTypes = 'svpt',
+    typeWindowRef = 'wind',
+    typeQDPoint = 'QDpt',
+    typeSInt16 = 'shor',
+    typeSInt32 = 'long',
+    typeMouseWheelAxis = 'mwax',
+    typeScrapRef = 'scrp',
+    typeCFMutableArrayRef = 'cfma',
+};
+
+// The wheel's axis (typeMouseWheelAxis, 16 bits).
+using EventMouseWheelAxis = UInt16;
+enum : EventMouseWheelAxis {
+    kEventMouseWheelAxisX = 0,
+    kEventMouseWheelAxisY = 1,
+};
+
 // Seconds since the process started.
 EventTime GetCurrentEventTime();
 

@@ -1,6 +1,7 @@
 #include "Platform/HIView/HIView.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/HIView/EventTargetRecord.h"
 #include "Platform/Windows/WindowsGtk.h"
 
 #include <gtk/gtk.h>
@@ -12,50 +13,10 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-struct HandlerEntry {
-    EventHandlerUPP proc;
-    std::vector<EventTypeSpec> types;
-    void* userData;
-};
-
-struct ClassRecord {
-    std::string id;
-    HandlerEntry handler;
-};
-
-enum class ViewKind { Root, Content, Scroll, Custom };
-
-} // namespace
-
-struct OpaqueHIViewRef {
-    ViewKind kind = ViewKind::Custom;
-    ClassRecord* viewClass = nullptr;
-    // What the class's construct handler put into the instance parameter.
-    void* instance = nullptr;
-    HIViewID id{0, 0};
-    bool visible = false;
-    HIRect frame{};
-    HIPoint origin{0, 0};
-    HIViewRef parent = nullptr;
-    std::vector<HIViewRef> children;
-    // Newest first.
-    std::vector<HandlerEntry> handlers;
-    WindowRef window = nullptr;
-    // The text the plain view's initialisation took, retained.
-    CFStringRef text = nullptr;
-    // On the display: the content view's container, the scrolled window, the text widget.
-    GtkWidget* widget = nullptr;
-    // The idle source that tells of a new size of the content view, 0 when none is pending.
-    guint boundsSource = 0;
-};
-
-struct OpaqueEventHandlerCallRef {
-    HIViewRef view;
-    // The entry of the chain to run next: the view's handlers, then the class's.
-    size_t next;
-};
+using EventTargetRecord::ClassRecord;
+using EventTargetRecord::Dispatch;
+using EventTargetRecord::HandlerEntry;
+using ViewKind = EventTargetRecord::Kind;
 
 namespace {
 
@@ -75,50 +36,7 @@ ClassRecord* FindClass(const std::string& id) {
     return nullptr;
 }
 
-bool Takes(const HandlerEntry& entry, EventRef event) {
-    return std::any_of(entry.types.begin(), entry.types.end(), [&](const EventTypeSpec& t) {
-        return t.eventClass == GetEventClass(event) && t.eventKind == GetEventKind(event);
-    });
-}
-
 void SetTextViewText(HIViewRef view);
-
-// What the plain view does with an event no handler took.
-OSStatus BaseBehaviour(HIViewRef view, EventRef event) {
-    const UInt32 eventClass = GetEventClass(event);
-    const UInt32 kind = GetEventKind(event);
-    if (eventClass == kEventClassHIObject && kind == kEventHIObjectInitialize) {
-        CFStringRef text = nullptr;
-        if (GetEventParameter(event, 'text', typeCFStringRef, nullptr, sizeof text, nullptr,
-                              &text) == noErr &&
-            text != nullptr) {
-            CFRetain(text);
-            CFRelease(view->text);
-            view->text = text;
-            SetTextViewText(view);
-        }
-        return noErr;
-    }
-    if (eventClass == kEventClassControl && kind == kEventControlInitialize) return noErr;
-    return eventNotHandledErr;
-}
-
-size_t ChainLength(HIViewRef view) {
-    return view->handlers.size() + (view->viewClass != nullptr ? 1 : 0);
-}
-
-OSStatus Dispatch(HIViewRef view, EventRef event, size_t start) {
-    for (size_t i = start; i < ChainLength(view); ++i) {
-        const bool ofClass = i == view->handlers.size();
-        const HandlerEntry& entry = ofClass ? view->viewClass->handler : view->handlers[i];
-        if (!Takes(entry, event)) continue;
-        OpaqueEventHandlerCallRef call{view, i + 1};
-        void* data = ofClass && view->instance != nullptr ? view->instance : entry.userData;
-        const OSStatus status = entry.proc(&call, event, data);
-        if (status != eventNotHandledErr) return status;
-    }
-    return BaseBehaviour(view, event);
-}
 
 OSStatus SendSimple(HIViewRef view, UInt32 eventClass, UInt32 kind) {
     EventRef event = nullptr;
@@ -229,15 +147,42 @@ void FreeView(HIViewRef view) {
         if (view->kind != ViewKind::Content) g_object_unref(view->widget);
     }
     CFRelease(view->text);
+    EventTargetRecord::ForgetHandlers(view);
     delete view;
 }
 
 } // namespace
 
-OSStatus CallNextEventHandler(EventHandlerCallRef callRef, EventRef event) {
-    if (callRef == nullptr || event == nullptr) return paramErr;
-    return Dispatch(callRef->view, event, callRef->next);
+namespace EventTargetRecord {
+
+OSStatus ViewBehaviour(HIViewRef view, EventRef event) {
+    const UInt32 eventClass = GetEventClass(event);
+    const UInt32 kind = GetEventKind(event);
+    if (eventClass == kEventClassHIObject && kind == kEventHIObjectInitialize) {
+        CFStringRef text = nullptr;
+        if (GetEventParameter(event, 'text', typeCFStringRef, nullptr, sizeof text, nullptr,
+                              &text) == noErr &&
+            text != nullptr) {
+            CFRetain(text);
+            CFRelease(view->text);
+            view->text = text;
+            SetTextViewText(view);
+        }
+        return noErr;
+    }
+    if (eventClass == kEventClassControl && kind == kEventControlInitialize) return noErr;
+    return eventNotHandledErr;
 }
+
+void FreeWindowViews(WindowRef window) {
+    const auto found = Roots().find(window);
+    if (found == Roots().end()) return;
+    HIViewRef root = found->second;
+    Roots().erase(found);
+    FreeView(root);
+}
+
+} // namespace EventTargetRecord
 
 OSStatus HIObjectRegisterSubclass(CFStringRef classID, CFStringRef baseClassID, OptionBits,
                                   EventHandlerUPP handler, UInt32 numEvents,
@@ -414,22 +359,6 @@ EventTargetRef GetControlEventTarget(HIViewRef view) {
     return view;
 }
 
-OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, UInt32 numTypes,
-                             const EventTypeSpec* list, void* userData, EventHandlerRef* outRef) {
-    if (target == nullptr || handler == nullptr || (numTypes > 0 && list == nullptr))
-        return paramErr;
-    target->handlers.insert(
-        target->handlers.begin(),
-        HandlerEntry{handler, std::vector<EventTypeSpec>(list, list + numTypes), userData});
-    if (outRef != nullptr) *outRef = reinterpret_cast<EventHandlerRef>(handler);
-    return noErr;
-}
-
-OSStatus SendEventToEventTarget(EventRef event, EventTargetRef target) {
-    if (event == nullptr || target == nullptr) return paramErr;
-    return Dispatch(target, event, 0);
-}
-
 OSStatus CreateNewWindow(WindowClass, WindowAttributes attributes, const Rect* contentBounds,
                          WindowRef* outWindow) {
     if (outWindow == nullptr || contentBounds == nullptr ||
@@ -439,6 +368,7 @@ OSStatus CreateNewWindow(WindowClass, WindowAttributes attributes, const Rect* c
     WindowRef window = NewCWindow(nullptr, contentBounds, nullptr, false, zoomDocProc,
                                   kWindowInFront, (attributes & kWindowCloseBoxAttribute) != 0, 0);
     if (window == nullptr) return errUnknownControl;
+    EventTargetRecord::WatchWindows();
     auto* root = new OpaqueHIViewRef;
     root->kind = ViewKind::Root;
     root->window = window;
@@ -482,12 +412,7 @@ OSStatus SetWindowTitleWithCFString(WindowRef window, CFStringRef title) {
 }
 
 void DisposeWindowWithViews(WindowRef window) {
-    const auto found = Roots().find(window);
-    if (found != Roots().end()) {
-        HIViewRef root = found->second;
-        Roots().erase(found);
-        FreeView(root);
-    }
+    EventTargetRecord::FreeWindowViews(window);
     DisposeWindow(window);
 }
 

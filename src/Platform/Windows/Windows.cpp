@@ -39,6 +39,7 @@ State& S() {
 }
 
 DisplayChangedHook sDisplayChangedHook = nullptr;
+WindowDisposeHook sDisposeHook = nullptr;
 
 bool HasTitleBar(SInt16 procID) {
     return procID == documentProc || procID == noGrowDocProc || procID == movableDBoxProc ||
@@ -226,6 +227,8 @@ WindowRef NewCWindow(void*, const Rect* boundsRect, ConstStr255Param title, Bool
 }
 
 void DisposeWindow(WindowRef window) {
+    if (!WindowRecord::IsLive(window)) return;
+    if (sDisposeHook != nullptr) sDisposeHook(window);
     if (!WindowRecord::IsLive(window)) return;
     Forget(window);
     if (window->gtk != nullptr) WindowGtkSide::Destroy(window);
@@ -607,6 +610,10 @@ void WindowsChangeScreens(const QDScreenFacts* screens, SInt16 count) {
     if (screens == nullptr || count < 1) return;
     QDSetScreens(screens, count);
     WindowRecord::ScreensChanged();
+}
+
+void WindowsSetDisposeHook(WindowDisposeHook hook) {
+    sDisposeHook = hook;
 }
 
 void WindowsReset() {

@@ -161,6 +161,11 @@ void WindowsSetDisplayChangedHook(DisplayChangedHook hook);
 // without a display. A list QDSetScreens refuses changes nothing and tells nobody.
 void WindowsChangeScreens(const QDScreenFacts* screens, SInt16 count);
 
+// Told of each window about to be disposed of, while it is still whole, for the layers above
+// that keep something of their own for windows. Installs the hook; null removes it.
+using WindowDisposeHook = void (*)(WindowRef window);
+void WindowsSetDisposeHook(WindowDisposeHook hook);
+
 // Every window disposed of, the event layer's window source installed afresh; for tests.
 void WindowsReset();
 

@@ -1,0 +1,159 @@
+// Event targets and the running of events through their handlers: views, windows and the
+// application, and what the screen does to windows told to their targets.
+
+#include "Platform/Core/MacErrors.h"
+#include "Platform/HIView/EventTargetRecord.h"
+#include "Platform/HIView/HIView.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+using EventTargetRecord::HandlerEntry;
+using EventTargetRecord::Kind;
+
+namespace {
+
+// Handler references are numbers, never addresses: a reference kept past its target's life
+// names nothing rather than freed memory.
+std::map<EventHandlerRef, HIViewRef>& Installed() {
+    static std::map<EventHandlerRef, HIViewRef> installed;
+    return installed;
+}
+
+std::map<WindowRef, HIViewRef>& WindowTargets() {
+    static std::map<WindowRef, HIViewRef> targets;
+    return targets;
+}
+
+bool Takes(const HandlerEntry& entry, EventRef event) {
+    return std::any_of(entry.types.begin(), entry.types.end(), [&](const EventTypeSpec& t) {
+        return t.eventClass == GetEventClass(event) && t.eventKind == GetEventKind(event);
+    });
+}
+
+size_t ChainLength(HIViewRef target) {
+    return target->handlers.size() + (target->viewClass != nullptr ? 1 : 0);
+}
+
+OSStatus Unhandled(HIViewRef target, EventRef event) {
+    switch (target->kind) {
+    case Kind::Window:
+        if (target->released) return eventNotHandledErr;
+        return EventTargetRecord::Dispatch(GetApplicationEventTarget(), event, 0);
+    case Kind::Application:
+        return eventNotHandledErr;
+    default:
+        return EventTargetRecord::ViewBehaviour(target, event);
+    }
+}
+
+void DisposingWindow(WindowRef window) {
+    EventTargetRecord::FreeWindowViews(window);
+    const auto found = WindowTargets().find(window);
+    if (found == WindowTargets().end()) return;
+    HIViewRef target = found->second;
+    WindowTargets().erase(found);
+    EventTargetRecord::ForgetHandlers(target);
+    target->handlers.clear();
+    target->window = nullptr;
+    if (target->running > 0) {
+        target->released = true;
+    } else {
+        delete target;
+    }
+}
+
+} // namespace
+
+namespace EventTargetRecord {
+
+OSStatus Dispatch(HIViewRef target, EventRef event, size_t start) {
+    ++target->running;
+    OSStatus status = eventNotHandledErr;
+    bool handled = false;
+    for (size_t i = start; i < ChainLength(target); ++i) {
+        const bool ofClass = i == target->handlers.size();
+        const HandlerEntry& entry = ofClass ? target->viewClass->handler : target->handlers[i];
+        if (!Takes(entry, event)) continue;
+        OpaqueEventHandlerCallRef call{target, i + 1};
+        void* data = ofClass && target->instance != nullptr ? target->instance : entry.userData;
+        status = entry.proc(&call, event, data);
+        if (status != eventNotHandledErr || call.passedOn || target->released) {
+            handled = true;
+            break;
+        }
+    }
+    if (!handled) status = Unhandled(target, event);
+    if (--target->running == 0 && target->released) delete target;
+    return status;
+}
+
+void ForgetHandlers(HIViewRef target) {
+    for (const HandlerEntry& entry : target->handlers)
+        Installed().erase(entry.ref);
+}
+
+void WatchWindows() {
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    WindowsSetDisposeHook(DisposingWindow);
+}
+
+} // namespace EventTargetRecord
+
+OSStatus CallNextEventHandler(EventHandlerCallRef callRef, EventRef event) {
+    if (callRef == nullptr || event == nullptr) return paramErr;
+    callRef->passedOn = true;
+    return EventTargetRecord::Dispatch(callRef->view, event, callRef->next);
+}
+
+EventTargetRef GetApplicationEventTarget() {
+    static OpaqueHIViewRef application = [] {
+        OpaqueHIViewRef target;
+        target.kind = Kind::Application;
+        return target;
+    }();
+    return &application;
+}
+
+EventTargetRef GetWindowEventTarget(WindowRef window) {
+    if (GetWindowPort(window) == nullptr) return nullptr;
+    EventTargetRecord::WatchWindows();
+    HIViewRef& target = WindowTargets()[window];
+    if (target == nullptr) {
+        target = new OpaqueHIViewRef;
+        target->kind = Kind::Window;
+        target->window = window;
+    }
+    return target;
+}
+
+OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, UInt32 numTypes,
+                             const EventTypeSpec* list, void* userData, EventHandlerRef* outRef) {
+    if (target == nullptr || handler == nullptr || (numTypes > 0 && list == nullptr))
+        return paramErr;
+    static uintptr_t lastNumber = 0;
+    auto* ref = reinterpret_cast<EventHandlerRef>(++lastNumber);
+    target->handlers.insert(
+        target->handlers.begin(),
+        HandlerEntry{handler, std::vector<EventTypeSpec>(list, list + numTypes), userData, ref});
+    Installed()[ref] = target;
+    if (outRef != nullptr) *outRef = ref;
+    return noErr;
+}
+
+OSStatus RemoveEventHandler(EventHandlerRef handler) {
+    const auto found = Installed().find(handler);
+    if (handler == nullptr || found == Installed().end()) return paramErr;
+    std::vector<HandlerEntry>& handlers = found->second->handlers;
+    std::erase_if(handlers, [handler](const HandlerEntry& e) { return e.ref == handler; });
+    Installed().erase(found);
+    return noErr;
+}
+
+OSStatus SendEventToEventTarget(EventRef event, EventTargetRef target) {
+    if (event == nullptr || target == nullptr) return paramErr;
+    return EventTargetRecord::Dispatch(target, event, 0);
+}
