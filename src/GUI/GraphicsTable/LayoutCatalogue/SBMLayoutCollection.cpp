@@ -34,6 +34,13 @@ bool IsCalendarFile(const MFileSpec& file) {
     return type != nullptr && type->IsCalendar();
 }
 
+// The calendar's layout reader lays a month out itself, and a month laid out is not expanded
+// again: a calendar whose dates are laid out was expanded all the same.
+bool HoldsLaidOutCalendar(SQuilloryModel& model) {
+    const HORef<SPanel> panel = model.Panel();
+    return panel != nullptr && model.FindCalendarModule(panel) != panel->GetSiteList().end();
+}
+
 // Reads the entry's stream into the model: a project entry as a whole project, any other as a
 // layout whose panels take the name.
 void ReadLayout(SQuilloryModel& model, const SVexResourceModelData& entry, ByteOrder order,
@@ -136,7 +143,7 @@ HORef<SQuilloryModel> SBMLayoutCollection::ResolveReference(const AEDesc& record
         ReadLayout(*model, *entry, entries.order, reference.name->c_str());
         if (IsCalendarFile(*reference.file)) {
             model->AdjustYear();
-            const bool expanded = model->ExpandCalendarModule();
+            const bool expanded = model->ExpandCalendarModule() || HoldsLaidOutCalendar(*model);
             if (calendarExpanded != nullptr) *calendarExpanded = expanded;
         }
         SetPreviewBackground(*model, *entry, entries.order);

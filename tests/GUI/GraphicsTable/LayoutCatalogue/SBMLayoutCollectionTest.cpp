@@ -3,21 +3,10 @@
 // project files, layout sets and sub folders, their names and order, and what a damaged or
 // foreign file does to a listing.
 
-#include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
-#include "GUI/GraphicsTable/LayoutCatalogue/SBMDocTypeCategory.h"
+#include "GUI/GraphicsTable/LayoutCatalogue/LayoutCatalogueTestSupport.h"
+
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMFolderLayoutCategory.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutNode.h"
-
-#include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
-#include "GUI/Serialization/SVexResFormatter.h"
-#include "GUI/Serialization/SVexResParser.h"
-#include "GUI/Sites/ModelTypes.h"
-#include "GUI/Sites/SModelTypeRegistry.h"
-#include "GUI/Utility/SBufferedFile.h"
-
-#include "Platform/Files/ApplicationResources.h"
-#include "Platform/Resources/MacResources.h"
-#include "Toolbox/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +17,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using ToolboxFileTest::WriteFile;
-
-std::string Text(const unsigned char* name) {
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
+using namespace LayoutCatalogueTestSupport;
 
 std::string DescriptorOf(const SCollectionNode* node) {
     unsigned char name[256];
@@ -47,59 +31,6 @@ std::vector<std::string> Descriptors(const SCollectionCategory::NodeList* nodes)
             names.push_back(DescriptorOf(node));
     return names;
 }
-
-class LayoutCatalogueTest : public ToolboxFileTest::FileTest {
-protected:
-    void SetUp() override {
-        FileTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
-        RegisterModelTypes();
-        fs::create_directories(AppFolder());
-        WriteFile(AppFolder() / "Brindlemark", "program");
-    }
-
-    // Whether the catalogue logged a failure with that line number.
-    bool Logged(int line) const {
-        return ToolboxFileTest::ReadFile(Home() / "Documents" / "BMErrorLog.txt")
-                   .find("GUI/Graphics Table/SBMLayoutCollection, Line " + std::to_string(line)) !=
-               std::string::npos;
-    }
-
-    fs::path AppFolder() const { return Work() / "app"; }
-    MFileSpec Application() const { return In(AppFolder(), "Brindlemark"); }
-    static std::string KindName(const SModelType& type) {
-        const SInt32 index = SModelTypeRegistry::TheRegistry()->GetModelIndex(
-            type.GetFileType(), SModelTypeRegistry::kTypeNamesID);
-        unsigned char name[256];
-        GetIndString(name, SModelTypeRegistry::kTypeNamesID, SInt16(index + 1));
-        return Text(name);
-    }
-
-    // A project file of the type holding one layout per name, written by the file registry's
-    // layout writer (one entry) and joined by the container writer when there are more.
-    void WriteLayouts(const fs::path& path, const SModelType& type,
-                      const std::vector<std::string>& names, OSType fileType) {
-        fs::create_directories(path.parent_path());
-        std::vector<HORef<SVexResourceModelData>> entries;
-        for (const std::string& name : names) {
-            SQuilloryModel model(type.GetPanelType(0, 0), "Times", &type, 0);
-            const MFileSpec file = In(path.parent_path(), name);
-            mRegistry.PutLayout(file, model, fileType, nullptr);
-            SBufferedFile buffered(file, fsRdPerm, 4096);
-            SVexResParser parser(buffered);
-            parser.Parse(entries, true, true);
-            fs::remove(path.parent_path() / name);
-            fs::remove(path.parent_path() / ("._" + name));
-        }
-        MFileSpec target = In(path.parent_path(), path.filename().string());
-        target.Create(fileType, FourCC("HVBM"), -1);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        ASSERT_EQ(SVexResFormatter(out).Format(entries), 0);
-    }
-
-    SModelTypeRegistry mTypes;
-    SFileRegistry mRegistry{1001};
-};
 
 // Both collections are made beside the application, each with one folder per project kind once
 // loaded; before loading no project-type category is found.
