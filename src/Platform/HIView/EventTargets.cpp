@@ -64,6 +64,44 @@ void DisposingWindow(WindowRef window) {
     }
 }
 
+UInt32 KindOf(WindowChangeKind change) {
+    switch (change) {
+    case WindowChangeKind::boundsChanged:
+        return kEventWindowBoundsChanged;
+    case WindowChangeKind::resizeStarted:
+        return kEventWindowResizeStarted;
+    case WindowChangeKind::resizeCompleted:
+        return kEventWindowResizeCompleted;
+    case WindowChangeKind::zoomed:
+        return kEventWindowZoom;
+    case WindowChangeKind::wheel:
+        return kEventMouseWheelMoved;
+    }
+    return 0;
+}
+
+void WindowChanged(WindowRef window, const WindowChange& change) {
+    const auto found = WindowTargets().find(window);
+    if (found == WindowTargets().end()) return;
+    const bool wheel = change.kind == WindowChangeKind::wheel;
+    EventRef event = nullptr;
+    if (CreateEvent(nullptr, wheel ? kEventClassMouse : kEventClassWindow, KindOf(change.kind),
+                    GetCurrentEventTime(), kEventAttributeNone, &event) != noErr)
+        return;
+    if (wheel) {
+        const EventMouseWheelAxis axis = EventMouseWheelAxis(change.axis);
+        const SInt32 delta = change.delta;
+        SetEventParameter(event, kEventParamMouseWheelAxis, typeMouseWheelAxis, sizeof axis, &axis);
+        SetEventParameter(event, kEventParamMouseWheelDelta, typeSInt32, sizeof delta, &delta);
+        SetEventParameter(event, kEventParamMouseLocation, typeQDPoint, sizeof change.where,
+                          &change.where);
+    } else {
+        SetEventParameter(event, kEventParamDirectObject, typeWindowRef, sizeof window, &window);
+    }
+    SendEventToEventTarget(event, found->second);
+    ReleaseEvent(event);
+}
+
 } // namespace
 
 namespace EventTargetRecord {
@@ -99,6 +137,7 @@ void WatchWindows() {
     if (watching) return;
     watching = true;
     WindowsSetDisposeHook(DisposingWindow);
+    WindowsSetChangeHook(WindowChanged);
 }
 
 } // namespace EventTargetRecord

@@ -166,6 +166,32 @@ void WindowsChangeScreens(const QDScreenFacts* screens, SInt16 count);
 using WindowDisposeHook = void (*)(WindowRef window);
 void WindowsSetDisposeHook(WindowDisposeHook hook);
 
+// What the screen did to a window of ours, for the layers above that tell handlers of it.
+enum class WindowChangeKind {
+    // The content's place or size changed; the record has the new bounds.
+    boundsChanged,
+    // A size change the program did not ask for began; the record still has the old size.
+    resizeStarted,
+    // The size stayed the same for the double-click time, or the mouse button is up; after
+    // the bounds change of the last size.
+    resizeCompleted,
+    // The window was maximized or unmaximized, before its bounds change.
+    zoomed,
+    // The mouse wheel turned over the content by whole steps.
+    wheel,
+};
+struct WindowChange {
+    WindowChangeKind kind;
+    // The wheel's axis (0: horizontal, 1: vertical), its steps (positive up or left) and the
+    // mouse (global).
+    SInt16 axis = 0;
+    SInt32 delta = 0;
+    Point where{0, 0};
+};
+// Installs the hook; null removes it. Without a display nothing is told.
+using WindowChangeHook = void (*)(WindowRef window, const WindowChange& change);
+void WindowsSetChangeHook(WindowChangeHook hook);
+
 // Every window disposed of, the event layer's window source installed afresh; for tests.
 void WindowsReset();
 

@@ -3,11 +3,13 @@
 #include "Platform/Events/EventsGdk.h"
 #include "Platform/QuickDraw/QDPortCairo.h"
 #include "Platform/QuickDraw/QDPortRecord.h"
+#include "Platform/QuickDraw/QDRectangles.h"
 #include "Platform/QuickDraw/QDScreens.h"
 #include "Platform/Text/MacRoman.h"
 #include "Platform/Windows/WindowRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -29,6 +31,24 @@ struct WindowGtk {
     int regrowWidth = 0;
     int regrowHeight = 0;
     guint regrowSource = 0;
+    // The bounds the layers above were last told of, and the source that tells them of new
+    // ones once the record has them.
+    Rect reported{};
+    guint reportSource = 0;
+    // The toplevel's size the program asked for or the screen last gave (-1 until the window
+    // is first configured): a configure of another size is a resize the program did not ask for.
+    int knownWidth = -1;
+    int knownHeight = -1;
+    // Such a resize is going on, watched by the source until it ends; when its size last
+    // changed (monotonic microseconds).
+    bool resizing = false;
+    guint resizeWatch = 0;
+    gint64 lastResize = 0;
+    // The window was maximized or unmaximized: the next size change is the zoom's.
+    bool zooming = false;
+    // The smooth wheel deltas not yet making a whole step.
+    double wheelX = 0;
+    double wheelY = 0;
 };
 
 namespace {
@@ -38,6 +58,10 @@ constexpr const char* kWindowRefKey = "bm-window-ref";
 constexpr int kMostExtent = 4096;
 
 bool sStarted = false;
+WindowChangeHook sChangeHook = nullptr;
+// How often a resize going on is looked at, and the most steps one wheel event may make.
+constexpr guint kResizeWatchMs = 50;
+constexpr double kMostWheelSteps = 10000;
 
 // The screen list from GDK's monitors: the primary monitor first, as the main screen. False
 // when there are none to read (the list is kept).
@@ -150,9 +174,141 @@ void FollowScreen(WindowRef window) {
     if (ContentOrigin(window, &origin)) WindowRecord::ContentMoved(window, origin);
 }
 
-gboolean Configured(GtkWidget*, GdkEvent*, gpointer data) {
-    FollowScreen(static_cast<WindowRef>(data));
+// Tells the layers above; false when the window (or its GTK side) went meanwhile.
+bool Tell(WindowRef window, const WindowChange& change) {
+    if (sChangeHook != nullptr) {
+        try {
+            sChangeHook(window, change);
+        } catch (...) {
+            // Nothing may cross GTK's callback.
+        }
+    }
+    return WindowRecord::IsLive(window) && window->gtk != nullptr;
+}
+
+gboolean Report(gpointer data) {
+    auto* window = static_cast<WindowRef>(data);
+    WindowGtk* gtk = window->gtk;
+    gtk->reportSource = 0;
+    if (!EqualRect(&window->content, &gtk->reported)) {
+        gtk->reported = window->content;
+        Tell(window, {WindowChangeKind::boundsChanged});
+    }
+    return G_SOURCE_REMOVE;
+}
+
+// The bounds are told once the record has them: outside GTK's own layout, whose handlers may
+// lay the window out again.
+void ReportSoon(WindowRef window) {
+    if (window->gtk->reportSource == 0) window->gtk->reportSource = g_idle_add(Report, window);
+}
+
+bool ButtonHeld() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    GdkModifierType mask = GdkModifierType(0);
+    gdk_window_get_device_position(
+        gdk_screen_get_root_window(gdk_display_get_default_screen(display)), pointer, nullptr,
+        nullptr, &mask);
+    return (mask & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)) != 0;
+}
+
+// A resize ends once its last size has been told and the size stayed for the double-click
+// time, or stayed a moment with the button up.
+gboolean WatchResize(gpointer data) {
+    auto* window = static_cast<WindowRef>(data);
+    WindowGtk* gtk = window->gtk;
+    if (gtk->reportSource != 0 || !EqualRect(&window->content, &gtk->reported))
+        return G_SOURCE_CONTINUE;
+    const gint64 still = g_get_monotonic_time() - gtk->lastResize;
+    const gint64 doubleClick = gint64(GetDblTime()) * 1000000 / 60;
+    if (still < doubleClick && (still < gint64(kResizeWatchMs) * 1000 || ButtonHeld()))
+        return G_SOURCE_CONTINUE;
+    gtk->resizing = false;
+    gtk->resizeWatch = 0;
+    Tell(window, {WindowChangeKind::resizeCompleted});
+    return G_SOURCE_REMOVE;
+}
+
+gboolean Configured(GtkWidget*, GdkEvent* event, gpointer data) {
+    auto* window = static_cast<WindowRef>(data);
+    FollowScreen(window);
+    WindowGtk* gtk = window->gtk;
+    const int width = event->configure.width, height = event->configure.height;
+    const bool first = gtk->knownWidth < 0;
+    const bool sized = width != gtk->knownWidth || height != gtk->knownHeight;
+    gtk->knownWidth = width;
+    gtk->knownHeight = height;
+    if (sized && !first && gtk->grows) {
+        if (gtk->zooming) {
+            gtk->zooming = false;
+        } else {
+            if (!gtk->resizing) {
+                if (!Tell(window, {WindowChangeKind::resizeStarted})) return FALSE;
+                gtk->resizing = true;
+            }
+            gtk->lastResize = g_get_monotonic_time();
+            if (gtk->resizeWatch == 0)
+                gtk->resizeWatch = g_timeout_add(kResizeWatchMs, WatchResize, window);
+        }
+    }
+    ReportSoon(window);
     return FALSE;
+}
+
+gboolean StateChanged(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+    auto* window = static_cast<WindowRef>(data);
+    if ((event->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) == 0) return FALSE;
+    window->gtk->zooming = true;
+    Tell(window, {WindowChangeKind::zoomed});
+    return FALSE;
+}
+
+SInt16 Global16(double value) {
+    return SInt16(std::clamp(std::lround(value), -32768L, 32767L));
+}
+
+// Smooth deltas add up until they make whole steps; a notch of the wheel is one.
+gboolean Scrolled(GtkWidget*, GdkEventScroll* event, gpointer data) {
+    auto* window = static_cast<WindowRef>(data);
+    WindowGtk* gtk = window->gtk;
+    double dx = 0, dy = 0;
+    switch (event->direction) {
+    case GDK_SCROLL_UP:
+        dy = -1;
+        break;
+    case GDK_SCROLL_DOWN:
+        dy = 1;
+        break;
+    case GDK_SCROLL_LEFT:
+        dx = -1;
+        break;
+    case GDK_SCROLL_RIGHT:
+        dx = 1;
+        break;
+    case GDK_SCROLL_SMOOTH:
+        dx = std::isfinite(event->delta_x) ? event->delta_x : 0;
+        dy = std::isfinite(event->delta_y) ? event->delta_y : 0;
+        break;
+    }
+    gtk->wheelX = std::clamp(gtk->wheelX + dx, -kMostWheelSteps, kMostWheelSteps);
+    gtk->wheelY = std::clamp(gtk->wheelY + dy, -kMostWheelSteps, kMostWheelSteps);
+    const double stepsX = std::trunc(gtk->wheelX), stepsY = std::trunc(gtk->wheelY);
+    gtk->wheelX -= stepsX;
+    gtk->wheelY -= stepsY;
+    const Point where = {Global16(event->y_root), Global16(event->x_root)};
+    // Steps down and to the right are the old wheel's negative deltas.
+    if (stepsY != 0 && !Tell(window, {WindowChangeKind::wheel, 1, -SInt32(stepsY), where}))
+        return TRUE;
+    if (stepsX != 0) Tell(window, {WindowChangeKind::wheel, 0, -SInt32(stepsX), where});
+    return TRUE;
+}
+
+// The program asked for the toplevel's size: its configure is no resize of the user's.
+void Expect(WindowGtk* gtk, int width, int height) {
+    if (gtk->knownWidth < 0) return;
+    gtk->knownWidth = width;
+    gtk->knownHeight = height;
 }
 
 // Gives the window the content's size. A window the user may size is sized as a whole (the
@@ -173,12 +329,14 @@ void SizeToContent(WindowRef window) {
     gtk_widget_get_preferred_height(gtk->topBox, &bar, nullptr);
     gtk->barHeight = bar;
     gtk_window_resize(GTK_WINDOW(gtk->window), width, height + bar);
+    Expect(gtk, width, height + bar);
 }
 
 void Allocated(GtkWidget*, GdkRectangle* allocation, gpointer data) {
     auto* window = static_cast<WindowRef>(data);
     WindowRecord::ContentSized(window, SInt16(allocation->width), SInt16(allocation->height));
     FollowScreen(window);
+    ReportSoon(window);
 }
 
 // The window manager's close button reaches the program as a click in the close box; GTK never
@@ -249,8 +407,9 @@ gboolean Regrow(gpointer data) {
     gint bar = 0;
     gtk_widget_get_preferred_height(gtk->topBox, &bar, nullptr);
     gtk->barHeight = bar;
-    gtk_window_resize(GTK_WINDOW(gtk->window), std::max(gtk->regrowWidth, 1),
-                      std::max(gtk->regrowHeight, 1) + bar);
+    const int width = std::max(gtk->regrowWidth, 1), height = std::max(gtk->regrowHeight, 1) + bar;
+    gtk_window_resize(GTK_WINDOW(gtk->window), width, height);
+    Expect(gtk, width, height);
     return G_SOURCE_REMOVE;
 }
 
@@ -326,6 +485,10 @@ WindowRef GetWindowFromGtkWindow(GtkWindow* gtkWindow) {
     return WindowRecord::IsLive(window) ? window : nullptr;
 }
 
+void WindowsSetChangeHook(WindowChangeHook hook) {
+    sChangeHook = hook;
+}
+
 namespace WindowGtkSide {
 
 bool OnDisplay() {
@@ -356,7 +519,8 @@ bool Create(WindowRef window) {
     SizeToContent(window);
     gtk_widget_add_events(gtk->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                          GDK_POINTER_MOTION_MASK | GDK_KEY_PRESS_MASK |
-                                         GDK_KEY_RELEASE_MASK);
+                                         GDK_KEY_RELEASE_MASK | GDK_SCROLL_MASK |
+                                         GDK_SMOOTH_SCROLL_MASK);
     gtk_container_add(GTK_CONTAINER(overlay), gtk->area);
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), gtk->fixed);
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), gtk->fixed, TRUE);
@@ -370,13 +534,17 @@ bool Create(WindowRef window) {
     g_signal_connect(gtk->topBox, "size-allocate", G_CALLBACK(TopBoxAllocated), gtk);
     g_signal_connect(gtk->window, "configure-event", G_CALLBACK(Configured), window);
     g_signal_connect(gtk->window, "delete-event", G_CALLBACK(DeleteAsked), window);
+    g_signal_connect(gtk->window, "window-state-event", G_CALLBACK(StateChanged), window);
+    g_signal_connect(gtk->area, "scroll-event", G_CALLBACK(Scrolled), window);
+    gtk->reported = window->content;
     Move(window);
     return true;
 }
 
 void Destroy(WindowRef window) {
     WindowGtk* gtk = window->gtk;
-    if (gtk->regrowSource != 0) g_source_remove(gtk->regrowSource);
+    for (guint source : {gtk->regrowSource, gtk->reportSource, gtk->resizeWatch})
+        if (source != 0) g_source_remove(source);
     g_signal_handlers_disconnect_by_data(gtk->area, window);
     g_signal_handlers_disconnect_by_data(gtk->topBox, gtk);
     g_signal_handlers_disconnect_by_data(gtk->window, window);
