@@ -60,3 +60,14 @@
 'STR#' 151 "Undo" {
     "Can't Undo"
 }
+
+# The card sizes a folded card's panels are tested against for its card types: records of a
+# big-endian 16-bit width and height in layout units, the shorter side first. A quarter-fold
+# size is one face; a half-fold size is the sheet, two faces side by side. They fit the
+# program's own blank folded cards, in inches and in centimetres, tall or wide.
+'WRT#' 2000 "Card sizes" {
+    $"0800 0A80"   # 2048 x 2688, quarter-fold, inches
+    $"07B4 0B1A"   # 1972 x 2842, quarter-fold, centimetres
+    $"0800 0A00"   # 2048 x 2560, half-fold, inches
+    $"07B4 0AA4"   # 1972 x 2724, half-fold, centimetres
+}
