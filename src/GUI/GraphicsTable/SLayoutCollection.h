@@ -37,8 +37,8 @@ public:
     virtual HORef<SHGlobal> ResolveReference(const AEDesc& record, UInt32 blockType,
                                              UInt32 blockID) = 0;
     // The referenced layout read into a new model, or an empty reference when the collection
-    // resolves nothing. When the layout is a calendar whose module was expanded, *calendarExpanded
-    // (when given) is set to what the expansion answered.
+    // resolves nothing. *calendarExpanded (when given) tells whether the layout is a calendar
+    // whose dates were laid out from its module.
     virtual HORef<SQuilloryModel> ResolveReference(const AEDesc& record,
                                                    bool* calendarExpanded) = 0;
 
@@ -55,8 +55,12 @@ public:
     // The same for a model: the first collection that yields one answers, and an empty reference
     // when none does (no collection exists). A record that names no layout, or a layout that is
     // not there, gives the blank model of the default project type, which its "layt" sets, for
-    // the card type of new projects. calendarExpanded may be null; when given it is set only by
-    // a calendar layout's expansion, so the caller starts it false.
+    // the card type of new projects. calendarExpanded may be null; when given it is set true
+    // for a calendar layout whose dates were laid out (the new document then asks its date),
+    // false otherwise. The record may be a make-new-document event's properties (other keys are
+    // passed over) or a null descriptor (no keys). A "layd" file that is not there is passed
+    // over; one that cannot be read whole raises the reader's UInt16 512 or the file layer's
+    // exception.
     static HORef<SQuilloryModel> SResolveReference(const AEDesc& record, bool* calendarExpanded);
 
     // The category of exactly that project type, null while not loaded or when none is.
