@@ -1,24 +1,198 @@
 #pragma once
-// The project document. Only the parts that the foundation classes, the canvas pane and the
-// undoer use exist so far.
+// The document of one open project. It owns the project window, whose canvas pane holds the
+// project model; it remembers the project file by an alias, and it carries out new, open,
+// save, revert and close, asks before a modified project is closed, and watches at idle time
+// whether its file went to the Trash.
+//
+// A document is untitled (no alias: named from string list 2200, a new one starts modified) or
+// specified (named after its file). Modified is the canvas pane's dirty flag: every change
+// sets it, saving and reverting clear it. The model is read-only when its file is.
+
+#include "GUI/Application/AppleEvents/SAppleEventDispatcher.h"
+#include "GUI/Application/Menus/SPseudoMenu.h"
+#include "GUI/FileCommands/MultipleUndoer/SToolbarDocument.h"
+#include "GUI/FileCommands/SMergeInfo.h"
+#include "GUI/Sites/SQuilloryModel.h"
+#include "GUI/Utility/SBufferedFile.h"
+#include "GUI/Utility/SNavigationEventHandler.h"
 
 #include "Drawlib/d_types.h"
-#include "GUI/FileCommands/MultipleUndoer/SToolbarDocument.h"
-#include "Platform/Core/MacTypes.h"
-#include "Platform/Quartz/CGGeometry.h"
-#include "Platform/QuickDraw/QDPorts.h"
+#include "Toolbox/Includes/HORef.h"
 #include "Toolbox/MAEDescOperators.h"
+#include "Toolbox/MDisposeHandle.h"
+#include "Toolbox/MFileSpec.h"
+#include "Toolbox/MIconSuite.h"
+#include "Toolbox/MNMRec.h"
+#include "Toolbox/MNavPutFile.h"
+#include "Toolbox/MNavReplyRecord.h"
 #include "Toolbox/MRect.h"
 
-class SQuilloryDoc : public SToolbarDocument {
+#include "Platform/Core/MacTypes.h"
+#include "Platform/Framework/Application/LSingleDoc.h"
+#include "Platform/Framework/LListener.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/TArray.h"
+#include "Platform/Quartz/CGGeometry.h"
+#include "Platform/QuickDraw/QDPorts.h"
+
+#include <exception>
+#include <vector>
+
+class LControl;
+class LPane;
+class SQuilloryPane;
+
+enum : CommandT {
+    cmd_Drawer = 416,
+};
+
+class SQuilloryDoc : public LSingleDoc,
+                     public LPeriodical,
+                     public LListener,
+                     public SPseudoMenu,
+                     public SToolbarDocument {
 public:
     // The card fold as scripting exchanges it (a four-character code).
     enum AECardFold : UInt32 {};
 
-    SQuilloryDoc() = default;
-    virtual ~SQuilloryDoc() = default;
+    // Window layouts: a project of one face, of several faces, the floater shown while
+    // printing.
+    static constexpr ResIDT PPob_SingleDoc = 2200;
+    static constexpr ResIDT PPob_AquaMultiDoc = 2206;
+    static constexpr ResIDT PPob_RenameWindow = 2204;
+    // The canvas's pane id in both document layouts.
+    static constexpr PaneIDT kCanvasPaneID = FourCC("qlpn");
+    // Item 1 the first untitled name, item 2 the stem the later ones add their number to.
+    static constexpr ResIDT STRx_Untitled = 2200;
+    // Item 1 the program's name.
+    static constexpr ResIDT STRx_Application = 200;
+    static constexpr ResIDT ALRT_InTrash = 2202;
+    static constexpr ResIDT ALRT_ReadOnly = 2203;
+    static constexpr SInt16 kTrashIconFamily = 2202;
+    // The trash watch looks at most this often (ticks).
+    static constexpr UInt32 kTrashCheckInterval = 600;
+    // The overlap of a project type that can overlap, while no print record says otherwise.
+    static constexpr UInt16 kDefaultOverlap = 192;
+
+    // The Notification Manager request posted while a modified project's file is in the Trash
+    // and the program is in the background: the small icon of the family, the alert sound, the
+    // application marked. The icon suite lives as long as the request.
+    class TrashNotify : public MNMRec {
+    public:
+        explicit TrashNotify(const HORef<MIconSuite>& icon);
+
+    private:
+        HORef<MIconSuite> mIcon;
+    };
+
+    // A new, untitled project around the model, modified until it is saved. A new calendar
+    // opens at the month and year of new projects.
+    SQuilloryDoc(LCommander* super, const HORef<SQuilloryModel>& model, bool visible,
+                 bool calendar);
+    // The project of the file; a stationery file opens untitled and clean. A file that cannot
+    // be read throws, and nothing of the document stays.
+    SQuilloryDoc(LCommander* super, const FSSpec& file, bool stationery, bool visible);
+    ~SQuilloryDoc() override;
     SQuilloryDoc(const SQuilloryDoc&) = delete;
     SQuilloryDoc& operator=(const SQuilloryDoc&) = delete;
+
+    // The window layout of a project of that many faces.
+    static ResIDT GetWindowResID(UInt16 faceCount);
+    SQuilloryPane* GetPane() const { return mPane; }
+    bool IsCalendar() const { return mIsCalendar != 0; }
+
+    // Names and files.
+    virtual void OpenFile(const FSSpec& file, bool stationery);
+    // The first free untitled name as the window's title; the document forgets its file.
+    void NameNewDoc();
+    // The file's name as the title; untitled when the file does not resolve.
+    void NameExistingDoc();
+    // The file of the alias; false (out untouched) without one or when it does not resolve.
+    virtual Boolean GetFileSpecifier(FSSpec& outFile) const;
+    // Remembers the file (null: none) and marks the model read-only as the file is.
+    virtual void SetFileSpecifier(const FSSpec* file);
+    Boolean UsesFileSpec(const FSSpec& file) const override;
+    // The file's name, else the window's title, else empty.
+    StringPtr GetDescriptor(Str255 outDescriptor) const override;
+    // The document's 1-based place in the document list, 0 when it is not there.
+    SInt32 GetDocIndex() const;
+    OSType GetFileType() const override;
+    Boolean IsModified() override;
+
+    // Saving and reverting. DoSaveInSpec is the one saving sequence: a read-only file is
+    // refused with opWrErr, a failure leaves the document modified.
+    void DoSave() override;
+    virtual void DoSaveInSpec(const FSSpec& file);
+    // Reads the file into a new model and puts it in place only when the whole file was read:
+    // a failure leaves the document as it was.
+    void DoRevert() override;
+    // Thumbnails go into the file with the project; this writes nothing.
+    void StoreThumbnail(const FSSpec& file, SInt16 size);
+    // The Navigation question before a modified document is closed (answer_Save,
+    // answer_Cancel, answer_DontSave), in its quitting form while quitting.
+    SInt16 AskSaveChanges(bool quitting) override;
+
+    // Save As: the save dialog, which saves from its event procedure. True when it saved.
+    Boolean AskSaveAs(FSSpec& outFile, Boolean recordIt) override;
+    static void NavPutFileEventProc(NavEventCallbackMessage message, NavCBRec* params,
+                                    void* document);
+    // Saves as the dialog's reply says; the reply's validity.
+    virtual Boolean FinishSaveAs(const FSSpec& file, Boolean recordIt);
+    // The one save operation: an empty file means the document's own (notAFileErr without
+    // one), a read-only file is refused with opWrErr; the project's own types ('****',
+    // 'BMCL') save the project there and make it the document's file.
+    virtual void DoAESaveProperties(FSSpec& file, OSType fileType, const AERecord* properties);
+    OSType GetSaveAsType() const { return mSaveAsType; }
+    Boolean GetRecording() const { return mRecording; }
+    NavReplyRecord& GetReply() { return mReply; }
+
+    // Revert asks before it throws the changes away and records itself for scripts; Drawer
+    // toggles the page drawer. Failures of a command are shown to the user.
+    Boolean ObeyCommand(CommandT command, void* ioParam) override;
+
+    // The trash watch, at most every kTrashCheckInterval ticks of the event records' time.
+    void SpendTime(const EventRecord& event) override;
+    // The trash notification of the first project document that has one; null when none has.
+    static HORef<MNMRec> GetCurNotify();
+
+    // The window's controls that issue menu-bar commands, kept in line with their status.
+    virtual void VisitPane(LPane* pane);
+    virtual void VisitPaneTree(LPane* pane);
+    void UpdateCommands() override;
+    void ListenToMessage(MessageT message, void* ioParam) override;
+    // Makes the window holding the canvas's scroller active; false (logged) without one.
+    bool ActivateCommands();
+
+    // The document's Apple events: its own dispatcher first, then the framework's handling.
+    void AddEvents();
+    void HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
+                          SInt32 eventNumber) override;
+
+    // Sets the command's item of the window's main toolbar when the window has one. No window
+    // has a toolbar yet, so for now it does nothing.
+    void UpdateToolbar(long command, bool enabled) override;
+
+    // Print settings kept with the document.
+    UInt16 Overlap() const { return mOverlap; }
+    UInt16 Multiple() const { return mMultiple; }
+    // The print settings of a document whose file holds no print record: overlap 192 for a
+    // project type that can overlap, else 0; multiple 1; draft mode off.
+    void LoadPrintRec();
+
+    // Mail-merge data: none until a source is chosen.
+    void InitMerge();
+    bool HasMergeData() const { return mHasMergeData; }
+    bool FirstRecordIsNames() const { return mFirstRecordIsNames; }
+    SInt32 CountFields() const { return mFieldCount; }
+    SInt32 CountRecords() const { return mRecordCount; }
+    SInt32 CurrentRecord() const { return mCurrentRecord; }
+    SInt32 GetFirstMergeRecord() const { return mFirstMergeRecord; }
+    SInt32 GetLastMergeRecord() const { return mLastMergeRecord; }
+    void SetMergeRange(SInt32 first, SInt32 last);
+    bool GetMergeAll() const { return mMergeAll; }
+    void SetMergeAll(bool all) { mMergeAll = all; }
+    void SetFieldDelimiter(char delimiter) { mFieldDelimiter = delimiter; }
+    SMergeInfo* MergeInfo();
 
     // The Quartz rectangle (y upward) of a rectangle r of a port whose bounds are portBounds.
     static void MRectToCGRect(MRect r, CGRect& out, Rect portBounds);
@@ -36,14 +210,77 @@ public:
     virtual void ActivatePageDrawer() {}
     virtual void UpdatePageDrawer() {}
     virtual void DeactivatePageDrawer() {}
-    // Sets the command's item of the window's main toolbar when the window has one. No window
-    // has a toolbar yet, so for now it does nothing.
-    void UpdateToolbar(long, bool) override {}
 
 protected:
+    // The window of the layout with its canvas, cascaded by the document's place and widened;
+    // shown when visible. Throws when the layout gives no window with a canvas.
+    void CreateWindow(ResIDT layout, bool visible);
+
     CGrafPtr mOverlayPort = nullptr;
     Rect mOverlayBounds = {0, 0, 0, 0};
     bool mHasCDGuide = false;
+
+private:
+    using AliasRef = HORef<MDisposeHandle<AliasHandle>>;
+
+    // Construction's first steps, and what the model carries for the guide.
+    void InitDocument();
+    void TakeGuideFromModel();
+    // The window and the event handlers go, as at destruction; safe to call twice.
+    void TearDown();
+    // Zooms the canvas to fit and keeps its zoom rectangle for the overlay.
+    void ZoomToFitForOverlay();
+    // The file of the alias and whether it moved or was renamed since it was made.
+    bool ResolveFile(FSSpec& outFile, Boolean& outChanged) const;
+    // After a revert of an oldest-version project: graphics it names by file that the
+    // program's graphics folder holds are looked up there.
+    void MoveGraphicPathsUnderGraphicsFolder(SQuilloryModel& model);
+    // The trash watch's question and the put-back of a file in the Trash.
+    void AskAboutFileInTrash(const FSSpec& file);
+    void PutBack(const FSSpec& file);
+
+    SInt32 mIsCalendar = 0;
+    TArray<LControl*> mCommandControls;
+    SQuilloryPane* mPane = nullptr;
+    SAppleEventDispatcher mEventDispatcher;
+    AliasRef mFileAlias = nullptr;
+    UInt32 mLastTrashCheck = 0;
+    HORef<MNMRec> mTrashNotification = nullptr;
+    UInt16 mOverlap = 0;
+    UInt16 mMultiple = 1;
+
+    // Mail merge.
+    FSSpec mMergeSource = {};
+    HORef<SBufferedFile> mMergeFile = nullptr;
+    bool mHasMergeData = false;
+    bool mFirstRecordIsNames = true;
+    SInt32 mFieldCount = 0;
+    SInt32 mRecordCount = 0;
+    SInt32 mFirstMergeRecord = 1;
+    SInt32 mLastMergeRecord = 0;
+    char mFieldDelimiter = '\t';
+    char mLineEnd = '\r';
+    SInt32 mCurrentRecord = 0;
+    std::vector<SInt32> mRecordOffsets;
+    bool mMergeAll = true;
+
+    // Save As.
+    HORef<MNavPutFile> mPutFile = nullptr;
+    MNavReplyRecord mReply;
+    OSType mSaveAsType = 0;
+    Boolean mRecording = false;
+    bool mSavedAs = false;
+    std::exception_ptr mSaveAsFailure;
+    SNavigationEventHandler mNavigationHandler;
+
+    // The guide and the overlay's zoom.
+    RGBColor mGuideColor = {0, 0, 0};
+    float mGuideOuterDiameter = 0;
+    float mGuideInnerDiameter = 0;
+    float mOverlayScale = 1.0f;
+    MRect mOverlayZoomRect;
+
+    bool mTornDown = false;
 };
 
 template <>

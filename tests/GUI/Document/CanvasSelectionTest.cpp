@@ -7,6 +7,9 @@
 #include "GUI/Document/SQuilloryDoc.h"
 
 #include "Drawlib/ErrorLogTestSupport.h"
+#include "Platform/Files/ApplicationResources.h"
+#include "Platform/Framework/Panes/LScrollerView.h"
+#include "Platform/Framework/TRegistrar.h"
 #include "Support/CaseNames.h"
 
 #include <cstdlib>
@@ -155,10 +158,21 @@ TEST_F(CanvasSelection, TheHandlesShownFollowTheSelection) {
 // The Quartz rectangle of a rectangle of the current port in the overlay: x from the port's
 // left, y up from the overlay's bottom.
 TEST_F(CanvasSelection, OverlayRectanglesAreMeasuredFromTheOverlaysBottom) {
+    // A document of its own, in a hidden window, whose overlay bounds are given.
     class OverlaidDoc : public SQuilloryDoc {
     public:
-        OverlaidDoc() { mOverlayBounds = {0, 0, 400, 600}; }
-    } doc;
+        explicit OverlaidDoc(LCommander* super)
+            : SQuilloryDoc(super, new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0),
+                           false, false) {
+            mOverlayBounds = {0, 0, 400, 600};
+        }
+    };
+    ErrorLogInTemporaryHome log;
+    ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
+    TRegistrar<LWindow>::Register();
+    TRegistrar<LScrollerView>::Register();
+    TRegistrar<SQuilloryPane>::Register();
+    OverlaidDoc doc(&mApp);
     SQuilloryPane& pane = MakeCanvas(sSign);
     pane.SetDocPtr(&doc);
     ASSERT_TRUE(pane.FocusDraw());
@@ -174,6 +188,7 @@ TEST_F(CanvasSelection, OverlayRectanglesAreMeasuredFromTheOverlaysBottom) {
     EXPECT_EQ(r.size.width, 100);
     EXPECT_EQ(r.size.height, 40);
     pane.SetDocPtr(nullptr);
+    MacResources::CloseAll();
 }
 
 TEST_F(CanvasSelection, DraggedPlacementsAreOnlyShownTheSitesStayAsTheyWere) {

@@ -32,6 +32,7 @@
 #include "Platform/Framework/Panes/LPicture.h"
 #include "Platform/Framework/Panes/LPlaceHolder.h"
 #include "Platform/Framework/Panes/LScroller.h"
+#include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Printing/LPrintout.h"
@@ -55,6 +56,7 @@ void RegisterFrameworkClasses() {
     TRegistrar<LPlaceHolder>::Register();
     TRegistrar<LPrintout>::Register();
     TRegistrar<LScroller>::Register();
+    TRegistrar<LScrollerView>::Register();
     TRegistrar<LStdControl>::Register();
     TRegistrar<LStdButton>::Register();
     TRegistrar<LStdCheckBox>::Register();

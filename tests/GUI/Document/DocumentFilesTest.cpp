@@ -1,0 +1,181 @@
+// A project document and its file, headless: opening (titled, clean, read whole), an edit and
+// its save (written, clean, read back field by field with the fork's other resources kept),
+// read-only and stationery files, reverting (also to a file that no longer reads, which leaves
+// the document as it was), a damaged file that opens no document, and saves that fail.
+
+#include "DocumentTestSupport.h"
+
+#include "Platform/Files/FileFaults.h"
+#include "Support/CaseNames.h"
+#include "Support/ThrowsCode.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace DocumentTest;
+using FileFaults::Step;
+using ToolboxFileTest::ReadFile;
+using ToolboxFileTest::WriteFile;
+
+class DocumentFiles : public DocumentFixture {
+protected:
+    // The file and its sidecar as they lie on disk.
+    std::string OnDisk(const std::string& name) const {
+        return ReadFile(Work() / name) + "|" + ReadFile(Work() / ("._" + name));
+    }
+    // What lies in the work folder and the temporary items folder besides the project.
+    std::vector<std::string> Others(const std::string& name) const {
+        std::vector<std::string> found;
+        for (const fs::path& folder : {Work(), Home() / ".cache" / "Temporary Items"}) {
+            std::error_code ec;
+            for (const fs::directory_entry& item : fs::directory_iterator(folder, ec)) {
+                const std::string seen = item.path().filename().string();
+                if (seen != name && seen != "._" + name) found.push_back(seen);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(DocumentFiles, AnOpenedProjectIsTitledWithItsFileAndClean) {
+    const MFileSpec file = SaveSign("Sign.psn", 1);
+    SQuilloryDoc& doc = *Open(file);
+    EXPECT_EQ(TitleOf(doc), "Sign.psn");
+    EXPECT_TRUE(doc.IsSpecified());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.UsesFileSpec(file));
+    EXPECT_FALSE(doc.GetPane()->Model()->GetReadOnly());
+    EXPECT_EQ(doc.GetFileType(), sSign.GetFileType());
+    ExpectSameSites(*doc.GetPane()->Model()->Panel(), *Read(file)->Panel());
+    EXPECT_EQ(doc.Overlap(), sSign.CanOverlap() ? SQuilloryDoc::kDefaultOverlap : 0);
+    EXPECT_EQ(doc.Multiple(), 1);
+}
+
+// An edit posted to the canvas marks the project modified; Save writes it and clears the mark,
+// and the file reads back as the document holds it, keeping what else its fork held.
+TEST_F(DocumentFiles, SaveWritesTheEditAndKeepsTheForksOtherResources) {
+    const MFileSpec file = SaveSign("Sign.psn", 1);
+    SQuilloryDoc& doc = *Open(file);
+    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0xABCD, 0x1111, 0x2222}));
+    EXPECT_TRUE(doc.IsModified());
+    doc.DoSave();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(TitleOf(doc), "Sign.psn");
+    HORef<SQuilloryModel> read = Read(file);
+    ProjectTest::ExpectSameSites(*read->Panel(), *doc.GetPane()->Model()->Panel());
+    EXPECT_EQ(StartRed(**std::next(read->Panel()->GetSiteList().begin(), 3)), 0xABCD);
+    EXPECT_TRUE(KeepsResource(file));
+}
+
+// A read-only file: one caution alert names it, the model is read-only, and a save is refused
+// before anything is written.
+TEST_F(DocumentFiles, AReadOnlyFileWarnsOnceAndRefusesToBeSaved) {
+    const MFileSpec file = SaveSign("Locked.psn", 1);
+    ASSERT_EQ(::chmod((Work() / "Locked.psn").c_str(), 0444), 0);
+    AlertAnswers answers;
+    SQuilloryDoc* doc = nullptr;
+    {
+        StNestedLoopTicker ticker;
+        doc = Open(file);
+    }
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].icon, 2);
+    EXPECT_EQ(answers.Shown()[0].first, "Locked.psn");
+    EXPECT_TRUE(doc->GetPane()->Model()->GetReadOnly());
+    // The canvas refuses edits of a read-only project; changed all the same, it is not saved.
+    doc->GetPane()->SetDirty(true);
+    const std::string before = OnDisk("Locked.psn");
+    EXPECT_THROWS_CODE(doc->DoSave(), opWrErr);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(OnDisk("Locked.psn"), before);
+}
+
+// Stationery opens as a new, untitled project with the file's contents, clean; it has no file
+// to save into.
+TEST_F(DocumentFiles, StationeryOpensUntitledAndClean) {
+    const MFileSpec file = SaveSign("Pad.psn", 2);
+    SQuilloryDoc& doc = *Open(file, true);
+    EXPECT_EQ(TitleOf(doc), "untitled");
+    EXPECT_FALSE(doc.IsSpecified());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.UsesFileSpec(file));
+    ExpectSameSites(*doc.GetPane()->Model()->Panel(), *Read(file)->Panel());
+}
+
+TEST_F(DocumentFiles, RevertGivesBackTheFilesProject) {
+    const MFileSpec file = SaveSign("Sign.psn", 1);
+    SQuilloryDoc& doc = *Open(file);
+    const UInt16 saved = StartRed(*Shape(doc));
+    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0x5555, 0, 0}));
+    doc.DoRevert();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(StartRed(*Shape(doc)), saved);
+    ExpectSameSites(*doc.GetPane()->Model()->Panel(), *Read(file)->Panel());
+}
+
+// A file that no longer reads as a project: the revert fails and the document keeps the
+// project it shows, changes and all, so a later save cannot write a half-read project.
+TEST_F(DocumentFiles, RevertToAFileThatNoLongerReadsKeepsTheProject) {
+    const MFileSpec file = SaveSign("Sign.psn", 1);
+    SQuilloryDoc& doc = *Open(file);
+    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0x5555, 0, 0}));
+    const std::string good = ReadFile(Work() / "Sign.psn");
+    WriteFile(Work() / "Sign.psn", good.substr(0, good.size() / 2));
+    HORef<SQuilloryModel> shown = doc.GetPane()->Model();
+    EXPECT_THROW(doc.DoRevert(), UInt16);
+    EXPECT_EQ(doc.GetPane()->Model().operator->(), shown.operator->());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(StartRed(*Shape(doc)), 0x5555);
+    EXPECT_EQ(shown->Panel()->GetSiteList().size(), Sign(1)->Panel()->GetSiteList().size());
+}
+
+// A file that is no project opens no document: no window, nothing in the document list.
+TEST_F(DocumentFiles, ADamagedFileOpensNoDocument) {
+    WriteFile(Work() / "Damaged.psn", "not a project at all");
+    EXPECT_ANY_THROW(Open(In(Work(), "Damaged.psn")));
+    EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 0u);
+    EXPECT_EQ(GetWindowList(), nullptr);
+    EXPECT_EQ(SQuilloryPane::m_pDocLastActivated, nullptr);
+}
+
+struct FaultCase {
+    const char* name;
+    Step step;
+    OSErr error;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailingSave : public DocumentFiles, public testing::WithParamInterface<FaultCase> {};
+
+// The failure reaches the caller; the document stays modified; the file and its sidecar are as
+// they were, and no temporary file is left.
+TEST_P(FailingSave, LeavesTheFileAndTheDocumentModified) {
+    const FaultCase& c = GetParam();
+    const MFileSpec file = SaveSign("Sign.psn", 1);
+    SQuilloryDoc& doc = *Open(file);
+    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0x6666, 0, 0}));
+    const std::string before = OnDisk("Sign.psn");
+    {
+        FileFaults::Armed armed({c.step, "", c.error, 100});
+        EXPECT_THROWS_CODE(doc.DoSave(), c.error);
+    }
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(OnDisk("Sign.psn"), before);
+    EXPECT_EQ(Others("Sign.psn"), std::vector<std::string>{});
+    doc.DoSave();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(KeepsResource(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailingSave,
+                         testing::Values(FaultCase{"the temporary file's write", Step::Write,
+                                                   dskFulErr},
+                                         FaultCase{"its sync", Step::Sync, ioErr},
+                                         FaultCase{"the exchange", Step::Exchange, ioErr}),
+                         DescribedCaseName());
+
+} // namespace
