@@ -359,12 +359,16 @@ EventTargetRef GetControlEventTarget(HIViewRef view) {
     return view;
 }
 
-OSStatus CreateNewWindow(WindowClass, WindowAttributes attributes, const Rect* contentBounds,
-                         WindowRef* outWindow) {
+OSStatus CreateNewWindow(WindowClass windowClass, WindowAttributes attributes,
+                         const Rect* contentBounds, WindowRef* outWindow) {
     if (outWindow == nullptr || contentBounds == nullptr ||
         contentBounds->right <= contentBounds->left || contentBounds->bottom <= contentBounds->top)
         return paramErr;
     *outWindow = nullptr;
+    if (windowClass == kOverlayWindowClass) {
+        *outWindow = NewOverlayWindow(contentBounds);
+        return *outWindow != nullptr ? OSStatus(noErr) : OSStatus(errUnknownControl);
+    }
     WindowRef window = NewCWindow(nullptr, contentBounds, nullptr, false, zoomDocProc,
                                   kWindowInFront, (attributes & kWindowCloseBoxAttribute) != 0, 0);
     if (window == nullptr) return errUnknownControl;

@@ -15,6 +15,7 @@
 #include "Platform/CoreFoundation/CFString.h"
 #include "Platform/HIView/CarbonEvents.h"
 #include "Platform/Quartz/HIViewDrawing.h"
+#include "Platform/Windows/WindowGroups.h"
 #include "Platform/Windows/Windows.h"
 
 #include <string>
@@ -28,7 +29,6 @@ struct OpaqueHIObjectClassRef;
 using HIObjectClassRef = OpaqueHIObjectClassRef*;
 using EventHandlerRef = struct OpaqueEventHandlerRef*;
 using OptionBits = UInt32;
-using WindowClass = UInt32;
 using WindowAttributes = UInt32;
 
 struct HIViewID {
@@ -74,9 +74,6 @@ enum : OptionBits {
 };
 enum : UInt32 {
     kControlSupportsEmbedding = 2,
-};
-enum : WindowClass {
-    kDocumentWindowClass = 6,
 };
 enum : WindowAttributes {
     kWindowCloseBoxAttribute = 1u << 0,
@@ -152,7 +149,8 @@ OSStatus RemoveEventHandler(EventHandlerRef handler);
 OSStatus SendEventToEventTarget(EventRef event, EventTargetRef target);
 
 // A window of the class with the attributes and the content rectangle (global); the window
-// has a root view with a content view. paramErr for an empty rectangle, errUnknownControl when
+// has a root view with a content view. A window of the overlay class has no views: it is an
+// overlay window (NewOverlayWindow). paramErr for an empty rectangle, errUnknownControl when
 // the window cannot be made.
 OSStatus CreateNewWindow(WindowClass windowClass, WindowAttributes attributes,
                          const Rect* contentBounds, WindowRef* outWindow);

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct WindowGtk;
+struct OpaqueWindowGroupRef;
 
 struct OpaqueWindowPtr {
     CGrafPtr port = nullptr;
@@ -33,6 +34,12 @@ struct OpaqueWindowPtr {
     RgnHandle savedVisRgn = nullptr;
     // Null for a window in memory.
     WindowGtk* gtk = nullptr;
+    // An overlay window, the window it is a layer of, and a window's layers (bottom first).
+    bool overlay = false;
+    WindowRef layerOf = nullptr;
+    std::vector<WindowRef> layers;
+    // The group it was put into; null for its class's.
+    OpaqueWindowGroupRef* group = nullptr;
 };
 
 namespace WindowRecord {
@@ -45,6 +52,10 @@ void ContentMoved(WindowRef window, Point topLeft);
 void ContentSized(WindowRef window, SInt16 width, SInt16 height);
 // The screen list was read again after the display changed: the display-changed hook hears.
 void ScreensChanged();
+// Makes the overlay a layer of the window (out of the one it was a layer of).
+void AttachLayer(WindowRef overlay, WindowRef window);
+// The window is going: out of its group (WindowGroups.cpp).
+void LeaveGroup(WindowRef window);
 
 } // namespace WindowRecord
 

@@ -5,6 +5,7 @@
 #include "Platform/QuickDraw/QDPortCairo.h"
 #include "Platform/QuickDraw/QDPortRecord.h"
 #include "Platform/QuickDraw/QDRectangles.h"
+#include "Platform/Windows/WindowGroups.h"
 #include "Platform/Windows/WindowRecord.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ struct PendingActivate {
 struct State {
     // Front to back.
     std::vector<WindowRef> windows;
+    // Overlay windows take no part in the order.
+    std::vector<WindowRef> overlays;
     WindowRef active = nullptr;
     std::deque<PendingActivate> activates;
 };
@@ -62,10 +65,12 @@ Rect LocalBounds(WindowRef window) {
     return {0, 0, Height(window->content), Width(window->content)};
 }
 
-// A white RGB24 surface of the size.
-CairoSurface WhiteSurface(SInt16 width, SInt16 height) {
-    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+// A white RGB24 surface of the size, or a transparent ARGB32 one for an overlay.
+CairoSurface BlankSurface(SInt16 width, SInt16 height, bool transparent = false) {
+    CairoSurface surface(cairo_image_surface_create(
+        transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+    if (transparent) return surface;
     CairoContext cr(cairo_create(surface.get()));
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
@@ -74,7 +79,7 @@ CairoSurface WhiteSurface(SInt16 width, SInt16 height) {
 
 // Points the port at a new surface of the size, keeping the pixels where the two overlap.
 bool ResizePort(WindowRef window, SInt16 width, SInt16 height) {
-    CairoSurface surface = WhiteSurface(width, height);
+    CairoSurface surface = BlankSurface(width, height, window->overlay);
     if (!surface) return false;
     CGrafPtr port = window->port;
     if (cairo_surface_t* old = port->pixMap.surface.get()) {
@@ -112,9 +117,44 @@ void Reactivate() {
     s.active = front;
 }
 
+// Shows what was drawn into the window's port: its own GTK window's, or that of the window it
+// is a layer of.
+void ShowDrawn(WindowRef window) {
+    WindowRef shown = window->overlay ? window->layerOf : window;
+    if (shown != nullptr && shown->visible && shown->gtk != nullptr)
+        WindowGtkSide::QueueDraw(shown);
+}
+
+// A layer takes the content bounds of its window.
+void FollowWindow(WindowRef layer) {
+    const Rect& c = layer->layerOf->content;
+    ResizePort(layer, Width(c), Height(c));
+    layer->content = c;
+    layer->port->globalOrigin = {c.top, c.left};
+}
+
+void FollowedByLayers(WindowRef window) {
+    for (WindowRef layer : window->layers)
+        FollowWindow(layer);
+}
+
+void Detach(WindowRef layer) {
+    WindowRef window = layer->layerOf;
+    if (window == nullptr) return;
+    std::erase(window->layers, layer);
+    layer->layerOf = nullptr;
+    ShowDrawn(window);
+}
+
 void Forget(WindowRef window) {
     State& s = S();
     std::erase(s.windows, window);
+    std::erase(s.overlays, window);
+    WindowRecord::LeaveGroup(window);
+    Detach(window);
+    for (WindowRef layer : window->layers)
+        layer->layerOf = nullptr;
+    window->layers.clear();
     std::erase_if(s.activates, [window](const PendingActivate& p) { return p.window == window; });
     if (s.active == window) s.active = nullptr;
 }
@@ -209,7 +249,7 @@ WindowRef NewCWindow(void*, const Rect* boundsRect, ConstStr255Param title, Bool
     window->goAway = goAwayFlag;
     window->refCon = refCon;
     if (title != nullptr) window->title.assign(reinterpret_cast<const char*>(title + 1), title[0]);
-    CairoSurface surface = WhiteSurface(Width(*boundsRect), Height(*boundsRect));
+    CairoSurface surface = BlankSurface(Width(*boundsRect), Height(*boundsRect));
     const Rect local = LocalBounds(window);
     window->port = surface ? QDCreatePortForSurface(surface.get(), &local) : nullptr;
     window->updateRgn = NewRgn();
@@ -242,6 +282,7 @@ void DisposeWindow(WindowRef window) {
 void ShowWindow(WindowRef window) {
     if (!WindowRecord::IsLive(window) || window->visible) return;
     window->visible = true;
+    if (window->overlay) return ShowDrawn(window);
     InvalidateAll(window);
     if (window->gtk != nullptr) WindowGtkSide::Show(window);
     Reactivate();
@@ -250,6 +291,7 @@ void ShowWindow(WindowRef window) {
 void HideWindow(WindowRef window) {
     if (!WindowRecord::IsLive(window) || !window->visible) return;
     window->visible = false;
+    if (window->overlay) return ShowDrawn(window);
     if (window->gtk != nullptr) WindowGtkSide::Hide(window);
     Reactivate();
 }
@@ -259,14 +301,14 @@ Boolean IsWindowVisible(WindowRef window) {
 }
 
 void SelectWindow(WindowRef window) {
-    if (!WindowRecord::IsLive(window)) return;
+    if (!WindowRecord::IsLive(window) || window->overlay) return;
     BringToFront(window);
     if (window->gtk != nullptr && window->visible) WindowGtkSide::Raise(window);
     Reactivate();
 }
 
 void MoveWindow(WindowRef window, SInt16 hGlobal, SInt16 vGlobal, Boolean front) {
-    if (!WindowRecord::IsLive(window)) return;
+    if (!WindowRecord::IsLive(window) || window->layerOf != nullptr) return;
     WindowRecord::ContentMoved(window, {vGlobal, hGlobal});
     if (window->gtk != nullptr) WindowGtkSide::Move(window);
     if (front) SelectWindow(window);
@@ -370,7 +412,8 @@ void SetWindowResizeLimits(WindowRef window, const Rect* sizeRect) {
 }
 
 void SetWindowFloating(WindowRef window, Boolean floating) {
-    if (!WindowRecord::IsLive(window) || window->floating == bool(floating)) return;
+    if (!WindowRecord::IsLive(window) || window->overlay || window->floating == bool(floating))
+        return;
     window->floating = floating;
     auto& list = S().windows;
     std::erase(list, window);
@@ -384,12 +427,13 @@ Boolean IsWindowFloating(WindowRef window) {
 }
 
 void SizeWindow(WindowRef window, SInt16 w, SInt16 h, Boolean fUpdate) {
-    if (!WindowRecord::IsLive(window) || w <= 0 || h <= 0) return;
+    if (!WindowRecord::IsLive(window) || window->layerOf != nullptr || w <= 0 || h <= 0) return;
     const Rect old = LocalBounds(window);
     if (w == Width(old) && h == Height(old)) return;
     if (!ResizePort(window, w, h)) return;
     window->content.right = SInt16(window->content.left + w);
     window->content.bottom = SInt16(window->content.top + h);
+    FollowedByLayers(window);
     const Rect now = LocalBounds(window);
     SectRgn(window->updateRgn, window->port->visRgn, window->updateRgn);
     if (fUpdate) {
@@ -500,7 +544,7 @@ void EndUpdate(WindowRef window) {
     CopyRgn(window->savedVisRgn, window->port->visRgn);
     DisposeRgn(window->savedVisRgn);
     window->savedVisRgn = nullptr;
-    if (window->gtk != nullptr) WindowGtkSide::QueueDraw(window);
+    ShowDrawn(window);
 }
 
 WindowRef FrontWindow() {
@@ -573,9 +617,9 @@ CGrafPtr GetWindowPort(WindowRef window) {
 
 WindowRef GetWindowFromPort(CGrafPtr port) {
     if (port == nullptr) return nullptr;
-    for (WindowRef window : S().windows) {
-        if (window->port == port) return window;
-    }
+    for (const auto* list : {&S().windows, &S().overlays})
+        for (WindowRef window : *list)
+            if (window->port == port) return window;
     return nullptr;
 }
 
@@ -617,11 +661,43 @@ void WindowsSetDisposeHook(WindowDisposeHook hook) {
 }
 
 void WindowsReset() {
+    while (!S().overlays.empty())
+        DisposeWindow(S().overlays.front());
     while (!S().windows.empty())
         DisposeWindow(S().windows.front());
     S().activates.clear();
     S().active = nullptr;
     InstallSource();
+}
+
+WindowRef NewOverlayWindow(const Rect* bounds) {
+    if (bounds == nullptr || EmptyRect(bounds)) return nullptr;
+    auto* window = new (std::nothrow) OpaqueWindowPtr;
+    if (window == nullptr) return nullptr;
+    window->overlay = true;
+    window->content = *bounds;
+    window->procID = plainDBox;
+    CairoSurface surface = BlankSurface(Width(*bounds), Height(*bounds), true);
+    const Rect local = LocalBounds(window);
+    window->port = surface ? QDCreatePortForSurface(surface.get(), &local) : nullptr;
+    window->updateRgn = NewRgn();
+    if (window->port == nullptr || window->updateRgn == nullptr) {
+        if (window->port != nullptr) QDDisposePort(window->port);
+        if (window->updateRgn != nullptr) DisposeRgn(window->updateRgn);
+        delete window;
+        return nullptr;
+    }
+    window->port->globalOrigin = {bounds->top, bounds->left};
+    S().overlays.push_back(window);
+    return window;
+}
+
+Boolean IsOverlayWindow(WindowRef window) {
+    return WindowRecord::IsLive(window) && window->overlay;
+}
+
+WindowRef GetOverlayParent(WindowRef window) {
+    return WindowRecord::IsLive(window) ? window->layerOf : nullptr;
 }
 
 namespace WindowRecord {
@@ -632,14 +708,25 @@ void ScreensChanged() {
 
 bool IsLive(WindowRef window) {
     if (window == nullptr) return false;
-    const auto& list = S().windows;
-    return std::find(list.begin(), list.end(), window) != list.end();
+    for (const auto* list : {&S().windows, &S().overlays})
+        if (std::find(list->begin(), list->end(), window) != list->end()) return true;
+    return false;
 }
 
 void ContentMoved(WindowRef window, Point topLeft) {
     Rect& c = window->content;
     OffsetRect(&c, SInt16(topLeft.h - c.left), SInt16(topLeft.v - c.top));
     window->port->globalOrigin = topLeft;
+    FollowedByLayers(window);
+}
+
+void AttachLayer(WindowRef overlay, WindowRef window) {
+    if (overlay->layerOf == window) return;
+    Detach(overlay);
+    overlay->layerOf = window;
+    window->layers.push_back(overlay);
+    FollowWindow(overlay);
+    ShowDrawn(overlay);
 }
 
 void ContentSized(WindowRef window, SInt16 width, SInt16 height) {
@@ -648,6 +735,7 @@ void ContentSized(WindowRef window, SInt16 width, SInt16 height) {
     if (!ResizePort(window, width, height)) return;
     window->content.right = SInt16(window->content.left + width);
     window->content.bottom = SInt16(window->content.top + height);
+    FollowedByLayers(window);
     // What the window shows at the new size is drawn afresh.
     InvalidateAll(window);
 }

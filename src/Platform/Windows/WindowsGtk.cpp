@@ -155,6 +155,14 @@ gboolean Draw(GtkWidget*, cairo_t* cr, gpointer data) {
     cairo_surface_flush(surface);
     cairo_set_source_surface(cr, surface, 0, 0);
     cairo_paint(cr);
+    // The window's layers over its content.
+    for (WindowRef layer : window->layers) {
+        cairo_surface_t* pixels = QDPixMapSurface(&layer->port->pixMap);
+        if (!layer->visible || pixels == nullptr) continue;
+        cairo_surface_flush(pixels);
+        cairo_set_source_surface(cr, pixels, 0, 0);
+        cairo_paint(cr);
+    }
     return TRUE;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Platform/Core/MacErrors.h"
 
+#include "Support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   eventNotHandledErr,
                                   {"window", "application", "window after 0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    DescribedCaseName());
 
 TEST_F(EventTargets, RemovedHandlersAreNotCalledAndTheirReferencesNameNothing) {
     Handler first{"first"}, second{"second"};

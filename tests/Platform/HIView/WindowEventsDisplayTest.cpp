@@ -6,6 +6,8 @@
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Windows/DisplayTestSupport.h"
 
+#include "Support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                        gtk_window_resize(GetWindowGtkWindow(w), 500, 400);
                    },
                    {"75 300x200", "27 500x400"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    DescribedCaseName());
 
 struct Scroll {
     GdkScrollDirection direction;
@@ -170,6 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
         WheelCase{"SmoothBackAndForthMakesNoStep",
                   {{GDK_SCROLL_SMOOTH, 0, 0.6}, {GDK_SCROLL_SMOOTH, 0, -0.6}},
                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    DescribedCaseName());
 
 } // namespace
