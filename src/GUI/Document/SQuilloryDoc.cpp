@@ -129,7 +129,8 @@ void SQuilloryDoc::TearDown() {
         mPane->SetDocPtr(nullptr);
     }
     if (SQuilloryPane::m_pDocLastActivated == this) SQuilloryPane::m_pDocLastActivated = nullptr;
-    // The guide's application handler is removed here once the window installs it.
+    // The window's own event handlers go with the window; an application-wide handler of the
+    // document's would be removed here.
     if (LWindow* window = GetWindow())
         if (SWindowRegistry* registry = SWindowRegistry::Registry())
             registry->UnregisterWindow(window);

@@ -130,6 +130,30 @@ TEST_F(DocumentFiles, RevertToAFileThatNoLongerReadsKeepsTheProject) {
     EXPECT_EQ(shown->Panel()->GetSiteList().size(), Sign(1)->Panel()->GetSiteList().size());
 }
 
+// The save of the project's own types: none without a file to save into; into the file given,
+// which the document then is; into its own file when none is given. A read-only file is
+// refused.
+TEST_F(DocumentFiles, TheProjectsOwnTypesSaveIntoTheFileGivenOrTheDocumentsOwn) {
+    SQuilloryDoc& doc = *New(3);
+    FSSpec none = {};
+    EXPECT_THROWS_CODE(doc.DoAESaveProperties(none, FourCC("****"), nullptr), notAFileErr);
+    FSSpec given = In(Work(), "Given.psn");
+    doc.DoAESaveProperties(given, FourCC("BMCL"), nullptr);
+    EXPECT_EQ(TitleOf(doc), "Given.psn");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.UsesFileSpec(given));
+
+    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0x2468, 0, 0}));
+    doc.DoAESaveProperties(none, FourCC("****"), nullptr);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(StartRed(**std::next(Read(given)->Panel()->GetSiteList().begin(), 3)), 0x2468);
+
+    ASSERT_EQ(::chmod((Work() / "Given.psn").c_str(), 0444), 0);
+    doc.GetPane()->SetDirty(true);
+    EXPECT_THROWS_CODE(doc.DoAESaveProperties(given, FourCC("****"), nullptr), opWrErr);
+    EXPECT_TRUE(doc.IsModified());
+}
+
 // A file that is no project opens no document: no window, nothing in the document list.
 TEST_F(DocumentFiles, ADamagedFileOpensNoDocument) {
     WriteFile(Work() / "Damaged.psn", "not a project at all");

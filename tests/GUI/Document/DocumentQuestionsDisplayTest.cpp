@@ -233,4 +233,32 @@ TEST_F(DocumentQuestions, AnUntitledProjectSavesThroughTheSaveDialog) {
     ExpectSameSites(*Read(In(Work(), "untitled.psn"))->Panel(), *doc.GetPane()->Model()->Panel());
 }
 
+// A file gone since it was opened: Save asks for a file as for an untitled project; when the
+// user cancels that while closing, the document stays open with its changes.
+TEST_F(DocumentQuestions, ClosingAProjectWhoseFileVanishedKeepsItWhenTheSaveIsCancelled) {
+    SQuilloryDoc* doc = &EditedSign(SaveSign("Sign.psn", 1));
+    fs::remove(Work() / "Sign.psn");
+    fs::remove(Work() / "._Sign.psn");
+    std::string question, offered;
+    DialogDriver driver([&](GtkWidget* dialog) {
+        if (GTK_IS_MESSAGE_DIALOG(dialog)) {
+            question = MessageText(dialog);
+            gtk_dialog_response(GTK_DIALOG(dialog), kNavAskSaveChangesSave);
+            return true;
+        }
+        gchar* name = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(dialog));
+        offered = name != nullptr ? name : "";
+        g_free(name);
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    EXPECT_TRUE(doc->ObeyCommand(cmd_Close, nullptr));
+    EXPECT_EQ(driver.Dialogs(), 2);
+    EXPECT_NE(question.find("Sign.psn"), std::string::npos) << question;
+    EXPECT_EQ(offered, "Sign.psn");
+    ASSERT_TRUE(IsOpen(doc));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(fs::exists(Work() / "Sign.psn"));
+}
+
 } // namespace
