@@ -52,6 +52,8 @@ void ContentMoved(WindowRef window, Point topLeft);
 void ContentSized(WindowRef window, SInt16 width, SInt16 height);
 // The screen list was read again after the display changed: the display-changed hook hears.
 void ScreensChanged();
+// The whole window with its frame (global).
+Rect Structure(WindowRef window);
 // Makes the overlay a layer of the window (out of the one it was a layer of).
 void AttachLayer(WindowRef overlay, WindowRef window);
 // The window is going: out of its group (WindowGroups.cpp).
@@ -78,9 +80,13 @@ void Float(WindowRef window);
 // The sizes the frame may give the content (as SetWindowResizeLimits; null: any).
 void LimitSize(WindowRef window, const Rect* sizeRect);
 void QueueDraw(WindowRef window);
-// The whole window (frame and menu bar included) and its menu bar, global; false when the
-// window has none.
-bool Structure(WindowRef window, Rect* bounds);
+// The whole window (frame and menu bar included), global: the window manager's frame as it
+// reports it, or the one the last window shown had while this one is not on the screen.
+Rect Structure(WindowRef window);
+// The window's menu bar, global; false when the window has none.
 bool MenuBar(WindowRef window, Rect* bounds);
+// Sets *area to the work area of the monitor whose bounds are the screen's; false when no
+// monitor has them.
+bool WorkArea(const Rect& screen, Rect* area);
 
 } // namespace WindowGtkSide

@@ -596,9 +596,9 @@ WindowPartCode FindWindow(Point thePoint, WindowRef* window) {
             *window = w;
             return inMenuBar;
         }
-        Rect frame;
         if (w->gtk != nullptr) {
-            if (!WindowGtkSide::Structure(w, &frame) || !PtInRect(thePoint, &frame)) continue;
+            const Rect frame = WindowGtkSide::Structure(w);
+            if (!PtInRect(thePoint, &frame)) continue;
             *window = w;
             return inDrag;
         }
@@ -718,6 +718,13 @@ void ContentMoved(WindowRef window, Point topLeft) {
     OffsetRect(&c, SInt16(topLeft.h - c.left), SInt16(topLeft.v - c.top));
     window->port->globalOrigin = topLeft;
     FollowedByLayers(window);
+}
+
+Rect Structure(WindowRef window) {
+    if (window->gtk != nullptr) return WindowGtkSide::Structure(window);
+    Rect s = window->content;
+    if (!window->overlay && HasTitleBar(window->procID)) s.top = SInt16(s.top - kTitleBarHeight);
+    return s;
 }
 
 void AttachLayer(WindowRef overlay, WindowRef window) {

@@ -74,7 +74,8 @@ void MoveWindow(WindowRef window, SInt16 hGlobal, SInt16 vGlobal, Boolean front)
 // inside boundsRect (global; null: anywhere). Brings the window to the front first.
 void DragWindow(WindowRef window, Point startPt, const Rect* boundsRect);
 // Gives the content the width and height (the port's pixels are kept where they overlap; new
-// ones are white). With fUpdate the new parts join the update region.
+// ones are white). With fUpdate the new parts join the update region. On the screen a window
+// that starts inside the work area of its monitor is kept to it: a size reaching past it is cut.
 void SizeWindow(WindowRef window, SInt16 w, SInt16 h, Boolean fUpdate);
 // While the button stays down, follows the mouse from startPt (global) with the size the
 // content would take, kept within sizeRect (left and top: the least width and height; right

@@ -390,6 +390,57 @@ bool Global(GtkWidget* widget, Rect* bounds) {
     return true;
 }
 
+// How far the whole window reaches past the content on each side.
+struct Insets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The window manager's frame around the last window seen on the screen: what a window not on
+// the screen yet will get.
+Insets sLastFrame;
+
+Insets FrameInsets(WindowRef window) {
+    WindowGtk* gtk = window->gtk;
+    GdkWindow* gdk = gtk_widget_get_window(gtk->window);
+    Rect area;
+    if (gdk != nullptr && gtk_widget_get_mapped(gtk->window) && Global(gtk->area, &area)) {
+        GdkRectangle frame;
+        gdk_window_get_frame_extents(gdk, &frame);
+        gint x = 0;
+        gint y = 0;
+        gdk_window_get_origin(gdk, &x, &y);
+        sLastFrame = {x - frame.x, y - frame.y,
+                      frame.x + frame.width - (x + gdk_window_get_width(gdk)),
+                      frame.y + frame.height - (y + gdk_window_get_height(gdk))};
+        return {area.left - frame.x, area.top - frame.y, frame.x + frame.width - area.right,
+                frame.y + frame.height - area.bottom};
+    }
+    const Point offset = ContentOffset(window);
+    return {sLastFrame.left + offset.h, sLastFrame.top + offset.v, sLastFrame.right,
+            sLastFrame.bottom};
+}
+
+// A window sized past the work area of its monitor is cut to it, as a window manager keeps
+// windows on the screen; one that starts outside the work area is left as it is.
+void KeepInWorkArea(WindowRef window) {
+    const Rect& c = window->content;
+    GdkMonitor* monitor =
+        gdk_display_get_monitor_at_point(gdk_display_get_default(), c.left, c.top);
+    if (monitor == nullptr) return;
+    GdkRectangle work;
+    gdk_monitor_get_workarea(monitor, &work);
+    if (c.left < work.x || c.top < work.y) return;
+    const Insets in = FrameInsets(window);
+    const int width = std::min(c.right - c.left, work.x + work.width - in.right - c.left);
+    const int height = std::min(c.bottom - c.top, work.y + work.height - in.bottom - c.top);
+    if (width < 1 || height < 1 || (width == c.right - c.left && height == c.bottom - c.top))
+        return;
+    WindowRecord::ContentSized(window, SInt16(width), SInt16(height));
+}
+
 // The hints are of the whole window: the box above the content (a menu bar) adds its height.
 void ApplySizeLimits(WindowGtk* gtk) {
     gint barHeight = 0;
@@ -610,6 +661,7 @@ void Move(WindowRef window) {
 }
 
 void Resize(WindowRef window) {
+    KeepInWorkArea(window);
     SizeToContent(window);
 }
 
@@ -621,14 +673,27 @@ void QueueDraw(WindowRef window) {
     gtk_widget_queue_draw(window->gtk->area);
 }
 
-bool Structure(WindowRef window, Rect* bounds) {
-    GdkWindow* gdk = gtk_widget_get_window(window->gtk->window);
-    if (gdk == nullptr) return false;
-    GdkRectangle frame;
-    gdk_window_get_frame_extents(gdk, &frame);
-    *bounds = {SInt16(frame.y), SInt16(frame.x), SInt16(frame.y + frame.height),
-               SInt16(frame.x + frame.width)};
-    return true;
+Rect Structure(WindowRef window) {
+    const Insets in = FrameInsets(window);
+    const Rect& c = window->content;
+    return {SInt16(c.top - in.top), SInt16(c.left - in.left), SInt16(c.bottom + in.bottom),
+            SInt16(c.right + in.right)};
+}
+
+bool WorkArea(const Rect& screen, Rect* area) {
+    GdkDisplay* display = gdk_display_get_default();
+    for (int i = 0, count = gdk_display_get_n_monitors(display); i < count; ++i) {
+        GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+        GdkRectangle g;
+        gdk_monitor_get_geometry(monitor, &g);
+        if (g.x != screen.left || g.y != screen.top || g.x + g.width != screen.right ||
+            g.y + g.height != screen.bottom)
+            continue;
+        gdk_monitor_get_workarea(monitor, &g);
+        *area = {SInt16(g.y), SInt16(g.x), SInt16(g.y + g.height), SInt16(g.x + g.width)};
+        return true;
+    }
+    return false;
 }
 
 bool MenuBar(WindowRef window, Rect* bounds) {
