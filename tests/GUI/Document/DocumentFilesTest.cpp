@@ -1,5 +1,5 @@
-// A project document and its file, headless: opening (titled, clean, read whole), an edit and
-// its save (written, clean, read back field by field with the fork's other resources kept),
+// A project document and its file, headless: opening (titled, clean, read whole), saving an
+// edit (written, clean, read back field by field with the fork's other resources kept),
 // read-only and stationery files, reverting (also to a file that no longer reads, which leaves
 // the document as it was), a damaged file that opens no document, and saves that fail.
 
@@ -52,12 +52,12 @@ TEST_F(DocumentFiles, AnOpenedProjectIsTitledWithItsFileAndClean) {
     EXPECT_EQ(doc.Multiple(), 1);
 }
 
-// An edit posted to the canvas marks the project modified; Save writes it and clears the mark,
-// and the file reads back as the document holds it, keeping what else its fork held.
+// Save writes an edit and clears the modified mark, and the file reads back as the document
+// holds it, keeping what else its fork held.
 TEST_F(DocumentFiles, SaveWritesTheEditAndKeepsTheForksOtherResources) {
     const MFileSpec file = SaveSign("Sign.psn", 1);
     SQuilloryDoc& doc = *Open(file);
-    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0xABCD, 0x1111, 0x2222}));
+    EditShape(doc, {0xABCD, 0x1111, 0x2222});
     EXPECT_TRUE(doc.IsModified());
     doc.DoSave();
     EXPECT_FALSE(doc.IsModified());
@@ -107,7 +107,7 @@ TEST_F(DocumentFiles, RevertGivesBackTheFilesProject) {
     const MFileSpec file = SaveSign("Sign.psn", 1);
     SQuilloryDoc& doc = *Open(file);
     const UInt16 saved = StartRed(*Shape(doc));
-    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0x5555, 0, 0}));
+    EditShape(doc, {0x5555, 0, 0});
     doc.DoRevert();
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(StartRed(*Shape(doc)), saved);
@@ -119,7 +119,7 @@ TEST_F(DocumentFiles, RevertGivesBackTheFilesProject) {
 TEST_F(DocumentFiles, RevertToAFileThatNoLongerReadsKeepsTheProject) {
     const MFileSpec file = SaveSign("Sign.psn", 1);
     SQuilloryDoc& doc = *Open(file);
-    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0x5555, 0, 0}));
+    EditShape(doc, {0x5555, 0, 0});
     const std::string good = ReadFile(Work() / "Sign.psn");
     WriteFile(Work() / "Sign.psn", good.substr(0, good.size() / 2));
     HORef<SQuilloryModel> shown = doc.GetPane()->Model();
@@ -143,7 +143,7 @@ TEST_F(DocumentFiles, TheProjectsOwnTypesSaveIntoTheFileGivenOrTheDocumentsOwn) 
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.UsesFileSpec(given));
 
-    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0x2468, 0, 0}));
+    EditShape(doc, {0x2468, 0, 0});
     doc.DoAESaveProperties(none, FourCC("****"), nullptr);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(StartRed(**std::next(Read(given)->Panel()->GetSiteList().begin(), 3)), 0x2468);
@@ -181,7 +181,7 @@ TEST_P(FailingSave, LeavesTheFileAndTheDocumentModified) {
     const FaultCase& c = GetParam();
     const MFileSpec file = SaveSign("Sign.psn", 1);
     SQuilloryDoc& doc = *Open(file);
-    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0x6666, 0, 0}));
+    EditShape(doc, {0x6666, 0, 0});
     const std::string before = OnDisk("Sign.psn");
     {
         FileFaults::Armed armed({c.step, "", c.error, 100});

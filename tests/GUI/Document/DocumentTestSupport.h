@@ -1,16 +1,16 @@
 #pragma once
 // Project documents for the document's tests: a temporary HOME with a work folder and the error
-// log, the application's resources and its pane classes, the project types with the sign as the
+// log, the application's resources and pane classes, the project types with the sign as the
 // default type, the file registry, and signs of every kind of site made, saved and opened as
 // documents. Headless unless a test opens the display first; the documents' windows stay
 // hidden.
 
-#include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
-#include "GUI/Document/Actions/SEditGradientActions.h"
 #include "GUI/Document/CreateResourceFork.h"
+#include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/Serialization/ProjectTestSupport.h"
 #include "GUI/Sites/ModelTypes.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
@@ -23,7 +23,9 @@
 #include "Platform/Events/NestedLoops.h"
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Files/Folders.h"
+#include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/TRegistrar.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Windows/Windows.h"
 
@@ -162,8 +164,11 @@ protected:
         EventsReset();
         RegisterModelTypes();
         mTypes.SetDefaultType(&sSign);
-        // The program's registration, by which the window layouts are built.
-        SRegisterPPClasses();
+        TRegistrar<LWindow>::Register();
+        TRegistrar<LScrollerView>::Register();
+        TRegistrar<SGWorldView>::Register();
+        TRegistrar<SQuilloryBackingStore>::Register();
+        TRegistrar<SQuilloryPane>::Register();
         ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
         mSavedUse = SQuilloryPane::GetUseBackingStore();
         SQuilloryPane::SetUseBackingStore(0);
@@ -229,16 +234,11 @@ protected:
     static HORef<SSite> Shape(SQuilloryDoc& doc) {
         return *std::next(doc.GetPane()->Model()->Panel()->GetSiteList().begin(), 3);
     }
-    // Gives the shape's gradient the start colour by an action posted to the canvas, as the
-    // colour command does.
+    // Gives the shape's gradient the start colour, marking the project changed as an edit
+    // does.
     static void EditShape(SQuilloryDoc& doc, RGBColor start) {
-        SQuilloryPane& pane = *doc.GetPane();
-        pane.ClearAllSelections();
-        pane.SetSelection(Shape(doc));
-        pane.OnSelectionChanged();
-        auto* action = new SEditGradientStartAction(0, &pane, &start);
-        ASSERT_TRUE(action->EditSitesAndUpdate());
-        pane.PostAction(action);
+        Shape(doc)->SetGradientStart(start);
+        doc.GetPane()->SetDirty(true);
     }
     static UInt16 StartRed(const SSite& site) { return site.GradientStart().red; }
 

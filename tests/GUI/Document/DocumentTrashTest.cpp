@@ -61,7 +61,7 @@ TEST_F(TrashWatch, AnUnmodifiedProjectInTheTrashCloses) {
 // the front, the notification goes and the question comes at once.
 TEST_F(TrashWatch, AModifiedProjectInTheBackgroundNotifiesThenAsksAtTheFront) {
     SQuilloryDoc* doc = &OpenWatched(SaveSign("Sign.psn", 1));
-    ASSERT_NO_FATAL_FAILURE(EditShape(*doc, {0x4444, 0, 0}));
+    EditShape(*doc, {0x4444, 0, 0});
     ThrowAway(In(Work(), "Sign.psn"));
     SetCurrentProcessIsFront(false);
     AlertAnswers answers(3);
@@ -106,7 +106,7 @@ class TrashAnswers : public TrashWatch, public testing::WithParamInterface<Answe
 TEST_P(TrashAnswers, DoWhatTheySay) {
     const AnswerCase& c = GetParam();
     SQuilloryDoc* doc = &OpenWatched(SaveSign("Sign.psn", 1));
-    ASSERT_NO_FATAL_FAILURE(EditShape(*doc, {0x4444, 0, 0}));
+    EditShape(*doc, {0x4444, 0, 0});
     const MFileSpec inTrash = ThrowAway(In(Work(), "Sign.psn"));
     AlertAnswers answers(c.item);
     {
@@ -151,7 +151,7 @@ TEST_F(TrashWatch, ARenamedFileRetitlesAndAVanishedOneLeavesTheProjectUntitled) 
     EXPECT_EQ(TitleOf(doc), "Renamed.psn");
     EXPECT_TRUE(doc.UsesFileSpec(In(Work(), "Renamed.psn")));
 
-    ASSERT_NO_FATAL_FAILURE(EditShape(doc, {0x4444, 0, 0}));
+    EditShape(doc, {0x4444, 0, 0});
     fs::remove(Work() / "Renamed.psn");
     fs::remove(Work() / "._Renamed.psn");
     Idle(doc, kStart + 1200);

@@ -33,6 +33,7 @@
 #include "Platform/Framework/Panes/LPicture.h"
 #include "Platform/Framework/Panes/LPlaceHolder.h"
 #include "Platform/Framework/Panes/LScroller.h"
+#include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Printing/LPrintout.h"
@@ -135,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"LIconPane", FourCC("icnp"), 23, 0, &Is<LIconPane>},
         Registered{"LPopupButton", FourCC("popb"), 24, 0, &Is<LPopupButton>},
         Registered{"LEditText", FourCC("etxt"), 25, 0, &Is<LEditText>},
+        Registered{"LScrollerView", FourCC("sclv"), 26, 0, &Is<LScrollerView>},
         Registered{"LRadioGroup", FourCC("radg"), 40, 1, &Is<LRadioGroup>},
         Registered{"LBorderAttachment", FourCC("brda"), 41, 1, &Is<LBorderAttachment>},
         Registered{"LColorEraseAttachment", FourCC("cers"), 42, 1, &Is<LColorEraseAttachment>},

@@ -152,6 +152,12 @@
         long 0 long 0 long 0 long -1
         long 112 text "Text" short 0 short 31 byte 1
 }
+'PPob' 26 {   # a scroller view of 16-pixel bars; no scrolling view
+    object 'sclv' long 'Sclv' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+        short 16 short 0 short 0 short 0 short 0 long 0
+}
 
 # The framework's attachments, each after the view it attaches to.
 'PPob' 40 {
