@@ -2,6 +2,8 @@
 
 #include "Platform/QuickDraw/QDRectangles.h"
 
+#include <cstring>
+
 GDHandle UWindows::FindDominantDevice(const Rect& globalRect) {
     GDHandle dominant = nullptr;
     SInt32 largest = 0;
@@ -15,4 +17,14 @@ GDHandle UWindows::FindDominantDevice(const Rect& globalRect) {
         }
     }
     return dominant;
+}
+
+WindowRef UWindows::FindNamedWindow(ConstStr255Param name) {
+    if (name == nullptr) return nullptr;
+    for (WindowRef window = GetWindowList(); window != nullptr; window = GetNextWindow(window)) {
+        Str255 title;
+        GetWTitle(window, title);
+        if (title[0] == name[0] && std::memcmp(title + 1, name + 1, name[0]) == 0) return window;
+    }
+    return nullptr;
 }

@@ -37,4 +37,30 @@ TEST(UWindows, TheDominantDeviceHoldsTheLargestPartOfTheRectangle) {
     QDResetScreens();
 }
 
+TEST(UWindows, ANamedWindowIsTheFrontOneWithThatTitleExactly) {
+    const Rect bounds{40, 40, 140, 240};
+    auto make = [&](const unsigned char* title, bool visible) {
+        return NewCWindow(nullptr, &bounds, title, visible, documentProc, kWindowInFront, false, 0);
+    };
+    WindowRef back = make(reinterpret_cast<const unsigned char*>("\x08Untitled"), true);
+    WindowRef hidden = make(reinterpret_cast<const unsigned char*>("\x0AUntitled 1"), false);
+    WindowRef front = make(reinterpret_cast<const unsigned char*>("\x08Untitled"), true);
+    struct Case {
+        const char* name;
+        const char* title;
+        WindowRef found;
+    };
+    const Case cases[] = {
+        {"the front of two", "\x08Untitled", front}, {"a hidden one", "\x0AUntitled 1", hidden},
+        {"another case", "\x08untitled", nullptr},   {"a part of a title", "\x05Untit", nullptr},
+        {"none", "\x0AUntitled 2", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UWindows::FindNamedWindow(reinterpret_cast<const unsigned char*>(c.title)),
+                  c.found)
+            << c.name;
+    EXPECT_NE(back, nullptr);
+    WindowsReset();
+}
+
 } // namespace

@@ -15,6 +15,8 @@
 #include "Platform/QuickDraw/QDRectangles.h"
 #include "Platform/QuickDraw/QDScreens.h"
 #include "Platform/Resources/MacResources.h"
+#include "Platform/UtilityClasses/UWindows.h"
+#include "Platform/Windows/WindowBounds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -190,7 +192,10 @@ void LWindow::DoSetBounds(const Rect& bounds) {
         MoveWindow(mMacWindow, bounds.left, bounds.top, false);
     if (width != Width(now) || height != Height(now)) {
         SizeWindow(mMacWindow, width, height, true);
-        ResizeFrameTo(width, height, true);
+        // The screen may keep the window smaller than asked.
+        Rect port;
+        GetWindowPortBounds(mMacWindow, &port);
+        ResizeFrameTo(Width(port), Height(port), true);
     }
     if (!IsZoomed()) GetGlobalBounds(mUserBounds);
 }
@@ -222,21 +227,36 @@ void LWindow::CalcStandardBoundsForScreen(const Rect& screenBounds, Rect& outStd
     outStdBounds = {top, left, SInt16(top + height), SInt16(left + width)};
 }
 
-Boolean LWindow::IsZoomed() const {
-    GDHandle device = GetMainDevice();
-    if (device == nullptr) return false;
-    Rect standard, now;
-    CalcStandardBoundsForScreen((*device)->gdRect, standard);
+Boolean LWindow::CalcStandardBounds(Rect& outStdBounds) const {
+    Rect now;
     GetGlobalBounds(now);
-    return EqualRect(&standard, &now);
+    outStdBounds = now;
+    GDHandle device = UWindows::FindDominantDevice(now);
+    Rect screen;
+    if (GetAvailableWindowPositioningBounds(device != nullptr ? device : GetMainDevice(),
+                                            &screen) != noErr)
+        return false;
+    // The frame stays on the screen too.
+    Rect structure;
+    GetWindowBounds(mMacWindow, kWindowStructureRgn, &structure);
+    screen.left = SInt16(screen.left + (now.left - structure.left));
+    screen.top = SInt16(screen.top + (now.top - structure.top));
+    screen.right = SInt16(screen.right - (structure.right - now.right));
+    screen.bottom = SInt16(screen.bottom - (structure.bottom - now.bottom));
+    CalcStandardBoundsForScreen(screen, outStdBounds);
+    return EqualRect(&outStdBounds, &now);
+}
+
+Boolean LWindow::IsZoomed() const {
+    Rect standard;
+    return CalcStandardBounds(standard);
 }
 
 void LWindow::DoSetZoom(Boolean zoomOut) {
-    GDHandle device = GetMainDevice();
-    if (zoomOut && device != nullptr) {
+    if (zoomOut) {
         GetGlobalBounds(mUserBounds);
         Rect standard;
-        CalcStandardBoundsForScreen((*device)->gdRect, standard);
+        CalcStandardBounds(standard);
         DoSetBounds(standard);
     } else
         DoSetBounds(mUserBounds);
@@ -312,6 +332,11 @@ void LWindow::ClickInGoAway(const EventRecord& event) {
 
 void LWindow::ClickInZoom(const EventRecord&, SInt16 part) {
     DoSetZoom(part == inZoomOut);
+}
+
+void LWindow::AdjustContentMouse(Point inPortPt, const EventRecord& inEvent,
+                                 RgnHandle outMouseRgn) {
+    AdjustMouse(inPortPt, inEvent, outMouseRgn);
 }
 
 void LWindow::UpdatePort() {

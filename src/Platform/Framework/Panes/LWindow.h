@@ -100,6 +100,9 @@ public:
     // The zoomed-out bounds on the screen of the bounds given: the standard size (0: as
     // large as the screen allows) at the window's place, kept on that screen.
     virtual void CalcStandardBoundsForScreen(const Rect& screenBounds, Rect& outStdBounds) const;
+    // The standard bounds on the screen holding most of the window (the room it gives windows,
+    // less the frame around the content), and whether the window is at them.
+    virtual Boolean CalcStandardBounds(Rect& outStdBounds) const;
     // Zooms out to the standard bounds, or in to the bounds the user gave last.
     virtual void DoSetZoom(Boolean zoomOut);
     Boolean IsZoomed() const;
@@ -113,6 +116,9 @@ public:
     virtual void ClickInGrow(const EventRecord& event);
     virtual void ClickInGoAway(const EventRecord& event);
     virtual void ClickInZoom(const EventRecord& event, SInt16 part);
+    // Sets the cursor for the mouse at the port point of the content: the pane under it does.
+    virtual void AdjustContentMouse(Point inPortPt, const EventRecord& inEvent,
+                                    RgnHandle outMouseRgn);
     // Draws what the update region holds (following a size the window got on the screen
     // first) and empties it.
     void UpdatePort() override;
