@@ -154,8 +154,10 @@ void SQuilloryDoc::OpenFile(const FSSpec& file, bool stationery) {
     NameExistingDoc();
     DoRevert();
     if (stationery) {
+        // A new project from the pad: it has no file, so a locked pad leaves it editable.
         SetFileSpecifier(nullptr);
         NameNewDoc();
+        mPane->Model()->SetReadOnly(false);
         return;
     }
     if (MFileSpec::IsReadOnly(&file)) {

@@ -5,11 +5,17 @@
 
 #include "DocumentTestSupport.h"
 
+#include "GUI/GlobalMemory/SNewHGlobal.h"
+#include "GUI/Serialization/SVexResFormatter.h"
+
 #include "Platform/Files/FileFaults.h"
 #include "Support/CaseNames.h"
 #include "Support/ThrowsCode.h"
 
 #include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -20,6 +26,39 @@ using ToolboxFileTest::WriteFile;
 
 class DocumentFiles : public DocumentFixture {
 protected:
+    // A greeting card with every kind of site on each of its four faces.
+    static HORef<SQuilloryModel> Card() {
+        HORef<SQuilloryModel> card =
+            new SQuilloryModel(sGreetingCard.GetPanelType(0, 0), "Times", &sGreetingCard, 0);
+        for (UInt16 index = 0; index < card->FaceCount(); ++index) {
+            const UInt32 face = card->IndexToFace(index);
+            HORef<SPanel> panel = new SPanel(card->GetPanel(face)->GetPanel(),
+                                             ProjectTest::EveryKindOfSite(index + 1));
+            panel->SetSourceMap(card->GetDocMargin());
+            card->SetPanel(face, panel);
+        }
+        return card;
+    }
+    // A container whose one entry holds the model's project stream cut at the share given: the
+    // file lists whole, the project in it does not read to its end.
+    void WriteCutProject(const fs::path& path, SQuilloryModel& model, double share) {
+        std::ostringstream stream;
+        mRegistry.MakeDocFormatter(model.GetDocType(), stream, "Cut")->Format(model);
+        const std::string bytes = stream.str().substr(0, std::size_t(share * stream.str().size()));
+        auto* block = new SNewHGlobal(0, SInt32(bytes.size()));
+        HORef<SHGlobal> data(block);
+        std::memcpy(*Handle(*block), bytes.data(), bytes.size());
+        HORef<SVexResourceModelData> entry(new SVexResourceModelData);
+        entry->SetType(SFileRegistry::kProjectEntryType);
+        entry->SetCategory(SFileRegistry::kEntryCategory);
+        entry->SetMask(model.GetDocType()->GetMask());
+        char* name = new char[4]{'C', 'u', 't', '\0'};
+        entry->SetName(HARef<char>(name));
+        entry->SetData(data);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        ASSERT_EQ(SVexResFormatter(out).Format({entry}), 0);
+    }
+
     // The file and its sidecar as they lie on disk.
     std::string OnDisk(const std::string& name) const {
         return ReadFile(Work() / name) + "|" + ReadFile(Work() / ("._" + name));
@@ -92,10 +131,14 @@ TEST_F(DocumentFiles, AReadOnlyFileWarnsOnceAndRefusesToBeSaved) {
 }
 
 // Stationery opens as a new, untitled project with the file's contents, clean; it has no file
-// to save into.
+// to save into, and a locked pad's project can be changed.
 TEST_F(DocumentFiles, StationeryOpensUntitledAndClean) {
     const MFileSpec file = SaveSign("Pad.psn", 2);
+    ASSERT_EQ(::chmod((Work() / "Pad.psn").c_str(), 0444), 0);
+    AlertAnswers answers;
     SQuilloryDoc& doc = *Open(file, true);
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_FALSE(doc.GetPane()->Model()->GetReadOnly());
     EXPECT_EQ(TitleOf(doc), "untitled");
     EXPECT_FALSE(doc.IsSpecified());
     EXPECT_FALSE(doc.IsModified());
@@ -114,20 +157,30 @@ TEST_F(DocumentFiles, RevertGivesBackTheFilesProject) {
     ExpectSameSites(*doc.GetPane()->Model()->Panel(), *Read(file)->Panel());
 }
 
-// A file that no longer reads as a project: the revert fails and the document keeps the
-// project it shows, changes and all, so a later save cannot write a half-read project.
+// A file whose container lists whole but whose project stream is cut short in the card's last
+// face: read in place, the faces before it would be replaced already. The revert fails and the
+// document keeps the project it shows, changes and all, so a later save cannot write a
+// half-read project.
 TEST_F(DocumentFiles, RevertToAFileThatNoLongerReadsKeepsTheProject) {
-    const MFileSpec file = SaveSign("Sign.psn", 1);
+    mTypes.SetDefaultType(&sGreetingCard);
+    HORef<SQuilloryModel> card = Card();
+    const MFileSpec file = In(Work(), "Card.pgc");
+    mRegistry.PutDocument(file, *card);
     SQuilloryDoc& doc = *Open(file);
+    ASSERT_EQ(doc.GetPane()->Model()->FaceCount(), 4);
     EditShape(doc, {0x5555, 0, 0});
-    const std::string good = ReadFile(Work() / "Sign.psn");
-    WriteFile(Work() / "Sign.psn", good.substr(0, good.size() / 2));
+    WriteCutProject(Work() / "Card.pgc", *card, 0.9);
+
     HORef<SQuilloryModel> shown = doc.GetPane()->Model();
-    EXPECT_THROW(doc.DoRevert(), UInt16);
+    std::vector<SPanel*> panels;
+    for (const HORef<SPanel>& panel : shown->Panels())
+        panels.push_back(panel.operator->());
+    EXPECT_ANY_THROW(doc.DoRevert());
     EXPECT_EQ(doc.GetPane()->Model().operator->(), shown.operator->());
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        EXPECT_EQ(shown->Panels()[i].operator->(), panels[i]) << "face " << i;
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(StartRed(*Shape(doc)), 0x5555);
-    EXPECT_EQ(shown->Panel()->GetSiteList().size(), Sign(1)->Panel()->GetSiteList().size());
 }
 
 // The save of the project's own types: none without a file to save into; into the file given,
