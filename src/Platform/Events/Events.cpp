@@ -5,6 +5,7 @@
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Keyboard/KeyCodes.h"
 #include "Platform/Keyboard/KeyMap.h"
+#include "Platform/Processes/Processes.h"
 #include "Platform/QuickDraw/QDPorts.h"
 
 #include <glib.h>
@@ -316,6 +317,7 @@ void EventsSetApplicationActive(bool active) {
     State& s = S();
     if (s.active == active) return;
     s.active = active;
+    SetCurrentProcessIsFront(active);
     EventRecord event{};
     Stamp(&event, osEvt,
           (EventMessage(suspendResumeMessage) << 24) | (active ? EventMessage(resumeFlag) : 0));
@@ -333,6 +335,7 @@ void EventsReset() {
     s.button = false;
     s.keys = 0;
     s.active = true;
+    SetCurrentProcessIsFront(true);
     QDReleaseAllKeys();
 }
 

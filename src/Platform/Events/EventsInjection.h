@@ -14,7 +14,7 @@ void EventsSetMouse(Point globalMouse);
 // Sets the modifier keys held (cmdKey, shiftKey, optionKey, controlKey, alphaLock).
 void EventsSetModifiers(EventModifiers modifiers);
 // The application gains or loses the focus: a resume or suspend event is queued when the
-// state changes.
+// state changes, and the Process Manager hears whether the application is in front.
 void EventsSetApplicationActive(bool active);
 bool EventsApplicationActive();
 // An empty queue, the button up, the mouse at (0, 0), no modifiers, the application active.

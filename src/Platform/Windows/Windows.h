@@ -9,6 +9,10 @@
 // another to the front queues a deactivate event for the old one and an activate event for the
 // new. A window whose update region is not empty gets update events until BeginUpdate and
 // EndUpdate have emptied it.
+//
+// On the display the layer presents the Notification Manager's requests: while one is pending
+// every window is marked urgent (the desktop shows it so); a request's sound (the alert sound
+// for (Handle)-1) plays once when it is installed, and its response runs after.
 
 #include "Platform/Core/MacEvents.h"
 #include "Platform/QuickDraw/QDPorts.h"

@@ -1,10 +1,12 @@
 #include "Platform/Windows/WindowsGtk.h"
 
 #include "Platform/Events/EventsGdk.h"
+#include "Platform/Processes/Notifications.h"
 #include "Platform/QuickDraw/QDPortCairo.h"
 #include "Platform/QuickDraw/QDPortRecord.h"
 #include "Platform/QuickDraw/QDRectangles.h"
 #include "Platform/QuickDraw/QDScreens.h"
+#include "Platform/Sound/Sound.h"
 #include "Platform/Text/MacRoman.h"
 #include "Platform/Windows/WindowRecord.h"
 
@@ -131,11 +133,43 @@ void ScreenChanged(GdkScreen*, gpointer) {
     RereadSoon();
 }
 
+// A notification request asks for the user's attention: the windows are marked urgent (the
+// desktop shows them so) and the request's sound plays once; its response runs after. The mark
+// goes when no request is left.
+guint sDeliverSource = 0;
+const Handle kAlertSound = reinterpret_cast<Handle>(-1);
+
+void MarkUrgent(bool urgent) {
+    for (WindowRef window = GetWindowList(); window != nullptr; window = GetNextWindow(window))
+        if (GtkWindow* gtk = GetWindowGtkWindow(window)) gtk_window_set_urgency_hint(gtk, urgent);
+}
+
+gboolean Deliver(gpointer) {
+    sDeliverSource = 0;
+    NMDeliverPending();
+    return G_SOURCE_REMOVE;
+}
+
+void Present(NMRecPtr request, Boolean posted) {
+    if (!posted) {
+        if (NMPendingRequests().empty()) MarkUrgent(false);
+        return;
+    }
+    MarkUrgent(true);
+    if (request->nmSound == kAlertSound) {
+        SysBeep(1);
+    } else if (request->nmSound != nullptr) {
+        SndPlay(nullptr, reinterpret_cast<SndListHandle>(request->nmSound), true);
+    }
+    if (sDeliverSource == 0) sDeliverSource = g_idle_add(Deliver, nullptr);
+}
+
 bool Start() {
     if (sStarted) return true;
     GdkDisplay* display = gdk_display_get_default();
     if (display == nullptr || !EventsGdkStart()) return false;
     sStarted = true;
+    NMSetPresenter(Present);
     ReadScreens(display);
     for (int i = 0, count = gdk_display_get_n_monitors(display); i < count; ++i)
         FollowMonitor(gdk_display_get_monitor(display, i));
@@ -563,6 +597,7 @@ bool Create(WindowRef window) {
     EventsGdkMarkOwnWindow(gtk->window);
     g_object_set_data(G_OBJECT(gtk->window), kWindowRefKey, window);
     gtk_window_set_title(GTK_WINDOW(gtk->window), UTF8Title(window).c_str());
+    if (!NMPendingRequests().empty()) gtk_window_set_urgency_hint(GTK_WINDOW(gtk->window), TRUE);
     const bool grows = window->procID == documentProc || window->procID == zoomDocProc;
     gtk_window_set_resizable(GTK_WINDOW(gtk->window), grows);
     gtk->grows = grows;

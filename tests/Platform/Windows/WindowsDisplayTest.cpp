@@ -1,6 +1,8 @@
 #include "Platform/Windows/WindowsGtk.h"
 
 #include "Platform/Events/EventsInjection.h"
+#include "Platform/Processes/Notifications.h"
+#include "Platform/Processes/Processes.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDScreens.h"
 #include "Platform/Windows/DisplayTestSupport.h"
@@ -15,6 +17,21 @@ using namespace DisplayTestSupport;
 using WindowTestSupport::PixelAt;
 
 const unsigned char kTitle[] = "\x04Test";
+
+bool InFront() {
+    ProcessSerialNumber front, current;
+    GetFrontProcess(&front);
+    GetCurrentProcess(&current);
+    Boolean same = false;
+    SameProcess(&front, &current, &same);
+    return same;
+}
+
+bool Urgent(WindowRef window) {
+    gboolean urgent = FALSE;
+    g_object_get(GetWindowGtkWindow(window), "urgency-hint", &urgent, nullptr);
+    return urgent;
+}
 
 // Waits for the first event of the mask, up to a couple of seconds.
 bool NextEvent(EventMask mask, EventRecord* e) {
@@ -206,9 +223,34 @@ TEST_F(WindowsOnDisplay, LosingAndRegainingTheFocusSuspendsAndResumes) {
     ASSERT_TRUE(NextEvent(osMask, &e));
     EXPECT_EQ(e.message, EventMessage(suspendResumeMessage) << 24);
     EXPECT_FALSE(EventsApplicationActive());
+    EXPECT_FALSE(InFront()) << "the Process Manager hears it";
     SendFocus(window, true);
     ASSERT_TRUE(NextEvent(osMask, &e));
     EXPECT_EQ(e.message, (EventMessage(suspendResumeMessage) << 24) | resumeFlag);
+    EXPECT_TRUE(InFront());
+}
+
+int gResponses = 0;
+
+TEST_F(WindowsOnDisplay, APendingNotificationMarksTheWindowsUrgentUntilItIsRemoved) {
+    NMRec request{};
+    request.qType = nmType;
+    request.nmSound = reinterpret_cast<Handle>(-1);
+    request.nmResp = [](NMRecPtr) { ++gResponses; };
+    gResponses = 0;
+    EXPECT_FALSE(Urgent(window));
+    ASSERT_EQ(NMInstall(&request), noErr);
+    EXPECT_TRUE(Urgent(window));
+    const Rect bounds = {400, 500, 500, 700};
+    WindowRef later =
+        NewCWindow(nullptr, &bounds, kTitle, true, documentProc, kWindowInFront, false, 0);
+    EXPECT_TRUE(Urgent(later)) << "a window made while the request is pending";
+    EXPECT_TRUE(PumpUntil([] { return gResponses > 0; }));
+    PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(gResponses, 1) << "the response runs once, after the sound";
+    ASSERT_EQ(NMRemove(&request), noErr);
+    EXPECT_FALSE(Urgent(window));
+    EXPECT_FALSE(Urgent(later));
 }
 
 TEST_F(WindowsOnDisplay, AnInvalidatedPartIsDrawnInTheUpdateAndShown) {

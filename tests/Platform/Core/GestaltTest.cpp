@@ -1,0 +1,30 @@
+#include "Platform/Core/Gestalt.h"
+
+#include "Platform/Core/MacErrors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Gestalt, AnswersTheSelectorsItKnowsAndLeavesTheResponseForOthers) {
+    struct Case {
+        const char* name;
+        OSType selector;
+        OSErr result;
+        SInt32 response;
+    };
+    const Case cases[] = {
+        {"the Menu Manager", gestaltMenuMgrAttr, noErr,
+         gestaltMenuMgrPresent | gestaltMenuMgrEnableCalls},
+        {"no Finder", gestaltFinderAttr, gestaltUndefSelectorErr, -7},
+        {"an unknown selector", FourCC("zzzz"), gestaltUndefSelectorErr, -7},
+    };
+    for (const Case& c : cases) {
+        SInt32 response = -7;
+        EXPECT_EQ(Gestalt(c.selector, &response), c.result) << c.name;
+        EXPECT_EQ(response, c.response) << c.name;
+    }
+    EXPECT_EQ(Gestalt(gestaltMenuMgrAttr, nullptr), paramErr);
+}
+
+} // namespace
