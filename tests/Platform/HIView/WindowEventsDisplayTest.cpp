@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
+
+// Last: Xlib's macros (None, Bool) would break the test framework's names.
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -123,6 +128,39 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"75 300x200", "27 500x400"}}),
     DescribedCaseName());
+
+// The mouse button held down (away from the window) by the X server's test extension, as while
+// the user drags the window manager's frame.
+class HeldButton {
+public:
+    HeldButton() : mX(gdk_x11_display_get_xdisplay(gdk_display_get_default())) {
+        XTestFakeMotionEvent(mX, -1, 1200, 1000, 0);
+        XTestFakeButtonEvent(mX, 1, True, 0);
+        XSync(mX, False);
+    }
+    ~HeldButton() {
+        XTestFakeButtonEvent(mX, 1, False, 0);
+        XSync(mX, False);
+    }
+    HeldButton(const HeldButton&) = delete;
+    HeldButton& operator=(const HeldButton&) = delete;
+
+private:
+    Display* mX;
+};
+
+TEST_F(WindowEvents, AResizeWithTheButtonHeldEndsOnceTheSizeStayedTheDoubleClickTime) {
+    using Clock = std::chrono::steady_clock;
+    HeldButton held;
+    gtk_window_resize(Gtk(), 360, 250);
+    ASSERT_TRUE(PumpUntil([] { return gHeard.size() >= 2; })) << gHeard.size();
+    const auto sized = Clock::now();
+    ASSERT_TRUE(PumpUntil([] { return gHeard.size() >= 3; }));
+    const auto ended = Clock::now();
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"28 300x200", "27 360x250", "29 360x250"}));
+    const auto doubleClick = std::chrono::milliseconds(GetDblTime() * 1000 / 60);
+    EXPECT_GE(ended - sized, doubleClick * 9 / 10) << "not before the size stayed";
+}
 
 struct Scroll {
     GdkScrollDirection direction;
