@@ -6,6 +6,7 @@
 #include "DocumentTestSupport.h"
 
 #include "GUI/FileCommands/ExceptionHandlers/SExceptionHandler.h"
+#include "Platform/Files/FileFaults.h"
 #include "Support/CaseNames.h"
 
 #include "Platform/Framework/Application/LApplication.h"
@@ -41,30 +42,34 @@ public:
     int Dialogs() const { return mDialogs; }
 
 private:
+    // A dialog is marked when first seen and when answered, so that one the idler meets again
+    // before it has gone is neither counted nor answered twice.
     static void Idle() {
         DialogDriver& self = *sCurrent;
         GList* windows = gtk_window_list_toplevels();
         for (GList* at = windows; at != nullptr; at = at->next) {
             GtkWidget* window = GTK_WIDGET(at->data);
             if (!GTK_IS_DIALOG(window) || !gtk_widget_get_visible(window)) continue;
-            if (window != self.mLast) {
-                self.mLast = window;
+            if (g_object_get_data(G_OBJECT(window), kAnswered) != nullptr) continue;
+            if (g_object_get_data(G_OBJECT(window), kSeen) == nullptr) {
+                g_object_set_data(G_OBJECT(window), kSeen, window);
                 ++self.mDialogs;
             }
             if (++self.mTicks > 400) {
                 ADD_FAILURE() << "the dialog is still up";
                 gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
             } else if (self.mStep(window)) {
-                self.mLast = nullptr;
+                g_object_set_data(G_OBJECT(window), kAnswered, window);
             }
             break;
         }
         g_list_free(windows);
     }
 
+    static constexpr const char* kSeen = "bm-test-seen";
+    static constexpr const char* kAnswered = "bm-test-answered";
     static inline DialogDriver* sCurrent = nullptr;
     Step mStep;
-    GtkWidget* mLast = nullptr;
     int mDialogs = 0;
     int mTicks = 0;
 };
@@ -259,6 +264,34 @@ TEST_F(DocumentQuestions, ClosingAProjectWhoseFileVanishedKeepsItWhenTheSaveIsCa
     ASSERT_TRUE(IsOpen(doc));
     EXPECT_TRUE(doc->IsModified());
     EXPECT_FALSE(fs::exists(Work() / "Sign.psn"));
+}
+
+// A save from the dialog that fails is shown as the command's failure, and the project stays
+// untitled and modified, with no file written.
+TEST_F(DocumentQuestions, ASaveThatFailsInTheSaveDialogIsShown) {
+    SQuilloryDoc& doc = *New(2);
+    ReportedFailures failures;
+    const std::string folder = Work().string();
+    bool placed = false;
+    DialogDriver driver([&](GtkWidget* dialog) {
+        if (!GTK_IS_FILE_CHOOSER(dialog)) return false;
+        if (!placed) {
+            placed = true;
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), folder.c_str());
+            return false;
+        }
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+        return true;
+    });
+    {
+        FileFaults::Armed armed({FileFaults::Step::Write, "", dskFulErr, 0});
+        EXPECT_TRUE(doc.ObeyCommand(cmd_Save, nullptr));
+    }
+    EXPECT_EQ(failures.codes, std::vector<ExceptionCode>{dskFulErr});
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.IsSpecified());
+    EXPECT_EQ(TitleOf(doc), "untitled");
+    EXPECT_FALSE(fs::exists(Work() / "untitled.psn"));
 }
 
 } // namespace
