@@ -17,7 +17,7 @@
     end
 }
 
-# The project windows: a document window whose scroller holds the canvas ('QLPN', pane id
+# The project windows: a project window ('DocW') whose scroller holds the canvas ('QLPN', pane id
 # 'qlpn') with its offscreen layout 2205. 2200 is the window of a project of one face, 2206 of
 # several faces. The document titles the window; it is made hidden and shown by the document,
 # cascaded and widened by it.
@@ -29,7 +29,7 @@
 }
 
 'PPob' 2200 {
-    object 'wind'
+    object 'DocW'
         short 2200 long 64272                   # 'WIND' id; close box, title bar, resizable,
                                                 # size box, zoomable, enabled, targetable
         short 320 short 240 short -1 short -1   # minimum and maximum size
@@ -61,7 +61,7 @@
 }
 
 'PPob' 2206 {
-    object 'wind'
+    object 'DocW'
         short 2206 long 64272
         short 320 short 240 short -1 short -1
         short 0 short 0 long 0

@@ -71,6 +71,7 @@ SQuilloryDoc::SQuilloryDoc(LCommander* super, const HORef<SQuilloryModel>& model
         AddEvents();
         if (mHasCDGuide) DrawCDCircles();
         StartRepeating();
+        if (!InitializeCarbonEventHandling()) CReportError::ReportError(kLogSource, __LINE__);
     } catch (...) {
         TearDown();
         throw;
@@ -91,6 +92,7 @@ SQuilloryDoc::SQuilloryDoc(LCommander* super, const FSSpec& file, bool stationer
         AddEvents();
         if (mHasCDGuide) DrawCDCircles();
         StartRepeating();
+        if (!InitializeCarbonEventHandling()) CReportError::ReportError(kLogSource, __LINE__);
     } catch (...) {
         TearDown();
         throw;
@@ -129,11 +131,15 @@ void SQuilloryDoc::TearDown() {
         mPane->SetDocPtr(nullptr);
     }
     if (SQuilloryPane::m_pDocLastActivated == this) SQuilloryPane::m_pDocLastActivated = nullptr;
-    // The window's own event handlers go with the window; an application-wide handler of the
-    // document's would be removed here.
     if (LWindow* window = GetWindow())
         if (SWindowRegistry* registry = SWindowRegistry::Registry())
             registry->UnregisterWindow(window);
+    // No handler may reach the document once it goes: the application's would outlive it, the
+    // window's would run while the window is deleted after it.
+    RemoveHandler(mApplicationHandler);
+    RemoveHandler(mWindowHandler);
+    DisposeOverlayWindow();
+    mWindowEventTarget = nullptr;
     const TArray<LAttachment*>& attachments = GetAttachmentsList();
     for (ArrayIndexT i = ArrayIndexT(attachments.GetCount()); i >= 1; --i) {
         LAttachment* attachment = attachments[i];

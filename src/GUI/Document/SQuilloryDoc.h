@@ -32,6 +32,7 @@
 #include "Platform/Framework/LListener.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/TArray.h"
+#include "Platform/HIView/EventTargets.h"
 #include "Platform/Quartz/CGGeometry.h"
 #include "Platform/QuickDraw/QDPorts.h"
 
@@ -197,30 +198,105 @@ public:
     // The Quartz rectangle (y upward) of a rectangle r of a port whose bounds are portBounds.
     static void MRectToCGRect(MRect r, CGRect& out, Rect portBounds);
 
-    // What the canvas pane asks of the document's window: its transparent overlay (its port and
-    // bounds; none until the window has made one), the disc guide drawn in it, and the page
-    // drawer, which hears of the pane activating, drawing and deactivating when there is one.
+    // The window's transparent overlay, a layer over its content that carries the highlights
+    // and the disc-label guide: its window, its port and its port's bounds (refreshed from the
+    // overlay when there is one). None until the window is shown or the guide is drawn.
+    WindowRef GetOverlayWindow() const { return mOverlayWindow; }
     CGrafPtr GetOverlayPort() const { return mOverlayPort; }
-    Rect GetOverlayBounds() const { return mOverlayBounds; }
+    Rect GetOverlayBounds();
+    // The window's global content bounds; false without a window.
+    bool GetGlobalBounds(MRect* outBounds) const;
+
+    // Each answers true, or false after logging what failed. The overlay window lies over the
+    // document window's content and moves, stacks and hides with it; CreateOverlay also takes
+    // its port and installs its handler. RecreateOverlayWindow makes it afresh when the
+    // content moves by delta (the toolbar shown or hidden); nothing for a delta of 0.
+    bool CreateOverlayWindow();
+    bool CreateOverlay();
+    bool RecreateOverlayWindow(int delta, bool adjust);
+    // The guide follows the canvas's zoom: the overlay zoom factor is the zoom rectangle's
+    // height against its height right after the first zoom to fit. False, nothing changed or
+    // logged, when either height is not positive.
+    virtual bool ZoomOverlay(double zoom, APoint where);
+    // The disc-label guide's two dashed circles, centred on the page, scaled by the rulers.
+    virtual bool DrawCDCircles();
     bool HasCDGuide() const { return mHasCDGuide; }
-    // Draws the guide's circles into the overlay; true when there is nothing to draw.
-    virtual bool DrawCDCircles() { return true; }
-    // The canvas zoomed by the factor, its centre moved by the offset: the guide follows.
-    virtual void ZoomOverlay(double, APoint) {}
-    virtual void ActivatePageDrawer() {}
-    virtual void UpdatePageDrawer() {}
-    virtual void DeactivatePageDrawer() {}
+    // Shows the guide in a colour ('blac' black, anything else white) and diameters (inches),
+    // or hides it leaving them. The request goes out as the guide events and reaches the last
+    // activated project, whichever window it came from.
+    bool SetGuide(bool show, long colour, float outerDiameter, float innerDiameter);
+
+    // A small floating window with the document's title, for while the print dialog is up; only
+    // when a floating window is in front. The caller owns it; null when none is made.
+    LWindow* MakeOffscreenFloater();
+    // The page drawer hangs on the window; no window has one yet, so making it answers unimpErr
+    // and the canvas's calls to it do nothing.
+    OSStatus CreateDrawerWindow();
+    virtual void ActivatePageDrawer();
+    virtual void UpdatePageDrawer();
+    virtual void DeactivatePageDrawer();
+
+    // The Carbon event handling: the shared guide events made, the window's target kept and the
+    // application handler installed (InitializeCarbonEventHandler, with this document as its
+    // data). The window's handler (with mouse-wheel scrolling) and the overlay's come with
+    // those windows. Each answers true, or false after logging.
+    bool InitializeCarbonEventHandling();
+    bool InitializeCarbonEventHandler();
+    bool InitializeCarbonEventHandlerForWindow();
+    bool InitializeCarbonEventHandlerForOverlayWindow();
+
+    // The guide events, class 44440, shared by every document once the first has made them.
+    // The diameter events carry a 32-bit float under their own kind as name, of type 'magn'.
+    static constexpr UInt32 kEventClassGuide = 44440;
+    enum : UInt32 {
+        kEventGuideShow = 44441,
+        kEventGuideHide = 44442,
+        kEventGuideBlack = 44443,
+        kEventGuideWhite = 44444,
+        kEventGuideOuterDiameter = 44445,
+        kEventGuideInnerDiameter = 44446,
+    };
+    static constexpr EventParamType kGuideDiameterType = FourCC("magn");
+    static EventRef m_eventRefGuideShow;
+    static EventRef m_eventRefGuideHide;
+    static EventRef m_eventRefGuideBlack;
+    static EventRef m_eventRefGuideWhite;
+    static EventRef m_eventRefGuideOuterDiameter;
+    static EventRef m_eventRefGuideInnerDiameter;
 
 protected:
-    // The window of the layout with its canvas, cascaded by the document's place and widened;
-    // shown when visible. Throws when the layout gives no window with a canvas.
+    // The window of the layout with its canvas, placed under the menu and title bars of its
+    // screen, cascaded by the document's place and widened; shown with its overlay when
+    // visible. Throws when the layout gives no window with a canvas.
     void CreateWindow(ResIDT layout, bool visible);
+    // The ruler's pixels per inch at the current zoom; 0 while the window has no rulers.
+    virtual float GuidePixelsPerInch() const { return 0; }
 
+    // The overlay: its window, its global bounds as made, its port and the port's bounds, and
+    // the Quartz context begun on it while the guide is drawn.
+    WindowRef mOverlayWindow = nullptr;
+    Rect mOverlayGlobalBounds = {0, 0, 0, 0};
     CGrafPtr mOverlayPort = nullptr;
     Rect mOverlayBounds = {0, 0, 0, 0};
+    CGContextRef mOverlayContext = nullptr;
+    // The guide: shown or not, its colour and diameters (inches, as the project stores them),
+    // its centre and outer radius in the overlay (y upward), and the overlay zoom factor with
+    // the zoom rectangle it is measured against.
     bool mHasCDGuide = false;
+    RGBColor mGuideColor = {0, 0, 0};
+    float mGuideOuterDiameter = 0;
+    float mGuideInnerDiameter = 0;
+    float mGuideCenterX = 0;
+    float mGuideCenterY = 0;
+    float mGuideOuterRadius = 0;
+    float mOverlayScale = 1.0f;
+    MRect mOverlayZoomRect;
 
 private:
+    friend OSStatus CarbonEventHandler(EventHandlerCallRef, EventRef, void*);
+    friend OSStatus CarbonEventHandlerForWindow(EventHandlerCallRef, EventRef, void*);
+    friend OSStatus CarbonEventHandlerForOverlayWindow(EventHandlerCallRef, EventRef, void*);
+
     using AliasRef = HORef<MDisposeHandle<AliasHandle>>;
 
     // Construction's first steps, and what the model carries for the guide.
@@ -228,6 +304,15 @@ private:
     void TakeGuideFromModel();
     // The window and the event handlers go, as at destruction; safe to call twice.
     void TearDown();
+    // An overlay window over the bounds, grouped with the document window under the group
+    // attributes; the old one, if any, goes first. Throws the failing line.
+    void MakeOverlayWindow(const Rect& bounds, UInt32 groupAttributes);
+    void DisposeOverlayWindow();
+    // Removes the handler installed under the reference, and forgets it.
+    static void RemoveHandler(EventHandlerRef& handler);
+    // The placement of the window under the menu bar and its title bar, on the work area of
+    // the screen holding its top left corner, clear of docked palettes.
+    void PlaceWindow(LWindow& window, Rect& bounds) const;
     // Zooms the canvas to fit and keeps its zoom rectangle for the overlay.
     void ZoomToFitForOverlay();
     // The file of the alias and whether it moved or was renamed since it was made.
@@ -273,15 +358,28 @@ private:
     std::exception_ptr mSaveAsFailure;
     SNavigationEventHandler mNavigationHandler;
 
-    // The guide and the overlay's zoom.
-    RGBColor mGuideColor = {0, 0, 0};
-    float mGuideOuterDiameter = 0;
-    float mGuideInnerDiameter = 0;
-    float mOverlayScale = 1.0f;
-    MRect mOverlayZoomRect;
+    // The Carbon event handling: the window's target, the handlers installed, the window's
+    // bounds when a resize started and before a zoom, and the zoom state (2 from a zoom request
+    // to the bounds change that follows, 1 after it).
+    EventTargetRef mWindowEventTarget = nullptr;
+    EventHandlerRef mApplicationHandler = nullptr;
+    EventHandlerRef mWindowHandler = nullptr;
+    EventHandlerRef mOverlayHandler = nullptr;
+    MRect mResizeStartBounds;
+    MRect mPreZoomBounds;
+    SInt32 mZoomState = 0;
+    // The canvas's view centre when the window was made.
+    APoint mViewCenter = {0, 0};
 
     bool mTornDown = false;
 };
+
+// The handlers of the application's, the document window's and the overlay's targets, each
+// with its document as data.
+OSStatus CarbonEventHandler(EventHandlerCallRef callRef, EventRef event, void* document);
+OSStatus CarbonEventHandlerForWindow(EventHandlerCallRef callRef, EventRef event, void* document);
+OSStatus CarbonEventHandlerForOverlayWindow(EventHandlerCallRef callRef, EventRef event,
+                                            void* document);
 
 template <>
 struct AEValue<SQuilloryDoc::AECardFold> : AEEnumeratedValue<SQuilloryDoc::AECardFold, true, true> {

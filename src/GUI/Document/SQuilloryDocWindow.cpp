@@ -1,14 +1,19 @@
-// The document's window: made from its layout with the canvas in it, cascaded by the
-// document's place in the document list and widened.
+// The document's window: made from its layout with the canvas in it, placed under the menu and
+// title bars of its screen, cascaded by the document's place in the document list and widened;
+// the floater shown while printing, and the page drawer's hooks.
 
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
+#include "GUI/Panes/DialogMenu/SDialogMenu.h"
 #include "GUI/WindowCommands/SWindowRegistry.h"
 
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/UDesktop.h"
+#include "Platform/UtilityClasses/UWindows.h"
+#include "Platform/Windows/WindowBounds.h"
 
 namespace {
 
@@ -18,6 +23,8 @@ constexpr SInt16 kCascadeStep = 7;
 constexpr SInt32 kCascadeCount = 20;
 // A window is made wider than its layout by this part of its width.
 constexpr double kWidening = 0.3;
+// What a placed window leaves free above the bottom of its screen's work area.
+constexpr SInt16 kBottomRoom = 64;
 
 } // namespace
 
@@ -36,6 +43,7 @@ void SQuilloryDoc::CreateWindow(ResIDT layout, bool visible) {
 
     Rect bounds;
     window->GetGlobalBounds(bounds);
+    PlaceWindow(*window, bounds);
     const SInt32 place = GetDocIndex() - 1;
     const SInt16 offset = SInt16(kCascadeStep * (place < 0 ? 0 : place % kCascadeCount));
     bounds.top = SInt16(bounds.top + offset);
@@ -45,5 +53,63 @@ void SQuilloryDoc::CreateWindow(ResIDT layout, bool visible) {
     window->DoSetBounds(bounds);
     window->Refresh();
 
+    // No toolbar and no page drawer hang on the window yet.
     if (visible) window->Show();
+    if (!InitializeCarbonEventHandlerForWindow()) CReportError::ReportError(kLogSource, __LINE__);
+    mViewCenter = mPane->GetViewCenter();
+    if (visible && CreateOverlay() && mHasCDGuide) DrawCDCircles();
 }
+
+// The gap between the frame's top and the menu bar is the one between the frame and the
+// screen's left edge; the bottom stays clear of the work area's bottom.
+void SQuilloryDoc::PlaceWindow(LWindow& window, Rect& bounds) const {
+    const Rect corner = {bounds.top, bounds.left, SInt16(bounds.top + 1), SInt16(bounds.left + 1)};
+    if (GDHandle device = UWindows::FindDominantDevice(corner)) {
+        Rect screen;
+        if (GetAvailableWindowPositioningBounds(device, &screen) != noErr)
+            screen = (*device)->gdRect;
+        Rect structure = bounds;
+        GetWindowBounds(window.GetMacWindow(), kWindowStructureRgn, &structure);
+        const SInt16 titleBar = SInt16(bounds.top - structure.top);
+        bounds.bottom = SInt16(screen.bottom - kBottomRoom);
+        bounds.top =
+            SInt16(GetMBarHeight() + screen.top + titleBar + (structure.left - screen.left));
+    }
+    SDialogMenu::AvoidToolbars(bounds, &window);
+}
+
+bool SQuilloryDoc::GetGlobalBounds(MRect* outBounds) const {
+    if (outBounds == nullptr || GetWindow() == nullptr) return false;
+    Rect bounds;
+    GetWindow()->GetGlobalBounds(bounds);
+    *outBounds = bounds;
+    return true;
+}
+
+LWindow* SQuilloryDoc::MakeOffscreenFloater() {
+    if (UDesktop::FetchTopFloater() == nullptr) return nullptr;
+    try {
+        LWindow* floater = LWindow::CreateWindow(PPob_RenameWindow, this);
+        Str255 title;
+        floater->SetDescriptor(GetDescriptor(title));
+        return floater;
+    } catch (...) {
+        CReportError::ReportError(kLogSource, __LINE__);
+        return nullptr;
+    }
+}
+
+OSStatus SQuilloryDoc::CreateDrawerWindow() {
+    if (GetWindow() == nullptr || GetWindow()->GetMacWindow() == nullptr) {
+        CReportError::ReportError(kLogSource, __LINE__);
+        return paramErr;
+    }
+    return unimpErr;
+}
+
+void SQuilloryDoc::ActivatePageDrawer() {}
+
+void SQuilloryDoc::UpdatePageDrawer() {}
+
+// The drawer stays as it is while the canvas is inactive.
+void SQuilloryDoc::DeactivatePageDrawer() {}

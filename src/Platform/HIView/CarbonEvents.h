@@ -3,6 +3,7 @@
 // parameters, handlers installed on a view for a list of event types, and the call of the next
 // handler (the view class's base behaviour) from inside a handler.
 
+#include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Core/MacTypes.h"
 #include "Platform/CoreFoundation/CFBase.h"
 
@@ -51,7 +52,8 @@ enum : UInt32 {
     kEventServiceGetTypes = 3,
 };
 
-// Parameters and their types. A window event's direct object is its window.
+// Parameters and their types (with the Apple Event Manager's: typeQDPoint, typeSInt16,
+// typeSInt32, typeUInt32). A window event's direct object is its window.
 enum : OSType {
     kEventParamMouseLocation = 'mloc',
     kEventParamMouseWheelAxis = 'mwax',
@@ -59,9 +61,6 @@ enum : OSType {
     kEventParamScrapRef = 'scrp',
     kEventParamServicePasteTypes = 'svpt',
     typeWindowRef = 'wind',
-    typeQDPoint = 'QDpt',
-    typeSInt16 = 'shor',
-    typeSInt32 = 'long',
     typeMouseWheelAxis = 'mwax',
     typeScrapRef = 'scrp',
     typeCFMutableArrayRef = 'cfma',

@@ -14,20 +14,17 @@
 
 #include "Platform/CoreFoundation/CFString.h"
 #include "Platform/HIView/CarbonEvents.h"
+#include "Platform/HIView/EventTargets.h"
 #include "Platform/Quartz/HIViewDrawing.h"
 #include "Platform/Windows/WindowGroups.h"
 #include "Platform/Windows/Windows.h"
 
 #include <string>
 
-struct OpaqueHIViewRef;
-using HIViewRef = OpaqueHIViewRef*;
 using HIObjectRef = HIViewRef;
 using ControlRef = HIViewRef;
-using EventTargetRef = HIViewRef;
 struct OpaqueHIObjectClassRef;
 using HIObjectClassRef = OpaqueHIObjectClassRef*;
-using EventHandlerRef = struct OpaqueEventHandlerRef*;
 using OptionBits = UInt32;
 using WindowAttributes = UInt32;
 
@@ -63,7 +60,6 @@ enum : OSType {
     typeControlRef = 'ctrl',
     typeVoidPtr = 'void',
     typeCFStringRef = 'cfst',
-    typeUInt32 = 'magn',
     typeHISize = 'hisz',
     typeHIPoint = 'hipt',
     typeCGContextRef = 'cntx',
@@ -123,30 +119,6 @@ HIViewRef HIViewGetSuperview(HIViewRef view);
 HIViewRef HIViewGetFirstSubview(HIViewRef view);
 
 EventTargetRef GetControlEventTarget(HIViewRef view);
-// The application's target, where the events that no window handles end.
-EventTargetRef GetApplicationEventTarget();
-// The window's target, made when first asked for and gone with the window (null for a window
-// that is not live). An event its handlers do not handle goes on to the application's target.
-// On the display the target hears, with the window as direct object (typeWindowRef), of its
-// bounds changing (kEventWindowBoundsChanged, once the window record has them), of a size
-// change the program did not ask for starting (kEventWindowResizeStarted, the record still at
-// the old size) and ending (kEventWindowResizeCompleted, once the size stayed the same for the
-// double-click time or the mouse button is up), of being maximized or unmaximized
-// (kEventWindowZoom, before the bounds change), and of the mouse wheel over the content
-// (kEventMouseWheelMoved: whole steps, smooth deltas summed until they make one; the axis, the
-// delta, positive up or left, as typeSInt32, and the global location as typeQDPoint). Nothing
-// sends contextual-menu or service events.
-EventTargetRef GetWindowEventTarget(WindowRef window);
-// Installs the handler on the target for the events of the list, in front of those already
-// there. The reference answered removes it.
-OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, UInt32 numTypes,
-                             const EventTypeSpec* list, void* userData, EventHandlerRef* outRef);
-// paramErr for a reference that names no installed handler (also once its target has gone).
-OSStatus RemoveEventHandler(EventHandlerRef handler);
-// Passes the event to the target's handlers (the newest first, then a view's class handler,
-// then the view's base behaviour; a window's target then passes it on to the application's);
-// eventNotHandledErr when none handles it.
-OSStatus SendEventToEventTarget(EventRef event, EventTargetRef target);
 
 // A window of the class with the attributes and the content rectangle (global); the window
 // has a root view with a content view. A window of the overlay class has no views: it is an

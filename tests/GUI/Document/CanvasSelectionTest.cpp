@@ -5,6 +5,7 @@
 #include "CanvasTestSupport.h"
 
 #include "GUI/Document/SQuilloryDoc.h"
+#include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 
 #include "Drawlib/ErrorLogTestSupport.h"
 #include "Platform/Files/ApplicationResources.h"
@@ -170,6 +171,7 @@ TEST_F(CanvasSelection, OverlayRectanglesAreMeasuredFromTheOverlaysBottom) {
     ErrorLogInTemporaryHome log;
     ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
     TRegistrar<LWindow>::Register();
+    TRegistrar<SDocumentWindow>::Register();
     TRegistrar<LScrollerView>::Register();
     TRegistrar<SQuilloryPane>::Register();
     OverlaidDoc doc(&mApp);

@@ -11,6 +11,7 @@
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
+#include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Serialization/ProjectTestSupport.h"
 #include "GUI/Sites/ModelTypes.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
@@ -165,6 +166,7 @@ protected:
         RegisterModelTypes();
         mTypes.SetDefaultType(&sSign);
         TRegistrar<LWindow>::Register();
+        TRegistrar<SDocumentWindow>::Register();
         TRegistrar<LScrollerView>::Register();
         TRegistrar<SGWorldView>::Register();
         TRegistrar<SQuilloryBackingStore>::Register();

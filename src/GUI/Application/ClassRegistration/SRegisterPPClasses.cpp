@@ -7,6 +7,7 @@
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
@@ -83,6 +84,7 @@ void RegisterFrameworkClasses() {
 // The program's classes, in this order; those whose subsystems have not come yet join here
 // as they come.
 void RegisterProgramClasses() {
+    TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();
     TRegistrar<SQuilloryPane>::Register();

@@ -6,6 +6,7 @@
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SUserItemView", FourCC("duiv"), 62, 0, &Is<SUserItemView>},
         Registered{"SGWorldView", FourCC("Sgwv"), 63, 0, &Is<SGWorldView>},
         Registered{"SQuilloryBackingStore", FourCC("Sbsv"), 64, 1, &Is<SQuilloryBackingStore>},
-        Registered{"SQuilloryPane", FourCC("QLPN"), 65, 0, &Is<SQuilloryPane>}),
+        Registered{"SQuilloryPane", FourCC("QLPN"), 65, 0, &Is<SQuilloryPane>},
+        Registered{"SDocumentWindow", FourCC("DocW"), 66, 0, &Is<SDocumentWindow>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, ADoubleClickAttachmentFromALayoutWatchesItsView) {

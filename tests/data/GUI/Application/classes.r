@@ -238,3 +238,7 @@
         long 100 long 100 long 0 long 0 long 1 long 1 short 0
         short 0
 }
+'PPob' 66 {   # a project window
+    object 'DocW'
+        short 200 long 64272 short 100 short 80 short -1 short -1 short 0 short 0 long 0
+}

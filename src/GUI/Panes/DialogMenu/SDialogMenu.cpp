@@ -1,0 +1,3 @@
+#include "GUI/Panes/DialogMenu/SDialogMenu.h"
+
+void SDialogMenu::AvoidToolbars(Rect&, const LWindow*) {}
