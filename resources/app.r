@@ -82,3 +82,20 @@
         short 10850 $"4000C200"
         short 100 short 100 short -1 short -1 short 0 short 0 long 0
 }
+
+# The alert that a file handed to the program (named on the command line, by the file manager
+# or in an open event) did not open: ^0 the file's name, ^1 why. Its string list gives the
+# reasons of the program's own; other failures take their text from the error table 'ERR#' 1060.
+'ALRT' 1070 "Cannot open" {
+    rect 80 100 210 460 items 1070 stages $"5555" position 0
+}
+'DITL' 1070 {
+    button 100 270 120 350 "OK"
+    static 10 70 40 350 "The file \"^0\" could not be opened."
+    static 45 70 95 350 "^1"
+}
+'STR#' 1070 "Cannot open" {
+    "It is damaged, or it is not a Brindlemark project.",
+    "It is not a kind of file Brindlemark opens.",
+    "It holds a collection of layouts or graphics, which this version cannot open in a window."
+}

@@ -471,6 +471,10 @@ void SBrindlemarkApp::HandleAppleEvent(const AppleEvent& event, AppleEvent& repl
     case ae_DisplayChanged:
         SDisplayManagerListener::BroadcastDisplayManagerEvent(event, eventNumber);
         return;
+    case ae_OpenDoc:
+    case ae_PrintDoc:
+        DoAEOpenOrPrintDoc(event, reply, eventNumber);
+        return;
     case ae_GraphicFilesChanged: {
         StAEDescriptor list;
         LException::ThrowIfOSErr(AEGetParamDesc(&event, keyDirectObject, typeAEList, &list));

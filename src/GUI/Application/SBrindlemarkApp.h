@@ -11,10 +11,14 @@
 #include "Toolbox/Includes/HORef.h"
 #include "Toolbox/MFileSpec.h"
 
+#include "Platform/AppleEvents/AEDataModel.h"
+#include "Platform/Core/LException.h"
+
 #include <atomic>
 #include <memory>
 #include <vector>
 
+class LDocument;
 class LWindow;
 class SColorRegistry;
 class SEffectRegistry;
@@ -23,6 +27,7 @@ class SFontRegistry;
 class SGraphicRegistry;
 class SPrintRegistry;
 class SShapeRegistry;
+class SSite;
 class SVexLib;
 class SWindowRegistry;
 
@@ -69,7 +74,8 @@ public:
     // to every appearance listener, the display change (1006, which the application sends
     // itself whenever the screens change once it is initialised) to every display listener, the
     // changed graphic files (11133: a list of files as the direct object, each announced
-    // through the graphic registry); any other event is the framework's.
+    // through the graphic registry), the open- and print-documents events (below); any other
+    // event is the framework's.
     void HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
                           SInt32 eventNumber) override;
     SAppleEventDispatcher& GetDispatcher() { return mDispatcher; }
@@ -80,6 +86,67 @@ public:
     void EventMouseMoved(const EventRecord& event) override;
     // A palette is hidden, never closed.
     Boolean AllowSubRemoval(LCommander* sub) override;
+
+    // Documents. A file opens as the document of its kind: a project file as a project document
+    // in its window. Collections and layouts kept as containers ('LAYC', 'LAYS', 'GRFX', or a
+    // name ending in ".gfx") have no document of their own yet and are refused with
+    // err_ContainerDocument.
+    static constexpr ExceptionCode err_ContainerDocument = FourCC("cVxD");
+    // The properties of an open or make-new-document event ('prdt', a record) and the keys it
+    // may hold: the window's visibility, the new project's calendar month and year, card fold
+    // and greeting texts (a list of texts).
+    static constexpr AEKeyword keyAEProperties = FourCC("prdt");
+    static constexpr AEKeyword pVisible = FourCC("pvis");
+    static constexpr AEKeyword pLayoutMonth = FourCC("laym");
+    static constexpr AEKeyword pLayoutYear = FourCC("layy");
+    static constexpr AEKeyword pLayoutFold = FourCC("layf");
+    static constexpr AEKeyword pGreetingTexts = FourCC("layl");
+    // The scripting classes of project and container documents.
+    static constexpr DescType cProjectDocument = FourCC("docu");
+    static constexpr DescType cContainerDocument = FourCC("cVxD");
+    // The alert that a file named to the program did not open: ^0 the file's name, ^1 why, from
+    // the alert's string list (items of the kReason... numbers) or the error texts.
+    static constexpr ResIDT ALRT_CannotOpen = 1070;
+    enum : SInt16 { kReasonDamaged = 1, kReasonUnknownKind = 2, kReasonContainer = 3 };
+    // The card sizes a folded card's fold is checked against.
+    static constexpr ResIDT kCardSizesID = 2000;
+
+    // The document of the file: the one already open for it (brought to the front), else a new
+    // one, visible unless the event's properties say 'pvis' false. A visible project is added
+    // to the recent documents. The project type of the file (by its Mac file type, replaced by
+    // its extension's when the name has one) becomes the type of new projects; none is
+    // err_NilPointer. A file that cannot be read throws the reader's failure and leaves no
+    // document and the type of new projects as it was.
+    virtual LDocument* OpenFileDocument(FSSpec* file, const AEDesc& event);
+    virtual LDocument* OpenDocumentAE(FSSpec* file, const AEDesc& event);
+    void OpenDocument(FSSpec* file) override;
+    // The open-documents event: its direct object as a list of files, each opened with the
+    // event's properties. A file that does not open is shown in the alert ALRT_CannotOpen and
+    // logged, and the others still open. Printing documents is not handled (no printing).
+    virtual void DoAEOpenOrPrintDoc(const AppleEvent& event, AppleEvent& reply, SInt32 eventNumber);
+    virtual void OpenOrPrintDocListAE(const AEDesc& list, SInt32 eventNumber, const AEDesc& event);
+    // The files named at launch open as the open-documents event opens them (without
+    // properties), each through OpenDocument.
+    using LDocApplication::DoAEOpenOrPrintDoc;
+    void DoAEOpenOrPrintDoc(const std::vector<FSSpec>& files, bool print) override;
+
+    // A new project of the layout the event's properties name (the blank project of the type
+    // of new projects when they name none that is there), in an untitled window, modified.
+    // 'laym', 'layy' and 'layf' set the month, year and card type of new projects (a value
+    // that is none of them is errAECoercionFail and changes nothing more); a fold the
+    // layout's first panel does not allow gives way to the lowest one it allows, and the
+    // card type stays when it allows none. Greeting texts go into the text sites: with a
+    // type of greeting panels into the first of the front and of the inside right, else one
+    // each into the front's, groups passed over. Answers the document.
+    virtual LModelObject* MakeNewDocumentAE(const AEDesc& event);
+    LModelObject* MakeNewDocument() override;
+    // The text as the site's message, the site using it for every label.
+    static void StuffSentimentIntoSite(const AEDesc& text, HORef<SSite>& site);
+    // 'docu' makes a new project document; other classes (container documents among them)
+    // are the framework's.
+    LModelObject* HandleCreateElementEvent(DescType elemClass, DescType insertPosition,
+                                           LModelObject* target, const AppleEvent& event,
+                                           AppleEvent& reply) override;
 
     // Makes a floating window from the layout under the application and keeps it among the
     // palettes; the toggle command (0: none) shows and hides it. Returns the window.
@@ -122,6 +189,9 @@ protected:
 
 private:
     void InitializeSteps();
+    // Opens the file with the event's properties (null: through OpenDocument), showing and
+    // logging its failure.
+    void OpenOneDocument(FSSpec& file, const AEDesc* event);
     // The window layer's hook while the application runs: a change of the display reaches the
     // application as its own display-changed event ('BMrk' 'dspl'), sent to itself; a failure
     // to send it is logged.

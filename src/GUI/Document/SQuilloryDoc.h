@@ -55,6 +55,16 @@ class SQuilloryDoc : public LSingleDoc,
 public:
     // The card fold as scripting exchanges it (a four-character code).
     enum AECardFold : UInt32 {};
+    // The script's card folds by card type, and the card type of a fold: one past the card
+    // types (6) for a code that is none of them.
+    static constexpr UInt32 sAEFoldMap[6] = {FourCC("Kfts"), FourCC("Kftt"), FourCC("Kfws"),
+                                             FourCC("Kfwt"), FourCC("Kfth"), FourCC("Kfwh")};
+    static SQuilloryModel::CardType AECardFold2CardType(AECardFold fold) {
+        SQuilloryModel::CardType type = 0;
+        while (type < 6 && sAEFoldMap[type] != UInt32(fold))
+            ++type;
+        return type;
+    }
 
     // Window layouts: a project of one face, of several faces, the floater shown while
     // printing.

@@ -1,7 +1,8 @@
-// The program's entry point: opens the display, checks the platform, makes sure the data and
-// preferences folders and files exist, binds the dialog bundle, runs the application and tears
-// everything down in the reverse order. Every early end returns non-zero with its reason on
-// standard error (and in the error log while logging is on); no exception leaves main.
+// The program's entry point: reads the command line (the files to open), opens the display,
+// checks the platform, makes sure the data and preferences folders and files exist, binds the
+// dialog bundle, runs the application and tears everything down in the reverse order. Every early
+// end returns non-zero with its reason on standard error (and in the error log while logging is
+// on); no exception leaves main.
 
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 #include "GUI/Application/DialogBundle/BindDialogBundle.h"
@@ -11,6 +12,7 @@
 #include "GUI/Application/PrefsFiles/PrefsFiles.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Application/SBrindlemarkApp.h"
+#include "GUI/Application/Startup/CommandLine.h"
 #include "GUI/Application/Startup/HelpBook.h"
 #include "GUI/Application/Startup/StartupChecks.h"
 #include "GUI/Application/Startup/StartupFolders.h"
@@ -114,8 +116,18 @@ void TearDownFramework() {
     URegistrar::DisposeClassTable();
 }
 
+// The files of the command line the program opens at launch; those that name no file are said
+// on standard error.
+std::vector<FSSpec> LaunchFiles(const std::vector<std::string>& paths) {
+    std::vector<std::string> missing;
+    std::vector<FSSpec> files = FilesToOpen(paths, missing);
+    for (const std::string& path : missing)
+        std::fprintf(stderr, "Brindlemark: \"%s\" names no file to open\n", path.c_str());
+    return files;
+}
+
 // The run after the platform is checked and the error reporter exists.
-int StartAndRun(const std::string& exe) {
+int StartAndRun(const std::string& exe, const std::vector<std::string>& paths) {
     const std::string appFolder = PathNames::Parent(exe);
     SModelTypeRegistry registry;
     RegisterModelTypes();
@@ -225,6 +237,7 @@ int StartAndRun(const std::string& exe) {
             // The application object runs the event loop until the user quits.
             SBrindlemarkApp::mCocoaBundleRef = bundle;
             SBrindlemarkApp app(appFile, prefsFolder, prefsFile);
+            app.SetLaunchDocuments(LaunchFiles(paths));
             app.Run();
         }
         TearDownFramework();
@@ -240,8 +253,14 @@ int StartAndRun(const std::string& exe) {
 
 } // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
     try {
+        const CommandLine line = ParseCommandLine(argc, argv);
+        if (!line.error.empty()) {
+            std::fprintf(stderr, "Brindlemark: %s\nUsage: brindlemark [--] [FILE...]\n",
+                         line.error.c_str());
+            return 2;
+        }
         if (!WindowsOpenDisplay()) {
             std::fprintf(stderr, "Brindlemark: no display could be opened (is DISPLAY set?)\n");
             return 1;
@@ -270,7 +289,7 @@ int main(int, char**) {
         {
             SMemoryExceptionHandler memoryHandler(1030, FourCC("Estr"));
             SErrorReporter errorReporter(1060, 8192);
-            status = MeetsPlatformSpec() ? StartAndRun(exe)
+            status = MeetsPlatformSpec() ? StartAndRun(exe, line.files)
                                          : Fail("the platform does not meet the requirements", 5);
         }
         CloseResFile(appResFile);

@@ -1,0 +1,390 @@
+// The application's documents: opening the files handed to it (the open-documents event, the
+// files named at launch, Open), and new projects made by the make-new-document event.
+
+#include "GUI/Application/SBrindlemarkApp.h"
+
+#include "GUI/Application/ErrorReporter/ErrorTable.h"
+#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Document/SQuilloryDoc.h"
+#include "GUI/FileCommands/CardFold/SCardFoldDialog.h"
+#include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
+#include "GUI/GraphicsTable/SLayoutCollection.h"
+#include "GUI/Sites/SModelTypeRegistry.h"
+#include "GUI/Sites/SPanel.h"
+#include "GUI/Sites/SQuilloryModel.h"
+#include "GUI/Sites/SSite.h"
+
+#include "Toolbox/MAEDescOperators.h"
+#include "Toolbox/MFileSpec.h"
+
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
+#include "Platform/Dialogs/Dialogs.h"
+#include "Platform/Framework/Application/LSingleDoc.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/StDesktopDeactivator.h"
+#include "Platform/Framework/StAEDescriptor.h"
+#include "Platform/Framework/UAppleEventsMgr.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Text/TextUtils.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr const char* kLogSource = "GUI/Application/SBrindlemarkAppDocuments";
+// Files of these types, and of this extension, are containers of layouts or graphics.
+constexpr OSType kContainerTypes[] = {FourCC("LAYC"), FourCC("LAYS"), FourCC("GRFX")};
+constexpr const char kContainerExtension[] = "gfx";
+// The error texts of the error alert, by code, for failures the open alert has no reason of
+// its own for.
+constexpr ResType kErrorTableType = FourCC("ERR#");
+constexpr ResIDT kErrorTableID = 1060;
+constexpr long kUnexpectedError = -1;
+// What the parser of a container raises for a file it cannot read.
+constexpr UInt16 kUnreadableFile = 512;
+
+bool IsContainerType(OSType type) {
+    for (OSType container : kContainerTypes)
+        if (type == container) return true;
+    return false;
+}
+
+// The properties record of the event into out; false when it has none (a null descriptor has
+// none). Other failures are thrown.
+bool GetProperties(const AEDesc& event, StAEDescriptor& out) {
+    if (event.descriptorType == typeNull) return false;
+    const OSErr err = AEGetParamDesc(&event, SBrindlemarkApp::keyAEProperties, typeAERecord, &out);
+    if (err == errAEDescNotFound) return false;
+    LException::ThrowIfOSErr(err);
+    return true;
+}
+
+// Whether the event's properties make the document visible: true unless a 'pvis' says false.
+bool VisibleFrom(const AEDesc& event) {
+    StAEDescriptor properties;
+    bool visible = true;
+    if (!GetProperties(event, properties)) return visible;
+    SInt32 count = 0;
+    LException::ThrowIfOSErr(AECountItems(&properties.Get(), &count));
+    for (SInt32 index = 1; index <= count; ++index) {
+        StAEDescriptor item;
+        AEKeyword keyword = 0;
+        LException::ThrowIfOSErr(
+            AEGetNthDesc(&properties.Get(), index, typeWildCard, &keyword, &item));
+        if (keyword != SBrindlemarkApp::pVisible) continue;
+        Boolean value = true;
+        item.Get() >> value;
+        visible = value != 0;
+    }
+    return visible;
+}
+
+// The project type of the file: by its Mac file type, replaced by its extension's when the
+// name has one (even when that names none).
+const SModelType* ProjectTypeOf(const MFileSpec& file, OSType fileType) {
+    const SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry();
+    if (registry == nullptr) return nullptr;
+    const SModelType* type = registry->GetModelType(fileType);
+    char buffer[64];
+    if (const char* extension = file.Extension(buffer))
+        type = registry->GetDocTypefromExtension(extension);
+    return type;
+}
+
+// The card type a fold code stands for; a code that is no fold is refused.
+SQuilloryModel::CardType CardTypeOfFold(const AEDesc& item) {
+    SQuilloryDoc::AECardFold fold{};
+    item >> fold;
+    const SQuilloryModel::CardType type = SQuilloryDoc::AECardFold2CardType(fold);
+    if (type >= SCardFoldDialog::kCardTypeCount) LException::Throw(errAECoercionFail);
+    return type;
+}
+
+// What a make-new-document event's properties set: the defaults of new projects as they go,
+// and the greeting texts to fill in.
+struct NewDocumentProperties {
+    bool visible = true;
+    StAEDescriptor greetings;
+};
+
+void ReadNewDocumentProperties(const AEDesc& properties, NewDocumentProperties& out) {
+    SInt32 count = 0;
+    LException::ThrowIfOSErr(AECountItems(&properties, &count));
+    for (SInt32 index = 1; index <= count; ++index) {
+        StAEDescriptor item;
+        AEKeyword keyword = 0;
+        LException::ThrowIfOSErr(AEGetNthDesc(&properties, index, typeWildCard, &keyword, &item));
+        switch (keyword) {
+        case SBrindlemarkApp::pLayoutMonth: {
+            SQuilloryModel::Month month{};
+            item.Get() >> month;
+            SQuilloryModel::SetNewMonth(month);
+            break;
+        }
+        case SBrindlemarkApp::pLayoutYear: {
+            // A year is sent as a long; calendars know the years they can lay out.
+            SInt32 year = 0;
+            item.Get() >> year;
+            if (year < SQuilloryModel::kFirstCalendarYear ||
+                year > SQuilloryModel::kLastCalendarYear)
+                LException::Throw(errAECoercionFail);
+            SQuilloryModel::SetNewYear(UInt16(year));
+            break;
+        }
+        case SBrindlemarkApp::pVisible: {
+            Boolean visible = true;
+            item.Get() >> visible;
+            out.visible = visible != 0;
+            break;
+        }
+        case SBrindlemarkApp::pLayoutFold:
+            SQuilloryModel::SetNewCardType(CardTypeOfFold(item));
+            break;
+        case SBrindlemarkApp::pGreetingTexts:
+            out.greetings.Clear();
+            LException::ThrowIfOSErr(AEDuplicateDesc(&item.Get(), &out.greetings));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// A fold the model's first panel does not allow gives way to the lowest one it allows; with
+// none allowed the model keeps its card type, the only one it can have.
+void KeepToLegalFold(SQuilloryModel& model) {
+    unsigned char legal[SCardFoldDialog::kCardTypeCount] = {};
+    const SQuilloryModel::CardType lowest = SCardFoldDialog::GetLegalFolds(
+        legal, &model, SBrindlemarkApp::kCardSizesID, SCardFoldDialog::kCardSizesType);
+    const SQuilloryModel::CardType chosen = model.GetCardType();
+    const bool allowed = chosen < SCardFoldDialog::kCardTypeCount && legal[chosen] != 0;
+    if (!allowed && lowest != SCardFoldDialog::kNoCardType) model.SetCardType(lowest);
+}
+
+// The panel's text sites in drawing order that may take a greeting: members of groups are
+// passed over with their group.
+std::vector<HORef<SSite>> GreetingSites(const HORef<SPanel>& panel) {
+    std::vector<HORef<SSite>> sites;
+    if (panel == nullptr) return sites;
+    UInt16 skip = 0;
+    for (const HORef<SSite>& site : *panel) {
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        if (site->SiteType() == kGroupSite) skip = site->GroupCount();
+        if (site->SiteType() == kTextSite) sites.push_back(site);
+    }
+    return sites;
+}
+
+// The greeting texts of the list into the model's text sites: a type of greeting panels takes
+// the first text into the front's first text site and the next into the inside right's; any
+// other type fills the front's text sites one text each.
+void FillGreetings(SQuilloryModel& model, const AEDesc& list) {
+    SInt32 count = 0;
+    LException::ThrowIfOSErr(AECountItems(&list, &count));
+    SInt32 next = 1;
+    const auto stuff = [&](HORef<SSite> site) {
+        StAEDescriptor text;
+        AEKeyword keyword = 0;
+        LException::ThrowIfOSErr(AEGetNthDesc(&list, next++, typeWildCard, &keyword, &text));
+        SBrindlemarkApp::StuffSentimentIntoSite(text, site);
+    };
+    if (model.GetDocType() != nullptr && model.GetDocType()->HasSentiments()) {
+        for (UInt32 face : {SQuilloryModel::kFront, SQuilloryModel::kInsideRight}) {
+            if (next > count) break;
+            if (!model.HasFace(face)) continue;
+            const std::vector<HORef<SSite>> sites = GreetingSites(model.GetPanel(face));
+            if (!sites.empty()) stuff(sites.front());
+        }
+        return;
+    }
+    for (const HORef<SSite>& site : GreetingSites(model.GetPanel(SQuilloryModel::kFront))) {
+        if (next > count) break;
+        stuff(site);
+    }
+}
+
+// Why a file did not open, for the open alert: a reason of the alert's own, or the error text
+// of the failure's code. Called while the failure is handled.
+void ReasonOfFailure(Str255 reason, long& code) {
+    SInt16 own = 0;
+    code = kUnexpectedError;
+    try {
+        throw;
+    } catch (const LException& e) {
+        code = e.GetErrorCode();
+        if (code == err_NilPointer) own = SBrindlemarkApp::kReasonUnknownKind;
+        if (code == SBrindlemarkApp::err_ContainerDocument) own = SBrindlemarkApp::kReasonContainer;
+    } catch (long number) {
+        code = number;
+    } catch (UInt16 number) {
+        code = number;
+        if (number == kUnreadableFile) own = SBrindlemarkApp::kReasonDamaged;
+    } catch (int number) {
+        code = number;
+    } catch (...) {
+    }
+    reason[0] = 0;
+    if (own != 0) GetIndString(reason, SBrindlemarkApp::ALRT_CannotOpen, own);
+    if (reason[0] != 0) return;
+    Handle table = GetResource(kErrorTableType, kErrorTableID);
+    if (table != nullptr && *table != nullptr)
+        ErrorTable::TextOfCode(reinterpret_cast<const UInt8*>(*table),
+                               std::size_t(GetHandleSize(table)), code, reason);
+    if (reason[0] == 0) NumToString(code, reason);
+}
+
+} // namespace
+
+LDocument* SBrindlemarkApp::OpenFileDocument(FSSpec* file, const AEDesc& event) {
+    LException::ThrowIfNil(file);
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(LDocument::GetDocumentList().GetCount()); ++i) {
+        LDocument* open = LDocument::GetDocumentList()[i];
+        if (!open->UsesFileSpec(*file)) continue;
+        if (auto* single = dynamic_cast<LSingleDoc*>(open))
+            if (LWindow* window = single->GetWindow()) window->Select();
+        return open;
+    }
+
+    const bool visible = VisibleFrom(event);
+    const MFileSpec spec(*file);
+    FInfo info{};
+    spec.GetFinderInfo(info);
+    const bool stationery = (info.fdFlags & kIsStationery) != 0;
+
+    char buffer[64];
+    const char* extension = spec.Extension(buffer);
+    if (IsContainerType(info.fdType) ||
+        (extension != nullptr && std::strcmp(extension, kContainerExtension) == 0))
+        LException::Throw(err_ContainerDocument);
+    const SModelType* type = ProjectTypeOf(spec, info.fdType);
+    if (type == nullptr) LException::Throw(err_NilPointer);
+
+    // The window is made for the file's type, which becomes the type of new projects; a file
+    // that does not open leaves the type as it was. The graphics a project uses are not
+    // loaded ahead of its window, so the file is read once, by the document.
+    SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry();
+    const SModelType* before = registry->GetDefaultType();
+    registry->SetDefaultType(type);
+    SQuilloryDoc* document = nullptr;
+    try {
+        document = new SQuilloryDoc(this, *file, stationery, visible);
+    } catch (...) {
+        registry->SetDefaultType(before);
+        throw;
+    }
+    if (visible) SSavedRecentDocMenu::SaveFile(*file);
+    return document;
+}
+
+LDocument* SBrindlemarkApp::OpenDocumentAE(FSSpec* file, const AEDesc& event) {
+    return OpenFileDocument(file, event);
+}
+
+void SBrindlemarkApp::OpenDocument(FSSpec* file) {
+    const AEDesc none{typeNull, nullptr};
+    OpenDocumentAE(file, none);
+}
+
+void SBrindlemarkApp::DoAEOpenOrPrintDoc(const AppleEvent& event, AppleEvent&, SInt32 eventNumber) {
+    StAEDescriptor list;
+    LException::ThrowIfOSErr(AEGetParamDesc(&event, keyDirectObject, typeAEList, &list));
+    OpenOrPrintDocListAE(list, eventNumber, event);
+}
+
+void SBrindlemarkApp::OpenOrPrintDocListAE(const AEDesc& list, SInt32 eventNumber,
+                                           const AEDesc& event) {
+    // Projects have no printing yet: a print-documents event prints nothing and says so.
+    if (eventNumber != ae_OpenDoc) LException::Throw(errAEEventNotHandled);
+    SInt32 count = 0;
+    LException::ThrowIfOSErr(AECountItems(&list, &count));
+    for (SInt32 index = 1; index <= count; ++index) {
+        FSSpec file{};
+        AEKeyword keyword = 0;
+        DescType type = 0;
+        Size size = 0;
+        LException::ThrowIfOSErr(
+            AEGetNthPtr(&list, index, typeFSS, &keyword, &type, &file, sizeof file, &size));
+        if (size != Size(sizeof file) || file.name[0] > 63) LException::Throw(errAECoercionFail);
+        OpenOneDocument(file, &event);
+    }
+}
+
+void SBrindlemarkApp::OpenOneDocument(FSSpec& file, const AEDesc* event) {
+    try {
+        if (event != nullptr)
+            OpenDocumentAE(&file, *event);
+        else
+            OpenDocument(&file);
+    } catch (...) {
+        Str255 reason;
+        long code = 0;
+        ReasonOfFailure(reason, code);
+        CReportError::ReportError(kLogSource, __LINE__, UInt32(code));
+        StDesktopDeactivator deactivated;
+        ParamText(file.name, reason, nullptr, nullptr);
+        StopAlert(ALRT_CannotOpen, nullptr);
+    }
+}
+
+void SBrindlemarkApp::DoAEOpenOrPrintDoc(const std::vector<FSSpec>& files, bool print) {
+    if (print) {
+        LDocApplication::DoAEOpenOrPrintDoc(files, print);
+        return;
+    }
+    // As the open-documents event opens them, without properties.
+    for (FSSpec file : files)
+        OpenOneDocument(file, nullptr);
+}
+
+LModelObject* SBrindlemarkApp::MakeNewDocumentAE(const AEDesc& event) {
+    NewDocumentProperties made;
+    StAEDescriptor properties;
+    const bool hasProperties = GetProperties(event, properties);
+    if (hasProperties) ReadNewDocumentProperties(properties, made);
+
+    bool calendar = false;
+    const AEDesc none{typeNull, nullptr};
+    HORef<SQuilloryModel> model =
+        SLayoutCollection::SResolveReference(hasProperties ? properties.Get() : none, &calendar);
+    if (model == nullptr) LException::Throw(err_NilPointer);
+    KeepToLegalFold(*model);
+    if (made.greetings.Type() != typeNull) FillGreetings(*model, made.greetings);
+    // The graphics of the layout are not loaded ahead of the window.
+    return new SQuilloryDoc(this, model, made.visible, calendar);
+}
+
+LModelObject* SBrindlemarkApp::MakeNewDocument() {
+    const AEDesc none{typeNull, nullptr};
+    return MakeNewDocumentAE(none);
+}
+
+void SBrindlemarkApp::StuffSentimentIntoSite(const AEDesc& text, HORef<SSite>& site) {
+    StAEDescriptor coerced;
+    LException::ThrowIfOSErr(AECoerceDesc(&text, typeChar, &coerced));
+    const Size length = AEGetDescDataSize(&coerced.Get());
+    Handle message = NewHandleClear(length + 1);
+    LException::ThrowIfNil(message);
+    const OSErr copied = AEGetDescData(&coerced.Get(), *message, length);
+    if (copied == noErr) {
+        site->SetAllLabels(true);
+        site->SetMiscMessage(message);
+    }
+    DisposeHandle(message);
+    LException::ThrowIfOSErr(copied);
+}
+
+LModelObject* SBrindlemarkApp::HandleCreateElementEvent(DescType elemClass, DescType insertPosition,
+                                                        LModelObject* target,
+                                                        const AppleEvent& event,
+                                                        AppleEvent& reply) {
+    if (elemClass == cProjectDocument) return MakeNewDocumentAE(event);
+    return LDocApplication::HandleCreateElementEvent(elemClass, insertPosition, target, event,
+                                                     reply);
+}

@@ -1,0 +1,591 @@
+// The application's documents, headless, through the events the program sends itself: the
+// make-new-document event of the project chooser (a layout's project, untitled and modified;
+// greeting texts, names the file lacks, the type it names, card folds), and the open-documents
+// event of the command line and the file manager (files that do not open, read-only and
+// stationery files, a file already open, the window's visibility and the recent documents).
+
+#include "GUI/Document/DocumentTestSupport.h"
+
+#include "GUI/Application/SBrindlemarkApp.h"
+#include "GUI/FileCommands/CardFold/SCardFoldDialog.h"
+#include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
+#include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
+
+#include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/StAEDescriptor.h"
+#include "Platform/Framework/UAppleEventsMgr.h"
+#include "Platform/Processes/Processes.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Resources/ResourceFork.h"
+#include "Support/CaseNames.h"
+#include "Support/ThrowsCode.h"
+#include "Toolbox/MAERecord.h"
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace DocumentTest;
+using ToolboxFileTest::WriteFile;
+
+// The application object as the program makes it, with the director that hands it the events
+// it sends itself.
+class DocumentsApp : public SBrindlemarkApp {
+public:
+    using SBrindlemarkApp::MakeMenuBar;
+    using SBrindlemarkApp::MakeModelDirector;
+    using SBrindlemarkApp::SBrindlemarkApp;
+};
+
+HORef<SSite> TextSite(int seed) {
+    HORef<SSite> site = ProjectTest::StoredSite(kTextSite, seed);
+    site->SetAllLabels(0);
+    return site;
+}
+
+// A greeting card with text sites on every face: two on the front, a group holding a text and
+// then two texts on the inside right, one on each other face.
+HORef<SQuilloryModel> GreetingCard() {
+    HORef<SQuilloryModel> card =
+        new SQuilloryModel(sGreetingCard.GetPanelType(0, 0), "Times", &sGreetingCard, 0);
+    for (UInt16 index = 0; index < card->FaceCount(); ++index) {
+        const UInt32 face = card->IndexToFace(index);
+        SiteList sites;
+        if (face == SQuilloryModel::kInsideRight) ProjectTest::AddGroup(sites, 40);
+        sites.push_back(TextSite(10 * int(face) + 1));
+        if (face == SQuilloryModel::kFront || face == SQuilloryModel::kInsideRight)
+            sites.push_back(TextSite(10 * int(face) + 2));
+        HORef<SPanel> panel = new SPanel(card->GetPanel(face)->GetPanel(), sites);
+        panel->SetSourceMap(card->GetDocMargin());
+        card->SetPanel(face, panel);
+    }
+    return card;
+}
+
+// A sign of four texts after a group that holds a text, a shape between the first two.
+HORef<SQuilloryModel> TextSign() {
+    HORef<SQuilloryModel> sign = new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
+    SiteList sites;
+    ProjectTest::AddGroup(sites, 50);
+    sites.push_back(TextSite(1));
+    sites.push_back(ProjectTest::StoredSite(kShapeSite, 2));
+    for (int seed : {3, 4, 5})
+        sites.push_back(TextSite(seed));
+    HORef<SPanel> panel = new SPanel(sign->GetPanel(0)->GetPanel(), sites);
+    panel->SetSourceMap(sign->GetDocMargin());
+    sign->SetPanel(0, panel);
+    return sign;
+}
+
+std::vector<std::string> Texts(const HORef<SPanel>& panel) {
+    std::vector<std::string> texts;
+    for (const HORef<SSite>& site : *panel)
+        if (site->SiteType() == kTextSite) texts.push_back(ProjectTest::TextOf(*site));
+    return texts;
+}
+
+class AppDocuments : public DocumentFixture {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        fs::create_directories(AppFolder());
+        WriteFile(AppFolder() / "Brindlemark", "program");
+        mAppFile.emplace(In(AppFolder(), "Brindlemark"));
+        mProgram.emplace(*mAppFile, *mAppFile, SInt16(-1));
+        mProgram->MakeMenuBar();
+        mProgram->MakeModelDirector();
+        mLayouts.emplace(*mAppFile, SLayoutCollection::kLayouts);
+        mRecent.emplace(&*mProgram, 148, 6, 1134, SInt16(-1), false, false);
+        mCardType = SQuilloryModel::NewCardType();
+        mMonth = SQuilloryModel::NewMonth();
+        mYear = SQuilloryModel::NewYear();
+    }
+    void TearDown() override {
+        CloseAll();
+        mRecent.reset();
+        mLayouts.reset();
+        mProgram.reset();
+        delete LMenuBar::GetCurrentMenuBar();
+        SQuilloryModel::SetNewCardType(mCardType);
+        SQuilloryModel::SetNewMonth(mMonth);
+        SQuilloryModel::SetNewYear(mYear);
+        DocumentFixture::TearDown();
+    }
+
+    fs::path AppFolder() const { return Work() / "app"; }
+    // The model saved as a layout of the catalogue, in a project file of its own, named after
+    // the file.
+    MFileSpec SaveLayout(const std::string& name, SQuilloryModel& model) {
+        const MFileSpec file = In(Work(), name);
+        mRegistry.PutLayout(file, model, model.GetDocType()->GetFileType(), nullptr);
+        return file;
+    }
+
+    // A make-new-document event of the class, as the chooser sends it, with the properties.
+    OSErr SendCreate(const MAERecord& properties, DescType documentClass = FourCC("docu")) {
+        StAEDescriptor event;
+        MakeEvent(kAECoreSuite, kAECreateElement, event);
+        AEPutParamPtr(&event, FourCC("kocl"), typeType, &documentClass, sizeof documentClass);
+        AEPutParamDesc(&event, SBrindlemarkApp::keyAEProperties, properties);
+        return Send(event);
+    }
+    // The properties naming a layout by its name and file.
+    static MAERecord Layout(const std::string& name, const MFileSpec& file) {
+        MAERecord record(nullptr, 0);
+        record.PutKeyPtr(typeChar, name.data(), SInt32(name.size()), FourCC("layn"));
+        const FSSpec& spec = file;
+        record.PutKeyPtr(typeFSS, &spec, sizeof spec, FourCC("layd"));
+        return record;
+    }
+    // The open-documents event for the files, with properties when given.
+    OSErr SendOpen(const std::vector<MFileSpec>& files, const AEDesc* properties = nullptr) {
+        StAEDescriptor event, list;
+        MakeEvent(kCoreEventClass, kAEOpenDocuments, event);
+        AECreateList(nullptr, 0, false, &list);
+        for (const MFileSpec& file : files) {
+            const FSSpec& spec = file;
+            AEPutPtr(&list, 0, typeFSS, &spec, sizeof spec);
+        }
+        AEPutParamDesc(&event, keyDirectObject, &list);
+        if (properties != nullptr)
+            AEPutParamDesc(&event, SBrindlemarkApp::keyAEProperties, properties);
+        return Send(event);
+    }
+
+    static SQuilloryDoc* Front() {
+        LWindow* window = LWindow::FetchWindowObject(FrontWindow());
+        return window != nullptr ? dynamic_cast<SQuilloryDoc*>(window->GetSuperCommander())
+                                 : nullptr;
+    }
+    static SQuilloryDoc* Only() {
+        if (LDocument::GetDocumentList().GetCount() != 1) return nullptr;
+        return dynamic_cast<SQuilloryDoc*>(LDocument::GetDocumentList()[1]);
+    }
+
+    std::optional<MFileSpec> mAppFile;
+    std::optional<DocumentsApp> mProgram;
+    std::optional<SBMLayoutCollection> mLayouts;
+    std::optional<SSavedRecentDocMenu> mRecent;
+
+    static void MakeEvent(AEEventClass eventClass, AEEventID id, StAEDescriptor& event) {
+        const ProcessSerialNumber self{0, kCurrentProcess};
+        StAEDescriptor target;
+        AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target);
+        AECreateAppleEvent(eventClass, id, &target, kAutoGenerateReturnID, kAnyTransactionID,
+                           &event);
+    }
+
+private:
+    static OSErr Send(const StAEDescriptor& event) {
+        StAEDescriptor reply;
+        return AESend(&event.Get(), &reply, kAEWaitReply, kAENormalPriority, kAEDefaultTimeout,
+                      nullptr, nullptr);
+    }
+
+    SQuilloryModel::CardType mCardType = 0;
+    SQuilloryModel::Month mMonth{};
+    UInt16 mYear = 0;
+};
+
+// ---- new projects
+
+// The chooser's event for a layout makes an untitled project of its panels in a window of the
+// type's layout, modified until it is saved.
+TEST_F(AppDocuments, TheChoosersEventMakesAnUntitledModifiedProjectOfTheLayout) {
+    HORef<SQuilloryModel> layout = Sign(4);
+    const MFileSpec file = SaveLayout("Party.psn", *layout);
+    ASSERT_EQ(SendCreate(Layout("Party", file)), noErr);
+    SQuilloryDoc* doc = Only();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(TitleOf(*doc), "untitled");
+    EXPECT_FALSE(doc->IsSpecified());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->GetWindow()->IsVisible());
+    EXPECT_EQ(doc->GetPane()->Model()->GetDocType(), &sSign);
+    ExpectSameSites(*doc->GetPane()->Model()->Panel(), *layout->Panel());
+    EXPECT_EQ(mRecent->CountFiles(), 0u);
+}
+
+struct NewCase {
+    const char* name;
+    // The layout's file (by its name) and model; the properties beyond those naming it.
+    std::string file;
+    std::function<HORef<SQuilloryModel>()> layout;
+    std::string layoutName;
+    std::function<void(MAERecord&)> properties;
+    // The card sizes are a table without sizes, so no fold is allowed.
+    bool noCardSizes;
+    // What the new project shows.
+    std::function<void(SQuilloryModel&)> check;
+};
+
+void PrintTo(const NewCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void PutTexts(MAERecord& properties, const std::vector<std::string>& texts) {
+    MAEList list(nullptr, 0, false);
+    for (const std::string& text : texts)
+        list.PutPtr(typeChar, text.data(), SInt32(text.size()), 0);
+    AEPutKeyDesc(properties, FourCC("layl"), list);
+}
+
+HORef<SQuilloryModel> WideCard() {
+    return new SQuilloryModel(sGreetingCard.GetPanelType(0, 2), "Times", &sGreetingCard, 2);
+}
+
+class NewProjects : public AppDocuments, public ::testing::WithParamInterface<NewCase> {};
+
+TEST_P(NewProjects, ShowWhatTheEventAsks) {
+    const NewCase& c = GetParam();
+    HORef<SQuilloryModel> layout = c.layout();
+    MAERecord properties = Layout(c.layoutName, SaveLayout(c.file, *layout));
+    if (c.properties) c.properties(properties);
+    if (c.noCardSizes) {
+        OSErr err = noErr;
+        const SInt16 sizes = MacResources::NewFork(
+            3, [](const std::vector<UInt8>&) { return noErr; }, &err);
+        ASSERT_NE(sizes, -1);
+        UseResFile(sizes);
+        AddResource(NewHandle(0), SCardFoldDialog::kCardSizesType, SCardFoldDialog::kCardSizesID,
+                    nullptr);
+    }
+    ASSERT_EQ(SendCreate(properties), noErr);
+    SQuilloryDoc* doc = Only();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->IsModified());
+    c.check(*doc->GetPane()->Model());
+}
+
+const NewCase kNewCases[] = {
+    {"greeting texts of a type with greeting panels", "Card.pgc", GreetingCard, "Card",
+     [](MAERecord& p) {
+         PutTexts(p, {"One", "Two", "Three"});
+     },
+     false,
+     [](SQuilloryModel& model) {
+         // The first text site of the front and of the inside right, the group passed over.
+         EXPECT_EQ(Texts(model.GetPanel(0)), (std::vector<std::string>{"One", "Hello 2"}));
+         EXPECT_EQ(Texts(model.GetPanel(1)), (std::vector<std::string>{"Hello 11"}));
+         EXPECT_EQ(Texts(model.GetPanel(2)),
+                   (std::vector<std::string>{"Hello 42", "Two", "Hello 22"}));
+         EXPECT_EQ(Texts(model.GetPanel(3)), (std::vector<std::string>{"Hello 31"}));
+         EXPECT_EQ(model.GetPanel(0)->GetSiteList().front()->GetAllLabels(), 1);
+     }},
+    {"greeting texts of a type without", "Texts.psn", TextSign, "Texts",
+     [](MAERecord& p) {
+         PutTexts(p, {"One", "Two", "Three"});
+     },
+     false,
+     [](SQuilloryModel& model) {
+         // One each into the front's text sites outside groups, until the texts run out.
+         EXPECT_EQ(Texts(model.GetPanel(0)),
+                   (std::vector<std::string>{"Hello 52", "One", "Two", "Three", "Hello 5"}));
+     }},
+    {"a layout name the file lacks",
+     "Card.pgc",
+     GreetingCard,
+     "Missing",
+     {},
+     false,
+     [](SQuilloryModel& model) {
+         EXPECT_EQ(model.GetDocType(), &sGreetingCard);
+         EXPECT_EQ(SModelTypeRegistry::TheRegistry()->GetDefaultType(), &sGreetingCard);
+         for (const HORef<SPanel>& panel : model.Panels())
+             EXPECT_TRUE(panel->GetSiteList().empty());
+     }},
+    {"a type named by layt", "Texts.psn", TextSign, "",
+     [](MAERecord& p) {
+         p = MAERecord(nullptr, 0);
+         const OSType type = sGreetingCard.GetFileType();
+         p.PutKeyPtr(typeEnumerated, &type, sizeof type, FourCC("layt"));
+     },
+     false,
+     [](SQuilloryModel& model) {
+         EXPECT_EQ(model.GetDocType(), &sGreetingCard);
+         EXPECT_EQ(SModelTypeRegistry::TheRegistry()->GetDefaultType(), &sGreetingCard);
+         EXPECT_TRUE(model.Panel()->GetSiteList().empty());
+     }},
+    {"the defaults of new projects set", "Texts.psn", TextSign, "Texts",
+     [](MAERecord& p) {
+         const SInt16 month = 4;
+         const SInt32 year = 2031;
+         const OSType fold = FourCC("Kfth");
+         p.PutKeyPtr(typeSInt16, &month, sizeof month, FourCC("laym"));
+         p.PutKeyPtr(typeSInt32, &year, sizeof year, FourCC("layy"));
+         p.PutKeyPtr(typeEnumerated, &fold, sizeof fold, FourCC("layf"));
+     },
+     false,
+     [](SQuilloryModel& model) {
+         EXPECT_EQ(SQuilloryModel::NewMonth(), SQuilloryModel::Month(4));
+         EXPECT_EQ(SQuilloryModel::NewYear(), 2031);
+         EXPECT_EQ(SQuilloryModel::NewCardType(), 4u);
+         // A sign allows every fold.
+         EXPECT_EQ(model.GetCardType(), 4u);
+     }},
+    {"a folded card whose panels allow other folds",
+     "Wide.pgc",
+     WideCard,
+     "Wide",
+     {},
+     false,
+     [](SQuilloryModel& model) {
+         // Wide panels allow the wide folds 2 and 3 only: the lowest replaces fold 0.
+         EXPECT_EQ(model.GetCardType(), 2u);
+     }},
+    {"a folded card whose panels allow none",
+     "Wide.pgc",
+     WideCard,
+     "Wide",
+     {},
+     true,
+     [](SQuilloryModel& model) {
+         // No card type stands for none: the card keeps its own.
+         EXPECT_EQ(model.GetCardType(), 0u);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Events, NewProjects, ::testing::ValuesIn(kNewCases), DescribedCaseName());
+
+// A text that names no fold, and a month that is none, make no document.
+TEST_F(AppDocuments, ValuesThatAreNoneOfTheirKindMakeNoDocument) {
+    HORef<SQuilloryModel> layout = TextSign();
+    const MFileSpec file = SaveLayout("Texts.psn", *layout);
+    MAERecord fold = Layout("Texts", file);
+    const OSType none = FourCC("Kxxx");
+    fold.PutKeyPtr(typeEnumerated, &none, sizeof none, FourCC("layf"));
+    EXPECT_EQ(SendCreate(fold), errAECoercionFail);
+    MAERecord month = Layout("Texts", file);
+    const SInt16 thirteenth = 12;
+    month.PutKeyPtr(typeSInt16, &thirteenth, sizeof thirteenth, FourCC("laym"));
+    EXPECT_EQ(SendCreate(month), errAECoercionFail);
+    EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 0u);
+    EXPECT_LT(SQuilloryModel::NewCardType(), SCardFoldDialog::kCardTypeCount);
+    // Container documents have no class of their own yet.
+    EXPECT_EQ(SendCreate(Layout("Texts", file), FourCC("cVxD")), errAEEventNotHandled);
+    EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 0u);
+}
+
+// ---- opening files
+
+// A file that does not open: the alert names it and says why, and nothing of it stays: no
+// document, no window, no recent document, the type of new projects as it was.
+struct RefusedCase {
+    const char* name;
+    std::string file;
+    bool exists;
+    std::string contents; // empty: a sign project
+    OSType macType;       // 0: none, the file is typed by its extension
+    std::function<void(SBrindlemarkApp&, FSSpec&)> expectThrown;
+    std::string reason;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedFiles : public AppDocuments, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFiles, AreShownAndLeaveNothing) {
+    const RefusedCase& c = GetParam();
+    MFileSpec file = In(Work(), c.file);
+    if (c.exists && c.contents.empty())
+        mRegistry.PutDocument(file, *Sign(1));
+    else if (c.exists)
+        WriteFile(Work() / c.file, c.contents);
+    if (c.macType != 0) {
+        FInfo info{};
+        file.GetFinderInfo(info);
+        info.fdType = c.macType;
+        file.SetFinderInfo(info);
+    }
+    const SModelType* before = mTypes.GetDefaultType();
+    c.expectThrown(*mProgram, file);
+
+    AlertAnswers answers;
+    {
+        StNestedLoopTicker ticker;
+        EXPECT_EQ(SendOpen({file}), noErr);
+    }
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].icon, 0); // a stop alert
+    EXPECT_EQ(answers.Shown()[0].first, c.file);
+    EXPECT_EQ(answers.Shown()[0].second, c.reason);
+    EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 0u);
+    EXPECT_EQ(GetWindowList(), nullptr);
+    EXPECT_EQ(mRecent->CountFiles(), 0u);
+    EXPECT_EQ(mTypes.GetDefaultType(), before);
+}
+
+const RefusedCase kRefused[] = {
+    {"a damaged file", "Damaged.psn", true, "not a project at all", 0,
+     [](SBrindlemarkApp& app, FSSpec& file) {
+         const AEDesc none{typeNull, nullptr};
+         EXPECT_THROW(app.OpenFileDocument(&file, none), UInt16);
+     },
+     "It is damaged, or it is not a Brindlemark project."},
+    {"an extension of no type over a project's Mac type", "Sign.txt", true, "", FourCC("BMSN"),
+     [](SBrindlemarkApp& app, FSSpec& file) {
+         const AEDesc none{typeNull, nullptr};
+         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none), err_NilPointer);
+     },
+     "It is not a kind of file Brindlemark opens."},
+    {"no extension and a Mac type of no project", "Notes", true, "some text", FourCC("TEXT"),
+     [](SBrindlemarkApp& app, FSSpec& file) {
+         const AEDesc none{typeNull, nullptr};
+         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none), err_NilPointer);
+     },
+     "It is not a kind of file Brindlemark opens."},
+    {"a layout set", "Set.psn", true, "", FourCC("LAYS"),
+     [](SBrindlemarkApp& app, FSSpec& file) {
+         const AEDesc none{typeNull, nullptr};
+         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none),
+                            SBrindlemarkApp::err_ContainerDocument);
+     },
+     "It holds a collection of layouts or graphics, which this version cannot open in a "
+     "window."},
+    {"a graphics collection by its extension", "Clip Art.gfx", true, "", FourCC("BMSN"),
+     [](SBrindlemarkApp& app, FSSpec& file) {
+         const AEDesc none{typeNull, nullptr};
+         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none),
+                            SBrindlemarkApp::err_ContainerDocument);
+     },
+     "It holds a collection of layouts or graphics, which this version cannot open in a "
+     "window."},
+    {"a file that is gone", "Gone.psn", false, "", 0,
+     [](SBrindlemarkApp& app, FSSpec& file) {
+         const AEDesc none{typeNull, nullptr};
+         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none), fnfErr);
+     },
+     "A file that is needed could not be found."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFiles, ::testing::ValuesIn(kRefused), DescribedCaseName());
+
+// A file opens in a window titled with its name, its project's type becomes the type of new
+// projects, and it joins the recent documents; one that does not open keeps the others shut
+// out of nothing.
+TEST_F(AppDocuments, EachFileOfTheEventOpensAndJoinsTheRecentDocuments) {
+    const MFileSpec card = In(Work(), "Card.pgc");
+    mRegistry.PutDocument(card, *GreetingCard());
+    const MFileSpec sign = SaveSign("Sign.psn", 2);
+    WriteFile(Work() / "Damaged.psn", "damaged");
+    AlertAnswers answers;
+    {
+        StNestedLoopTicker ticker;
+        EXPECT_EQ(SendOpen({card, In(Work(), "Damaged.psn"), sign}), noErr);
+    }
+    ASSERT_EQ(LDocument::GetDocumentList().GetCount(), 2u);
+    auto& first = dynamic_cast<SQuilloryDoc&>(*LDocument::GetDocumentList()[1]);
+    auto& second = dynamic_cast<SQuilloryDoc&>(*LDocument::GetDocumentList()[2]);
+    EXPECT_EQ(TitleOf(first), "Card.pgc");
+    EXPECT_EQ(first.GetPane()->Model()->GetDocType(), &sGreetingCard);
+    EXPECT_EQ(TitleOf(second), "Sign.psn");
+    EXPECT_TRUE(second.GetWindow()->IsVisible());
+    EXPECT_FALSE(second.IsModified());
+    EXPECT_EQ(mTypes.GetDefaultType(), &sSign);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].first, "Damaged.psn");
+    EXPECT_EQ(mRecent->CountFiles(), 2u);
+}
+
+// A file without an extension is typed by its Mac file type.
+TEST_F(AppDocuments, AFileWithoutExtensionIsTypedByItsMacType) {
+    const MFileSpec file = In(Work(), "Greetings");
+    mRegistry.PutDocument(file, *GreetingCard());
+    FInfo info{};
+    file.GetFinderInfo(info);
+    info.fdType = sGreetingCard.GetFileType();
+    file.SetFinderInfo(info);
+    ASSERT_EQ(SendOpen({file}), noErr);
+    ASSERT_NE(Only(), nullptr);
+    EXPECT_EQ(Only()->GetPane()->Model()->GetDocType(), &sGreetingCard);
+    EXPECT_EQ(mTypes.GetDefaultType(), &sGreetingCard);
+}
+
+// Opened invisible, a project neither shows its window nor joins the recent documents.
+TEST_F(AppDocuments, AnInvisibleOpenShowsNoWindowAndIsNotRecent) {
+    const MFileSpec file = SaveSign("Sign.psn", 1);
+    MAERecord properties(nullptr, 0);
+    const Boolean hidden = false;
+    properties.PutKeyPtr(typeBoolean, &hidden, sizeof hidden, FourCC("pvis"));
+    ASSERT_EQ(SendOpen({file}, properties), noErr);
+    ASSERT_NE(Only(), nullptr);
+    EXPECT_FALSE(Only()->GetWindow()->IsVisible());
+    EXPECT_EQ(mRecent->CountFiles(), 0u);
+}
+
+// A file already open is not opened again: its window comes to the front.
+TEST_F(AppDocuments, AFileAlreadyOpenBringsItsWindowToTheFront) {
+    const MFileSpec first = SaveSign("First.psn", 1);
+    const MFileSpec second = SaveSign("Second.psn", 2);
+    ASSERT_EQ(SendOpen({first, second}), noErr);
+    ASSERT_EQ(LDocument::GetDocumentList().GetCount(), 2u);
+    LDocument* opened = LDocument::GetDocumentList()[1];
+    ASSERT_NE(Front(), opened);
+    ASSERT_EQ(SendOpen({first}), noErr);
+    EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 2u);
+    EXPECT_EQ(Front(), opened);
+    const AEDesc none{typeNull, nullptr};
+    FSSpec spec = first;
+    EXPECT_EQ(mProgram->OpenFileDocument(&spec, none), opened);
+}
+
+// A read-only file: one caution alert names it, the project is read-only and Save refuses it.
+TEST_F(AppDocuments, AReadOnlyFileWarnsOnceAndIsNotSaved) {
+    const MFileSpec file = SaveSign("Locked.psn", 1);
+    ASSERT_EQ(::chmod((Work() / "Locked.psn").c_str(), 0444), 0);
+    AlertAnswers answers;
+    {
+        StNestedLoopTicker ticker;
+        ASSERT_EQ(SendOpen({file}), noErr);
+    }
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].icon, 2);
+    EXPECT_EQ(answers.Shown()[0].first, "Locked.psn");
+    SQuilloryDoc* doc = Only();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->GetPane()->Model()->GetReadOnly());
+    doc->GetPane()->SetDirty(true);
+    EXPECT_THROWS_CODE(doc->DoSave(), opWrErr);
+}
+
+// A stationery pad (its Finder flag) opens as a new project with its contents: untitled,
+// clean, with no file to save into.
+TEST_F(AppDocuments, AStationeryPadOpensUntitledAndClean) {
+    const MFileSpec file = SaveSign("Pad.psn", 3);
+    FInfo info{};
+    file.GetFinderInfo(info);
+    info.fdFlags |= kIsStationery;
+    file.SetFinderInfo(info);
+    ASSERT_EQ(SendOpen({file}), noErr);
+    SQuilloryDoc* doc = Only();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(TitleOf(*doc), "untitled");
+    EXPECT_FALSE(doc->IsSpecified());
+    EXPECT_FALSE(doc->IsModified());
+    ExpectSameSites(*doc->GetPane()->Model()->Panel(), *Read(file)->Panel());
+}
+
+// The files named at launch go as the open-documents event; printing is not there to be asked
+// for.
+TEST_F(AppDocuments, TheLaunchFilesOpenAsTheEventOpensThem) {
+    const MFileSpec file = SaveSign("Sign.psn", 1);
+    mProgram->DoAEOpenOrPrintDoc(std::vector<FSSpec>{file}, false);
+    ASSERT_NE(Only(), nullptr);
+    EXPECT_EQ(TitleOf(*Only()), "Sign.psn");
+    StAEDescriptor event, list;
+    AECreateList(nullptr, 0, false, &list);
+    const FSSpec& spec = file;
+    AEPutPtr(&list, 0, typeFSS, &spec, sizeof spec);
+    AppleEvent reply{typeNull, nullptr};
+    MakeEvent(kCoreEventClass, kAEPrintDocuments, event);
+    AEPutParamDesc(&event, keyDirectObject, &list);
+    EXPECT_THROWS_CODE(mProgram->DoAEOpenOrPrintDoc(event, reply, ae_PrintDoc),
+                       errAEEventNotHandled);
+}
+
+} // namespace
