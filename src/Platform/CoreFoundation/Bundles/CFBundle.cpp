@@ -4,6 +4,7 @@
 #include "Platform/Processes/Processes.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@ struct OpaqueCFBundle : CFObject {
         if (library != nullptr) dlclose(library);
     }
     std::string frameworksFolder; // the main bundle's; empty for a loaded one
+    std::string resourcesFolder;  // the main bundle's when set; else "Resources" beside it
     void* library = nullptr;      // a loaded bundle's library; null for the main bundle
     // The information dictionary: each value retained, by its key's UTF-8 text.
     std::map<std::string, CFTypeRef> info;
@@ -48,6 +50,44 @@ CFBundleRef CFBundleGetMainBundle() {
 CFURLRef CFBundleCopyPrivateFrameworksURL(CFBundleRef bundle) {
     if (bundle == nullptr || bundle->frameworksFolder.empty()) return nullptr;
     return CFURLCreateFromFileSystemPath(kCFAllocatorDefault, bundle->frameworksFolder, true);
+}
+
+CFURLRef CFBundleCopyResourcesDirectoryURL(CFBundleRef bundle) {
+    if (bundle == nullptr || bundle->frameworksFolder.empty()) return nullptr;
+    if (!bundle->resourcesFolder.empty())
+        return CFURLCreateFromFileSystemPath(kCFAllocatorDefault, bundle->resourcesFolder, true);
+    const std::string& folder = bundle->frameworksFolder;
+    return CFURLCreateFromFileSystemPath(
+        kCFAllocatorDefault, folder + (folder.back() == '/' ? "" : "/") + "Resources", true);
+}
+
+CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef resourceName,
+                                 CFStringRef resourceType, CFStringRef subDirName) {
+    if (resourceName == nullptr) return nullptr;
+    CFURLRef folder = CFBundleCopyResourcesDirectoryURL(bundle);
+    if (folder != nullptr && subDirName != nullptr) {
+        CFURLRef sub = CFURLCreateCopyAppendingPathComponent(nullptr, folder, subDirName, true);
+        CFRelease(folder);
+        folder = sub;
+    }
+    std::string name = CFStringToUTF8(resourceName);
+    const std::string type = CFStringToUTF8(resourceType);
+    if (!type.empty()) name += "." + type;
+    CFStringRef fileName = CFStringCreateFromUTF8(name);
+    CFURLRef file = CFURLCreateCopyAppendingPathComponent(nullptr, folder, fileName, false);
+    CFRelease(fileName);
+    CFRelease(folder);
+    struct stat info;
+    if (file != nullptr &&
+        (stat(CFURLToPath(file).c_str(), &info) != 0 || !S_ISREG(info.st_mode))) {
+        CFRelease(file);
+        file = nullptr;
+    }
+    return file;
+}
+
+void CFBundleSetResourcesFolder(CFBundleRef bundle, const std::string& folder) {
+    if (bundle != nullptr && !bundle->frameworksFolder.empty()) bundle->resourcesFolder = folder;
 }
 
 CFBundleRef CFBundleCreate(CFAllocatorRef, CFURLRef bundleURL) {

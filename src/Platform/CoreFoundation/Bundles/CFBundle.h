@@ -19,6 +19,18 @@ using CFBundleRef = struct OpaqueCFBundle*;
 CFBundleRef CFBundleGetMainBundle();
 // A new URL of the bundle's private frameworks folder, or null.
 CFURLRef CFBundleCopyPrivateFrameworksURL(CFBundleRef bundle);
+// A new URL of the bundle's resources folder, or null: for the main bundle the folder
+// "Resources" in its private frameworks folder, unless another folder was set for it; a loaded
+// bundle has none.
+CFURLRef CFBundleCopyResourcesDirectoryURL(CFBundleRef bundle);
+// A new URL of the existing file "name.type" (the name alone for a null or empty type) at the top
+// of the bundle's resources folder, or in its sub-folder `subDirName` when that is not null;
+// null when there is no such file. Name, type and sub-folder are single names within the folder.
+CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef resourceName,
+                                 CFStringRef resourceType, CFStringRef subDirName);
+// Names another resources folder for the main bundle (an absolute path; empty gives back the
+// one beside the executable); tests point it at resources they make.
+void CFBundleSetResourcesFolder(CFBundleRef bundle, const std::string& folder);
 // Loads the shared library at the URL's absolute path (its symbols bound at once and kept to
 // itself); a new bundle the caller releases (the last release unloads it), or null when the
 // path is relative, missing or not a loadable library.

@@ -106,6 +106,49 @@ TEST(CFBundleTest, InformationDictionaryKeepsTheValuesSet) {
     CFRelease(second);
 }
 
+// The main bundle's resources lie in "Resources" beside the executable unless the program named
+// another folder; a resource is found by name and type at its top or in one sub-folder, and a
+// missing file, a folder of that name or a name that leaves the folder gives none.
+TEST(CFBundleTest, ResourcesAreFoundByNameAndTypeInTheResourcesFolder) {
+    CFBundleRef main = CFBundleGetMainBundle();
+    CFURLRef standard = CFBundleCopyResourcesDirectoryURL(main);
+    EXPECT_EQ(CFURLToPath(standard), (ExecutableFolder() / "Resources").string());
+    CFRelease(standard);
+
+    const fs::path folder = fs::temp_directory_path() / ("Resources-" + std::to_string(getpid()));
+    fs::create_directories(folder / "XML" / "Welcome.xml");
+    std::ofstream(folder / "Welcome.xml") << "<Welcome/>";
+    std::ofstream(folder / "XML" / "Other.xml") << "<Other/>";
+    std::ofstream(folder / "Background") << "";
+    CFBundleSetResourcesFolder(main, folder.string());
+    struct Case {
+        CFStringRef name, type, subFolder;
+        std::string found; // empty: none
+    };
+    const Case cases[] = {
+        {CFSTR("Welcome"), CFSTR("xml"), nullptr, (folder / "Welcome.xml").string()},
+        {CFSTR("Other"), CFSTR("xml"), CFSTR("XML"), (folder / "XML" / "Other.xml").string()},
+        {CFSTR("Background"), nullptr, nullptr, (folder / "Background").string()},
+        {CFSTR("Background"), CFSTR(""), nullptr, (folder / "Background").string()},
+        {CFSTR("Other"), CFSTR("xml"), nullptr, ""},
+        {CFSTR("Welcome"), CFSTR("xml"), CFSTR("XML"), ""}, // a folder, not a file
+        {CFSTR("../Welcome"), CFSTR("xml"), CFSTR("XML"), ""},
+        {CFSTR("Welcome"), CFSTR("xml"), CFSTR(".."), ""},
+        {nullptr, CFSTR("xml"), nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        CFURLRef url = CFBundleCopyResourceURL(main, c.name, c.type, c.subFolder);
+        EXPECT_EQ(CFURLToPath(url), c.found) << CFStringToUTF8(c.name);
+        CFRelease(url);
+    }
+    CFBundleSetResourcesFolder(main, "");
+    CFURLRef back = CFBundleCopyResourcesDirectoryURL(main);
+    EXPECT_EQ(CFURLToPath(back), (ExecutableFolder() / "Resources").string());
+    CFRelease(back);
+    EXPECT_EQ(CFBundleCopyResourceURL(nullptr, CFSTR("Welcome"), CFSTR("xml"), nullptr), nullptr);
+    fs::remove_all(folder);
+}
+
 struct RefusedBundle {
     const char* name;
     std::string path; // "@name": a name in the executable's folder; "%text": a text file
