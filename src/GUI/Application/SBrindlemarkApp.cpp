@@ -14,6 +14,8 @@
 #include "GUI/Attachments/Mouse/SContextualMenuAttachment.h"
 #include "GUI/Attachments/Mouse/SMouseAttachment.h"
 #include "GUI/Attachments/TutorialTips/STutorialTipsCommand.h"
+#include "GUI/Document/CommandTable/SDocCommandTable.h"
+#include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
@@ -155,6 +157,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     // The preferences object reaches the start-up flag here.
     SPreferencesModelObject::InstallNewOnStartup([] { return sNewOnStartup; },
                                                  [](bool on) { sNewOnStartup = on; });
+    // Every project document installs the program's commands on its canvas.
+    SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
 }
 
 SBrindlemarkApp::~SBrindlemarkApp() {
@@ -198,6 +202,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     SApplicationBundle::InstallSource(nullptr);
     SFontRegistry::SetDataFolderSource(nullptr);
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
+    SQuilloryDoc::InstallCommandTable(nullptr);
 }
 
 void SBrindlemarkApp::SendDisplayChanged() {

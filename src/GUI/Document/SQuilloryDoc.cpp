@@ -69,6 +69,7 @@ SQuilloryDoc::SQuilloryDoc(LCommander* super, const HORef<SQuilloryModel>& model
         LoadPrintRec();
         if (!ActivateCommands()) CReportError::ReportError(kLogSource, __LINE__);
         AddEvents();
+        AddCommands();
         if (mHasCDGuide) DrawCDCircles();
         StartRepeating();
         if (!InitializeCarbonEventHandling()) CReportError::ReportError(kLogSource, __LINE__);
@@ -90,6 +91,7 @@ SQuilloryDoc::SQuilloryDoc(LCommander* super, const FSSpec& file, bool stationer
         TakeGuideFromModel();
         if (!ActivateCommands()) CReportError::ReportError(kLogSource, __LINE__);
         AddEvents();
+        AddCommands();
         if (mHasCDGuide) DrawCDCircles();
         StartRepeating();
         if (!InitializeCarbonEventHandling()) CReportError::ReportError(kLogSource, __LINE__);

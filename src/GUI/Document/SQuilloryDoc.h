@@ -45,6 +45,7 @@ class SQuilloryPane;
 
 enum : CommandT {
     cmd_Drawer = 416,
+    cmd_ToggleFacePalette = 2400,
 };
 
 class SQuilloryDoc : public LSingleDoc,
@@ -176,6 +177,14 @@ public:
 
     // The document's Apple events: its own dispatcher first, then the framework's handling.
     void AddEvents();
+    // The project's commands, mouse tools and keys on its canvas: the command table installed
+    // with InstallCommandTable (none installed, none added), then the face palette shown for
+    // a project of two faces or more when the palette's command carries no mark.
+    void AddCommands();
+    // What installs the command table on a new document. The table's classes live above the
+    // document, so the layer that holds them installs it; null installs nothing.
+    using CommandTable = void (*)(SQuilloryDoc& document);
+    static void InstallCommandTable(CommandTable table) { sCommandTable = table; }
     void HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
                           SInt32 eventNumber) override;
 
@@ -382,6 +391,8 @@ private:
     APoint mViewCenter = {0, 0};
 
     bool mTornDown = false;
+
+    static CommandTable sCommandTable;
 };
 
 // The handlers of the application's, the document window's and the overlay's targets, each

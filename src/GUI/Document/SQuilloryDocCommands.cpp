@@ -146,6 +146,19 @@ void SQuilloryDoc::AddEvents() {
     mEventDispatcher.RegisterHandler(ae_Redo, new SUndoEventHandler(undoer));
 }
 
+SQuilloryDoc::CommandTable SQuilloryDoc::sCommandTable = nullptr;
+
+void SQuilloryDoc::AddCommands() {
+    if (sCommandTable != nullptr) sCommandTable(*this);
+    // The face palette shows for a project with faces to choose from, unless it already does.
+    Boolean enabled = false, usesMark = false;
+    UInt16 mark = noMark;
+    Str255 name;
+    ProcessCommandStatus(cmd_ToggleFacePalette, enabled, usesMark, mark, name);
+    if (mark == noMark && mPane->Model()->FaceCount() >= 2)
+        ProcessCommand(cmd_ToggleFacePalette, nullptr);
+}
+
 void SQuilloryDoc::HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
                                     SInt32 eventNumber) {
     if (mEventDispatcher.DispatchAppleEvent(event, reply, outResult, eventNumber)) return;

@@ -1,0 +1,371 @@
+#include "GUI/Document/CommandTable/SDocCommandTable.h"
+
+#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Attachments/Mouse/SKeyCommandAttachment.h"
+#include "GUI/Document/SQuilloryDoc.h"
+#include "GUI/Document/SQuilloryPane.h"
+
+#include "Platform/Framework/LCmdEnablerAttachment.h"
+#include "Platform/Framework/Panes/LWindow.h"
+
+#include <memory>
+
+namespace {
+
+using Row = SDocCommandRow;
+using Context = SDocCommandContext;
+
+// The command numbers of the table; those of the framework's own menus come from it.
+enum : CommandT {
+    cmd_PrintPreview = 1126,
+    cmd_Import = 1131,
+    cmd_LaunchPhotoEditor = 1133,
+    cmd_Merge = 1151,
+    cmd_MailMenuCmd = 1170,
+    cmd_MailJPEG = 1171,
+    cmd_MailAttachment = 1172,
+    cmd_PublishToHTML = 1180,
+    cmd_InsertPlaylist = 1190,
+    cmd_SelectSpecialMenu = 1220,
+    cmd_SelectAllTexts = 1221,
+    cmd_SelectAllGraphics = 1222,
+    cmd_SelectAllFills = 1223,
+    cmd_SelectAllSame = 1224,
+    cmd_SelectAllDateGraphics = 1225,
+    cmd_SelectAllDateNumbers = 1226,
+    cmd_SelectAllDateTexts = 1227,
+    cmd_PasteInto = 1231,
+    cmd_Duplicate = 1232,
+    cmd_EditSelection = 1233,
+    cmd_ChangeDimensions = 1234,
+    cmd_ChangeCalendarDate = 1235,
+    cmd_Crop = 1241,
+    cmd_RemoveCrops = 1242,
+    cmd_ResetLabel = 1250,
+    cmd_NewLabel = 2102,
+    cmd_DeleteLabel = 2103,
+    cmd_LabelCount = 2104,
+    cmd_CurrentLabel = 2105,
+    cmd_FirstLabel = 2111,
+    cmd_PreviousLabel = 2112,
+    cmd_NextLabel = 2113,
+    cmd_LastLabel = 2114,
+    cmd_RandomLabel = 2115,
+    cmd_PointerTool = 2301,
+    cmd_TextTool = 2302,
+    cmd_MagnifyTool = 2303,
+    cmd_CropTool = 2304,
+    cmd_GraphicTool = 2305,
+    cmd_ShapeTool = 2306,
+    cmd_BackgroundTool = 2307,
+    cmd_RectangleTool = 2311,
+    cmd_TriangleTool = 2312,
+    cmd_EllipseTool = 2313,
+    cmd_FontOther = 303,
+    cmd_Plain = 401,
+    cmd_Bold = 402,
+    cmd_Italic = 403,
+    cmd_AutoZoom = 3001,
+    cmd_Zoom100 = 3002,
+    cmd_ZoomIn = 3011,
+    cmd_ZoomOut = 3012,
+    cmd_ZoomOnSite = 3013,
+    cmd_HideSelection = 3021,
+    cmd_Unhide = 3022,
+    cmd_Wire = 3023,
+    cmd_SnapToGrid = 3024,
+    cmd_ResizeCenter = 3025,
+    cmd_ToggleRulers = 3032,
+    cmd_Redraw = 3051,
+    cmd_FaceMenu = 3060,
+    cmd_FrontFace = 3061,
+    cmd_InsideBackFace = 3062,
+    cmd_InsideFrontFace = 3063,
+    cmd_BackFace = 3064,
+    cmd_Message = 3101,
+    cmd_Graphic = 3102,
+    cmd_Fill = 3103,
+    cmd_GraphicBorder = 3104,
+    cmd_GraphicBack = 3105,
+    cmd_FillBack = 3106,
+    cmd_HRect = 3107,
+    cmd_BasicShapes = 3108,
+    cmd_DoubleArc = 3109,
+    cmd_InsertSignature = 3111,
+    cmd_InsertDateTime = 3112,
+    cmd_BringToFront = 3201,
+    cmd_SendToBack = 3202,
+    cmd_MoveUp = 3203,
+    cmd_MoveBack = 3204,
+    cmd_Maximize = 3211,
+    cmd_ShrinkToFit = 3212,
+    cmd_CenterHor = 3221,
+    cmd_CenterVert = 3222,
+    cmd_AlignHor = 3231,
+    cmd_AlignVert = 3232,
+    cmd_GroupSite = 3241,
+    cmd_UngroupSite = 3242,
+    cmd_FontWidth = 3402,
+    cmd_Tilted = 3413,
+    cmd_Wacky = 3414,
+    cmd_Staggered = 3415,
+    cmd_FontList = 3430,
+    cmd_CustomizeEffect = 3501,
+    cmd_Thick = 3511,
+    cmd_Thicker = 3512,
+    cmd_Cutout = 3513,
+    cmd_FlipHorizontal = 3514,
+    cmd_KeepInFrame = 3515,
+    cmd_FlipVertical = 3516,
+    cmd_EffectList = 3530,
+    cmd_Background = 3611,
+    cmd_Reversed = 3612,
+    cmd_Lightened = 3613,
+    cmd_Colorsets = 3630,
+    cmd_PresetColors = 3641,
+    cmd_LinearGradiant = 3642,
+    cmd_RadialGradiant = 3643,
+    cmd_RectFrame = 3701,
+    cmd_ClockwiseArc = 3702,
+    cmd_WiddershinsArc = 3703,
+    cmd_ShapeList = 3720,
+    cmd_AlignMenu = 3800,
+    cmd_LeftAligned = 3801,
+    cmd_HorCentered = 3802,
+    cmd_RightAligned = 3803,
+    cmd_HorLetterJust = 3804,
+    cmd_HorWordJust = 3805,
+    cmd_HorStretched = 3806,
+    cmd_HorDefault = 3807,
+    cmd_TopAligned = 3811,
+    cmd_VertCentered = 3812,
+    cmd_BottomAligned = 3813,
+    cmd_VertJust = 3815,
+    cmd_VertStretched = 3816,
+    cmd_VertDefault = 3817,
+    cmd_WordWrap = 3821,
+    cmd_QuartSpacedLetters = 3822,
+    cmd_SpacedLetters = 3823,
+    cmd_SpacedWords = 3824,
+    cmd_Vertical = 3825,
+    cmd_SelectLayer = 4100,
+    cmd_LayerColor = 4200,
+    cmd_ViewDocThumbOptions = 5203,
+};
+
+// The key-command table of project windows.
+constexpr SInt32 KCmd_Document = 2200;
+// The creator of the photo editor that touch-up launches.
+constexpr SInt32 kPhotoEditorCreator = FourCC("8BIM");
+
+// Adds the attachment to the pane, which owns it; freed when that fails.
+void AddOwned(SQuilloryPane& pane, std::unique_ptr<LAttachment> attachment) {
+    pane.AddAttachment(attachment.get(), nullptr, true);
+    attachment.release();
+}
+
+void KeyCommands(const Row& row, Context& context) {
+    AddOwned(context.pane, std::make_unique<SKeyCommandAttachment>(ResIDT(row.arguments[0])));
+}
+
+void CommandEnabler(const Row& row, Context& context) {
+    AddOwned(context.pane, std::make_unique<LCmdEnablerAttachment>(row.command));
+}
+
+constexpr auto P = Row::kPane;
+constexpr auto D = Row::kDocument;
+constexpr auto W = Row::kWindow;
+
+// One row a line, as the table reads.
+// clang-format off
+constexpr Row kRows[] = {
+    // Mouse tools: the mouse attachment with its pointer tool first, then a command for each
+    // tool, which the command makes current.
+    {0, "SMouseCommandAttachment", P, {}, nullptr, "SPointerTool"},
+    {cmd_PointerTool, "SMouseToolCommandAttachment", P, {}, nullptr, "SPointerTool"},
+    {cmd_TextTool, "SMouseToolCommandAttachment", P, {cmd_Message}, nullptr, "STextTool"},
+    {cmd_MagnifyTool, "SMouseToolCommandAttachment", P,
+     {cmd_ZoomIn, cmd_ZoomOut, cmd_ZoomOnSite, cmd_AutoZoom}, nullptr, "SMagnifyTool"},
+    {cmd_CropTool, "SMouseToolCommandAttachment", P, {cmd_Crop}, nullptr, "SCropTool"},
+    {cmd_GraphicTool, "SMouseToolCommandAttachment", P, {cmd_Graphic}, nullptr, "SGraphicTool"},
+    {cmd_ShapeTool, "SMouseToolCommandAttachment", P, {cmd_BasicShapes}, nullptr, "SShapeTool"},
+    {cmd_BackgroundTool, "SMouseToolCommandAttachment", P, {cmd_Fill}, nullptr,
+     "SBackgroundTool"},
+    {cmd_RectangleTool, "SMouseToolCommandAttachment", P, {cmd_RectangleTool}, nullptr,
+     "SFixedGraphicTool"},
+    {cmd_TriangleTool, "SMouseToolCommandAttachment", P, {cmd_TriangleTool}, nullptr,
+     "SFixedGraphicTool"},
+    {cmd_EllipseTool, "SMouseToolCommandAttachment", P, {cmd_EllipseTool}, nullptr,
+     "SFixedGraphicTool"},
+
+    // Drop and keys.
+    {0, "SSitesDropAttachment", D, {}, nullptr},
+    {0, "SArrowCommandAttachment", P, {}, nullptr},
+    {0, "STabCommandAttachment", P, {}, nullptr},
+    {0, "SKeyCommandAttachment", Row::kResource, {KCmd_Document}, KeyCommands},
+
+    // Command attachments.
+    {cmd_Merge, "SMergeCommandAttachment", D, {}, nullptr},
+    {cmd_Import, "SImportCommandAttachment", D, {}, nullptr},
+    {cmd_PageSetup, "SPageSetupCommandAttachment", D, {}, nullptr},
+    {cmd_Print, "SPrintCommandAttachment", D, {}, nullptr},
+    {cmd_PrintPreview, "SPrintPreviewCommandAttachment", D, {}, nullptr},
+    {cmd_ChangeDimensions, "SChangeDimensionsCommandAttachment", P, {}, nullptr},
+    {cmd_MailJPEG, "SMailCommandAttachment", D, {}, nullptr},
+    {cmd_MailAttachment, "SMailCommandAttachment", D, {}, nullptr},
+    {cmd_MailMenuCmd, "SMailCommandAttachment", D, {}, nullptr},
+    {cmd_PublishToHTML, "SPublishHTMLAttachment", D, {}, nullptr},
+    {cmd_InsertPlaylist, "SInsertPlaylistAttachment", D, {}, nullptr},
+    {cmd_Cut, "SCutCommandAttachment", D, {}, nullptr},
+    {cmd_Copy, "SCopyCommandAttachment", D, {}, nullptr},
+    {cmd_Paste, "SPasteCommandAttachment", D, {}, nullptr},
+    {cmd_Clear, "SClearCommandAttachment", P, {}, nullptr},
+    // Site-kind mask, internal-flag mask.
+    {cmd_SelectAll, "SSelectCommandAttachment", D, {0x0FC0, 0}, nullptr},
+    // Keeps the Select Special submenu's title enabled.
+    {cmd_SelectSpecialMenu, "LCmdEnablerAttachment", Row::kNothing, {}, CommandEnabler},
+    {cmd_SelectAllTexts, "SSelectCommandAttachment", D, {0x100, 0}, nullptr},
+    {cmd_SelectAllGraphics, "SSelectCommandAttachment", D, {0x600, 0}, nullptr},
+    {cmd_SelectAllFills, "SSelectCommandAttachment", D, {0x080, 0}, nullptr},
+    {cmd_SelectAllSame, "SSelectAllSameCommandAttachment", P, {}, nullptr},
+    // Internal-flag mask.
+    {cmd_SelectAllDateGraphics, "SSelectCalendarCommandAttachment", D, {0x1000}, nullptr},
+    {cmd_SelectAllDateNumbers, "SSelectCalendarCommandAttachment", D, {0x2000}, nullptr},
+    {cmd_SelectAllDateTexts, "SSelectCalendarCommandAttachment", D, {0x4000}, nullptr},
+    {cmd_PasteInto, "SPasteIntoCommandAttachment", P, {}, nullptr},
+    {cmd_EditSelection, "SEditSelectionCommandAttachment", P, {}, nullptr},
+    {cmd_LaunchPhotoEditor, "STouchUpCommandAttachment", D, {kPhotoEditorCreator}, nullptr},
+    {cmd_Duplicate, "SDuplicateCommandAttachment", P, {}, nullptr},
+    {cmd_ChangeCalendarDate, "SChangeCalendarDateCommandAttachment", P, {}, nullptr},
+    {cmd_ResetLabel, "SResetLabelCommandAttachment", P, {}, nullptr},
+    {cmd_Message, "SMessageCommandAttachment", P, {}, nullptr},
+    {cmd_Graphic, "SGraphicCommandAttachment", P, {}, nullptr},
+    {cmd_BasicShapes, "SBasicShapesCommandAttachment", P, {}, nullptr},
+    {cmd_InsertDateTime, "SDateTimeCommandAttachment", P, {}, nullptr},
+    {cmd_InsertSignature, "SSignatureCommandAttachment", P, {}, nullptr},
+    {cmd_Fill, "SFillCommandAttachment", P, {}, nullptr},
+    {cmd_GraphicBorder, "SGraphicBorderCommandAttachment", P, {}, nullptr},
+    {cmd_GraphicBack, "SGraphicBackCommandAttachment", P, {}, nullptr},
+    {cmd_FillBack, "SFillBackCommandAttachment", P, {}, nullptr},
+    {cmd_HRect, "SHRectCommandAttachment", P, {}, nullptr},
+    {cmd_DoubleArc, "SDoubleArcCommandAttachment", P, {}, nullptr},
+    // Menu ids.
+    {cmd_FontList, "SFontCommandAttachment", P, {3431}, nullptr},
+    {cmd_FontOther, "SPointSizeCommandAttachment", D, {}, nullptr},
+    {cmd_FontWidth, "SFontWidthCommandAttachment", P, {}, nullptr},
+    {cmd_Plain, "SPlainCommandAttachment", P, {}, nullptr},
+    {cmd_Bold, "SBoldCommandAttachment", P, {}, nullptr},
+    // Style bits.
+    {cmd_Italic, "SFontStyleCommandAttachment", P, {16}, nullptr},
+    {cmd_Tilted, "SFontStyleCommandAttachment", P, {32}, nullptr},
+    {cmd_Wacky, "SFontStyleCommandAttachment", P, {64}, nullptr},
+    {cmd_Staggered, "SFontStyleCommandAttachment", P, {256}, nullptr},
+    // Text modifier bits.
+    {cmd_WordWrap, "SToggleModifierCommandAttachment", P, {2048}, nullptr},
+    {cmd_SpacedLetters, "SToggleModifierCommandAttachment", P, {4096}, nullptr},
+    {cmd_SpacedWords, "SToggleModifierCommandAttachment", P, {8192}, nullptr},
+    {cmd_QuartSpacedLetters, "SToggleModifierCommandAttachment", P, {2}, nullptr},
+    {cmd_Vertical, "SVerticalCommandAttachment", P, {}, nullptr},
+    // Alignment mask (0xF0 the horizontal nibble, 0x0F the vertical one) and the value set.
+    {cmd_AlignMenu, "SChangeAlignmentCommandAttachment", P, {0, 0}, nullptr},
+    {cmd_LeftAligned, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x00}, nullptr},
+    {cmd_RightAligned, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x20}, nullptr},
+    {cmd_HorCentered, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x10}, nullptr},
+    {cmd_HorStretched, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x50}, nullptr},
+    {cmd_HorLetterJust, "SHorLetterJustCommandAttachment", P, {}, nullptr},
+    {cmd_HorWordJust, "SHorWordJustCommandAttachment", P, {}, nullptr},
+    {cmd_HorDefault, "SChangeAlignmentCommandAttachment", P, {0xF0, 0xF0}, nullptr},
+    {cmd_TopAligned, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x0}, nullptr},
+    {cmd_BottomAligned, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x2}, nullptr},
+    {cmd_VertCentered, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x1}, nullptr},
+    {cmd_VertStretched, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x4}, nullptr},
+    {cmd_VertJust, "SVertJustCommandAttachment", P, {}, nullptr},
+    {cmd_VertDefault, "SChangeAlignmentCommandAttachment", P, {0x0F, 0xF}, nullptr},
+    // Effect modifier bits.
+    {cmd_Thick, "SToggleEffectModifierCommandAttachment", P, {4}, nullptr},
+    {cmd_Thicker, "SToggleEffectModifierCommandAttachment", P, {8}, nullptr},
+    {cmd_Cutout, "SToggleEffectModifierCommandAttachment", P, {1024}, nullptr},
+    {cmd_FlipHorizontal, "SFlipCommandAttachment", P, {}, nullptr},
+    {cmd_FlipVertical, "SFlipVerticalCommandAttachment", P, {}, nullptr},
+    {cmd_KeepInFrame, "SKeepInFrameCommandAttachment", P, {}, nullptr},
+    {cmd_EffectList, "SEffectCommandAttachment", P, {3531}, nullptr},
+    {cmd_Background, "SBackgroundCommandAttachment", P, {}, nullptr},
+    {cmd_Reversed, "SReversedCommandAttachment", P, {}, nullptr},
+    {cmd_Lightened, "SLightenedCommandAttachment", P, {}, nullptr},
+    {cmd_Colorsets, "SColorCommandAttachment", P, {3631}, nullptr},
+    {cmd_PresetColors, "SPresetColorsCommandAttachment", P, {}, nullptr},
+    {cmd_SelectLayer, "SSelectLayerCommandAttachment", P, {4100}, nullptr},
+    {cmd_LayerColor, "SLayerColorCommandAttachment", P, {4200}, nullptr},
+    // Fill styles: linear, radial.
+    {cmd_LinearGradiant, "SGradientTypeCommandAttachment", P, {1}, nullptr},
+    {cmd_RadialGradiant, "SGradientTypeCommandAttachment", P, {2}, nullptr},
+    // Placement types.
+    {cmd_RectFrame, "SPlacementTypeCommandAttachment", P, {1}, nullptr},
+    {cmd_ClockwiseArc, "SPlacementTypeCommandAttachment", P, {2}, nullptr},
+    {cmd_WiddershinsArc, "SPlacementTypeCommandAttachment", P, {4}, nullptr},
+    {cmd_ShapeList, "SShapeCommandAttachment", P, {3721}, nullptr},
+    {cmd_RemoveCrops, "SRemoveCropCommandAttachment", P, {}, nullptr},
+    {cmd_CustomizeEffect, "SCustomizeEffectCommandAttachment", P, {}, nullptr},
+    {cmd_BringToFront, "SBringToFrontCommandAttachment", P, {}, nullptr},
+    {cmd_SendToBack, "SSendToBackCommandAttachment", P, {}, nullptr},
+    {cmd_MoveUp, "SMoveUpCommandAttachment", P, {}, nullptr},
+    {cmd_MoveBack, "SMoveBackCommandAttachment", P, {}, nullptr},
+    {cmd_GroupSite, "SGroupSiteCommandAttachment", P, {}, nullptr},
+    {cmd_UngroupSite, "SUngroupSiteCommandAttachment", P, {}, nullptr},
+    {cmd_CenterHor, "SCenterHCommandAttachment", P, {}, nullptr},
+    {cmd_CenterVert, "SCenterVCommandAttachment", P, {}, nullptr},
+    {cmd_AlignHor, "SAlignHCommandAttachment", P, {}, nullptr},
+    {cmd_AlignVert, "SAlignVCommandAttachment", P, {}, nullptr},
+    {cmd_SnapToGrid, "SSnapToGridCommandAttachment", P, {}, nullptr},
+    {cmd_ResizeCenter, "SResizeCenterCommandAttachment", P, {}, nullptr},
+    {cmd_Maximize, "SMaximizeCommandAttachment", P, {}, nullptr},
+    {cmd_ShrinkToFit, "SShrinkToFitCommandAttachment", P, {}, nullptr},
+    {cmd_AutoZoom, "SAutoZoomCommandAttachment", P, {}, nullptr},
+    {cmd_Zoom100, "SZoom100CommandAttachment", P, {}, nullptr},
+    {cmd_ZoomIn, "SZoomInCommandAttachment", P, {}, nullptr},
+    {cmd_ZoomOut, "SZoomOutCommandAttachment", P, {}, nullptr},
+    {cmd_ZoomOnSite, "SZoomOnSiteCommandAttachment", P, {}, nullptr},
+    {cmd_HideSelection, "SHideSelectionCommandAttachment", P, {}, nullptr},
+    {cmd_Unhide, "SUnhideCommandAttachment", P, {}, nullptr},
+    {cmd_Wire, "SWireCommandAttachment", P, {}, nullptr},
+    {cmd_ToggleRulers, "SRulerCommandAttachment", W, {}, nullptr},
+    {cmd_Redraw, "SRedrawCommandAttachment", P, {}, nullptr},
+    // Faces: 256 the face menu as a whole.
+    {cmd_FaceMenu, "SUseFaceCommandAttachment", P, {256}, nullptr},
+    {cmd_FrontFace, "SUseFaceCommandAttachment", P, {0}, nullptr},
+    {cmd_InsideBackFace, "SUseFaceCommandAttachment", P, {1}, nullptr},
+    {cmd_InsideFrontFace, "SUseFaceCommandAttachment", P, {2}, nullptr},
+    {cmd_BackFace, "SUseFaceCommandAttachment", P, {3}, nullptr},
+    {cmd_NewLabel, "SNewLabelCommandAttachment", P, {}, nullptr},
+    {cmd_DeleteLabel, "SDeleteLabelCommandAttachment", P, {}, nullptr},
+    {cmd_LabelCount, "SLabelCountCommandAttachment", P, {}, nullptr},
+    {cmd_CurrentLabel, "SCurrentLabelCommandAttachment", P, {}, nullptr},
+    // Which label: first, previous, next, last, random.
+    {cmd_FirstLabel, "SUseLabelCommandAttachment", P, {0}, nullptr},
+    {cmd_PreviousLabel, "SUseLabelCommandAttachment", P, {1}, nullptr},
+    {cmd_NextLabel, "SUseLabelCommandAttachment", P, {2}, nullptr},
+    {cmd_LastLabel, "SUseLabelCommandAttachment", P, {3}, nullptr},
+    {cmd_RandomLabel, "SUseLabelCommandAttachment", P, {4}, nullptr},
+    {cmd_ViewDocThumbOptions, "SDocThumbnailPreviewCommand", P, {}, nullptr, nullptr,
+     Row::kWhenReportingErrors},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SDocCommandRow> SDocCommandTable::Rows() {
+    return kRows;
+}
+
+void SDocCommandTable::Install(SQuilloryDoc& document) {
+    InstallRows(document, kRows);
+}
+
+void SDocCommandTable::InstallRows(SQuilloryDoc& document, std::span<const SDocCommandRow> rows) {
+    Context context{document, *document.GetPane(), *document.GetWindow()};
+    for (const Row& row : rows) {
+        if (row.maker == nullptr) continue;
+        if (row.when == Row::kWhenReportingErrors && !CReportError::ErrorReportingIsOn()) continue;
+        row.maker(row, context);
+    }
+}

@@ -1,0 +1,250 @@
+// The command table on project documents: the canvas's attachments in the table's order, each
+// installed command answered by its own attachment, the commands of rows the program does not
+// have yet disabled, a failing row ending the document's construction with nothing left, and
+// the face palette shown for projects of several faces.
+
+#include "GUI/Document/CommandTable/SDocCommandTable.h"
+
+#include "GUI/Document/DocumentTestSupport.h"
+
+#include "GUI/Attachments/Commands/SCommandDispatcher.h"
+#include "GUI/Attachments/Mouse/SKeyCommandAttachment.h"
+#include "Support/CaseNames.h"
+
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+using DocumentTest::DocumentFixture;
+
+std::string ClassOf(const LAttachment& attachment) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(attachment).name(), nullptr, nullptr, &status);
+    std::string result = status == 0 ? name : typeid(attachment).name();
+    std::free(name);
+    return result;
+}
+
+// Whether the row's attachment goes to the canvas's dispatcher (a command of its own) or onto
+// the canvas itself (the input attachments, the key table, the command enabler).
+bool ToDispatcher(const SDocCommandRow& row) {
+    return row.command != 0 && row.builtWith != SDocCommandRow::kNothing &&
+           row.builtWith != SDocCommandRow::kResource;
+}
+
+std::vector<const SDocCommandRow*> InstalledRows() {
+    std::vector<const SDocCommandRow*> rows;
+    for (const SDocCommandRow& row : SDocCommandTable::Rows())
+        if (row.maker != nullptr && row.when == SDocCommandRow::kAlways) rows.push_back(&row);
+    return rows;
+}
+
+struct Status {
+    Boolean enabled = false;
+    Boolean usesMark = false;
+    UInt16 mark = noMark;
+};
+
+Status StatusOf(LCommander& commander, CommandT command) {
+    Status status;
+    Str255 name;
+    commander.ProcessCommandStatus(command, status.enabled, status.usesMark, status.mark, name);
+    return status;
+}
+
+// An attachment that counts the living ones, and one that fails as it is built.
+class CountedAttachment : public LAttachment {
+public:
+    CountedAttachment() { ++sLiving; }
+    ~CountedAttachment() override { --sLiving; }
+    static inline int sLiving = 0;
+};
+
+class FailingAttachment : public LAttachment {
+public:
+    FailingAttachment() { LException::Throw(memFullErr); }
+};
+
+// The application above the documents: it answers the face palette's status with the mark
+// it is given and counts the palette's commands.
+class PaletteCommander : public LCommander {
+public:
+    PaletteCommander() : LCommander(nullptr) {}
+
+    Boolean ObeyCommand(CommandT command, void* ioParam) override {
+        if (command != cmd_ToggleFacePalette) return LCommander::ObeyCommand(command, ioParam);
+        ++toggles;
+        return true;
+    }
+    void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
+                           UInt16& outMark, StringPtr outName) override {
+        if (command != cmd_ToggleFacePalette) {
+            LCommander::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+            return;
+        }
+        outEnabled = true;
+        outUsesMark = true;
+        outMark = mark;
+    }
+
+    UInt16 mark = noMark;
+    int toggles = 0;
+};
+
+class DocCommandTable : public DocumentFixture {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
+    }
+    void TearDown() override {
+        SQuilloryDoc::InstallCommandTable(nullptr);
+        DocumentFixture::TearDown();
+    }
+
+    static HORef<SQuilloryModel> Card() {
+        return new SQuilloryModel(sGreetingCard.GetPanelType(0, 0), "Times", &sGreetingCard, 0);
+    }
+};
+
+TEST_F(DocCommandTable, TheCanvasAttachmentsFollowTheTableOrder) {
+    SQuilloryDoc* doc = New();
+    SQuilloryPane& pane = *doc->GetPane();
+    SCommandDispatcher& dispatcher = *pane.GetDispatcher();
+
+    std::vector<std::string> expectedOnPane, expectedInDispatcher;
+    for (const SDocCommandRow* row : InstalledRows())
+        (ToDispatcher(*row) ? expectedInDispatcher : expectedOnPane).push_back(row->attachment);
+
+    // The dispatcher comes with the canvas, before the table.
+    const TArray<LAttachment*>& onPane = pane.GetAttachmentsList();
+    ASSERT_GE(onPane.GetCount(), 1u);
+    EXPECT_EQ(onPane[1], &dispatcher);
+    std::vector<std::string> shownOnPane;
+    for (ArrayIndexT i = 2; i <= ArrayIndexT(onPane.GetCount()); ++i)
+        shownOnPane.push_back(ClassOf(*onPane[i]));
+    EXPECT_EQ(shownOnPane, expectedOnPane);
+
+    std::vector<std::string> shownInDispatcher;
+    const TArray<LAttachment*>& commands = dispatcher.GetAttachmentsList();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(commands.GetCount()); ++i)
+        shownInDispatcher.push_back(ClassOf(*commands[i]));
+    EXPECT_EQ(shownInDispatcher, expectedInDispatcher);
+    // Each command of the dispatcher is mapped to its own row's attachment.
+    ArrayIndexT index = 1;
+    for (const SDocCommandRow* row : InstalledRows()) {
+        if (!ToDispatcher(*row)) continue;
+        EXPECT_EQ(dispatcher.FindCommandAttachment(row->command), commands[index]) << row->command;
+        ++index;
+    }
+}
+
+// The Select Special submenu's title stays enabled; its command does nothing else.
+TEST_F(DocCommandTable, TheSelectSpecialMenuIsEnabled) {
+    SQuilloryDoc* doc = New();
+    const Status status = StatusOf(*doc->GetPane(), 1220);
+    EXPECT_TRUE(status.enabled);
+    EXPECT_FALSE(status.usesMark);
+}
+
+// Every row without a class answers through the canvas, which leaves its command disabled. The
+// framework's document keeps Print enabled of its own (and prints nothing).
+TEST_F(DocCommandTable, TheCommandsOfRowsWithoutAClassAreDisabled) {
+    SQuilloryDoc* doc = New();
+    int skipped = 0;
+    for (const SDocCommandRow& row : SDocCommandTable::Rows()) {
+        if (row.maker != nullptr || row.command == 0 || row.command == cmd_Print) continue;
+        ++skipped;
+        EXPECT_FALSE(StatusOf(*doc->GetPane(), row.command).enabled) << row.command;
+        EXPECT_EQ(doc->GetPane()->GetDispatcher()->FindCommandAttachment(row.command), nullptr)
+            << row.command;
+    }
+    EXPECT_GT(skipped, 0);
+}
+
+// The table's key commands are the resource's: none bound yet.
+TEST_F(DocCommandTable, TheKeyTableIsTheDocumentsOwn) {
+    SQuilloryDoc* doc = New();
+    const TArray<LAttachment*>& onPane = doc->GetPane()->GetAttachmentsList();
+    int tables = 0;
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(onPane.GetCount()); ++i)
+        if (auto* keys = dynamic_cast<SKeyCommandAttachment*>(onPane[i])) {
+            ++tables;
+            EXPECT_TRUE(keys->GetKeyCommands().empty());
+        }
+    EXPECT_EQ(tables, 1);
+}
+
+// The rows of the table with one of them failing as its attachment is built, after a counted
+// attachment on the canvas and one on the document.
+std::vector<SDocCommandRow> sFailingRows;
+
+void InstallFailingRows(SQuilloryDoc& doc) {
+    SDocCommandTable::InstallRows(doc, sFailingRows);
+}
+
+TEST_F(DocCommandTable, AFailingAttachmentEndsTheConstructionWithNothingLeft) {
+    sFailingRows.assign(SDocCommandTable::Rows().begin(), SDocCommandTable::Rows().end());
+    const auto counted = [](const SDocCommandRow&, SDocCommandContext& context) {
+        context.pane.AddAttachment(new CountedAttachment, nullptr, true);
+        context.document.AddAttachment(new CountedAttachment, nullptr, true);
+    };
+    const auto failing = [](const SDocCommandRow&, SDocCommandContext& context) {
+        context.pane.AddAttachment(new FailingAttachment, nullptr, true);
+    };
+    sFailingRows.insert(
+        sFailingRows.end() - 2,
+        SDocCommandRow{0, "CountedAttachment", SDocCommandRow::kPane, {}, +counted});
+    sFailingRows.insert(
+        sFailingRows.end() - 1,
+        SDocCommandRow{0, "FailingAttachment", SDocCommandRow::kPane, {}, +failing});
+    SQuilloryDoc::InstallCommandTable(&InstallFailingRows);
+
+    EXPECT_THROW(New(), LException);
+    EXPECT_EQ(CountedAttachment::sLiving, 0);
+    EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 0u);
+    EXPECT_EQ(GetWindowList(), nullptr);
+    EXPECT_EQ(SQuilloryPane::m_pDocLastActivated, nullptr);
+    // The next document is made as before.
+    SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
+    EXPECT_NE(New(), nullptr);
+}
+
+struct PaletteCase {
+    const char* name;
+    bool card;
+    UInt16 mark;
+    int toggles;
+};
+
+const PaletteCase kPaletteCases[] = {
+    {"a card with the palette hidden shows it", true, noMark, 1},
+    {"a card with the palette showing leaves it", true, checkMark, 0},
+    {"a one-face sign leaves the palette hidden", false, noMark, 0},
+};
+
+class FacePalette : public DocCommandTable, public testing::WithParamInterface<PaletteCase> {};
+
+TEST_P(FacePalette, ShowsForProjectsOfSeveralFaces) {
+    const PaletteCase& c = GetParam();
+    PaletteCommander application;
+    application.mark = c.mark;
+    auto* doc = new SQuilloryDoc(&application, c.card ? Card() : Sign(1), false, false);
+    EXPECT_EQ(application.toggles, c.toggles);
+    delete doc;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FacePalette, testing::ValuesIn(kPaletteCases), DescribedCaseName());
+
+} // namespace
