@@ -43,13 +43,18 @@ constexpr int kNameAttempts = 16;
 constexpr OSType kLayoutCreator = FourCC("HVBM");
 constexpr UInt16 kMalformed = UInt16(SVexResParser::kMalformed);
 
-// The file's name without its length byte, as the entry stores it (at most 63 characters).
-HARef<char> EntryName(const MFileSpec& file) {
-    const std::size_t length = std::min<std::size_t>(file.name[0], SVexResParser::kMaxNameLength);
+// A name as an entry stores it: at most 63 characters.
+HARef<char> EntryName(const char* text, std::size_t length) {
+    length = std::min<std::size_t>(length, SVexResParser::kMaxNameLength);
     char* name = new char[length + 1];
-    std::memcpy(name, file.name + 1, length);
+    std::memcpy(name, text, length);
     name[length] = '\0';
     return HARef<char>(name);
+}
+
+// The file's name without its length byte, as the entry stores it.
+HARef<char> EntryName(const MFileSpec& file) {
+    return EntryName(reinterpret_cast<const char*>(file.name + 1), file.name[0]);
 }
 
 std::string ExtensionOf(const MFileSpec& file) {
@@ -70,13 +75,13 @@ HORef<SHGlobal> BlockOf(const std::string& bytes) {
     return held;
 }
 
-HORef<SVexResourceModelData> EntryOf(UInt16 type, UInt16 mask, const MFileSpec& file,
+HORef<SVexResourceModelData> EntryOf(UInt16 type, UInt16 mask, const char* name,
                                      const std::string& bytes) {
     HORef<SVexResourceModelData> entry(new SVexResourceModelData);
     entry->SetType(type);
     entry->SetCategory(SFileRegistry::kEntryCategory);
     entry->SetMask(mask);
-    entry->SetName(EntryName(file));
+    entry->SetName(EntryName(name, std::strlen(name)));
     entry->SetData(BlockOf(bytes));
     return entry;
 }
@@ -256,14 +261,22 @@ void SFileRegistry::PutDocument(const MFileSpec& file, SQuilloryModel& model) {
         LException::Throw(kNoProjectType);
     }
 
-    std::ostringstream out;
-    MakeDocFormatter(type, out, static_cast<const char*>(name))->Format(model);
-    HORef<SVexResourceModelData> entry =
-        EntryOf(kProjectEntryType, model.GetDocType()->GetMask(), file, out.str());
-    if (extension == "psn") RefreshCalendar(model);
-    StoreThumbnails(*entry, model);
-
+    const HORef<SVexResourceModelData> entry =
+        MakeDocumentEntry(model, type, static_cast<const char*>(name), extension == "psn");
     SaveThroughTemporary(file, OSTypeFromDocType(type), MFileSpec::sDefaultCreator, entry, true);
+}
+
+HORef<SVexResourceModelData> SFileRegistry::MakeDocumentEntry(SQuilloryModel& model,
+                                                              const SModelType* type,
+                                                              const char* name,
+                                                              bool refreshCalendar) const {
+    std::ostringstream out;
+    MakeDocFormatter(type, out, name)->Format(model);
+    HORef<SVexResourceModelData> entry =
+        EntryOf(kProjectEntryType, model.GetDocType()->GetMask(), name, out.str());
+    if (refreshCalendar) RefreshCalendar(model);
+    StoreThumbnails(*entry, model);
+    return entry;
 }
 
 void SFileRegistry::PutLayout(const MFileSpec& file, SQuilloryModel& model, OSType fileType,
@@ -276,7 +289,7 @@ void SFileRegistry::PutLayout(const MFileSpec& file, SQuilloryModel& model, OSTy
     const std::string bytes = out.str();
     HORef<SVexResourceModelData> entry =
         EntryOf(model.FaceCount() <= 1 ? kOneFaceLayoutType : kLayoutEntryType, type->GetMask(),
-                file, bytes);
+                static_cast<const char*>(name), bytes);
 
     // A layout that does not read back is not saved.
     {

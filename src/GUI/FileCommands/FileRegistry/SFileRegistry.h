@@ -10,6 +10,7 @@
 
 #include "GUI/Serialization/SDocFormatter.h"
 #include "GUI/Serialization/SDocParser.h"
+#include "GUI/Serialization/SVexResourceModelData.h"
 #include "GUI/Sites/SModelType.h"
 #include "GUI/Sites/SQuilloryModel.h"
 
@@ -62,6 +63,12 @@ public:
     // Writes the model as a project file, replacing what is there; the stream is of the type
     // of the file's extension, else of the model's own type.
     void PutDocument(const MFileSpec& file, SQuilloryModel& model);
+    // The container entry of a whole project: the type's project stream of the model under the
+    // name (borrowed), with the thumbnails of its first panel. With refreshCalendar a calendar
+    // is brought up to its year between the two: the thumbnails show it, the stream keeps what
+    // the model held.
+    HORef<SVexResourceModelData> MakeDocumentEntry(SQuilloryModel& model, const SModelType* type,
+                                                   const char* name, bool refreshCalendar) const;
     // Writes the model as a layout with the Mac file type; a null type means the model's own.
     // The stream is read back before any file is touched.
     void PutLayout(const MFileSpec& file, SQuilloryModel& model, OSType fileType,
