@@ -2,8 +2,9 @@
 """The desktop entry, installed with `cmake --install` into a temporary prefix, as the desktop's
 own tools read it: the entry's validator, xdg-mime with no desktop running (it names types
 through mimetype) and with GNOME's (through GIO, as GTK file managers do), and GIO's default
-application. A temporary home and XDG folders keep everything outside the prefix untouched; no
-display is needed.
+application; and the program's folder the same install puts beside it, with its blank projects.
+A temporary home and XDG folders keep everything outside the prefix untouched; no display is
+needed.
 
     desktop_entry_test.py CMAKE BUILD_DIR
 """
@@ -43,6 +44,16 @@ def pipe(command, data=b"", env=None):
 
 def run(command, env=None):
     return pipe(command, env=env).decode()
+
+
+def files_under(folder):
+    """Every file below the folder, by its path from there, with its bytes."""
+    found = {}
+    for path, _, names in os.walk(folder):
+        for name in names:
+            with open(os.path.join(path, name), "rb") as f:
+                found[os.path.relpath(os.path.join(path, name), folder)] = f.read()
+    return found
 
 
 class DesktopEntryTest(unittest.TestCase):
@@ -125,6 +136,14 @@ class DesktopEntryTest(unittest.TestCase):
             with self.subTest(type=kind, reader="gio"):
                 found = run(["gio", "mime", kind], self.env(GNOME))
                 self.assertTrue(found.splitlines()[0].endswith(f": {ENTRY}"), found)
+
+    def test_blank_projects_are_installed_beside_the_program(self):
+        program = os.path.realpath(os.path.join(self.prefix, "bin", "brindlemark"))
+        installed = files_under(os.path.join(os.path.dirname(program), "Blanks"))
+        built = files_under(os.path.join(BUILD, "bin", "Blanks"))
+        self.assertIn(os.path.join("Greeting Card", "Greeting Card 01.pgc"), built)
+        self.assertEqual(sorted(installed), sorted(built))
+        self.assertEqual(installed, built)
 
 
 if __name__ == "__main__":
