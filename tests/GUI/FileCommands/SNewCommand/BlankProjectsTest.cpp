@@ -1,11 +1,13 @@
 // The blank projects the build writes beside the program, as the project chooser finds them:
 // one category per project type in the catalogue's order, one blank per standard size in the
 // order of the entries' prefixes (which the chooser does not show), each a file of one whole
-// project that resolves to an empty project of its type, card type, faces and panel sizes, and
-// each with its thumbnails at the three sizes the chooser asks for.
+// project that resolves to an empty project of its type, card type (one the program's card
+// sizes allow, so that New keeps it), faces and panel sizes, and each with its thumbnails at the
+// three sizes the chooser asks for.
 
 #include "GUI/FileCommands/SNewCommand/SBMCategoryProxy.h"
 
+#include "GUI/FileCommands/CardFold/SCardFoldDialog.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/LayoutFiles.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMDocTypeCategory.h"
@@ -171,6 +173,12 @@ TEST_F(BlankProjects, EachBlankResolvesToAnEmptyProjectOfItsTypeAndSize) {
             ASSERT_NE(model, nullptr);
             EXPECT_EQ(model->GetDocType(), kind.type);
             EXPECT_EQ(model->GetCardType(), blank.cardType);
+            // The program's card sizes allow the fold, so a new project keeps it.
+            unsigned char legal[SCardFoldDialog::kCardTypeCount] = {};
+            SCardFoldDialog::GetLegalFolds(legal, static_cast<SQuilloryModel*>(model),
+                                           SCardFoldDialog::kCardSizesID,
+                                           SCardFoldDialog::kCardSizesType);
+            EXPECT_EQ(legal[blank.cardType], 1);
             ASSERT_EQ(model->FaceCount(), kind.type->GetFaceCount());
             for (UInt16 face = 0; face < model->FaceCount(); ++face) {
                 const HORef<SPanel> panel = model->GetPanel(model->IndexToFace(face));
