@@ -107,7 +107,6 @@ void WriteBlank(const SFileRegistry& files, const SModelType& type, const std::s
     if (SVexResFormatter(out).Format({entry}) != 0)
         LException::Throw(out.Error() != noErr ? out.Error() : OSErr(dskFulErr));
     out.Close();
-    std::printf("%s/%s: %s\n", kind.c_str(), fileName.c_str(), entryName.c_str());
 }
 
 int Run(const std::string& resources, const std::filesystem::path& programFolder) {
