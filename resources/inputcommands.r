@@ -1,0 +1,28 @@
+# The face commands' names: item 1 for a project that is not a folded card (and for the face
+# menu as a whole), item 2 for a side fold (card types 0, 2 and 4), item 3 for a top fold
+# (card types 1, 3 and 5). Faces 1 and 2 are the inside faces: the right and left of a side
+# fold, the bottom and top of a top fold.
+'STR#' 3060 "Face" {
+    "Face", "Face", "Face"
+}
+'STR#' 3061 "Front" {
+    "Front", "Front", "Front"
+}
+'STR#' 3062 "Inside Back" {
+    "Inside Back", "Inside Right", "Inside Bottom"
+}
+'STR#' 3063 "Inside Front" {
+    "Inside Front", "Inside Left", "Inside Top"
+}
+'STR#' 3064 "Back" {
+    "Back", "Back", "Back"
+}
+
+# The Redo and Undo texts of an arrow-key press, in pairs from the item of its handle: 1 a
+# move, 3 a turn, 5 a slant, 7 a resize.
+'STR#' 3901 "Move" {
+    "Redo Move", "Undo Move",
+    "Redo Rotate", "Undo Rotate",
+    "Redo Slant", "Undo Slant",
+    "Redo Resize", "Undo Resize"
+}
