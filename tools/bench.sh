@@ -4,7 +4,8 @@
 # BM_BENCH=GUI/Sites: a whole panel on the Quartz screen; BM_BENCH=GUI/Document: the canvas's
 # redraw in a window, under a virtual X server of its own when there is no display;
 # BM_BENCH=GUI/Document/Actions: the undoable actions' snapshot, undo and redo of a calendar;
-# BM_BENCH=GUI/FileCommands/FileRegistry: saving a calendar with its thumbnails).
+# BM_BENCH=GUI/FileCommands/FileRegistry: saving a calendar with its thumbnails;
+# BM_BENCH=GUI/Application: opening a calendar as the command line does, to its first draw).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
@@ -16,7 +17,7 @@ bench=${BM_BENCH:-Drawlib}
 name=$(basename "$bench")
 cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
 run=("$build/bench/$bench/${name}Bench" "$@")
-if [[ "$bench" == GUI/Document && -z "${DISPLAY:-}" ]]; then
+if [[ ( "$bench" == GUI/Document || "$bench" == GUI/Application ) && -z "${DISPLAY:-}" ]]; then
   run=("$root/tools/with-xvfb.sh" "${run[@]}")
 fi
 exec "${run[@]}"
