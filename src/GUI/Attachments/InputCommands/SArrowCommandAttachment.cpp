@@ -75,17 +75,6 @@ Rect MovedBounds(const SPanel& panel) {
     return bounds;
 }
 
-// What one key press changes: the grab it moves, how, and the points of the grab's move.
-struct Nudging {
-    SArrowCommandAttachment::AdjustCode code = SArrowCommandAttachment::kMove;
-    SInt16 grab = kGrabPivot;
-    bool constrain = false;
-    bool fromCentre = false;
-    SInt16 step = kPlainStep;
-    APoint points[SArrowCommandAttachment::kPointCount]{};
-    double radius = 0;
-};
-
 } // namespace
 
 SArrowCommandAttachment::SArrowCommandAttachment(SQuilloryPane* pane)
@@ -176,16 +165,13 @@ bool SArrowCommandAttachment::KeyRepeats(const EventRecord& event) {
     }
 }
 
-void SArrowCommandAttachment::Nudge(const EventRecord& event) {
-    SQuilloryPane& pane = *mPane;
-    const HORef<SQuilloryModel> model = pane.Model();
-    if (!pane.IsActive() || model == nullptr || model->GetReadOnly()) return;
-    const HORef<SSite> selected = model->SelectedSite();
-    const HORef<SPanel> panel = model->Panel();
-    if (selected == nullptr || panel == nullptr) return;
-
+// What the key does and from where, measured on the canvas from the starting placement.
+SArrowCommandAttachment::Nudging SArrowCommandAttachment::Prepare(const EventRecord& event,
+                                                                  const SPanel& panel,
+                                                                  const Placement& start) {
     const SInt16 key = SInt16(event.message & charCodeMask);
     Nudging n;
+    n.key = key;
     if ((event.modifiers & controlKey) != 0) {
         const bool turn = Horizontal(key);
         n.code = turn ? kRotate : kResize;
@@ -194,20 +180,18 @@ void SArrowCommandAttachment::Nudge(const EventRecord& event) {
         n.fromCentre = !turn && SQuilloryPane::sResizeCenter == 0;
     }
 
-    const Placement start = selected->GetPlacement();
-    GrabMetrics& metrics = pane.TheGrabMetrics();
     UInt16 count = 0;
     APoint grabs[kGrabHandleCount];
-    CheckVexResult(VextypeGetGrabs(&count, grabs, &start, &metrics));
+    CheckVexResult(VextypeGetGrabs(&count, grabs, &start, &mPane->TheGrabMetrics()));
     Rect map;
     Rotangle rotangle;
-    panel->GetRotangleMap(map, rotangle);
+    panel.GetRotangleMap(map, rotangle);
     const APoint pivot = grabs[kGrabPivot];
     n.points[kPivotPoint] = ToCanvas(pivot, map, rotangle);
     n.points[kGrabPoint] = ToCanvas(grabs[n.grab], map, rotangle);
     n.points[kGridPoint] =
         ToCanvas({SInt16(pivot.x + kGridStep), SInt16(pivot.y + kGridStep)}, map, rotangle);
-    mMoveBounds = MovedBounds(*panel);
+    mMoveBounds = MovedBounds(panel);
     n.radius = std::hypot(double(n.points[kGrabPoint].x) - n.points[kPivotPoint].x,
                           double(n.points[kGrabPoint].y) - n.points[kPivotPoint].y);
 
@@ -218,25 +202,37 @@ void SArrowCommandAttachment::Nudge(const EventRecord& event) {
         const int across = Horizontal(key) ? grid.x - from.x : grid.y - from.y;
         n.step = SInt16(std::clamp(std::abs(across), 1, 32767));
     }
-
-    // The keys hand the grab's own point: no offset of an earlier mouse hit may shift it.
-    metrics.grabDX = 0;
-    metrics.grabDY = 0;
-
     SDimension32 image{};
-    pane.GetImageSize(image);
-    const SInt32 moveLimit = MoveLimit(key, mMoveBounds, image.width, image.height);
+    mPane->GetImageSize(image);
+    n.moveLimit = MoveLimit(key, mMoveBounds, image.width, image.height);
+    return n;
+}
+
+void SArrowCommandAttachment::Nudge(const EventRecord& event) {
+    SQuilloryPane& pane = *mPane;
+    const HORef<SQuilloryModel> model = pane.Model();
+    if (!pane.IsActive() || model == nullptr || model->GetReadOnly()) return;
+    const HORef<SSite> selected = model->SelectedSite();
+    const HORef<SPanel> panel = model->Panel();
+    if (selected == nullptr || panel == nullptr) return;
+
+    const Placement start = selected->GetPlacement();
+    const Nudging n = Prepare(event, *panel, start);
+    // The keys hand the grab's own point: no offset of an earlier mouse hit may shift it.
+    pane.TheGrabMetrics().grabDX = 0;
+    pane.TheGrabMetrics().grabDY = 0;
+
     Placement current = start;
-    for (SInt32 repeat = 1;; ++repeat) {
+    for (SInt32 repeat = 1;; repeat = std::min<SInt32>(repeat + 1, 32767)) {
         const SInt16 distance = SInt16(std::min<SInt32>(SInt32(n.step) * repeat, 32767));
-        const APoint point = ArrowMove(n.points, n.code, key, distance, n.radius, start);
+        const APoint point = ArrowMove(n.points, n.code, n.key, distance, n.radius, start);
         current = start;
         // The grab staying where it is changes nothing, whatever the mapping's rounding.
         if (point.x != n.points[kGrabPoint].x || point.y != n.points[kGrabPoint].y)
             pane.MoveGrabSize(current, n.grab, start, point, n.constrain, n.fromCentre);
         const bool held =
             n.code == kMove && current.pivot.x == start.pivot.x && current.pivot.y == start.pivot.y;
-        if (held && distance < moveLimit) continue;
+        if (held && distance < n.moveLimit) continue;
         pane.ModifyPlacements(start, current);
         pane.HilitePlacement(current, !selected->Current());
         if (!KeyRepeats(event)) break;

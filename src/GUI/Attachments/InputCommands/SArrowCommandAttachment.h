@@ -11,11 +11,12 @@
 // room left in the key's direction, never past the image. A press that changes nothing ends
 // without an action.
 
-#include "Drawlib/d_types.h"
+#include "Drawlib/d_grab.h"
 
 #include "Platform/Core/MacEvents.h"
 #include "Platform/Framework/LAttachment.h"
 
+class SPanel;
 class SQuilloryPane;
 
 class SArrowCommandAttachment : public LAttachment {
@@ -47,6 +48,21 @@ protected:
     void ExecuteSelf(MessageT message, void* ioParam) override;
 
 private:
+    // What one key press changes: the grab it moves and how, the points of the grab's move on
+    // the canvas, the step and, for a move, the room in the key's direction.
+    struct Nudging {
+        SInt16 key = 0;
+        AdjustCode code = kMove;
+        SInt16 grab = kGrabPivot;
+        bool constrain = false;
+        bool fromCentre = false;
+        SInt16 step = 0;
+        APoint points[kPointCount]{};
+        double radius = 0;
+        SInt32 moveLimit = 0;
+    };
+
+    Nudging Prepare(const EventRecord& event, const SPanel& panel, const Placement& start);
     void Nudge(const EventRecord& event);
     // Waits for the key's next auto-key (true) or its release or any other key event (false).
     static bool KeyRepeats(const EventRecord& event);
