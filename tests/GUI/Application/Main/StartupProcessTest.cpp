@@ -3,6 +3,7 @@
 // while the program runs, which answers the caution alert a machine without a default printer
 // shows at start-up.
 
+#include "ProgramProcess.h"
 #include "Support/CaseNames.h"
 #include "Support/TemporaryHome.h"
 
@@ -13,91 +14,19 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
 #include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    bool exited = false;
-    int status = -1;
-    bool sawWindow = false; // a titled window of the program was shown
-    int alerts = 0;         // how many alerts (windows without a title) were shown
-    std::string errors;
-};
-
-// How the program is started and driven.
-struct Drive {
-    bool display = true;
-    std::vector<KeySym> held = {XK_Shift_L}; // pressed before the start, released after it
-    bool quit = false;                       // Ctrl+Q once the program's window is shown
-    int seconds = 60;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// A shown top-level window of the program, or 0; with `titled` only one that has a title
-// (alerts have none).
-Window FindProgramWindow(Display* x, XWindowAttributes& found, bool titled) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window result = 0;
-    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && result == 0; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(x, children[i], &attributes) ||
-            attributes.map_state != IsViewable)
-            continue;
-        XClassHint hint{};
-        if (!XGetClassHint(x, children[i], &hint)) continue;
-        const bool ours = hint.res_class != nullptr && std::string(hint.res_class) == "Brindlemark";
-        XFree(hint.res_name);
-        XFree(hint.res_class);
-        char* name = nullptr;
-        if (ours &&
-            (!titled || (XFetchName(x, children[i], &name) && name != nullptr && *name != '\0'))) {
-            result = children[i];
-            found = attributes;
-        }
-        XFree(name);
-    }
-    XFree(children);
-    return result;
-}
-
-void Tap(Display* x, KeySym key, bool withControl = false) {
-    const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
-    if (withControl) XTestFakeKeyEvent(x, control, True, CurrentTime);
-    XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), True, CurrentTime);
-    XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), False, CurrentTime);
-    if (withControl) XTestFakeKeyEvent(x, control, False, CurrentTime);
-    XSync(x, False);
-}
+using namespace ProgramProcess;
 
 // The preferences record 'BMpf' 1000 of a resource file, read through the resource layer; with a
 // replacement the record is replaced and the file written back. Empty when there is none.
@@ -126,87 +55,7 @@ std::vector<UInt8> PreferencesRecord(const fs::path& file,
 
 class StartupProcessTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mProgramDir = mHome.Root() / "program";
-        fs::create_directories(mProgramDir);
-        for (const char* name : {"brindlemark", "Brindlemark.rsrc", "BMCocoa.bundle"})
-            fs::copy_file(fs::path(BM_PROGRAM_DIR) / name, mProgramDir / name);
-        fs::copy(fs::path(BM_PROGRAM_DIR) / "Brindlemark Data", mProgramDir / "Brindlemark Data",
-                 fs::copy_options::recursive);
-    }
-
-    // Runs the copied program with the keys held at its start and Return pressed now and
-    // then, until it ends or the time is up (then it is killed).
-    Outcome Run(const Drive& drive = {}) {
-        const fs::path errors = mHome.Root() / "stderr.txt";
-        Display* x = drive.display ? XOpenDisplay(nullptr) : nullptr;
-        if (drive.display) {
-            EXPECT_NE(x, nullptr);
-            if (x == nullptr) return {};
-        }
-        const auto press = [&](bool down) {
-            for (KeySym key : drive.held)
-                XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), down, CurrentTime);
-            XSync(x, False);
-        };
-        if (x != nullptr) press(true);
-        const pid_t child = fork();
-        if (child == 0) {
-            if (!freopen(errors.c_str(), "w", stderr)) _exit(126);
-            if (!drive.display) unsetenv("DISPLAY");
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            const std::string program = (mProgramDir / "brindlemark").string();
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        Outcome outcome;
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::seconds(drive.seconds);
-        int status = 0;
-        bool released = false;
-        std::vector<Window> alertsSeen;
-        while (std::chrono::steady_clock::now() < deadline) {
-            const pid_t done = waitpid(child, &status, WNOHANG);
-            if (done == child) {
-                outcome.exited = WIFEXITED(status);
-                outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            if (x == nullptr) continue;
-            XWindowAttributes window{};
-            const bool titled = FindProgramWindow(x, window, true) != 0;
-            if (!titled && FindProgramWindow(x, window, false) == 0) continue;
-            // Held until the program shows a window, so a slow start still reads them.
-            if (!released) {
-                press(false);
-                released = true;
-            }
-            // Keys go to the window under the pointer (there is no window manager).
-            XTestFakeMotionEvent(x, -1, window.x + window.width / 2, window.y + window.height / 2,
-                                 CurrentTime);
-            if (titled) {
-                outcome.sawWindow = true;
-                if (drive.quit) Tap(x, XK_q, true);
-            } else {
-                const Window alert = FindProgramWindow(x, window, false);
-                if (std::find(alertsSeen.begin(), alertsSeen.end(), alert) == alertsSeen.end())
-                    alertsSeen.push_back(alert);
-                Tap(x, XK_Return);
-            }
-        }
-        if (!outcome.exited && waitpid(child, &status, WNOHANG) == 0) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-        }
-        if (x != nullptr) {
-            if (!released) press(false);
-            XCloseDisplay(x);
-        }
-        outcome.errors = ReadAll(errors);
-        outcome.alerts = int(alertsSeen.size());
-        return outcome;
-    }
+    Outcome Run(const Drive& drive = {}) { return mProgram.Run(drive); }
 
     // Started without its bundle, which ends start-up at once and logs 829.
     Outcome RunWithoutBundle(const Drive& drive = {}) {
@@ -217,7 +66,8 @@ protected:
     fs::path PrefsFolder() const { return mHome.Home() / ".config" / "Brindlemark"; }
 
     TemporaryHome mHome{"startup-process"};
-    fs::path mProgramDir;
+    Program mProgram{mHome.Root()};
+    const fs::path mProgramDir = mProgram.Dir();
 };
 
 TEST_F(StartupProcessTest, WithoutADisplayItSaysSoAndFails) {

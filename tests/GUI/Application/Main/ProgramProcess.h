@@ -1,0 +1,217 @@
+#pragma once
+// The built program run as a process of its own: copied with its resources, bundle and data
+// folder into a folder of the test, started under the virtual display with the keys given held
+// (XTest), its alerts (windows without a title) answered by Return, and killed when the time is
+// up. What it showed, how it ended and what it wrote to stderr come back.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace ProgramProcess {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    bool exited = false;
+    int status = -1;
+    bool sawWindow = false; // a titled window of the program was shown
+    int alerts = 0;         // how many alerts (windows without a title) were shown
+    int laterAlerts = 0;    // how many of them came after the titled window
+    std::string errors;
+};
+
+// How the program is started and driven.
+struct Drive {
+    bool display = true;
+    std::vector<KeySym> held = {XK_Shift_L}; // pressed before the start, released after it
+    bool quit = false;                       // Ctrl+Q once the program's window is shown
+    int seconds = 60;
+    std::vector<std::string> arguments = {}; // of the command line
+    // Called once with the program's first titled window when it is shown, before Ctrl+Q.
+    std::function<void(Display*, Window)> onWindow = {};
+};
+
+inline std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The window's title, empty when it has none.
+inline std::string TitleOf(Display* x, Window window) {
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(x, window, &name) && name != nullptr) title = name;
+    XFree(name);
+    return title;
+}
+
+// A shown top-level window of the program, or 0; with `titled` only one that has a title
+// (alerts have none).
+inline Window FindProgramWindow(Display* x, XWindowAttributes& found, bool titled) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window result = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && result == 0; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(x, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
+        XClassHint hint{};
+        if (!XGetClassHint(x, children[i], &hint)) continue;
+        const bool ours = hint.res_class != nullptr && std::string(hint.res_class) == "Brindlemark";
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        if (ours && (!titled || !TitleOf(x, children[i]).empty())) {
+            result = children[i];
+            found = attributes;
+        }
+    }
+    XFree(children);
+    return result;
+}
+
+inline void Tap(Display* x, KeySym key, bool withControl = false) {
+    const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
+    if (withControl) XTestFakeKeyEvent(x, control, True, CurrentTime);
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), True, CurrentTime);
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), False, CurrentTime);
+    if (withControl) XTestFakeKeyEvent(x, control, False, CurrentTime);
+    XSync(x, False);
+}
+
+// Keys go to the window under the pointer (there is no window manager).
+inline void PointInto(Display* x, const XWindowAttributes& window) {
+    XTestFakeMotionEvent(x, -1, window.x + window.width / 2, window.y + window.height / 2,
+                         CurrentTime);
+    XSync(x, False);
+}
+
+// Waits, polling, until the condition holds or the seconds are up; answers whether it held.
+inline bool WaitFor(const std::function<bool()>& condition, int seconds = 30) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+class Program {
+public:
+    // A copy of the built program in a folder of the root's.
+    explicit Program(const fs::path& root) : mRoot(root), mDir(root / "program") {
+        fs::create_directories(mDir);
+        for (const char* name : {"brindlemark", "Brindlemark.rsrc", "BMCocoa.bundle"})
+            fs::copy_file(fs::path(BM_PROGRAM_DIR) / name, mDir / name);
+        fs::copy(fs::path(BM_PROGRAM_DIR) / "Brindlemark Data", mDir / "Brindlemark Data",
+                 fs::copy_options::recursive);
+    }
+
+    const fs::path& Dir() const { return mDir; }
+
+    // Runs the program with the keys held at its start and Return pressed now and then while
+    // an alert shows, until it ends or the time is up (then it is killed).
+    Outcome Run(const Drive& drive = {}) const {
+        const fs::path errors = mRoot / "stderr.txt";
+        Display* x = drive.display ? XOpenDisplay(nullptr) : nullptr;
+        if (drive.display) {
+            EXPECT_NE(x, nullptr);
+            if (x == nullptr) return {};
+        }
+        const auto press = [&](bool down) {
+            for (KeySym key : drive.held)
+                XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), down, CurrentTime);
+            XSync(x, False);
+        };
+        if (x != nullptr) press(true);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!freopen(errors.c_str(), "w", stderr)) _exit(126);
+            if (!drive.display) unsetenv("DISPLAY");
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            const std::string program = (mDir / "brindlemark").string();
+            std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+            for (const std::string& argument : drive.arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        Outcome outcome;
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(drive.seconds);
+        int status = 0;
+        bool released = false;
+        std::vector<Window> alertsSeen;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const pid_t done = waitpid(child, &status, WNOHANG);
+            if (done == child) {
+                outcome.exited = WIFEXITED(status);
+                outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (x == nullptr) continue;
+            XWindowAttributes window{};
+            const Window titled = FindProgramWindow(x, window, true);
+            if (titled == 0 && FindProgramWindow(x, window, false) == 0) continue;
+            // Held until the program shows a window, so a slow start still reads them.
+            if (!released) {
+                press(false);
+                released = true;
+            }
+            PointInto(x, window);
+            if (titled != 0) {
+                if (drive.onWindow && !outcome.sawWindow) drive.onWindow(x, titled);
+                outcome.sawWindow = true;
+                if (drive.quit) Tap(x, XK_q, true);
+            } else {
+                const Window alert = FindProgramWindow(x, window, false);
+                if (std::find(alertsSeen.begin(), alertsSeen.end(), alert) == alertsSeen.end()) {
+                    alertsSeen.push_back(alert);
+                    if (outcome.sawWindow) ++outcome.laterAlerts;
+                }
+                Tap(x, XK_Return);
+            }
+        }
+        if (!outcome.exited && waitpid(child, &status, WNOHANG) == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        if (x != nullptr) {
+            if (!released) press(false);
+            XCloseDisplay(x);
+        }
+        outcome.errors = ReadAll(errors);
+        outcome.alerts = int(alertsSeen.size());
+        return outcome;
+    }
+
+private:
+    fs::path mRoot;
+    fs::path mDir;
+};
+
+} // namespace ProgramProcess
