@@ -1,0 +1,101 @@
+#pragma once
+// A project window for the mouse tools' tests: a document of the project type given whose
+// panel holds the sites given (boxes drawn and measured as their placements' rectangles), its
+// pointer tool, and the pane's local points of layout points and of a site's grab handles.
+// Headless unless the test opens the display first.
+
+#include "GUI/Document/CanvasSites.h"
+#include "GUI/Document/CanvasTestSupport.h"
+#include "GUI/Document/DocumentTestSupport.h"
+#include "GUI/InputCommands/SPointerTool.h"
+
+#include "Drawlib/v_grab.h"
+
+#include "Platform/Framework/Panes/LPane.h"
+
+#include <functional>
+#include <memory>
+
+namespace PointerToolTest {
+
+class PointerToolFixture : public DocumentTest::DocumentFixture {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        mBoxes = std::make_unique<CanvasTest::WithBoxes>();
+    }
+    void TearDown() override {
+        mTool.reset();
+        CloseAll();
+        mBoxes.reset();
+        DocumentFixture::TearDown();
+    }
+
+    // A document of the type showing, on its first face, the sites made for the panel's
+    // layout rectangle, with the pointer tool.
+    SQuilloryDoc& OpenWith(const SModelType& type,
+                           const std::function<SiteList(const Rect& layout)>& sites,
+                           SModelType::CardType card = 0) {
+        HORef<SQuilloryModel> model =
+            new SQuilloryModel(type.GetPanelType(0, card), "Times", &type, card);
+        HORef<SPanel> blank = new SPanel(model->GetPanel(0)->GetPanel(), SiteList());
+        blank->SetSourceMap(model->GetDocMargin());
+        Rect layout;
+        Rotangle rotangle;
+        blank->GetRotangleMap(layout, rotangle);
+        HORef<SPanel> panel = new SPanel(model->GetPanel(0)->GetPanel(), sites(layout));
+        panel->SetSourceMap(model->GetDocMargin());
+        model->SetPanel(0, panel);
+        mDoc = new SQuilloryDoc(&mApp, model, false, false);
+        mPane = mDoc->GetPane();
+        mTool = std::make_unique<SPointerTool>(mPane);
+        return *mDoc;
+    }
+
+    SQuilloryModel& Model() { return *mPane->Model(); }
+    SPanel& Panel() { return *mPane->Model()->Panel(); }
+    HORef<SSite> Site(int index) { return *std::next(Panel().GetSiteList().begin(), index); }
+
+    APoint Local(APoint layout) { return CanvasTest::ToLocal(*mPane, layout); }
+    // Where the handle of the site's placement stands in the pane, as the highlight draws it.
+    APoint HandleAt(const Placement& placement, SInt16 grab) {
+        Placement mapped = placement;
+        Rect map;
+        Rotangle rotangle;
+        Panel().GetRotangleMap(map, rotangle);
+        SVexStruct::RotangleMapPlacement(mapped, map, rotangle);
+        SQuilloryPane::AdjustPlacementForGrab(mapped);
+        UInt16 count = 0;
+        APoint grabs[kGrabHandleCount];
+        VextypeGetGrabs(&count, grabs, &mapped, &mPane->TheGrabMetrics());
+        return grabs[grab];
+    }
+    APoint HandleAt(int site, SInt16 grab) { return HandleAt(Site(site)->GetPlacement(), grab); }
+
+    // Makes the site the selection with its handles shown.
+    void Select(int site) {
+        mPane->ClearAllSelections();
+        mPane->SetSelection(Site(site));
+        mPane->HiliteGrabs();
+    }
+
+    // A mouse-down at the pane's local point, as the pane hands it on.
+    SMouseDownEvent Press(APoint local, EventModifiers modifiers) {
+        SMouseDownEvent event{};
+        event.whereLocal = {local.y, local.x};
+        event.wherePort = event.whereLocal;
+        mPane->LocalToPortPoint(event.wherePort);
+        event.macEvent.what = mouseDown;
+        event.macEvent.modifiers = modifiers;
+        event.macEvent.where = event.wherePort;
+        mPane->PortToGlobalPoint(event.macEvent.where);
+        return event;
+    }
+
+    std::unique_ptr<CanvasTest::WithBoxes> mBoxes;
+    SQuilloryDoc* mDoc = nullptr;
+    SQuilloryPane* mPane = nullptr;
+    std::unique_ptr<SPointerTool> mTool;
+};
+
+} // namespace PointerToolTest
