@@ -120,8 +120,12 @@ def check(root, layers):
     files = list(sources(root))
     includes = {f: read_includes(root, f) for f in files}
 
+    # A toolkit line ending in "/" names a whole folder of files.
+    toolkit_folders = tuple(t for t in layers.toolkit_files if t.endswith("/"))
+
     def toolkit_allowed(f):
-        return f.startswith(TOOLKIT_TREES) or f in layers.toolkit_files
+        return (f.startswith(TOOLKIT_TREES) or f in layers.toolkit_files
+                or f.startswith(toolkit_folders))
 
     # Headers that bring a toolkit header in, directly or through other headers.
     edges = {}

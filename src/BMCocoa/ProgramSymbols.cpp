@@ -7,6 +7,7 @@
 #include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/CoreFoundation/Bundles/CFURL.h"
 #include "Platform/CoreFoundation/CFString.h"
+#include "Platform/Quartz/CGBitmapContext.h"
 #include "Platform/Quartz/CGImage.h"
 
 namespace {
@@ -35,6 +36,11 @@ template <typename Function> const void* Address(Function* function) {
     Address(&CGImageRelease),
     Address(&CGImageGetWidth),
     Address(&CGImageGetHeight),
+    Address(&CGColorSpaceCreateDeviceRGB),
+    Address(&CGColorSpaceRelease),
+    Address(&CGBitmapContextCreate),
+    Address(&CGContextDrawImage),
+    Address(&CGContextRelease),
 };
 
 } // namespace

@@ -16,8 +16,10 @@ test tests/Support
 Platform/Low
 Platform/High
 Lib
+App/Dialogs
 App
 toolkit bench/Lib/Floor.cpp
+toolkit src/App/Dialogs/
 """
 
 
@@ -90,6 +92,14 @@ class LayerCheckTest(unittest.TestCase):
     def test_a_header_that_brings_a_toolkit_header_in_fails(self):
         self.write("src/App/Window.cpp", '#include "Platform/High/High.h"\n')
         self.assertFails("this header brings in a toolkit header")
+
+    def test_a_toolkit_line_ending_in_a_slash_allows_its_folder_only(self):
+        self.write("src/App/Dialogs/Dialog.h", "#pragma once\n#include <gtk/gtk.h>\n")
+        self.write("src/App/Dialogs/Dialog.cpp", '#include "App/Dialogs/Dialog.h"\n')
+        self.assertEqual(self.check(), (0, ""))
+        self.write("src/App/DialogsToo.cpp", '#include "App/Dialogs/Dialog.h"\n')
+        self.assertFails("src/App/DialogsToo.cpp:1: #include \"App/Dialogs/Dialog.h\": "
+                         "this header brings in a toolkit header")
 
     def test_a_folder_missing_from_the_layer_file_fails(self):
         self.write("src/Stray/Stray.cpp", '#include "Lib/Lib.h"\n')

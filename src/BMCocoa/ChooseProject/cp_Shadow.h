@@ -1,0 +1,27 @@
+#pragma once
+// The drop shadow under the thumbnails: the image's alpha, blurred, in half-transparent black,
+// 2 pixels to the right of the image and 3 below it. One instance for the whole bundle.
+
+#include <cairo.h>
+
+#include "BMCocoa/ChooseProject/cp_Geometry.h"
+
+class cp_Shadow {
+public:
+    static cp_Shadow& GetInstance();
+
+    // Paints the shadow of the image as it would be drawn scaled into the rectangle.
+    void Draw(cairo_t* cr, cairo_surface_t* image, const cp_Rect& rect) const;
+
+    struct Colour {
+        double red, green, blue, alpha;
+    };
+    static constexpr Colour kColour{0, 0, 0, 0.5};
+    // The offset on the screen (right and down); Quartz's y axis points up, so its -3 is 3 down.
+    static constexpr double kOffsetX = 2.0;
+    static constexpr double kOffsetY = 3.0;
+    static constexpr float kBlur = 6.0f;
+
+private:
+    cp_Shadow() = default;
+};
