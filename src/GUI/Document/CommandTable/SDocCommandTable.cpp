@@ -1,9 +1,15 @@
 #include "GUI/Document/CommandTable/SDocCommandTable.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Attachments/InputCommands/SArrowCommandAttachment.h"
+#include "GUI/Attachments/InputCommands/SMouseCommandAttachment.h"
+#include "GUI/Attachments/InputCommands/STabCommandAttachment.h"
+#include "GUI/Attachments/InputCommands/SUseFaceCommandAttachment.h"
 #include "GUI/Attachments/Mouse/SKeyCommandAttachment.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
+#include "GUI/InputCommands/SMouseToolCommandAttachment.h"
+#include "GUI/InputCommands/SPointerTool.h"
 
 #include "Platform/Framework/LCmdEnablerAttachment.h"
 #include "Platform/Framework/Panes/LWindow.h"
@@ -164,6 +170,27 @@ void AddOwned(SQuilloryPane& pane, std::unique_ptr<LAttachment> attachment) {
     attachment.release();
 }
 
+// The mouse attachment, current tool a new pointer tool; it attaches itself to the pane.
+void MouseCommands(const Row&, Context& context) {
+    context.mouse = new SMouseCommandAttachment(&context.pane, new SPointerTool(&context.pane));
+}
+
+// The pointer tool's command, given the mouse attachment's own pointer tool.
+void PointerToolCommand(const Row& row, Context& context) {
+    new SMouseToolCommandAttachment(&context.pane, row.command, context.mouse,
+                                    context.mouse->GetMouseTool());
+}
+
+// An attachment of the pane that attaches itself to it.
+template <class Attachment> void PaneInput(const Row&, Context& context) {
+    new Attachment(&context.pane);
+}
+
+// A command of the pane with the row's first argument; it registers itself with the pane.
+template <class Attachment> void PaneCommandWithArgument(const Row& row, Context& context) {
+    new Attachment(&context.pane, row.command, row.arguments[0]);
+}
+
 void KeyCommands(const Row& row, Context& context) {
     AddOwned(context.pane, std::make_unique<SKeyCommandAttachment>(ResIDT(row.arguments[0])));
 }
@@ -171,6 +198,8 @@ void KeyCommands(const Row& row, Context& context) {
 void CommandEnabler(const Row& row, Context& context) {
     AddOwned(context.pane, std::make_unique<LCmdEnablerAttachment>(row.command));
 }
+
+constexpr Row::Maker UseFace = PaneCommandWithArgument<SUseFaceCommandAttachment>;
 
 constexpr auto P = Row::kPane;
 constexpr auto D = Row::kDocument;
@@ -181,8 +210,8 @@ constexpr auto W = Row::kWindow;
 constexpr Row kRows[] = {
     // Mouse tools: the mouse attachment with its pointer tool first, then a command for each
     // tool, which the command makes current.
-    {0, "SMouseCommandAttachment", P, {}, nullptr, "SPointerTool"},
-    {cmd_PointerTool, "SMouseToolCommandAttachment", P, {}, nullptr, "SPointerTool"},
+    {0, "SMouseCommandAttachment", P, {}, MouseCommands, "SPointerTool"},
+    {cmd_PointerTool, "SMouseToolCommandAttachment", P, {}, PointerToolCommand, "SPointerTool"},
     {cmd_TextTool, "SMouseToolCommandAttachment", P, {cmd_Message}, nullptr, "STextTool"},
     {cmd_MagnifyTool, "SMouseToolCommandAttachment", P,
      {cmd_ZoomIn, cmd_ZoomOut, cmd_ZoomOnSite, cmd_AutoZoom}, nullptr, "SMagnifyTool"},
@@ -200,8 +229,8 @@ constexpr Row kRows[] = {
 
     // Drop and keys.
     {0, "SSitesDropAttachment", D, {}, nullptr},
-    {0, "SArrowCommandAttachment", P, {}, nullptr},
-    {0, "STabCommandAttachment", P, {}, nullptr},
+    {0, "SArrowCommandAttachment", P, {}, PaneInput<SArrowCommandAttachment>},
+    {0, "STabCommandAttachment", P, {}, PaneInput<STabCommandAttachment>},
     {0, "SKeyCommandAttachment", Row::kResource, {KCmd_Document}, KeyCommands},
 
     // Command attachments.
@@ -331,11 +360,11 @@ constexpr Row kRows[] = {
     {cmd_ToggleRulers, "SRulerCommandAttachment", W, {}, nullptr},
     {cmd_Redraw, "SRedrawCommandAttachment", P, {}, nullptr},
     // Faces: 256 the face menu as a whole.
-    {cmd_FaceMenu, "SUseFaceCommandAttachment", P, {256}, nullptr},
-    {cmd_FrontFace, "SUseFaceCommandAttachment", P, {0}, nullptr},
-    {cmd_InsideBackFace, "SUseFaceCommandAttachment", P, {1}, nullptr},
-    {cmd_InsideFrontFace, "SUseFaceCommandAttachment", P, {2}, nullptr},
-    {cmd_BackFace, "SUseFaceCommandAttachment", P, {3}, nullptr},
+    {cmd_FaceMenu, "SUseFaceCommandAttachment", P, {256}, UseFace},
+    {cmd_FrontFace, "SUseFaceCommandAttachment", P, {0}, UseFace},
+    {cmd_InsideBackFace, "SUseFaceCommandAttachment", P, {1}, UseFace},
+    {cmd_InsideFrontFace, "SUseFaceCommandAttachment", P, {2}, UseFace},
+    {cmd_BackFace, "SUseFaceCommandAttachment", P, {3}, UseFace},
     {cmd_NewLabel, "SNewLabelCommandAttachment", P, {}, nullptr},
     {cmd_DeleteLabel, "SDeleteLabelCommandAttachment", P, {}, nullptr},
     {cmd_LabelCount, "SLabelCountCommandAttachment", P, {}, nullptr},

@@ -8,7 +8,9 @@
 #include "GUI/Document/DocumentTestSupport.h"
 
 #include "GUI/Attachments/Commands/SCommandDispatcher.h"
+#include "GUI/Attachments/InputCommands/SMouseCommandAttachment.h"
 #include "GUI/Attachments/Mouse/SKeyCommandAttachment.h"
+#include "GUI/InputCommands/SPointerTool.h"
 #include "Support/CaseNames.h"
 
 #include "Platform/Core/LException.h"
@@ -150,12 +152,61 @@ TEST_F(DocCommandTable, TheCanvasAttachmentsFollowTheTableOrder) {
     }
 }
 
-// The Select Special submenu's title stays enabled; its command does nothing else.
-TEST_F(DocCommandTable, TheSelectSpecialMenuIsEnabled) {
-    SQuilloryDoc* doc = New();
-    const Status status = StatusOf(*doc->GetPane(), 1220);
-    EXPECT_TRUE(status.enabled);
-    EXPECT_FALSE(status.usesMark);
+struct StatusCase {
+    CommandT command;
+    Boolean enabled;
+    Boolean usesMark;
+    UInt16 mark;
+};
+
+// On a card of four faces showing its front, the pointer tool current: each command as its own
+// attachment answers it (a face command marks only its own face shown).
+const StatusCase kStatusCases[] = {
+    {2301, true, true, 18},      // the pointer tool, current
+    {1220, true, false, noMark}, // the Select Special submenu's title
+    {3061, true, true, 18},      // the front, shown
+    {3062, true, true, noMark},  // the inside back
+    {3063, true, true, noMark},  // the inside front
+    {3064, true, true, noMark},  // the back
+};
+
+TEST_F(DocCommandTable, EachInstalledCommandIsAnsweredByItsOwnAttachment) {
+    SQuilloryDoc* doc = new SQuilloryDoc(&mApp, Card(), false, false);
+    ASSERT_EQ(doc->GetPane()->Model()->FaceCount(), 4);
+    for (const StatusCase& c : kStatusCases) {
+        SCOPED_TRACE(c.command);
+        const Status status = StatusOf(*doc->GetPane(), c.command);
+        EXPECT_EQ(status.enabled, c.enabled);
+        EXPECT_EQ(status.usesMark, c.usesMark);
+        EXPECT_EQ(status.mark, c.mark);
+    }
+}
+
+class NoTool : public SMouseTool {
+public:
+    bool DoAdjustCursor(const EventRecord&) override { return true; }
+    bool DoClick(SMouseDownEvent&) override { return true; }
+};
+
+TEST_F(DocCommandTable, EachInstalledCommandCarriesOutItsOwnAction) {
+    SQuilloryDoc* doc = new SQuilloryDoc(&mApp, Card(), false, false);
+    SQuilloryPane& pane = *doc->GetPane();
+    for (const unsigned face : {2u, 3u, 1u, 0u}) {
+        pane.ProcessCommand(CommandT(3061 + face));
+        EXPECT_EQ(pane.Model()->GetCardFace(), face);
+    }
+
+    SMouseCommandAttachment* mouse = nullptr;
+    const TArray<LAttachment*>& onPane = pane.GetAttachmentsList();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(onPane.GetCount()) && mouse == nullptr; ++i)
+        mouse = dynamic_cast<SMouseCommandAttachment*>(onPane[i]);
+    ASSERT_NE(mouse, nullptr);
+    const HORef<SMouseTool> pointer = mouse->GetMouseTool();
+    ASSERT_NE(dynamic_cast<SPointerTool*>(static_cast<SMouseTool*>(pointer)), nullptr);
+    mouse->SetMouseTool(new NoTool);
+    EXPECT_EQ(StatusOf(pane, 2301).mark, noMark);
+    pane.ProcessCommand(2301);
+    EXPECT_EQ(static_cast<SMouseTool*>(mouse->GetMouseTool()), static_cast<SMouseTool*>(pointer));
 }
 
 // Every row without a class answers through the canvas, which leaves its command disabled. The
