@@ -213,6 +213,22 @@ void SQuilloryPane::ResizeFrameBy(SInt16 widthDelta, SInt16 heightDelta, Boolean
         }
     }
     LView::ResizeFrameBy(widthDelta, heightDelta, refresh);
+    RedrawUncoveredStore(widthDelta, heightDelta);
+}
+
+// The store drew its grown part while the pane still had its old frame, which its backgrounds
+// fill: the strips a larger frame uncovers are drawn again now that the frame has its size.
+void SQuilloryPane::RedrawUncoveredStore(SInt16 widthDelta, SInt16 heightDelta) {
+    if (mBackingStore == nullptr || (widthDelta <= 0 && heightDelta <= 0)) return;
+    Rect frame;
+    if (!mBackingStore->CalcPortFrameRect(frame)) return;
+    if (widthDelta > 0)
+        mBackingStore->RefreshRect(
+            {frame.top, SInt16(frame.right - widthDelta), frame.bottom, frame.right});
+    if (heightDelta > 0)
+        mBackingStore->RefreshRect(
+            {SInt16(frame.bottom - heightDelta), frame.left, frame.bottom, frame.right});
+    mBackingStore->UpdatePort();
 }
 
 // Window palettes have no counterpart here; the text inspector and the main toolbar hear of

@@ -230,6 +230,7 @@ private:
     void SetBackingStoreDepth();
     void CheckBackingStorePad() const;
     void DropBackingStore();
+    void RedrawUncoveredStore(SInt16 widthDelta, SInt16 heightDelta);
     // The target of invalidation: the backing store when there is one, else the pane.
     LPane* InvalidationTarget();
     void SetBoundsFromSites(HORef<SPanel>& panel);

@@ -1,7 +1,7 @@
 // The canvas pane's backing store, headless: made from its offscreen layout when the window's
 // layout is read, sized to the pane, drawing the same pixels as the pane drawing directly,
 // scrolling by redrawing the uncovered strip only, given up silently when it cannot be had,
-// and following a change of the screens.
+// and following a change of the screens; a grown window's uncovered part drawn as directly.
 
 #include "CanvasSites.h"
 #include "CanvasTestSupport.h"
@@ -150,6 +150,24 @@ TEST_F(CanvasBackingStore, DrawsWhatThePaneDrawsDirectly) {
         pane->ZoomToScale(4, 1);
         Update(*pane);
         pane->ScrollImageBy(0, 10, true);
+        Update(*pane);
+    }
+    EXPECT_EQ(Pixels(stored), Pixels(direct));
+}
+
+// The window made wider and taller: the part of the canvas that comes into view shows the
+// workspace as drawing directly shows it, not the new offscreen pixels.
+TEST_F(CanvasBackingStore, AGrownWindowShowsTheWorkspaceItUncovers) {
+    SQuilloryPane& stored = Canvas();
+    SQuilloryPane::SetUseBackingStore(0);
+    SQuilloryPane& direct = Canvas();
+    for (SQuilloryPane* pane : {&stored, &direct}) {
+        LWindow* window = LWindow::FetchWindowObject(pane->GetMacWindow());
+        Rect bounds;
+        window->GetGlobalBounds(bounds);
+        bounds.right = SInt16(bounds.right + 100);
+        bounds.bottom = SInt16(bounds.bottom + 40);
+        window->DoSetBounds(bounds);
         Update(*pane);
     }
     EXPECT_EQ(Pixels(stored), Pixels(direct));
