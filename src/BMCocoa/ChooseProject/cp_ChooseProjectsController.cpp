@@ -112,6 +112,9 @@ bool cp_ChooseProjectsController::LoadNib() {
     mZoomSlider = GTK_RANGE(slider);
     mThumbnailController = std::make_unique<cp_ThumbnailViewController>();
     mThumbnailController->awakeFromNib(GTK_WIDGET(grid));
+    // The grid takes the keys first: a tree view given the focus would select its first row,
+    // and no category is shown until one is chosen or remembered.
+    gtk_window_set_focus(mWindow, GTK_WIDGET(grid));
     AwakeFromNib(nib);
     g_object_unref(nib);
     return true;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,10 +146,12 @@ public:
     }
     void InstantiateDocument(CFURLRef url) override {
         mRecord.instantiated.push_back(CFURLToPath(url));
+        if (whenInstantiating) whenInstantiating();
     }
     void ShowHelp(int helpIndex) override { mRecord.helpIds.push_back(helpIndex); }
 
     bool mGivesRoot = true;
+    std::function<void()> whenInstantiating;
 
 private:
     const Category& mRoot;
