@@ -32,10 +32,10 @@ protected:
     }
 
     // A document of the type showing, on its first face, the sites made for the panel's
-    // layout rectangle, with the pointer tool.
+    // layout rectangle, with the pointer tool; a visible one shows its window with the overlay.
     SQuilloryDoc& OpenWith(const SModelType& type,
                            const std::function<SiteList(const Rect& layout)>& sites,
-                           SModelType::CardType card = 0) {
+                           SModelType::CardType card = 0, bool visible = false) {
         HORef<SQuilloryModel> model =
             new SQuilloryModel(type.GetPanelType(0, card), "Times", &type, card);
         HORef<SPanel> blank = new SPanel(model->GetPanel(0)->GetPanel(), SiteList());
@@ -46,7 +46,7 @@ protected:
         HORef<SPanel> panel = new SPanel(model->GetPanel(0)->GetPanel(), sites(layout));
         panel->SetSourceMap(model->GetDocMargin());
         model->SetPanel(0, panel);
-        mDoc = new SQuilloryDoc(&mApp, model, false, false);
+        mDoc = new SQuilloryDoc(&mApp, model, visible, false);
         mPane = mDoc->GetPane();
         mTool = std::make_unique<SPointerTool>(mPane);
         return *mDoc;
