@@ -159,9 +159,7 @@ bool SPointerTool::DoClick(SMouseDownEvent& event) {
     SInt16 grab = kNoGrab;
     SInt16 cursor = 0;
     if (FindGrabCursor(code, grab, cursor, point, modifiers)) {
-        // Moves, the copying one too, adjust the selection where it is: there is no dragging
-        // of sites elsewhere.
-        DoAdjustSite(local, modifiers, grab);
+        Adjust(code, local, modifiers, grab);
         return false;
     }
     if (StartTracking(point, modifiers)) {
@@ -172,8 +170,18 @@ bool SPointerTool::DoClick(SMouseDownEvent& event) {
     if (!FindGrabCursor(code, grab, cursor, point, modifiers) ||
         (code != adjust_Move && code != adjust_Copy))
         return true;
-    DoAdjustSite(local, modifiers, grab);
+    Adjust(code, local, modifiers, grab);
     return false;
+}
+
+void SPointerTool::Adjust(AdjustCode code, const Point& start, SInt32 modifiers, SInt16 grab) {
+    if (code == adjust_Move || code == adjust_Copy) {
+        // Moves, the copying one too, move the selection where it is: sites are not dragged
+        // elsewhere. Option asks for copies there, not for the square a corner makes.
+        DoAdjustSite(start, modifiers & ~SInt32(optionKey), grab);
+        return;
+    }
+    DoAdjustSite(start, modifiers, grab);
 }
 
 bool SPointerTool::StartTracking(const APoint& point, SInt32 modifiers) {

@@ -82,5 +82,8 @@ public:
     static SInt16 HelpTopic(SInt16 menuID);
 
 private:
+    // The adjustment a press starts by its kind.
+    void Adjust(AdjustCode code, const Point& start, SInt32 modifiers, SInt16 grab);
+
     SQuilloryPane* mPane;
 };

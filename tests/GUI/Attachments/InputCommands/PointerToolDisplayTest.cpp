@@ -265,6 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HandleDrag{"Option on a corner squares first", kGrabBottomRight, 30, 10,
                                GDK_MOD1_MASK},
                     HandleDrag{"the pivot moves", kGrabPivot, 35, 45, GdkModifierType(0)},
+                    HandleDrag{"Option on the pivot moves without squaring", kGrabPivot, -25, 30,
+                               GDK_MOD1_MASK},
                     HandleDrag{"the rotation handle turns", kGrabRotate, 0, 0, GdkModifierType(0)}),
     [](const testing::TestParamInfo<HandleDrag>& info) {
         std::string name = info.param.name;
