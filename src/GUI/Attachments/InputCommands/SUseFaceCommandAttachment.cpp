@@ -24,10 +24,10 @@ void SUseFaceCommandAttachment::FindCommandStatus(SCommandStatus& status) {
     if (status.name != nullptr) GetIndString(status.name, GetResID(), kPlainName);
     const HORef<SQuilloryModel> model = GetPane()->Model();
     if (model == nullptr || model->FaceCount() <= 1) return;
-    const bool isCount = mFace == model->FaceCount();
-    if (!isCount && !model->HasFace(mFace)) return;
+    // A face the project lacks stays disabled, whatever its number: showing it would do nothing.
+    if (!model->HasFace(mFace)) return;
     *status.enabled = true;
-    if (isCount) return;
+    if (mFace == model->FaceCount()) return;
     *status.usesMark = true;
     *status.mark = mFace == model->GetCardFace() ? kShownMark : UInt16(noMark);
     if (status.name != nullptr)

@@ -1,8 +1,8 @@
 #pragma once
-// The built program run as a process of its own: copied with its resources, bundle and data
-// folder into a folder of the test, started under the virtual display with the keys given held
-// (XTest), its alerts (windows without a title) answered by Return, and killed when the time is
-// up. What it showed, how it ended and what it wrote to stderr come back.
+// The built program run as a process of its own: copied with its resources, bundle, data folder
+// and resources folder into a folder of the test, started under the virtual display with the
+// keys given held (XTest), its alerts (windows without a title) answered by Return, and killed
+// when the time is up. What it showed, how it ended and what it wrote to stderr come back.
 
 #include <gtest/gtest.h>
 
@@ -125,8 +125,8 @@ public:
         fs::create_directories(mDir);
         for (const char* name : {"brindlemark", "Brindlemark.rsrc", "BMCocoa.bundle"})
             fs::copy_file(fs::path(BM_PROGRAM_DIR) / name, mDir / name);
-        fs::copy(fs::path(BM_PROGRAM_DIR) / "Brindlemark Data", mDir / "Brindlemark Data",
-                 fs::copy_options::recursive);
+        for (const char* folder : {"Brindlemark Data", "Resources"})
+            fs::copy(fs::path(BM_PROGRAM_DIR) / folder, mDir / folder, fs::copy_options::recursive);
     }
 
     const fs::path& Dir() const { return mDir; }

@@ -66,7 +66,7 @@ TEST_F(FaceCommands, TheStatusNamesTheFaceByTheFoldAndMarksTheFaceShown) {
         UInt16 faces;
         SModelType::CardType card;
         const char* names[4]; // faces 0 to 3, null where the face is disabled
-        int countFace;        // the face equal to the face count, enabled unmarked; -1 for none
+        int countFace;        // a face it has equal to the face count, enabled unmarked; -1 for none
     } cases[] = {
         {4, 0, {"Front", "Inside Right", "Inside Left", "Back"}, -1},
         {4, 1, {"Front", "Inside Bottom", "Inside Top", "Back"}, -1},
@@ -75,8 +75,8 @@ TEST_F(FaceCommands, TheStatusNamesTheFaceByTheFoldAndMarksTheFaceShown) {
         {4, 4, {"Front", "Inside Right", "Inside Left", "Back"}, -1},
         {4, 5, {"Front", "Inside Bottom", "Inside Top", "Back"}, -1},
         {4, 6, {"Front", "Inside Back", "Inside Front", "Back"}, -1},
-        {2, 0, {"Front", nullptr, nullptr, "Back"}, 2},
-        {2, 5, {"Front", nullptr, nullptr, "Back"}, 2},
+        {2, 0, {"Front", nullptr, nullptr, "Back"}, -1},
+        {2, 5, {"Front", nullptr, nullptr, "Back"}, -1},
         {1, 0, {nullptr, nullptr, nullptr, nullptr}, -1},
     };
     const char* plain[] = {"Front", "Inside Back", "Inside Front", "Back"};
