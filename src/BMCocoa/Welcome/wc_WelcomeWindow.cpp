@@ -79,6 +79,9 @@ void wc_WelcomeWindow::Show() {
         const wc_RolloverButton::Frame& frame = button->GetFrame();
         if (frame.width <= 0 || frame.height <= 0) gtk_widget_hide(button->Widget());
     }
+    // No button starts with the keyboard focus, so Return or space chooses nothing until the
+    // user tabs to a button.
+    gtk_window_set_focus(GTK_WINDOW(mWindow), nullptr);
     gtk_window_present(GTK_WINDOW(mWindow));
 }
 

@@ -226,7 +226,13 @@ public:
 private:
     static gboolean Tick(gpointer self) {
         auto* script = static_cast<Script*>(self);
-        if (script->Finished() || ++script->mTicks > 500) {
+        if (script->Finished()) {
+            script->mSource = 0;
+            return G_SOURCE_REMOVE;
+        }
+        // A script that cannot go on closes the screen, so that the run ends and the test fails.
+        if (++script->mTicks > 1500) {
+            if (GtkWindow* window = WelcomeWindow()) gtk_window_close(window);
             script->mSource = 0;
             return G_SOURCE_REMOVE;
         }
@@ -285,7 +291,7 @@ TEST_F(WelcomeScreenTest, WindowIsBuiltAsTheFileDescribesIt) {
     EXPECT_FALSE(gtk_window_get_decorated(window));
 
     int width = 0, height = 0, bottomGap = -1;
-    bool laterShown = true;
+    bool laterShown = true, focused = true;
     Script script({[&] { return IsShown(window); },
                    [&] {
                        gtk_window_get_size(window, &width, &height);
@@ -293,6 +299,7 @@ TEST_F(WelcomeScreenTest, WindowIsBuiltAsTheFileDescribesIt) {
                        gtk_widget_get_allocation(ButtonAt(window, kQuit), &quit);
                        bottomGap = height - (quit.y + quit.height);
                        laterShown = gtk_widget_get_visible(ButtonAt(window, kLater));
+                       focused = gtk_window_get_focus(window) != nullptr;
                        Click(ButtonAt(window, kClose));
                        return true;
                    }});
@@ -302,10 +309,34 @@ TEST_F(WelcomeScreenTest, WindowIsBuiltAsTheFileDescribesIt) {
     EXPECT_EQ(height, 480);
     EXPECT_EQ(bottomGap, 40);
     EXPECT_FALSE(laterShown);
+    // No button takes Return before the user tabs to one.
+    EXPECT_FALSE(focused);
     EXPECT_EQ(application.task, wc_IApplication::kNothing);
     // The controller went with the run: a new run needs a new init.
     EXPECT_EQ(application.count, 1);
     EXPECT_EQ(Bundle().startModal(), -1);
+}
+
+// The program's own "Welcome.xml", installed beside it with its pictures, builds a window of
+// its background's size with a button for every task and for help and tutorial.
+TEST_F(WelcomeScreenTest, ProgramsOwnScreenIsComplete) {
+    CFBundleSetResourcesFolder(CFBundleGetMainBundle(), BM_PROGRAM_RESOURCES);
+    ASSERT_EQ(Bundle().init(&application), 0);
+    GtkWindow* window = WelcomeWindow();
+    ASSERT_NE(window, nullptr);
+    int width = 0, height = 0;
+    gtk_widget_get_size_request(Content(window), &width, &height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    GList* buttons = gtk_container_get_children(GTK_CONTAINER(Content(window)));
+    EXPECT_EQ(g_list_length(buttons), 7u);
+    g_list_free(buttons);
+    Script script({[&] { return IsShown(window); },
+                   [&] {
+                       gtk_window_close(window);
+                       return true;
+                   }});
+    EXPECT_EQ(Bundle().startModal(), 0);
 }
 
 struct TaskCase {
