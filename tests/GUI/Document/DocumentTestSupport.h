@@ -203,8 +203,14 @@ protected:
     // The sign of the seed saved in the work folder under the name, its fork holding a
     // resource of its own as a project's fork holds the document's settings.
     MFileSpec SaveSign(const std::string& name, int seed, const fs::path& folder = {}) {
+        return SaveProject(name, *Sign(seed), folder);
+    }
+    // The project saved in the work folder (or the folder given) under the name, its fork
+    // holding that resource.
+    MFileSpec SaveProject(const std::string& name, SQuilloryModel& project,
+                          const fs::path& folder = {}) {
         const MFileSpec file = In(folder.empty() ? Work() : folder, name);
-        mRegistry.PutDocument(file, *Sign(seed));
+        mRegistry.PutDocument(file, project);
         CreateResourceFork(file);
         MResFile fork(file, fsRdWrPerm);
         Handle kept = NewHandle(Size(kKeptBytes.size()));

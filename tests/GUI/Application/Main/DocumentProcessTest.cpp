@@ -1,13 +1,16 @@
 // A project file on the built program's command line, the program in a process of its own
-// under the virtual display (no window manager): the window the project opens in, titled with
-// the file's name, placed under the title bar, zoomed to fit and drawn, against a reference
-// picture, and again once moved and resized; Save by its key and quitting, after which the
-// file reads back as it was written.
+// under the virtual display (no window manager), driven by synthesised input (XTest): the
+// window the project opens in, titled with the file's name, placed under the title bar, zoomed
+// to fit and drawn, against reference pictures, a site selected by a click with its outline
+// and handles, and again once moved and resized; an arrow key's nudge saved by Save's key, a
+// second one by the answer to the quitting form, the file read back through the program's
+// reader.
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
 #include "WindowShots.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -15,7 +18,6 @@ namespace {
 
 using namespace DocumentTest;
 using namespace ProgramProcess;
-using ToolboxFileTest::ReadFile;
 
 // The project window's layout ('WIND' 2200): its content's left edge and width.
 constexpr int kLayoutLeft = 20;
@@ -29,10 +31,29 @@ std::string Reference(const std::string& name) {
     return std::string(BM_TEST_DATA) + "/GUI/Application/" + name + ".png";
 }
 
+// The first of the project's shapes, a triangle at the top left, and a point of the window
+// inside it once the project is zoomed to fit.
+constexpr APoint kTrianglePivot = {-450, -700};
+constexpr struct { int h, v; } kTriangle = {150, 240};
+
 HORef<SSite> ShapeSite(UInt8 shape, APoint centre, UInt16 length, UInt16 breadth) {
     HORef<SSite> site = new SSite(kShapeSite, 0, centre, length, breadth, 1, nullptr);
     site->GetSite().foreShape = shape;
     return site;
+}
+
+// A sign of four large shapes, which cover much of the window once zoomed to fit.
+HORef<SQuilloryModel> Shapes() {
+    HORef<SQuilloryModel> model = new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
+    SiteList sites;
+    sites.push_back(ShapeSite(1, kTrianglePivot, 900, 800));
+    sites.push_back(ShapeSite(3, {450, 700}, 900, 1000));
+    sites.push_back(ShapeSite(5, {400, -600}, 700, 700));
+    sites.push_back(ShapeSite(2, {-400, 600}, 700, 700));
+    HORef<SPanel> panel = new SPanel(model->GetPanel(0)->GetPanel(), sites);
+    panel->SetSourceMap(model->GetDocMargin());
+    model->SetPanel(0, panel);
+    return model;
 }
 
 struct Geometry {
@@ -48,6 +69,21 @@ Geometry GeometryOf(Display* x, Window window) {
     return geometry;
 }
 
+// A click of the first button at the point of the window.
+template <class Point> void Click(Display* x, Window window, Point point) {
+    const Geometry at = GeometryOf(x, window);
+    XTestFakeMotionEvent(x, -1, at.x + point.h, at.y + point.v, CurrentTime);
+    XTestFakeButtonEvent(x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    XSync(x, False);
+}
+
+UInt32 RGBAt(GdkPixbuf* picture, int h, int v) {
+    const guchar* p = gdk_pixbuf_get_pixels(picture) + v * gdk_pixbuf_get_rowstride(picture) +
+                      h * gdk_pixbuf_get_n_channels(picture);
+    return UInt32(p[0]) << 16 | UInt32(p[1]) << 8 | p[2];
+}
+
 class DocumentProcess : public DocumentFixture {
 protected:
     void SetUp() override {
@@ -55,28 +91,11 @@ protected:
         mProgram.emplace(mRoot);
     }
 
-    // A sign of four large shapes, which cover much of the window once zoomed to fit.
-    MFileSpec SaveShapes(const std::string& name) {
-        HORef<SQuilloryModel> model =
-            new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
-        SiteList sites;
-        sites.push_back(ShapeSite(1, {-450, -700}, 900, 800));
-        sites.push_back(ShapeSite(3, {450, 700}, 900, 1000));
-        sites.push_back(ShapeSite(5, {400, -600}, 700, 700));
-        sites.push_back(ShapeSite(2, {-400, 600}, 700, 700));
-        HORef<SPanel> panel = new SPanel(model->GetPanel(0)->GetPanel(), sites);
-        panel->SetSourceMap(model->GetDocMargin());
-        model->SetPanel(0, panel);
-        const MFileSpec file = In(Work(), name);
-        mRegistry.PutDocument(file, *model);
-        return file;
-    }
-
     std::optional<Program> mProgram;
 };
 
 TEST_F(DocumentProcess, AProjectOnTheCommandLineOpensPlacedZoomedToFitAndDrawnAndStaysSoMoved) {
-    const MFileSpec file = SaveShapes("Shapes.psn");
+    const MFileSpec file = SaveProject("Shapes.psn", *Shapes());
     bool looked = false;
     const Outcome outcome = mProgram->Run(
         {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
@@ -91,9 +110,15 @@ TEST_F(DocumentProcess, AProjectOnTheCommandLineOpensPlacedZoomedToFitAndDrawnAn
              EXPECT_EQ(placed.width, int(kLayoutWidth * (1 + kWidening)));
              EXPECT_EQ(placed.y + placed.height, DisplayHeight(x, DefaultScreen(x)) - kBottomRoom);
              WindowShots::ExpectLooksLikeReference(x, window, Reference("project_window"));
+             GdkPixbuf* plain = WindowShots::Shot(x, window);
 
-             // Moved, made wider and less tall, the paper stays at its zoom, centred across
-             // the wider canvas, all of it drawn afresh.
+             // A click on the triangle selects it: its outline and handles in the overlay.
+             Click(x, window, kTriangle);
+             WindowShots::ExpectLooksLikeReference(x, window, Reference("project_window_selected"));
+             GdkPixbuf* selected = WindowShots::Shot(x, window);
+
+             // Moved, made wider and less tall: the paper stays at its zoom, centred across
+             // the wider canvas, all of it drawn afresh, and the handles stay on the site.
              const Geometry moved = {placed.x + 40, placed.y + 20, placed.width + 100,
                                      placed.height - 40};
              XMoveResizeWindow(x, window, moved.x, moved.y, unsigned(moved.width),
@@ -105,6 +130,23 @@ TEST_F(DocumentProcess, AProjectOnTheCommandLineOpensPlacedZoomedToFitAndDrawnAn
                         now.height == moved.height;
              }));
              WindowShots::ExpectLooksLikeReference(x, window, Reference("project_window_moved"));
+             GdkPixbuf* after = WindowShots::Shot(x, window);
+             // Every pixel the selection changed is where the content went: across by half
+             // the widening, not down.
+             int marks = 0, astray = 0;
+             const int across = (moved.width - placed.width) / 2;
+             const int width = std::min(placed.width, moved.width - across);
+             const int height = std::min(placed.height, moved.height);
+             for (int v = 0; v < height; ++v)
+                 for (int h = 0; h < width; ++h) {
+                     if (RGBAt(plain, h, v) == RGBAt(selected, h, v)) continue;
+                     ++marks;
+                     if (RGBAt(after, h + across, v) != RGBAt(selected, h, v)) ++astray;
+                 }
+             EXPECT_GT(marks, 500);
+             EXPECT_EQ(astray, 0) << "of " << marks;
+             for (GdkPixbuf* shot : {plain, selected, after})
+                 g_object_unref(shot);
              // Ctrl+Q goes to the window under the pointer, wherever the window went.
              XWindowAttributes shown{};
              XGetWindowAttributes(x, window, &shown);
@@ -115,31 +157,54 @@ TEST_F(DocumentProcess, AProjectOnTheCommandLineOpensPlacedZoomedToFitAndDrawnAn
     EXPECT_TRUE(looked);
 }
 
-TEST_F(DocumentProcess, SaveByItsKeyAndQuittingLeaveAnUnchangedProjectAsItWas) {
-    const MFileSpec file = SaveSign("Sign.psn", 1);
-    const fs::path path = PathOf(file);
-    const fs::path sidecar = path.parent_path() / ("._" + path.filename().string());
-    const std::string bytes = ReadFile(path), forkBytes = ReadFile(sidecar);
-    ASSERT_FALSE(forkBytes.empty());
-    bool looked = false;
-    // No edit can be made in the window yet: the project stays unmodified, so Save (its key)
-    // has nothing to write and quitting nothing to ask.
-    const Outcome outcome =
-        mProgram->Run({.quit = true, .arguments = {path}, .onWindow = [&](Display* x, Window) {
-                           looked = true;
-                           Tap(x, XK_s, true);
-                       }});
+TEST_F(DocumentProcess, AnEditIsSavedByItsKeyAndQuittingAsksAboutTheNextOne) {
+    const MFileSpec file = SaveProject("Shapes.psn", *Shapes());
+    const std::string path = PathOf(file);
+    SInt16 firstNudge = 0;
+    bool asked = false;
+    const Outcome outcome = mProgram->Run(
+        {.arguments = {path}, .onWindow = [&](Display* x, Window window) {
+             WindowShots::ExpectLooksLikeReference(x, window, Reference("project_window"));
+             Click(x, window, kTriangle);
+             WindowShots::ExpectLooksLikeReference(x, window, Reference("project_window_selected"));
+             // The arrow key nudges the selected triangle; Save (its key) writes the file.
+             Tap(x, XK_Right);
+             Tap(x, XK_s, true);
+             // The file is replaced as a whole: once it reads with the triangle moved, it is
+             // the saved project.
+             ASSERT_TRUE(WaitFor([&] {
+                 try {
+                     firstNudge =
+                         SInt16(Read(file)->Panel()->GetSiteList().front()->GetPlacement().pivot.x -
+                                kTrianglePivot.x);
+                 } catch (...) {
+                     return false;
+                 }
+                 return firstNudge != 0;
+             }));
+             // Nudged again and quit: the quitting form asks; Return answers Save.
+             Tap(x, XK_Right);
+             Tap(x, XK_q, true);
+             XWindowAttributes form{};
+             asked = WaitFor([&] { return FindProgramAlert(x, form) != 0; });
+             ASSERT_TRUE(asked);
+             PointInto(x, form);
+             Tap(x, XK_Return);
+         }});
     ASSERT_TRUE(outcome.exited) << outcome.errors;
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_TRUE(looked);
-    EXPECT_EQ(outcome.laterAlerts, 0);
-    EXPECT_EQ(ReadFile(path), bytes);
-    EXPECT_EQ(ReadFile(sidecar), forkBytes);
-    // Read back through the program's own reader: the project as saved, with the fork's
-    // resource it keeps.
+    EXPECT_TRUE(asked);
+    // Read back through the program's own reader, field by field: the triangle moved right by
+    // the first nudge and then by the second, which the answer saved (a nudge is a pixel of
+    // the window, in layout units as they round), the rest as it was written; the fork keeps
+    // its resource.
     const SiteList read = Read(file)->Panel()->GetSiteList();
-    const SiteList made = Sign(1)->Panel()->GetSiteList();
+    const SiteList made = Shapes()->Panel()->GetSiteList();
     ASSERT_EQ(read.size(), made.size());
+    const SInt16 pivot = read.front()->GetPlacement().pivot.x;
+    EXPECT_GT(firstNudge, 0);
+    EXPECT_GT(pivot, kTrianglePivot.x + firstNudge);
+    made.front()->GetSite().placement.pivot.x = pivot;
     for (auto r = read.begin(), m = made.begin(); r != read.end(); ++r, ++m)
         ProjectTest::ExpectSameStoredSite(**r, **m);
     EXPECT_TRUE(KeepsResource(file));

@@ -34,7 +34,6 @@ struct Outcome {
     int status = -1;
     bool sawWindow = false; // a titled window of the program was shown
     int alerts = 0;         // how many alerts (windows without a title) were shown
-    int laterAlerts = 0;    // how many of them came after the titled window
     std::string errors;
 };
 
@@ -65,9 +64,9 @@ inline std::string TitleOf(Display* x, Window window) {
     return title;
 }
 
-// A shown top-level window of the program, or 0; with `titled` only one that has a title
-// (alerts have none).
-inline Window FindProgramWindow(Display* x, XWindowAttributes& found, bool titled) {
+// The first shown top-level window of the program whose title passes the test, or 0.
+inline Window FindProgramWindowIf(Display* x, XWindowAttributes& found,
+                                  const std::function<bool(const std::string&)>& title) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
@@ -83,13 +82,25 @@ inline Window FindProgramWindow(Display* x, XWindowAttributes& found, bool title
         const bool ours = hint.res_class != nullptr && std::string(hint.res_class) == "Brindlemark";
         XFree(hint.res_name);
         XFree(hint.res_class);
-        if (ours && (!titled || !TitleOf(x, children[i]).empty())) {
+        if (ours && title(TitleOf(x, children[i]))) {
             result = children[i];
             found = attributes;
         }
     }
     XFree(children);
     return result;
+}
+
+// A shown top-level window of the program, or 0; with `titled` only one that has a title
+// (alerts have none).
+inline Window FindProgramWindow(Display* x, XWindowAttributes& found, bool titled) {
+    return FindProgramWindowIf(x, found,
+                               [&](const std::string& title) { return !titled || !title.empty(); });
+}
+
+// A shown alert of the program (a window without a title), or 0.
+inline Window FindProgramAlert(Display* x, XWindowAttributes& found) {
+    return FindProgramWindowIf(x, found, [](const std::string& title) { return title.empty(); });
 }
 
 inline void Tap(Display* x, KeySym key, bool withControl = false) {
@@ -189,10 +200,8 @@ public:
                 if (drive.quit) Tap(x, XK_q, true);
             } else {
                 const Window alert = FindProgramWindow(x, window, false);
-                if (std::find(alertsSeen.begin(), alertsSeen.end(), alert) == alertsSeen.end()) {
+                if (std::find(alertsSeen.begin(), alertsSeen.end(), alert) == alertsSeen.end())
                     alertsSeen.push_back(alert);
-                    if (outcome.sawWindow) ++outcome.laterAlerts;
-                }
                 Tap(x, XK_Return);
             }
         }
