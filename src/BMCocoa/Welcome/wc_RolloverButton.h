@@ -30,21 +30,17 @@ public:
 
     // The normal picture, kept and shown; it makes the button a picture without a bezel.
     void setImage(GdkPixbuf* image);
-    GdkPixbuf* image() const { return mImage; }
     // The picture shown while the button is held (the alternate image).
     void setAlternateImage(GdkPixbuf* image);
-    GdkPixbuf* alternateImage() const { return mAlternateImage; }
     void setRolloverImage(GdkPixbuf* image);
     GdkPixbuf* rolloverImage() const { return mRolloverImage; }
     void setHighlightsBy(Highlight highlight) { mHighlight = highlight; }
-    Highlight highlightsBy() const { return mHighlight; }
     void setTitle(const std::string& title);
     // What a click does.
     void setAction(std::function<void()> action) { mAction = std::move(action); }
 
     // The picture drawn now: the held, rollover or normal one.
     GdkPixbuf* ShownImage() const;
-    int32_t TrackingTag() const { return mRolloverTrackingRectTag; }
 
     void resetCursorRects();
     void resetTrackingRect();
