@@ -5,7 +5,8 @@
 # redraw in a window, under a virtual X server of its own when there is no display;
 # BM_BENCH=GUI/Document/Actions: the undoable actions' snapshot, undo and redo of a calendar;
 # BM_BENCH=GUI/FileCommands/FileRegistry: saving a calendar with its thumbnails;
-# BM_BENCH=GUI/Application: opening a calendar as the command line does, to its first draw).
+# BM_BENCH=GUI/Application: opening a calendar as the command line does, to its first draw;
+# BM_BENCH=BMCocoa/ChooseProject: a redraw of the project chooser's grid in a window).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
@@ -17,7 +18,8 @@ bench=${BM_BENCH:-Drawlib}
 name=$(basename "$bench")
 cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
 run=("$build/bench/$bench/${name}Bench" "$@")
-if [[ ( "$bench" == GUI/Document || "$bench" == GUI/Application ) && -z "${DISPLAY:-}" ]]; then
+if [[ ( "$bench" == GUI/Document || "$bench" == GUI/Application || "$bench" == BMCocoa/ChooseProject ) &&
+      -z "${DISPLAY:-}" ]]; then
   run=("$root/tools/with-xvfb.sh" "${run[@]}")
 fi
 exec "${run[@]}"

@@ -115,6 +115,11 @@ void cp_BMLayoutItem::drawInRect(cairo_t* cr, const cp_Rect& rect) {
     const double width = picture->Width() * scale, height = picture->Height() * scale;
     const cp_Rect drawn = IntegralRect(
         {rect.x + (rect.width - width) / 2, rect.y + (room - height) / 2, width, height});
-    cp_Shadow::GetInstance().Draw(cr, picture->Surface(), drawn);
-    picture->Paint(cr, drawn);
+    // Scaled once, for the shadow and the picture both.
+    cairo_surface_t* scaled = picture->CreateScaled(int(drawn.width), int(drawn.height));
+    if (scaled == nullptr) return;
+    cp_Shadow::GetInstance().Draw(cr, scaled, drawn.x, drawn.y);
+    cairo_set_source_surface(cr, scaled, drawn.x, drawn.y);
+    cairo_paint(cr);
+    cairo_surface_destroy(scaled);
 }

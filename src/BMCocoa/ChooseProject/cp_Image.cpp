@@ -108,3 +108,17 @@ void cp_Image::Paint(cairo_t* cr, const cp_Rect& rect) {
     cairo_paint(cr);
     cairo_restore(cr);
 }
+
+cairo_surface_t* cp_Image::CreateScaled(int width, int height) {
+    if (Surface() == nullptr || width <= 0 || height <= 0) return nullptr;
+    cairo_surface_t* scaled = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(scaled) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(scaled);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(scaled);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    Paint(cr, {0, 0, double(width), double(height)});
+    cairo_destroy(cr);
+    return scaled;
+}

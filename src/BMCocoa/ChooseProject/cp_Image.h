@@ -28,6 +28,9 @@ public:
     int Height();
     // Paints the picture scaled into the rectangle (nothing when it does not read).
     void Paint(cairo_t* cr, const cp_Rect& rect);
+    // A new surface of the picture scaled to that size (the caller destroys it); null when
+    // it does not read.
+    cairo_surface_t* CreateScaled(int width, int height);
 
 private:
     cp_Image() = default;

@@ -1,6 +1,6 @@
 #include "BMCocoa/ChooseProject/cp_Shadow.h"
 
-#include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -12,18 +12,18 @@ constexpr int kReach = 3 + 2 + 3;
 
 // One box blur of radius r along a line of n values that lie `step` apart.
 void BlurLine(unsigned char* line, int n, int step, int r, std::vector<int>& scratch) {
-    scratch.assign(size_t(n), 0);
+    scratch.assign(std::size_t(n), 0);
     for (int i = 0; i < n; ++i)
-        scratch[size_t(i)] = line[i * step];
+        scratch[std::size_t(i)] = line[i * step];
     const int width = 2 * r + 1;
     int sum = 0;
     for (int i = -r; i <= r; ++i)
-        if (i >= 0 && i < n) sum += scratch[size_t(i)];
+        if (i >= 0 && i < n) sum += scratch[std::size_t(i)];
     for (int i = 0; i < n; ++i) {
         line[i * step] = static_cast<unsigned char>((sum + width / 2) / width);
         const int in = i + r + 1, out = i - r;
-        if (in < n) sum += scratch[size_t(in)];
-        if (out >= 0) sum -= scratch[size_t(out)];
+        if (in < n) sum += scratch[std::size_t(in)];
+        if (out >= 0) sum -= scratch[std::size_t(out)];
     }
 }
 
@@ -50,27 +50,23 @@ cp_Shadow& cp_Shadow::GetInstance() {
     return instance;
 }
 
-void cp_Shadow::Draw(cairo_t* cr, cairo_surface_t* image, const cp_Rect& rect) const {
-    const int width = int(std::ceil(rect.width)), height = int(std::ceil(rect.height));
-    if (image == nullptr || width <= 0 || height <= 0) return;
-    const int imageWidth = cairo_image_surface_get_width(image);
-    const int imageHeight = cairo_image_surface_get_height(image);
-    if (imageWidth <= 0 || imageHeight <= 0) return;
+void cp_Shadow::Draw(cairo_t* cr, cairo_surface_t* picture, double x, double y) const {
+    if (picture == nullptr) return;
+    const int width = cairo_image_surface_get_width(picture);
+    const int height = cairo_image_surface_get_height(picture);
+    if (width <= 0 || height <= 0) return;
     cairo_surface_t* mask =
         cairo_image_surface_create(CAIRO_FORMAT_A8, width + 2 * kReach, height + 2 * kReach);
     if (cairo_surface_status(mask) == CAIRO_STATUS_SUCCESS) {
-        // The image's alpha, scaled as the image will be drawn.
+        // The picture's alpha, with room around it for the blur to spread into.
         cairo_t* alpha = cairo_create(mask);
-        cairo_translate(alpha, kReach, kReach);
-        cairo_scale(alpha, rect.width / imageWidth, rect.height / imageHeight);
-        cairo_set_source_surface(alpha, image, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(alpha), CAIRO_FILTER_GOOD);
+        cairo_set_source_surface(alpha, picture, kReach, kReach);
         cairo_paint(alpha);
         cairo_destroy(alpha);
         Blur(mask);
         cairo_save(cr);
         cairo_set_source_rgba(cr, kColour.red, kColour.green, kColour.blue, kColour.alpha);
-        cairo_mask_surface(cr, mask, rect.x + kOffsetX - kReach, rect.y + kOffsetY - kReach);
+        cairo_mask_surface(cr, mask, x + kOffsetX - kReach, y + kOffsetY - kReach);
         cairo_restore(cr);
     }
     cairo_surface_destroy(mask);

@@ -10,8 +10,8 @@ class cp_Shadow {
 public:
     static cp_Shadow& GetInstance();
 
-    // Paints the shadow of the image as it would be drawn scaled into the rectangle.
-    void Draw(cairo_t* cr, cairo_surface_t* image, const cp_Rect& rect) const;
+    // Paints the shadow of the picture (an image surface) as it will be drawn at the point.
+    void Draw(cairo_t* cr, cairo_surface_t* picture, double x, double y) const;
 
     struct Colour {
         double red, green, blue, alpha;

@@ -1,10 +1,31 @@
 #include "BMCocoa/ChooseProject/ChooserFixture.h"
 
+#include "BMCocoa/ChooseProject/cp_BMLayoutItem.h"
 #include "BMCocoa/ChooseProject/cp_DescriptiveTextAttributes.h"
 
 namespace {
 
 using namespace display_test;
+
+// (Pango's fonts live here, among the display tests, whose leak check knows fontconfig's.)
+TEST(LayoutItemDrawingTest, ACaptionTallerThanTheCellLeavesNoRoomForThePicture) {
+    test_catalogue::Record record;
+    const test_catalogue::Layout layout{"Greeting", "/layouts/greeting.bml"};
+    auto* object = new test_catalogue::LayoutItem(record, layout);
+    cp_BMLayoutItem item(object, 0);
+    object->Release();
+    cp_DescriptiveTextAttributes::setInstance(std::make_shared<cp_DescriptiveTextAttributes>());
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200);
+    cairo_t* cr = cairo_create(surface);
+    item.drawInRect(cr, {10, 10, 60, 8});
+    EXPECT_TRUE(record.thumbnailSizes.empty());
+    // A cell of zoom 50 shows the 256 thumbnail above its caption.
+    item.drawInRect(cr, {10, 10, 133, 133});
+    EXPECT_EQ(record.thumbnailSizes, std::vector<unsigned int>{256});
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    cp_DescriptiveTextAttributes::setInstance(nullptr);
+}
 
 TEST_F(ChooserTest, InitRefusesANullApplicationAndACatalogueWithoutRoot) {
     EXPECT_EQ(ChooseProject_init(nullptr), -1);
