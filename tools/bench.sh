@@ -6,6 +6,8 @@
 # BM_BENCH=GUI/Document/Actions: the undoable actions' snapshot, undo and redo of a calendar;
 # BM_BENCH=GUI/FileCommands/FileRegistry: saving a calendar with its thumbnails;
 # BM_BENCH=GUI/Application: opening a calendar as the command line does, to its first draw;
+# BM_BENCH=GUI/Attachments/InputCommands: a handle drag's and an arrow key's step of 40
+# selected sites with their highlights in a window's overlay;
 # BM_BENCH=BMCocoa/ChooseProject: a redraw of the project chooser's grid in a window).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
@@ -18,8 +20,11 @@ bench=${BM_BENCH:-Drawlib}
 name=$(basename "$bench")
 cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
 run=("$build/bench/$bench/${name}Bench" "$@")
-if [[ ( "$bench" == GUI/Document || "$bench" == GUI/Application || "$bench" == BMCocoa/ChooseProject ) &&
-      -z "${DISPLAY:-}" ]]; then
+case "$bench" in
+  GUI/Document | GUI/Application | GUI/Attachments/InputCommands | BMCocoa/ChooseProject) display=1 ;;
+  *) display=0 ;;
+esac
+if [[ $display == 1 && -z "${DISPLAY:-}" ]]; then
   run=("$root/tools/with-xvfb.sh" "${run[@]}")
 fi
 exec "${run[@]}"
