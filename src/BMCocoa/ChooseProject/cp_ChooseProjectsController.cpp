@@ -155,7 +155,7 @@ int cp_ChooseProjectsController::runModal() {
 void cp_ChooseProjectsController::StopModal() {
     if (isRunningModal()) g_main_loop_quit(mModalLoop);
     if (gtk_widget_get_visible(GTK_WIDGET(mWindow))) {
-        mClosedFrame = cp_SavedFrame(mWindow);
+        mClosedFrame = cp_FrameText(cp_WindowFrame(mWindow));
         gtk_widget_hide(GTK_WIDGET(mWindow));
     }
 }

@@ -15,16 +15,6 @@ constexpr const char* kZoomKey = "ChooseProject.Zoom";
 constexpr const char* kDomainName = "ChooseProjectDomainName";
 constexpr const char* kSelectionPathKey = "ChooseProject.SelectionPath.";
 
-std::string FloatText(double value) {
-    char text[G_ASCII_DTOSTR_BUF_SIZE];
-    return g_ascii_formatd(text, sizeof text, "%f", value);
-}
-
-// The number at the start of the text, 0 without one.
-double FloatValue(const std::string& text) {
-    return g_ascii_strtod(text.c_str(), nullptr);
-}
-
 } // namespace
 
 std::string cp_ChooseProjectsController::SelectionPathKey() {
@@ -36,20 +26,23 @@ void cp_ChooseProjectsController::registerPreferences() {
     cp_UserDefaults& defaults = cp_UserDefaults::Standard();
     if (mWindow != nullptr) {
         cp_CenterWindow(mWindow);
-        defaults.registerDefault(kWindowKey, cp_SavedFrame(mWindow));
+        defaults.registerDefault(kWindowKey, cp_FrameText(cp_WindowFrame(mWindow)));
     }
     if (mZoomSlider != nullptr)
-        defaults.registerDefault(kZoomKey, FloatText(gtk_range_get_value(mZoomSlider)));
+        defaults.registerDefault(kZoomKey, cp_ZoomText(gtk_range_get_value(mZoomSlider)));
 }
 
 void cp_ChooseProjectsController::loadPreferences() {
     cp_UserDefaults& defaults = cp_UserDefaults::Standard();
     if (mWindow != nullptr)
-        if (const auto frame = defaults.stringForKey(kWindowKey))
-            cp_SetFrameFromString(mWindow, *frame);
+        if (const auto text = defaults.stringForKey(kWindowKey))
+            if (const auto frame = cp_ParseFrame(*text)) cp_SetWindowFrame(mWindow, *frame);
     if (mZoomSlider != nullptr) {
-        const auto zoom = defaults.stringForKey(kZoomKey);
-        gtk_range_set_value(mZoomSlider, FloatValue(zoom.value_or("")));
+        // A zoom that is not a number keeps the slider's own value (the slider holds the
+        // others within its range).
+        const auto text = defaults.stringForKey(kZoomKey);
+        if (const auto zoom = cp_ParseZoom(text.value_or("")))
+            gtk_range_set_value(mZoomSlider, *zoom);
         onZoom();
     }
     if (!mCategoryView) return;
@@ -79,11 +72,12 @@ void cp_ChooseProjectsController::savePreferences() {
     cp_UserDefaults& defaults = cp_UserDefaults::Standard();
     if (mWindow != nullptr) {
         const bool shown = gtk_widget_get_visible(GTK_WIDGET(mWindow));
-        defaults.setString(kWindowKey,
-                           shown || mClosedFrame.empty() ? cp_SavedFrame(mWindow) : mClosedFrame);
+        defaults.setString(kWindowKey, shown || mClosedFrame.empty()
+                                           ? cp_FrameText(cp_WindowFrame(mWindow))
+                                           : mClosedFrame);
     }
     if (mZoomSlider != nullptr)
-        defaults.setString(kZoomKey, FloatText(gtk_range_get_value(mZoomSlider)));
+        defaults.setString(kZoomKey, cp_ZoomText(gtk_range_get_value(mZoomSlider)));
     if (!mCategoryView) return;
     std::vector<std::string> names;
     std::shared_ptr<cp_BrowseCategory> held;

@@ -1,24 +1,15 @@
 #include "BMCocoa/ChooseProject/cp_WindowFrame.h"
 
-#include <sstream>
-
-std::string cp_SavedFrame(GtkWindow* window) {
-    int x = 0, y = 0, width = 0, height = 0;
-    gtk_window_get_position(window, &x, &y);
-    gtk_window_get_size(window, &width, &height);
-    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
-           std::to_string(height);
+cp_Frame cp_WindowFrame(GtkWindow* window) {
+    cp_Frame frame;
+    gtk_window_get_position(window, &frame.x, &frame.y);
+    gtk_window_get_size(window, &frame.width, &frame.height);
+    return frame;
 }
 
-bool cp_SetFrameFromString(GtkWindow* window, const std::string& frame) {
-    std::istringstream in(frame);
-    int x = 0, y = 0, width = 0, height = 0;
-    if (!(in >> x >> y >> width >> height) || width < 1 || height < 1) return false;
-    std::string rest;
-    if (in >> rest) return false;
-    gtk_window_move(window, x, y);
-    gtk_window_resize(window, width, height);
-    return true;
+void cp_SetWindowFrame(GtkWindow* window, const cp_Frame& frame) {
+    gtk_window_move(window, frame.x, frame.y);
+    gtk_window_resize(window, frame.width, frame.height);
 }
 
 void cp_CenterWindow(GtkWindow* window) {

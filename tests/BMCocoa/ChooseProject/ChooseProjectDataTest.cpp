@@ -3,6 +3,7 @@
 #include "BMCocoa/ChooseProject/cp_BMLayoutItem.h"
 #include "BMCocoa/ChooseProject/cp_BrowseCategoryDataSource.h"
 #include "BMCocoa/ChooseProject/cp_BrowseLayoutDataSource.h"
+#include "BMCocoa/ChooseProject/cp_DefaultsText.h"
 #include "BMCocoa/ChooseProject/cp_UserDefaults.h"
 
 #include "BMCocoa/ChooseProject/TestCatalogue.h"
@@ -202,6 +203,35 @@ TEST(BrowseLayoutItemTest, ReadsThePictureOfItsFileWhenDrawn) {
     EXPECT_EQ(image->Height(), 5);
     std::filesystem::remove(path);
     EXPECT_FALSE(cp_BrowseLayoutItem().image());
+}
+
+TEST(DefaultsTextTest, FramesAreFourWholeNumbersWithASizeAWindowCanTake) {
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {{"260 252 760 520", true}, {"-40 -12 32767 1", true},
+                 {" 1 2 3 4 ", true},       {"1 2 3", false},
+                 {"1 2 3 4 5", false},      {"1 2 0 4", false},
+                 {"1 2 4 32768", false},    {"1 2 99999999999 4", false},
+                 {"1.5 2 3 4", false},      {"", false}};
+    for (const auto& c : cases) {
+        const auto frame = cp_ParseFrame(c.text);
+        EXPECT_EQ(frame.has_value(), c.read) << c.text;
+        if (frame) {
+            EXPECT_EQ(cp_ParseFrame(cp_FrameText(*frame))->width, frame->width) << c.text;
+        }
+    }
+    EXPECT_EQ(cp_FrameText({-3, 4, 500, 400}), "-3 4 500 400");
+}
+
+TEST(DefaultsTextTest, ZoomsAreTheLeadingNumberWhenFinite) {
+    EXPECT_EQ(cp_ZoomText(72.5), "72.500000");
+    EXPECT_EQ(cp_ParseZoom("72.500000"), 72.5);
+    EXPECT_EQ(cp_ParseZoom("33abc"), 33);
+    EXPECT_EQ(cp_ParseZoom("abc"), 0);
+    EXPECT_FALSE(cp_ParseZoom("nan"));
+    EXPECT_FALSE(cp_ParseZoom("inf"));
+    EXPECT_FALSE(cp_ParseZoom("1e999"));
 }
 
 TEST(UserDefaultsTest, SavedValuesOutliveTheRunAndRegisteredOnesStandIn) {

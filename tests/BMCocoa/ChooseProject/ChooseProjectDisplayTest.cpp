@@ -197,6 +197,27 @@ TEST_F(ChooserTest, RemembersTheCategoryForTheRunAndTheFrameAndZoomForGood) {
     EXPECT_EQ((std::vector<int>{x, y, width, height}), (std::vector<int>{100, 80, 700, 500}));
 }
 
+TEST_F(ChooserTest, DamagedSavedValuesGiveWayToTheWindowsOwn) {
+    const struct {
+        const char* zoom;
+        double shown;
+    } cases[] = {{"nan", 50}, {"inf", 50}, {"250", 100}, {"-3", 0}, {"abc", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        cp_UserDefaults::Standard() = cp_UserDefaults();
+        ASSERT_TRUE(cp_UserDefaults::Standard().setString("ChooseProject.Zoom", c.zoom));
+        ASSERT_TRUE(cp_UserDefaults::Standard().setString("ChooseProject.Window", "10 10 0 0"));
+        ASSERT_EQ(ChooseProject_init(application), 0);
+        EXPECT_EQ(gtk_range_get_value(Chooser()->zoomSlider()), c.shown);
+        EXPECT_EQ(Grid(*Chooser()).zoom(), c.shown);
+        int width = 0, height = 0;
+        gtk_window_get_size(Chooser()->window(), &width, &height);
+        EXPECT_EQ(width, 760);
+        EXPECT_EQ(height, 520);
+        cp_ChooseProjectsController::releaseSharedController();
+    }
+}
+
 TEST_F(ChooserTest, AnotherCatalogueHasItsOwnPathAndReplacesTheRemembered) {
     cp_UserDefaults::Standard().setVolatileDomain(
         "ChooseProjectDomainName", {{"ChooseProject.SelectionPath.Blanks", {"Calendars"}}});
