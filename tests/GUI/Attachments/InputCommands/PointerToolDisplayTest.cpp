@@ -4,15 +4,20 @@
 // read-only project changes no site.
 
 #include "GUI/Attachments/InputCommands/SMouseCommandAttachment.h"
+#include "GUI/Attachments/Mouse/MouseTestSupport.h"
+#include "GUI/Attachments/Mouse/SContextualMenuAttachment.h"
 #include "GUI/Document/CanvasDragSupport.h"
 #include "GUI/InputCommands/PointerToolTestSupport.h"
 
 #include "Platform/Events/Events.h"
+#include "Platform/Framework/Application/LEventDispatcher.h"
 #include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Menus/MenusGtk.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/QuickDraw/QDPorts.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cctype>
@@ -58,8 +63,8 @@ protected:
 
     // The project in its window, shown and fitted, its canvas's clicks going to the pointer
     // tool of its mouse attachment.
-    void Show(bool readOnly = false) {
-        OpenWith(sSign, Sites, 0, true);
+    void Show(bool readOnly = false, const SModelType* type = &sSign) {
+        OpenWith(*type, Sites, 0, true);
         Model().SetReadOnly(readOnly);
         LWindow& window = *mDoc->GetWindow();
         ASSERT_TRUE(DisplayTestSupport::WaitShown(window.GetMacWindow()));
@@ -313,5 +318,115 @@ TEST_F(PointerToolOnDisplay, AReadOnlyProjectSelectsAndShowsCursorsButChangesNoS
     Drag(corner, {Offset(corner, 20, 20), Offset(corner, 40, 30)});
     EXPECT_TRUE(Same(PlacementOf(kA), before));
 }
+
+// The text of a menu item: its box holds the mark, then the text.
+std::string ItemText(GtkWidget* item) {
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(item));
+    if (child == nullptr) return "";
+    if (GTK_IS_LABEL(child)) return gtk_label_get_text(GTK_LABEL(child));
+    if (!GTK_IS_CONTAINER(child)) return "";
+    std::string text;
+    GList* parts = gtk_container_get_children(GTK_CONTAINER(child));
+    if (GList* part = g_list_nth(parts, 1); part != nullptr && GTK_IS_LABEL(part->data))
+        text = gtk_label_get_text(GTK_LABEL(part->data));
+    g_list_free(parts);
+    return text;
+}
+
+// When the pop-up menu shows, notes its items' texts and chooses the one of the text.
+struct PopUpChoice {
+    std::string text;
+    std::vector<std::string> shown;
+    bool chose = false;
+    bool looked = false;
+
+    static gboolean Look(gpointer data) {
+        auto* choice = static_cast<PopUpChoice*>(data);
+        GtkMenu* menu = MenusGtkOpenPopUp();
+        if (menu == nullptr || !gtk_widget_get_mapped(GTK_WIDGET(menu))) return G_SOURCE_CONTINUE;
+        GtkWidget* chosen = nullptr;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+        for (GList* child = children; child != nullptr; child = child->next) {
+            choice->shown.push_back(ItemText(GTK_WIDGET(child->data)));
+            if (chosen == nullptr && choice->shown.back() == choice->text)
+                chosen = GTK_WIDGET(child->data);
+        }
+        g_list_free(children);
+        choice->chose = chosen != nullptr;
+        if (chosen != nullptr)
+            gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), chosen, TRUE);
+        else
+            gtk_menu_shell_cancel(GTK_MENU_SHELL(menu));
+        choice->looked = true;
+        return G_SOURCE_REMOVE;
+    }
+};
+
+struct RightClickCase {
+    const char* name;
+    const SModelType* type;
+    // An item only the menu of the kind has, and the command of the item chosen.
+    const char* own;
+    const char* chosen;
+    CommandT command;
+};
+
+void PrintTo(const RightClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RightClicks : public PointerToolOnDisplay,
+                    public testing::WithParamInterface<RightClickCase> {};
+
+TEST_P(RightClicks, ARightClickOnTheCanvasPopsUpTheProjectsMenuAndSendsTheItemChosen) {
+    const RightClickCase& c = GetParam();
+    ASSERT_TRUE(MenusUseGtk());
+    Show(false, c.type);
+    // The application's dispatcher tells the tool a contextual-menu click from the others.
+    LEventDispatcher dispatcher;
+    new SContextualMenuAttachment(&dispatcher);
+    MouseTest::Target target;
+    target.enabledCommands = {c.command};
+
+    Point port = ToPoint(Local({0, 0}));
+    const Point local = port;
+    mPane->LocalToPortPoint(port);
+    DisplayTestSupport::SendButton(mPane->GetMacWindow(), port, 3, true);
+    EventRecord event{};
+    ASSERT_TRUE(DisplayTestSupport::PumpUntil(
+        [&] { return WaitNextEvent(mDownMask, &event, 0, nullptr) && event.what == mouseDown; }));
+    // The right button is a click with the old Control key.
+    EXPECT_NE(event.modifiers & controlKey, 0);
+    dispatcher.ExecuteAttachments(msg_Event, &event);
+    ASSERT_TRUE(SContextualMenuAttachment::InMenuEvent());
+
+    PopUpChoice choice{c.chosen, {}, false, false};
+    const guint look = g_timeout_add(20, &PopUpChoice::Look, &choice);
+    SMouseDownEvent press{event, port, local, false};
+    mPane->Click(press);
+    SContextualMenuAttachment::sInContextMenuEvent = false;
+    if (!choice.looked) g_source_remove(look);
+    DisplayTestSupport::SendButton(mPane->GetMacWindow(), port, 3, false);
+    DisplayTestSupport::PumpUntil([] { return !Button(); });
+    FlushEvents(everyEvent, 0);
+
+    EXPECT_TRUE(choice.chose) << testing::PrintToString(choice.shown);
+    EXPECT_NE(std::find(choice.shown.begin(), choice.shown.end(), c.own), choice.shown.end());
+    EXPECT_EQ(target.obeyed, std::vector<CommandT>{c.command});
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, RightClicks,
+                         testing::Values(RightClickCase{"a sign", &sSign, "Show Rulers", "Paste",
+                                                        14},
+                                         RightClickCase{"a calendar", &sCalendar,
+                                                        "Change Calendar Date…", "Select All", 16},
+                                         RightClickCase{"a card of four faces", &sGreetingCard,
+                                                        "Inside Front", "Inside Front", 3063}),
+                         [](const testing::TestParamInfo<RightClickCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 } // namespace
