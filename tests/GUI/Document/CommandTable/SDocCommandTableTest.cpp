@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,20 +37,6 @@ std::string ClassOf(const LAttachment& attachment) {
     std::string result = status == 0 ? name : typeid(attachment).name();
     std::free(name);
     return result;
-}
-
-// Whether the row's attachment goes to the canvas's dispatcher (a command of its own) or onto
-// the canvas itself (the input attachments, the key table, the command enabler).
-bool ToDispatcher(const SDocCommandRow& row) {
-    return row.command != 0 && row.builtWith != SDocCommandRow::kNothing &&
-           row.builtWith != SDocCommandRow::kResource;
-}
-
-std::vector<const SDocCommandRow*> InstalledRows() {
-    std::vector<const SDocCommandRow*> rows;
-    for (const SDocCommandRow& row : SDocCommandTable::Rows())
-        if (row.maker != nullptr && row.when == SDocCommandRow::kAlways) rows.push_back(&row);
-    return rows;
 }
 
 struct Status {
@@ -120,36 +107,41 @@ protected:
     }
 };
 
+// The installed attachments in the order of the table: those on the canvas itself after its
+// dispatcher (which comes with the canvas), and the commands registered with the dispatcher.
+const char* const kOnCanvas[] = {"SMouseCommandAttachment", "SArrowCommandAttachment",
+                                 "STabCommandAttachment", "SKeyCommandAttachment",
+                                 "LCmdEnablerAttachment"};
+const std::pair<CommandT, const char*> kCommands[] = {
+    {2301, "SMouseToolCommandAttachment"}, {3060, "SUseFaceCommandAttachment"},
+    {3061, "SUseFaceCommandAttachment"},   {3062, "SUseFaceCommandAttachment"},
+    {3063, "SUseFaceCommandAttachment"},   {3064, "SUseFaceCommandAttachment"},
+};
+
 TEST_F(DocCommandTable, TheCanvasAttachmentsFollowTheTableOrder) {
     SQuilloryDoc* doc = New();
     SQuilloryPane& pane = *doc->GetPane();
     SCommandDispatcher& dispatcher = *pane.GetDispatcher();
 
-    std::vector<std::string> expectedOnPane, expectedInDispatcher;
-    for (const SDocCommandRow* row : InstalledRows())
-        (ToDispatcher(*row) ? expectedInDispatcher : expectedOnPane).push_back(row->attachment);
-
-    // The dispatcher comes with the canvas, before the table.
     const TArray<LAttachment*>& onPane = pane.GetAttachmentsList();
-    ASSERT_GE(onPane.GetCount(), 1u);
+    ASSERT_EQ(onPane.GetCount(), 1 + std::size(kOnCanvas));
     EXPECT_EQ(onPane[1], &dispatcher);
-    std::vector<std::string> shownOnPane;
     for (ArrayIndexT i = 2; i <= ArrayIndexT(onPane.GetCount()); ++i)
-        shownOnPane.push_back(ClassOf(*onPane[i]));
-    EXPECT_EQ(shownOnPane, expectedOnPane);
+        EXPECT_EQ(ClassOf(*onPane[i]), kOnCanvas[i - 2]);
 
-    std::vector<std::string> shownInDispatcher;
     const TArray<LAttachment*>& commands = dispatcher.GetAttachmentsList();
-    for (ArrayIndexT i = 1; i <= ArrayIndexT(commands.GetCount()); ++i)
-        shownInDispatcher.push_back(ClassOf(*commands[i]));
-    EXPECT_EQ(shownInDispatcher, expectedInDispatcher);
-    // Each command of the dispatcher is mapped to its own row's attachment.
-    ArrayIndexT index = 1;
-    for (const SDocCommandRow* row : InstalledRows()) {
-        if (!ToDispatcher(*row)) continue;
-        EXPECT_EQ(dispatcher.FindCommandAttachment(row->command), commands[index]) << row->command;
-        ++index;
+    ASSERT_EQ(commands.GetCount(), std::size(kCommands));
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(commands.GetCount()); ++i) {
+        const auto& [command, attachment] = kCommands[i - 1];
+        EXPECT_EQ(ClassOf(*commands[i]), attachment);
+        EXPECT_EQ(dispatcher.FindCommandAttachment(command), commands[i]) << command;
     }
+
+    // Every row of the table with a class is among them.
+    size_t made = 0;
+    for (const SDocCommandRow& row : SDocCommandTable::Rows())
+        made += row.maker != nullptr ? 1 : 0;
+    EXPECT_EQ(made, std::size(kOnCanvas) + std::size(kCommands));
 }
 
 struct StatusCase {
