@@ -7,8 +7,8 @@
 // and its further arguments. A row whose class the program does not have yet has no maker and
 // is passed over, so its command answers through the canvas's own status, disabled.
 //
-// The document installs the table (SQuilloryDoc::InstallCommandTable) with Install, which the
-// application does at its start.
+// The application hands Install to SQuilloryDoc::InstallCommandTable when it is made, so that
+// every document it opens installs the table.
 
 #include "Platform/Framework/FrameworkTypes.h"
 
