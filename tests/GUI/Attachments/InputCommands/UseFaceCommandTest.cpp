@@ -66,7 +66,7 @@ TEST_F(FaceCommands, TheStatusNamesTheFaceByTheFoldAndMarksTheFaceShown) {
         UInt16 faces;
         SModelType::CardType card;
         const char* names[4]; // faces 0 to 3, null where the face is disabled
-        int countFace;        // a face it has equal to the face count, enabled unmarked; -1 for none
+        int countFace; // a face it has equal to the face count, enabled unmarked; -1 for none
     } cases[] = {
         {4, 0, {"Front", "Inside Right", "Inside Left", "Back"}, -1},
         {4, 1, {"Front", "Inside Bottom", "Inside Top", "Back"}, -1},
