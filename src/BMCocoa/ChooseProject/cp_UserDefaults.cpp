@@ -68,12 +68,16 @@ bool cp_UserDefaults::setString(const std::string& key, const std::string& value
     gchar* folder = g_path_get_dirname(path.c_str());
     const bool made = g_mkdir_with_parents(folder, 0700) == 0;
     g_free(folder);
-    if (!made) return false;
-    GKeyFile* file = ReadFile();
-    g_key_file_set_string(file, kGroup, key.c_str(), value.c_str());
-    // Written to a temporary file that then replaces the old one.
-    const bool saved = g_key_file_save_to_file(file, path.c_str(), nullptr);
-    g_key_file_free(file);
+    bool saved = false;
+    if (made) {
+        GKeyFile* file = ReadFile();
+        g_key_file_set_string(file, kGroup, key.c_str(), value.c_str());
+        // Written to a temporary file that then replaces the old one.
+        saved = g_key_file_save_to_file(file, path.c_str(), nullptr);
+        g_key_file_free(file);
+    }
+    if (!saved)
+        g_message("the dialogs' setting %s could not be saved in %s", key.c_str(), path.c_str());
     return saved;
 }
 

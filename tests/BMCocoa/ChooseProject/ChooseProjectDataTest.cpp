@@ -14,6 +14,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -254,6 +255,16 @@ TEST(UserDefaultsTest, SavedValuesOutliveTheRunAndRegisteredOnesStandIn) {
     cp_UserDefaults next;
     EXPECT_EQ(next.stringForKey("ChooseProject.Zoom"), "72.500000");
     EXPECT_FALSE(next.volatileDomainForName("ChooseProjectDomainName"));
+}
+
+TEST(UserDefaultsTest, AValueThatCannotBeSavedIsReportedAndNotTaken) {
+    TemporaryHome home("cp-defaults");
+    std::filesystem::create_directories(home.Home() / ".config");
+    // A file where the program's folder should be.
+    std::ofstream(home.Home() / ".config" / "Brindlemark") << "not a folder";
+    cp_UserDefaults defaults;
+    EXPECT_FALSE(defaults.setString("ChooseProject.Zoom", "10.000000"));
+    EXPECT_FALSE(defaults.stringForKey("ChooseProject.Zoom"));
 }
 
 } // namespace

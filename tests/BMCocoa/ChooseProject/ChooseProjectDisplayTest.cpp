@@ -9,6 +9,7 @@ using namespace display_test;
 
 // (Pango's fonts live here, among the display tests, whose leak check knows fontconfig's.)
 TEST(LayoutItemDrawingTest, ACaptionTallerThanTheCellLeavesNoRoomForThePicture) {
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr));
     test_catalogue::Record record;
     const test_catalogue::Layout layout{"Greeting", "/layouts/greeting.bml"};
     auto* object = new test_catalogue::LayoutItem(record, layout);
