@@ -49,6 +49,8 @@ enum : OSErr {
     memPurErr = -112,
     memLockedErr = -117,
     // Resource Manager
+    writingPastEnd = -189,
+    inputOutOfBounds = -190,
     resNotFound = -192,
     resFNotFound = -193,
     addResFailed = -194,

@@ -6,6 +6,7 @@
 #include "Platform/Resources/ResourceForkWriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <string_view>
 
@@ -95,6 +96,32 @@ OSErr WriteMap(ResourceMap& map) {
     }
     if (!message.empty()) Chain().SetMessage(std::move(message));
     return err;
+}
+
+// The bytes the resource holds now, as ReadPartialResource and GetResourceSizeOnDisk see them.
+std::span<const UInt8> CurrentData(const ResourceChain::Location& at) {
+    Handle h = at.entry->handle;
+    if (h != nullptr && *h != nullptr) {
+        return {reinterpret_cast<const UInt8*>(*h), size_t(GetHandleSize(h))};
+    }
+    return at.map->StoredData(*at.entry);
+}
+
+bool InRange(SInt32 offset, SInt32 count, size_t size) {
+    return offset >= 0 && count >= 0 && size_t(offset) <= size &&
+           size_t(count) <= size - size_t(offset);
+}
+
+// Loads the resource so that partial writes and sizes can change its handle.
+OSErr PrepareChange(const ResourceChain::Location& at) {
+    if (at.map->ReadOnly()) return wrPermErr;
+    if ((at.entry->attributes & resProtected) != 0) return resAttrErr;
+    return at.map->Load(*at.entry, true);
+}
+
+void MarkChanged(const ResourceChain::Location& at) {
+    at.entry->attributes |= resChanged;
+    at.map->MarkChanged();
 }
 
 SInt16 RandomID() {
@@ -362,6 +389,53 @@ void WriteResource(Handle theResource) {
     if ((at.entry->attributes & resChanged) == 0) return void(Set(noErr));
     // The whole fork is written, so the resource is in the file's map as well as its data.
     Set(WriteMap(*at.map));
+}
+
+void ReadPartialResource(Handle theResource, SInt32 offset, void* buffer, SInt32 count) {
+    ResourceChain::Location at;
+    if (!Locate(theResource, at, resNotFound)) return;
+    std::span<const UInt8> data = CurrentData(at);
+    if (!InRange(offset, count, data.size()) || (buffer == nullptr && count > 0)) {
+        return void(Set(inputOutOfBounds));
+    }
+    if (count > 0) std::memcpy(buffer, data.data() + offset, size_t(count));
+    Set(noErr);
+}
+
+void WritePartialResource(Handle theResource, SInt32 offset, const void* buffer, SInt32 count) {
+    ResourceChain::Location at;
+    if (!Locate(theResource, at, resNotFound)) return;
+    if (!InRange(offset, count, CurrentData(at).size()) || (buffer == nullptr && count > 0)) {
+        return void(Set(writingPastEnd));
+    }
+    if (OSErr err = PrepareChange(at); err != noErr) return void(Set(err));
+    if (count > 0) std::memcpy(*theResource + offset, buffer, size_t(count));
+    MarkChanged(at);
+    Set(noErr);
+}
+
+void SetResourceSize(Handle theResource, SInt32 newSize) {
+    ResourceChain::Location at;
+    if (!Locate(theResource, at, resNotFound)) return;
+    if (newSize < 0) return void(Set(paramErr));
+    if (OSErr err = PrepareChange(at); err != noErr) return void(Set(err));
+    Size oldSize = GetHandleSize(theResource);
+    if (*theResource == nullptr) {
+        ReallocateHandle(theResource, newSize);
+    } else {
+        SetHandleSize(theResource, newSize);
+    }
+    if (OSErr err = MemError(); err != noErr) return void(Set(err));
+    if (newSize > oldSize) std::memset(*theResource + oldSize, 0, size_t(newSize - oldSize));
+    MarkChanged(at);
+    Set(noErr);
+}
+
+SInt32 GetResourceSizeOnDisk(Handle theResource) {
+    ResourceChain::Location at;
+    if (!Locate(theResource, at, resNotFound)) return -1;
+    Set(noErr);
+    return SInt32(CurrentData(at).size());
 }
 
 SInt16 Unique1ID(ResType theType) {

@@ -82,6 +82,18 @@ void ChangedResource(Handle theResource);
 // Writes the file of a changed resource at once.
 void WriteResource(Handle theResource);
 
+// Partial access to a resource's data without loading it. The data is the resource's as the file
+// will hold it: a loaded or changed handle's bytes, else the file's. A range outside the data
+// fails (inputOutOfBounds when reading, writingPastEnd when writing) and moves no byte.
+// Writes and sizes are kept in the resource's handle (loaded for them) and marked changed, so
+// they reach the file when it is updated or closed.
+void ReadPartialResource(Handle theResource, SInt32 offset, void* buffer, SInt32 count);
+void WritePartialResource(Handle theResource, SInt32 offset, const void* buffer, SInt32 count);
+// Bytes added at the end are zero.
+void SetResourceSize(Handle theResource, SInt32 newSize);
+// The size of the resource's data as above; -1 with resNotFound for a handle of no open file.
+SInt32 GetResourceSizeOnDisk(Handle theResource);
+
 // An ID of the type unused in the current file (Unique1ID) or in the chain (UniqueID),
 // from 0 to 32767.
 SInt16 Unique1ID(ResType theType);

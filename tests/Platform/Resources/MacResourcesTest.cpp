@@ -335,6 +335,70 @@ TEST_F(ResourceCallsTest, ResourceInfoAndAttributes) {
     UpdateResFile(CurResFile());
 }
 
+// Partial reads and writes of resources that were got without their data, as colour profiles
+// are stored in a project's fork.
+TEST_F(ResourceCallsTest, PartialAccessWithoutLoading) {
+    auto log = std::make_shared<WriteLog>();
+    SInt16 refNum = Open({{'rprf', 128, nullptr, 0, "abcdef"}}, log);
+    SetResLoad(false);
+    Handle stored = Get1Resource('rprf', 128);
+    SetResLoad(true);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(*stored, nullptr);
+    EXPECT_EQ(GetResourceSizeOnDisk(stored), 6);
+
+    char read[4] = {'-', '-', '-', '-'};
+    ReadPartialResource(stored, 2, read, 3);
+    EXPECT_EQ(ResError(), noErr);
+    EXPECT_EQ(std::string(read, 4), "cde-");
+    struct Range {
+        SInt32 offset, count;
+    };
+    for (Range outside : {Range{4, 3}, Range{7, 0}, Range{-1, 1}, Range{0, -1}}) {
+        std::memset(read, '-', sizeof read);
+        ReadPartialResource(stored, outside.offset, read, outside.count);
+        EXPECT_EQ(ResError(), inputOutOfBounds) << outside.offset << "+" << outside.count;
+        WritePartialResource(stored, outside.offset, "wxyz", outside.count);
+        EXPECT_EQ(ResError(), writingPastEnd) << outside.offset << "+" << outside.count;
+        EXPECT_EQ(std::string(read, 4), "----");
+    }
+
+    SetResourceSize(stored, 9);
+    EXPECT_EQ(ResError(), noErr);
+    EXPECT_EQ(GetResourceSizeOnDisk(stored), 9);
+    WritePartialResource(stored, 7, "XY", 2);
+    EXPECT_EQ(ResError(), noErr);
+    EXPECT_EQ(log->writes, 0) << "kept until the file is updated";
+
+    SetResLoad(false);
+    Handle empty = NewEmptyHandle();
+    AddResource(empty, 'rprf', 129, nullptr);
+    Handle added = Get1Resource('rprf', 129);
+    SetResLoad(true);
+    EXPECT_EQ(GetResourceSizeOnDisk(added), 0);
+    SetResourceSize(added, 2);
+    WritePartialResource(added, 0, "ok", 2);
+    EXPECT_EQ(ResError(), noErr);
+    CloseResFile(refNum);
+    ASSERT_EQ(log->writes, 1);
+
+    Open(log->last);
+    EXPECT_EQ(HandleText(Get1Resource('rprf', 128)), std::string("abcdef\0XY", 9));
+    EXPECT_EQ(HandleText(Get1Resource('rprf', 129)), "ok");
+    EXPECT_EQ(GetResourceSizeOnDisk(nullptr), -1);
+    EXPECT_EQ(ResError(), resNotFound);
+}
+
+TEST_F(ResourceCallsTest, PartialWritesNeedAWritableFile) {
+    Open({{'rprf', 128, nullptr, 0, "abc"}}, nullptr, 1);
+    Handle stored = Get1Resource('rprf', 128);
+    WritePartialResource(stored, 0, "x", 1);
+    EXPECT_EQ(ResError(), wrPermErr);
+    SetResourceSize(stored, 1);
+    EXPECT_EQ(ResError(), wrPermErr);
+    EXPECT_EQ(HandleText(stored), "abc");
+}
+
 TEST_F(ResourceCallsTest, UniqueIDsAvoidUsedIDs) {
     // The lower file uses the IDs 0, 6, 12 ... below 30000, the upper one 3, 9, 15 ...
     OSErr err = noErr;
