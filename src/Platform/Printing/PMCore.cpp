@@ -156,11 +156,20 @@ OSStatus PMSessionDefaultPrintSettings(PMPrintSession session, PMPrintSettings s
     return kPMNoError;
 }
 
+namespace {
+OSStatus gPageFormatValidationFailure = kPMNoError;
+} // namespace
+
+void PMSetPageFormatValidationFailureForTesting(OSStatus code) {
+    gPageFormatValidationFailure = code;
+}
+
 OSStatus PMSessionValidatePageFormat(PMPrintSession session, PMPageFormat format,
                                      Boolean* changed) {
     if (changed) *changed = false;
     if (!AsSession(session)) return kPMInvalidParameter;
     if (!AsPageFormat(format)) return kPMInvalidPageFormat;
+    if (gPageFormatValidationFailure != kPMNoError) return gPageFormatValidationFailure;
     if (format->orientation != kPMPortrait && format->orientation != kPMLandscape) {
         format->orientation = kPMPortrait;
         if (changed) *changed = true;

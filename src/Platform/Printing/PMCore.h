@@ -77,6 +77,9 @@ OSStatus PMSessionDefaultPrintSettings(PMPrintSession session, PMPrintSettings s
 OSStatus PMSessionValidatePageFormat(PMPrintSession session, PMPageFormat format, Boolean* changed);
 OSStatus PMSessionValidatePrintSettings(PMPrintSession session, PMPrintSettings settings,
                                         Boolean* changed);
+// For tests: page format validations fail with the code from now on, as they do for a page
+// format the printer cannot use; kPMNoError lets them check as usual again.
+void PMSetPageFormatValidationFailureForTesting(OSStatus code);
 
 OSStatus PMGetResolution(PMPageFormat format, PMResolution* resolution);
 // Resolutions from 1 to 9600 dots per inch; others give kPMValueOutOfRange.
