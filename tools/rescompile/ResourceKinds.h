@@ -3,6 +3,9 @@
 //
 //   'STR#'  a string list: a 16-bit big-endian count, then each string as a length byte and
 //           its characters (at most 255).
+//   'NavM'  Navigation's menu items, three texts each (a creator code, a file type, a name): a
+//           record of 266 bytes for each, a 16-bit version 0, creator, type and the name as a
+//           length byte and 255 bytes.
 //   $"..."  any type given as hex bytes: the bytes of its items, one after the other.
 //   'CURS', 'ICN#', 'ics#': pictures drawn as text (BitmapKinds.h).
 

@@ -167,6 +167,24 @@ TEST_F(ResourceCompilerTest, HexBytesFaultsNameTheFileAndLine) {
     ExpectFaults(rows);
 }
 
+TEST_F(ResourceCompilerTest, MenuItemListsGiveNavigationsRecords) {
+    const std::string source = "'NavM' 7 { \"tab \" \"TEXT\" \"Tabs\"  \"ttxt\" \"TEXT\" \"\" }\n";
+    ASSERT_NE(Open(CompileFork(ParseSource(source, "test.r"))), -1);
+    Handle items = Get1Resource(FourCC("NavM"), 7);
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(GetHandleSize(items), 2 * 266);
+    const std::string bytes(*items, 2 * 266);
+    EXPECT_EQ(bytes.substr(0, 15), std::string("\0\0tab TEXT\x04Tabs", 15));
+    EXPECT_EQ(bytes.substr(15, 251), std::string(251, '\0'));
+    EXPECT_EQ(bytes.substr(266, 11), std::string("\0\0ttxtTEXT\0", 11));
+
+    const FaultRow rows[] = {
+        {"'NavM' 1 { \"tab \" \"TEXT\" }", "test.r:1: a menu item list holds a creator"},
+        {"'NavM' 1 { \"tab\" \"TEXT\" \"x\" }", "creator and type have four characters"},
+    };
+    ExpectFaults(rows);
+}
+
 TEST_F(ResourceCompilerTest, PicturesDrawnAsTextGiveCursorsAndIcons) {
     std::string source = "'CURS' 7 {\n \"hotspot 2 3\"\n";
     source += " \"#o..............\"\n";
