@@ -268,13 +268,6 @@ void SQuilloryDoc::ZoomToFitForOverlay() {
     mOverlayScale = 1.0f;
 }
 
-void SQuilloryDoc::LoadPrintRec() {
-    const SModelType* type = mPane->Model()->GetDocType();
-    mOverlap = type != nullptr && type->CanOverlap() ? kDefaultOverlap : 0;
-    mMultiple = 1;
-    mPane->Model()->SetDraftMode(0);
-}
-
 void SQuilloryDoc::InitMerge() {
     mHasMergeData = false;
     mFirstRecordIsNames = true;

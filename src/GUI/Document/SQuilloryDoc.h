@@ -12,6 +12,7 @@
 #include "GUI/Application/Menus/SPseudoMenu.h"
 #include "GUI/FileCommands/MultipleUndoer/SToolbarDocument.h"
 #include "GUI/FileCommands/SMergeInfo.h"
+#include "GUI/Printing/SPrintSpec.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Utility/SBufferedFile.h"
 #include "GUI/Utility/SNavigationEventHandler.h"
@@ -192,12 +193,22 @@ public:
     // has a toolbar yet, so for now it does nothing.
     void UpdateToolbar(long command, bool enabled) override;
 
-    // Print settings kept with the document.
+    // The print record, made on first use at the system's default, validated.
+    HORef<SPrintSpec> PrintRec();
+    // The custom margins in the order of the print dialog and the printing panes: a, b, c, d
+    // are m2, m1, m4, m3 of the print record resource's m1 to m4.
+    void SetMargins(UInt16 a, UInt16 b, UInt16 c, UInt16 d);
+    void Margins(UInt16& a, UInt16& b, UInt16& c, UInt16& d) const;
     UInt16 Overlap() const { return mOverlap; }
+    void SetOverlap(UInt16 overlap) { mOverlap = overlap; }
     UInt16 Multiple() const { return mMultiple; }
-    // The print settings of a document whose file holds no print record: overlap 192 for a
-    // project type that can overlap, else 0; multiple 1; draft mode off.
+    // The print record of the document's file: the page format ("Pgfm" 128), the print
+    // settings ("Pgst" 128) and the margins, overlap, multiple and draft mode ("Dmgn" 128, of
+    // version sPrintDataVersion or later). Any of them missing or unreadable, or no file, gives
+    // the defaults: the print record at the system's default, margins 0, overlap 192 for a
+    // project type that can overlap (else 0), multiple 1, draft mode off. Never throws.
     void LoadPrintRec();
+    static constexpr SInt16 sPrintDataVersion = 5;
 
     // Mail-merge data: none until a source is chosen.
     void InitMerge();
@@ -350,6 +361,9 @@ private:
     AliasRef mFileAlias = nullptr;
     UInt32 mLastTrashCheck = 0;
     HORef<MNMRec> mTrashNotification = nullptr;
+    // Printing: the print record, the custom margins m1 to m4, overlap and multiple.
+    HORef<SPrintSpec> mPrintRec = nullptr;
+    UInt16 mMargins[4] = {0, 0, 0, 0};
     UInt16 mOverlap = 0;
     UInt16 mMultiple = 1;
 
