@@ -30,6 +30,8 @@ wc_WelcomeWindow::wc_WelcomeWindow(int width, int height)
     gtk_window_set_resizable(window, FALSE);
     gtk_window_set_accept_focus(window, canBecomeKeyWindow());
     gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+    // The role tells the window apart from the program's others for the session and its tests.
+    gtk_window_set_role(window, "welcome");
     gtk_widget_set_app_paintable(mWindow, TRUE);
     gtk_container_add(GTK_CONTAINER(mWindow), mContent);
     g_signal_connect(mWindow, "draw", G_CALLBACK(WelcomeWindowSignals::Draw), this);

@@ -1,11 +1,13 @@
 #pragma once
 // The built program run as a process of its own: copied with its resources, bundle, data folder
 // and resources folder into a folder of the test, started under the virtual display with the
-// keys given held (XTest), its alerts (windows without a title) answered by Return, and killed
-// when the time is up. What it showed, how it ended and what it wrote to stderr come back.
+// keys given held (XTest), its alerts (windows without a title) answered by Return, a welcome
+// screen closed before it is asked to quit, and killed when the time is up. What it showed, how it
+// ended and what it wrote to stderr come back.
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -107,6 +109,43 @@ inline void Tap(Display* x, KeySym key, bool withControl = false) {
     const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
     if (withControl) XTestFakeKeyEvent(x, control, True, CurrentTime);
     XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), True, CurrentTime);
+// The dialog bundle's welcome screen while it is shown (its window's role is "welcome"), or 0.
+inline Window FindWelcomeScreen(Display* x, XWindowAttributes& found) {
+    const Atom role = XInternAtom(x, "WM_WINDOW_ROLE", False);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window result = 0;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && result == 0; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* value = nullptr;
+        if (XGetWindowProperty(x, children[i], role, 0, 16, False, XA_STRING, &type, &format,
+                               &items, &after, &value) == Success &&
+            value != nullptr && std::string(reinterpret_cast<char*>(value), items) == "welcome" &&
+            XGetWindowAttributes(x, children[i], &found) && found.map_state == IsViewable)
+            result = children[i];
+        XFree(value);
+    }
+    XFree(children);
+    return result;
+}
+
+// Asks the window to close, as a window manager's close button does.
+inline void AskToClose(Display* x, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x, window, False, NoEventMask, &event);
+    XSync(x, False);
+}
+
     XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), False, CurrentTime);
     if (withControl) XTestFakeKeyEvent(x, control, False, CurrentTime);
     XSync(x, False);
@@ -197,7 +236,13 @@ public:
             if (titled != 0) {
                 if (drive.onWindow && !outcome.sawWindow) drive.onWindow(x, titled);
                 outcome.sawWindow = true;
-                if (drive.quit) Tap(x, XK_q, true);
+                // The welcome screen (start-up shows one while the preferences ask for it) takes
+                // no menu keys: it is closed first, which chooses nothing.
+                XWindowAttributes shown{};
+                if (const Window welcome = drive.quit ? FindWelcomeScreen(x, shown) : 0)
+                    AskToClose(x, welcome);
+                else if (drive.quit)
+                    Tap(x, XK_q, true);
             } else {
                 const Window alert = FindProgramWindow(x, window, false);
                 if (std::find(alertsSeen.begin(), alertsSeen.end(), alert) == alertsSeen.end())

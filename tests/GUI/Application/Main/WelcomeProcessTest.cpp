@@ -20,32 +20,6 @@ constexpr int kHeight = 480;
 constexpr int kCloseX = 410 + 50;
 constexpr int kCloseY = 426 + 17;
 
-// The shown window of the program of the welcome screen's size, or 0.
-Window FindWelcome(Display* x, XWindowAttributes& found) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window result = 0;
-    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && result == 0; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(x, children[i], &attributes) ||
-            attributes.map_state != IsViewable || attributes.width != kWidth ||
-            attributes.height != kHeight)
-            continue;
-        XClassHint hint{};
-        if (!XGetClassHint(x, children[i], &hint)) continue;
-        if (hint.res_class != nullptr && std::string(hint.res_class) == "Brindlemark") {
-            result = children[i];
-            found = attributes;
-        }
-        XFree(hint.res_name);
-        XFree(hint.res_class);
-    }
-    XFree(children);
-    return result;
-}
-
 void ClickAt(Display* x, int h, int v) {
     XTestFakeMotionEvent(x, -1, h, v, CurrentTime);
     XTestFakeButtonEvent(x, 1, True, CurrentTime);
@@ -53,26 +27,43 @@ void ClickAt(Display* x, int h, int v) {
     XSync(x, False);
 }
 
+// Start-up shows the welcome screen; once it is closed, Ctrl+N shows it again, drawn as its
+// reference picture, and its Close button ends it.
 TEST(WelcomeProcess, NewShowsTheWelcomeScreenAndItsCloseButtonEndsIt) {
     TemporaryHome home("WelcomeProcess");
     Program program(home.Root());
-    bool shown = false, closed = false;
+    bool atStartUp = false, shown = false, closed = false;
+    int width = 0, height = 0;
     const Outcome outcome = program.Run(
         {.quit = true, .onWindow = [&](Display* x, Window) {
-             Tap(x, XK_n, true);
              XWindowAttributes welcome{};
              Window window = 0;
-             shown = WaitFor([&] { return (window = FindWelcome(x, welcome)) != 0; });
+             // Start-up shows the screen (fresh preferences ask for it): closed, it chooses
+             // nothing, and the start window with the menu bar takes the keys.
+             const Window startUp = FindWelcomeScreen(x, welcome);
+             atStartUp = startUp != 0;
+             if (atStartUp) AskToClose(x, startUp);
+             if (!WaitFor([&] { return FindWelcomeScreen(x, welcome) == 0; })) return;
+             XWindowAttributes start{};
+             if (FindProgramWindow(x, start, true) == 0) return;
+             PointInto(x, start);
+             Tap(x, XK_n, true);
+             shown = WaitFor([&] { return (window = FindWelcomeScreen(x, welcome)) != 0; });
              if (!shown) return;
+             width = welcome.width;
+             height = welcome.height;
              // The pointer rests on the background, so that no button shows its rollover picture.
              XTestFakeMotionEvent(x, -1, welcome.x + 8, welcome.y + 8, CurrentTime);
              XSync(x, False);
              WindowShots::ExpectLooksLikeReference(
                  x, window, std::string(BM_TEST_DATA) + "/GUI/Application/WelcomeScreen.png");
              ClickAt(x, welcome.x + kCloseX, welcome.y + kCloseY);
-             closed = WaitFor([&] { return FindWelcome(x, welcome) == 0; });
+             closed = WaitFor([&] { return FindWelcomeScreen(x, welcome) == 0; });
          }});
+    EXPECT_TRUE(atStartUp);
     EXPECT_TRUE(shown) << outcome.errors;
+    EXPECT_EQ(width, kWidth);
+    EXPECT_EQ(height, kHeight);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
