@@ -14,6 +14,15 @@ constexpr SInt32 gestaltMenuMgrEnableCalls = 2;
 // program itself), so the selector is unknown.
 constexpr OSType gestaltFinderAttr = FourCC("fndr");
 
+// The ColorSync version: the colour management over lcms2 answers 2.5 (0x0250, 592).
+constexpr OSType gestaltColorMatchingVersion = FourCC("cmtc");
+constexpr SInt32 gestaltColorSync25 = 0x0250;
+
+namespace GestaltTesting {
+// The version 'cmtc' answers from now on (0: no colour management).
+void SetColorMatchingVersion(SInt32 version);
+} // namespace GestaltTesting
+
 // The answer to the selector; gestaltUndefSelectorErr (response untouched) for one the layer
 // does not know.
 OSErr Gestalt(OSType selector, SInt32* response);

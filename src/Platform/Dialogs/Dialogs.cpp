@@ -292,6 +292,30 @@ DialogRef GetNewDialog(SInt16 dialogID, void*, WindowRef behind) {
     return NewDialogFromTemplates(*dialog, *items, behind);
 }
 
+DialogRef NewDialog(void*, const Rect* boundsRect, ConstStr255Param title, Boolean visible,
+                    SInt16 procID, WindowRef behind, Boolean goAwayFlag, SRefCon refCon,
+                    Handle items) {
+    if (boundsRect == nullptr || items == nullptr || *items == nullptr) return nullptr;
+    auto list = DialogResources::ReadItemList(reinterpret_cast<const UInt8*>(*items),
+                                              size_t(GetHandleSize(items)));
+    if (!list) return nullptr;
+    DialogResources::DialogTemplate dialog;
+    dialog.bounds = *boundsRect;
+    dialog.procID = procID;
+    dialog.visible = visible;
+    dialog.goAway = goAwayFlag;
+    dialog.refCon = SInt32(refCon);
+    if (title != nullptr) dialog.title.assign(reinterpret_cast<const char*>(title + 1), title[0]);
+    return NewDialogFromTemplates(dialog, *list, behind);
+}
+
+DialogRef NewColorDialog(void* dStorage, const Rect* boundsRect, ConstStr255Param title,
+                         Boolean visible, SInt16 procID, WindowRef behind, Boolean goAwayFlag,
+                         SRefCon refCon, Handle items) {
+    return NewDialog(dStorage, boundsRect, title, visible, procID, behind, goAwayFlag, refCon,
+                     items);
+}
+
 DialogRef NewDialogFromTemplates(const DialogResources::DialogTemplate& dialog,
                                  const std::vector<DialogResources::ItemTemplate>& items,
                                  WindowRef behind) {

@@ -55,6 +55,16 @@ DialogRef GetNewDialog(SInt16 dialogID, void* dStorage, WindowRef behind);
 DialogRef NewDialogFromTemplates(const DialogResources::DialogTemplate& dialog,
                                  const std::vector<DialogResources::ItemTemplate>& items,
                                  WindowRef behind);
+// A dialog built from parameters with the items of a 'DITL' item list; the list is read and
+// stays the caller's. Null when the list is malformed or the window cannot be made. The colour
+// dialog is the same dialog (every window here is a colour window). The storage argument is
+// not used.
+DialogRef NewDialog(void* dStorage, const Rect* boundsRect, ConstStr255Param title, Boolean visible,
+                    SInt16 procID, WindowRef behind, Boolean goAwayFlag, SRefCon refCon,
+                    Handle items);
+DialogRef NewColorDialog(void* dStorage, const Rect* boundsRect, ConstStr255Param title,
+                         Boolean visible, SInt16 procID, WindowRef behind, Boolean goAwayFlag,
+                         SRefCon refCon, Handle items);
 // Disposes of the dialog, its items, controls and window.
 void DisposeDialog(DialogRef theDialog);
 

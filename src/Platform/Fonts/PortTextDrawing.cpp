@@ -5,6 +5,7 @@
 #include "Platform/Fonts/PortText.h"
 
 #include "Platform/Fonts/PortFont.h"
+#include "Platform/QuickDraw/QDColorMatch.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDPainting.h"
 #include "Platform/QuickDraw/QDPictRecorder.h"
@@ -86,7 +87,7 @@ void Paint(CGrafPtr port, const Mask& mask) {
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(reach.get(), &count);
     const SInt16 mode = port->txMode & ~ditherCopy;
-    const RGBColor ink = mode == srcBic ? port->back : port->fore;
+    const RGBColor ink = QDColorMatch::Convert(mode == srcBic ? port->back : port->fore);
     QDPixels::BeginAccess(pm);
     for (int i = 0; i < count; ++i)
         for (SInt32 v = boxes[i].y1; v < boxes[i].y2; ++v)

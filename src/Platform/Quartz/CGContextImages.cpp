@@ -5,6 +5,7 @@
 #include "Platform/Quartz/CGContextRecord.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +22,7 @@ void AddStop(cairo_pattern_t* pattern, double offset, const std::vector<CGFloat>
     } else {
         g = at(1), b = at(2);
     }
+    QDColorMatch::Convert(r, g, b);
     cairo_pattern_add_color_stop_rgba(pattern, offset, r, g, b, at(components) * alphaScale);
 }
 
@@ -41,6 +43,31 @@ CairoPattern Gradient(const CGShading& s) {
     return pattern;
 }
 
+// The image's pixels converted by the colour matching session, or the image's own surface
+// without one (or out of memory).
+CairoSurface MatchedPixels(const CGImage& image) {
+    cairo_surface_t* own = image.pixels.get();
+    const QDColorMatch::Converter* converter = QDColorMatch::Current();
+    if (converter == nullptr) return CairoSurface(cairo_surface_reference(own));
+    const int width = int(image.width), height = int(image.height);
+    CairoSurface copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_format(own) != CAIRO_FORMAT_ARGB32)
+        return CairoSurface(cairo_surface_reference(own));
+    cairo_surface_flush(own);
+    const int fromStride = cairo_image_surface_get_stride(own);
+    const int toStride = cairo_image_surface_get_stride(copy.get());
+    const UInt8* from = cairo_image_surface_get_data(own);
+    UInt8* to = cairo_image_surface_get_data(copy.get());
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<UInt32*>(to + size_t(y) * size_t(toStride));
+        std::memcpy(row, from + size_t(y) * size_t(fromStride), size_t(width) * 4);
+        converter->Pixels(row, size_t(width));
+    }
+    cairo_surface_mark_dirty(copy.get());
+    return copy;
+}
+
 } // namespace
 
 void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) {
@@ -53,7 +80,8 @@ void CGContextDrawImage(CGContextRef c, CGRect rect, CGImageRef image) {
     cairo_translate(cr, rect.origin.x, rect.origin.y + rect.size.height);
     cairo_scale(cr, rect.size.width / double(image->width),
                 -rect.size.height / double(image->height));
-    cairo_set_source_surface(cr, image->pixels.get(), 0, 0);
+    CairoSurface pixels = MatchedPixels(*image);
+    cairo_set_source_surface(cr, pixels.get(), 0, 0);
     cairo_pattern_t* source = cairo_get_source(cr);
     cairo_pattern_set_filter(source, image->interpolate ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);

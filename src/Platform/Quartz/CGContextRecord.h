@@ -4,6 +4,7 @@
 
 #include "Platform/Quartz/CGContext.h"
 #include "Platform/Quartz/CGObjects.h"
+#include "Platform/QuickDraw/QDColorMatch.h"
 #include "Platform/QuickDraw/QDPortRecord.h"
 
 #include <memory>
@@ -38,9 +39,12 @@ struct CGContext final : CGObject, QDPortClient {
     // Changes the default space, keeping user space where it is relative to it.
     void SetBase(const cairo_matrix_t& base);
     cairo_t* Cairo() const { return cr.get(); }
-    // Makes the colour (red, green, blue, alpha) Cairo's source, with the context's alpha.
+    // Makes the colour (red, green, blue, alpha) Cairo's source, with the context's alpha,
+    // converted by the colour matching session when one is current.
     void UseColor(const double* color) const {
-        cairo_set_source_rgba(Cairo(), color[0], color[1], color[2], color[3] * state.alpha);
+        double r = color[0], g = color[1], b = color[2];
+        QDColorMatch::Convert(r, g, b);
+        cairo_set_source_rgba(Cairo(), r, g, b, color[3] * state.alpha);
     }
 
     // Finishes Cairo's drawing; begun on an 8-bit port, writes the copy's pixels back into it.

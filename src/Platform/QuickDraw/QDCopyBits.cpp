@@ -2,6 +2,7 @@
 
 #include "Platform/QuickDraw/QDOffscreen.h"
 
+#include "Platform/QuickDraw/QDColorMatch.h"
 #include "Platform/QuickDraw/QDPainting.h"
 #include "Platform/QuickDraw/QDPictRecorder.h"
 #include "Platform/QuickDraw/QDPixels.h"
@@ -123,15 +124,42 @@ void CopyBox(Source& source, PixMap& dst, const pixman_box32_t& box, const Copy&
     }
 }
 
+bool IsEmpty(const Rect& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+// The source's pixels within the rectangle as 32-bit colours converted by the current matching
+// session, in a map of their own; false when there is no session or nothing to copy.
+bool MatchedSource(const PixMap& src, const Rect& area, PixMap& out, std::vector<UInt32>& pixels) {
+    const QDColorMatch::Converter* converter = QDColorMatch::Current();
+    if (converter == nullptr) return false;
+    const Rect& b = src.bounds;
+    const Rect r{std::max(area.top, b.top), std::max(area.left, b.left),
+                 std::min(area.bottom, b.bottom), std::min(area.right, b.right)};
+    if (IsEmpty(r)) return false;
+    const size_t width = size_t(r.right - r.left), height = size_t(r.bottom - r.top);
+    pixels.resize(width * height);
+    for (size_t y = 0; y < height; ++y)
+        for (size_t x = 0; x < width; ++x) {
+            const Value raw =
+                QDPixels::Read(src, SInt32(x) + r.left - b.left, SInt32(y) + r.top - b.top);
+            pixels[y * width + x] =
+                0xFF000000 |
+                (QDPixels::IsIndexed(src) ? QDPixels::PackRGB24(QDPixels::ToRGB(src, raw)) : raw);
+        }
+    converter->Pixels(pixels.data(), pixels.size());
+    out.pixelSize = 32;
+    out.bounds = r;
+    out.rowBytes = SInt32(width * 4);
+    out.base = reinterpret_cast<UInt8*>(pixels.data());
+    return true;
+}
+
 SInt16 CopyMode(SInt16 mode) {
     mode &= ~ditherCopy;
     if (mode >= patCopy && mode <= notPatBic) return SInt16(mode - patCopy);
     if (mode == transparent || (mode >= srcCopy && mode <= notSrcBic)) return mode;
     return srcCopy;
-}
-
-bool IsEmpty(const Rect& r) {
-    return r.right <= r.left || r.bottom <= r.top;
 }
 
 } // namespace
@@ -164,8 +192,11 @@ void CopyBits(const BitMap* srcBits, const BitMap* dstBits, const Rect* srcRect,
         if (port != nullptr) back = port->back;
         copy.transparentValue = QDPixels::FromRGB(dst, back);
     }
-    Source source(src, dst, *srcRect);
+    PixMap matched;
+    std::vector<UInt32> matchedPixels;
+    const PixMap& from = MatchedSource(src, *srcRect, matched, matchedPixels) ? matched : src;
+    Source source(from, dst, *srcRect);
     for (int i = 0; i < count; ++i)
-        if (!CopyRowsOfSameSize(src, dst, boxes[i], copy)) CopyBox(source, dst, boxes[i], copy);
+        if (!CopyRowsOfSameSize(from, dst, boxes[i], copy)) CopyBox(source, dst, boxes[i], copy);
     QDPixels::EndAccess(dst);
 }

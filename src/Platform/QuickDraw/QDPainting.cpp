@@ -1,5 +1,6 @@
 #include "Platform/QuickDraw/QDPainting.h"
 
+#include "Platform/QuickDraw/QDColorMatch.h"
 #include "Platform/QuickDraw/QDPixels.h"
 #include "Platform/QuickDraw/QDRegionPixels.h"
 
@@ -101,8 +102,8 @@ void Draw(CGrafPtr port, const pixman_region32_t* shape, const Ink& ink) {
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(reach.get(), &count);
     if (count == 0) return;
-    QDPixels::Value fore = QDPixels::FromRGB(pm, port->fore);
-    QDPixels::Value back = QDPixels::FromRGB(pm, port->back);
+    QDPixels::Value fore = QDPixels::FromRGB(pm, QDColorMatch::Convert(port->fore));
+    QDPixels::Value back = QDPixels::FromRGB(pm, QDColorMatch::Convert(port->back));
     QDPixels::BeginAccess(pm);
     for (int i = 0; i < count; ++i)
         DrawBox(pm, boxes[i], ink, fore, back);

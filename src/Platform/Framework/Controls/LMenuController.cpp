@@ -94,6 +94,14 @@ void LMenuController::AppendCopyOfItem(MenuRef from, MenuItemIndex item) {
     MenuChanged();
 }
 
+void LMenuController::AppendMenuItemText(ConstStr255Param text) {
+    MenuRef menu = MenuToChange();
+    if (menu == nullptr || text == nullptr) return;
+    ::AppendMenuItemText(menu, text);
+    SetMenuMinMax();
+    MenuChanged();
+}
+
 void LMenuController::SetMenuItemText(MenuItemIndex item, ConstStr255Param text) {
     MenuRef menu = MenuToChange();
     if (menu == nullptr || item < 1 || item > CountMenuItems(menu)) return;

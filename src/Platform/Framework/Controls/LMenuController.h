@@ -35,6 +35,8 @@ public:
     // style, icon and submenu.
     void AppendCopyOfItem(MenuRef from, MenuItemIndex item);
     void SetMenuItemText(MenuItemIndex item, ConstStr255Param text);
+    // Appends an item with the text as it is (no metacharacters); the range follows.
+    void AppendMenuItemText(ConstStr255Param text);
     void SetMenuItemEnabled(MenuItemIndex item, bool enabled);
     void SetMenuItemMark(MenuItemIndex item, SInt16 mark);
 
