@@ -10,10 +10,11 @@
 }
 
 # The chooser's kinds of data file: a creator code, a file type and a name for each. The
-# creator 'tab ' splits the fields at tabs, any other at commas.
+# creator 'tab ' splits the fields at tabs, any other at commas. The first is what the chooser
+# starts with (commas, text files).
 'NavM' 11060 "Merge file kinds" {
-    "tab " "TEXT" "Tab-delimited text"
     "csv " "TEXT" "Comma-separated text"
+    "tab " "TEXT" "Tab-delimited text"
 }
 
 # The data file is missing: ^0 in the message is its name. OK (900) chooses another file,

@@ -6,7 +6,9 @@
 #include "Platform/Files/Trash.h"
 #include "Platform/Files/VolumeTable.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Text/MacRoman.h"
 
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <memory>
@@ -177,5 +179,22 @@ OSErr ResolveAlias(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Bo
         if (OSErr err = Store(now, (**alias).userType, alias)) return err;
         if (wasChanged != nullptr) *wasChanged = true;
     }
+    return noErr;
+}
+
+OSErr GetAliasInfo(AliasHandle alias, SInt16 index, Str63 theString) {
+    if (alias == nullptr || *alias == nullptr || theString == nullptr) return paramErr;
+    theString[0] = 0;
+    if (index != asiAliasName && index != asiParentName) return paramErr;
+    Contents c;
+    if (OSErr err = Decode(alias, c)) return err;
+    std::string path = c.path;
+    if (index == asiParentName) path = PathNames::Parent(path);
+    const std::string::size_type slash = path.rfind('/');
+    std::string name = UTF8ToMacRoman(path.substr(slash + 1));
+    for (char& ch : name)
+        if (ch == ':') ch = '/';
+    theString[0] = UInt8(std::min<size_t>(name.size(), 63));
+    std::memcpy(theString + 1, name.data(), theString[0]);
     return noErr;
 }

@@ -22,3 +22,9 @@ using AliasHandle = AliasRecord**;
 OSErr NewAlias(const FSSpec* fromFile, const FSSpec* target, AliasHandle* alias);
 // paramErr for a record that is not one of ours or is damaged; fnfErr when the item is gone.
 OSErr ResolveAlias(const FSSpec* fromFile, AliasHandle alias, FSSpec* target, Boolean* wasChanged);
+
+// What GetAliasInfo tells of the record's item.
+enum : SInt16 { asiAliasName = 0, asiParentName = 1 };
+// The Mac name of the item (asiAliasName) or of its folder (asiParentName) as the record
+// remembers it, also when the item is gone; paramErr for a damaged record or another index.
+OSErr GetAliasInfo(AliasHandle alias, SInt16 index, Str63 theString);

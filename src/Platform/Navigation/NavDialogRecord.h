@@ -13,8 +13,10 @@ struct OpaqueNavDialogRef {
     enum class Kind { GetFile, ChooseFile, PutFile, AskReplace, AskSaveChanges, AskDiscardChanges };
 
     Kind kind = Kind::GetFile;
-    GtkWidget* dialog = nullptr;  // owned: a GtkFileChooserDialog or GtkMessageDialog
-    GtkWidget* formats = nullptr; // the save dialog's format menu (a GtkComboBoxText), or null
+    GtkWidget* dialog = nullptr; // owned: a GtkFileChooserDialog or GtkMessageDialog
+    // The save dialog's format menu or the open dialog's kind menu (a GtkComboBoxText), or null.
+    GtkWidget* formats = nullptr;
+    GtkFileFilter* filter = nullptr; // the filter installed, owned by the chooser
 
     NavEventUPP eventProc = nullptr;
     NavPreviewUPP previewProc = nullptr;
@@ -24,7 +26,7 @@ struct OpaqueNavDialogRef {
 
     OSType fileType = 0;
     OSType fileCreator = 0;
-    // The entries of the format menu: the application's own format first.
+    // The entries of the format menu (the application's own format first) or of the kind menu.
     std::vector<NavMenuItemSpec> formatItems;
 
     gint acceptResponse = GTK_RESPONSE_ACCEPT; // the default button's response
@@ -68,7 +70,16 @@ OSErr MakePutDialog(const NavDialogCreationOptions* options, OSType fileType, OS
                     const std::vector<NavMenuItemSpec>& extraFormats, NavDialogRef* made);
 NavMenuItemSpec FormatItem(OSType creator, OSType type, const std::string& macName);
 
-// Installs the filter that runs the type list and the program's object filter.
+// The open dialog, its kind menu the given items (none: no menu).
+OSErr MakeGetDialog(const NavDialogCreationOptions* options, NavTypeListHandle types,
+                    NavEventUPP eventProc, NavPreviewUPP previewProc, NavObjectFilterUPP filterProc,
+                    void* callBackUD, const std::vector<NavMenuItemSpec>& kinds,
+                    NavDialogRef* made);
+// The items of a popupExtension handle of menu-item records.
+std::vector<NavMenuItemSpec> ItemsOfHandle(NavMenuItemSpecArrayHandle items);
+
+// Installs the filter that runs the type list and the program's object filter, in place of the
+// one installed before, so the chooser judges its list anew.
 void InstallFilter(NavDialogRef dialog);
 
 OSErr FillReply(NavDialogRef dialog, NavReplyRecord* reply);

@@ -2,6 +2,7 @@
 
 #include "Platform/Navigation/NavDialogRecord.h"
 
+#include "Platform/Memory/MacMemory.h"
 #include "Platform/Text/MacRoman.h"
 
 #include <algorithm>
@@ -83,17 +84,22 @@ void OnFormatChanged(GtkComboBox* menu, gpointer data) {
     if (index < 0 || size_t(index) >= dialog->formatItems.size()) return;
     NavMenuItemSpec item = dialog->formatItems[size_t(index)];
     NavDialogs::Notify(dialog, kNavCBPopupMenuSelect, &item);
+    // The open dialog's object filter may judge by the kind chosen.
+    if (dialog->kind != Kind::PutFile) NavDialogs::InstallFilter(dialog);
 }
 
-// The save dialog's format menu: the application's own format, then the extra ones. Below it,
-// the options' message when there is one.
+// The save dialog's format menu (the application's own format, then the extra ones) or the open
+// dialog's kind menu (its extra items, the first chosen). Below it, the options' message when
+// there is one.
 void AddExtraWidget(NavDialogRef dialog, const std::string& message) {
-    if (message.empty() && dialog->kind != Kind::PutFile) return;
+    const bool menu = dialog->kind == Kind::PutFile || !dialog->formatItems.empty();
+    if (message.empty() && !menu) return;
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
     if (!message.empty()) gtk_box_pack_start(GTK_BOX(box), gtk_label_new(message.c_str()), 0, 0, 0);
-    if (dialog->kind == Kind::PutFile) {
+    if (menu) {
         GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
-        gtk_box_pack_start(GTK_BOX(row), gtk_label_new("Format:"), 0, 0, 0);
+        const char* label = dialog->kind == Kind::PutFile ? "Format:" : "Kind:";
+        gtk_box_pack_start(GTK_BOX(row), gtk_label_new(label), 0, 0, 0);
         dialog->formats = gtk_combo_box_text_new();
         for (const NavMenuItemSpec& item : dialog->formatItems) {
             const std::string name(reinterpret_cast<const char*>(item.menuItemName + 1),
@@ -160,11 +166,13 @@ void KeepTypes(NavDialogRef dialog, NavTypeListHandle types) {
 
 OSErr MakeOpenDialog(Kind kind, const NavDialogCreationOptions* options, NavTypeListHandle types,
                      NavEventUPP eventProc, NavPreviewUPP previewProc,
-                     NavObjectFilterUPP filterProc, void* callBackUD, NavDialogRef* made) {
+                     NavObjectFilterUPP filterProc, void* callBackUD,
+                     const std::vector<NavMenuItemSpec>& kinds, NavDialogRef* made) {
     const OSErr err = MakeChooser(kind, options, eventProc, callBackUD, made);
     if (err != noErr) return err;
     (*made)->previewProc = previewProc;
     (*made)->filterProc = filterProc;
+    (*made)->formatItems = kinds;
     KeepTypes(*made, types);
     NavDialogs::InstallFilter(*made);
     AddExtraWidget(*made, options != nullptr ? Text(options->message, "") : "");
@@ -202,12 +210,38 @@ OSErr NavDialogs::MakePutDialog(const NavDialogCreationOptions* options, OSType 
     return noErr;
 }
 
+// The extra items named by the creation options' strings (creator and type 0).
+std::vector<NavMenuItemSpec> NamedItems(const NavDialogCreationOptions* options) {
+    std::vector<NavMenuItemSpec> items;
+    const CFArrayRef names = options != nullptr ? options->popupExtension : nullptr;
+    for (CFIndex index = 0; index < CFArrayGetCount(names); ++index) {
+        const auto name = static_cast<CFStringRef>(CFArrayGetValueAtIndex(names, index));
+        items.push_back(NavDialogs::FormatItem(0, 0, UTF8ToMacRoman(CFStringToUTF8(name))));
+    }
+    return items;
+}
+
+OSErr NavDialogs::MakeGetDialog(const NavDialogCreationOptions* options, NavTypeListHandle types,
+                                NavEventUPP eventProc, NavPreviewUPP previewProc,
+                                NavObjectFilterUPP filterProc, void* callBackUD,
+                                const std::vector<NavMenuItemSpec>& kinds, NavDialogRef* made) {
+    return MakeOpenDialog(Kind::GetFile, options, types, eventProc, previewProc, filterProc,
+                          callBackUD, kinds, made);
+}
+
+std::vector<NavMenuItemSpec> NavDialogs::ItemsOfHandle(NavMenuItemSpecArrayHandle items) {
+    if (items == nullptr || *items == nullptr) return {};
+    const Size count =
+        GetHandleSize(reinterpret_cast<Handle>(items)) / Size(sizeof(NavMenuItemSpec));
+    return std::vector<NavMenuItemSpec>(*items, *items + count);
+}
+
 OSErr NavCreateGetFileDialog(const NavDialogCreationOptions* options, NavTypeListHandle types,
                              NavEventUPP eventProc, NavPreviewUPP previewProc,
                              NavObjectFilterUPP filterProc, void* callBackUD,
                              NavDialogRef* dialog) {
     return MakeOpenDialog(Kind::GetFile, options, types, eventProc, previewProc, filterProc,
-                          callBackUD, dialog);
+                          callBackUD, NamedItems(options), dialog);
 }
 
 OSErr NavCreateChooseFileDialog(const NavDialogCreationOptions* options, NavTypeListHandle types,
@@ -215,20 +249,14 @@ OSErr NavCreateChooseFileDialog(const NavDialogCreationOptions* options, NavType
                                 NavObjectFilterUPP filterProc, void* callBackUD,
                                 NavDialogRef* dialog) {
     return MakeOpenDialog(Kind::ChooseFile, options, types, eventProc, previewProc, filterProc,
-                          callBackUD, dialog);
+                          callBackUD, {}, dialog);
 }
 
 OSErr NavCreatePutFileDialog(const NavDialogCreationOptions* options, OSType fileType,
                              OSType fileCreator, NavEventUPP eventProc, void* callBackUD,
                              NavDialogRef* dialog) {
-    std::vector<NavMenuItemSpec> extras;
-    const CFArrayRef names = options != nullptr ? options->popupExtension : nullptr;
-    for (CFIndex index = 0; index < CFArrayGetCount(names); ++index) {
-        const auto name = static_cast<CFStringRef>(CFArrayGetValueAtIndex(names, index));
-        extras.push_back(NavDialogs::FormatItem(0, 0, UTF8ToMacRoman(CFStringToUTF8(name))));
-    }
-    return NavDialogs::MakePutDialog(options, fileType, fileCreator, eventProc, callBackUD, extras,
-                                     dialog);
+    return NavDialogs::MakePutDialog(options, fileType, fileCreator, eventProc, callBackUD,
+                                     NamedItems(options), dialog);
 }
 
 OSErr NavDialogRun(NavDialogRef dialog) {

@@ -41,9 +41,12 @@ gboolean Accepts(const GtkFileFilterInfo* file, gpointer data) {
 
 void NavDialogs::InstallFilter(NavDialogRef dialog) {
     if (dialog->types.empty() && dialog->filterProc == nullptr) return;
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog->dialog);
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, "Documents");
     gtk_file_filter_add_custom(filter, GTK_FILE_FILTER_FILENAME, Accepts, dialog, nullptr);
-    gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog->dialog), filter);
-    gtk_file_chooser_set_filter(GTK_FILE_CHOOSER(dialog->dialog), filter);
+    gtk_file_chooser_add_filter(chooser, filter);
+    gtk_file_chooser_set_filter(chooser, filter);
+    if (dialog->filter != nullptr) gtk_file_chooser_remove_filter(chooser, dialog->filter);
+    dialog->filter = filter;
 }

@@ -94,8 +94,9 @@ OSErr NavGetFile(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOption
     if (reply == nullptr) return paramErr;
     CreationOptions creation(options);
     NavDialogRef dialog = nullptr;
-    const OSErr made = NavCreateGetFileDialog(&creation.options, types, eventProc, previewProc,
-                                              filterProc, callBackUD, &dialog);
+    const OSErr made = NavDialogs::MakeGetDialog(
+        &creation.options, types, eventProc, previewProc, filterProc, callBackUD,
+        NavDialogs::ItemsOfHandle(options != nullptr ? options->popupExtension : nullptr), &dialog);
     return RunOnce(made, dialog, defaultLocation, reply);
 }
 
@@ -114,13 +115,8 @@ OSErr NavPutFile(AEDesc* defaultLocation, NavReplyRecord* reply, NavDialogOption
                  NavEventUPP eventProc, OSType fileType, OSType fileCreator, void* callBackUD) {
     if (reply == nullptr) return paramErr;
     CreationOptions creation(options);
-    std::vector<NavMenuItemSpec> extras;
-    if (options != nullptr && options->popupExtension != nullptr &&
-        *options->popupExtension != nullptr) {
-        const Size count = GetHandleSize(reinterpret_cast<Handle>(options->popupExtension)) /
-                           Size(sizeof(NavMenuItemSpec));
-        extras.assign(*options->popupExtension, *options->popupExtension + count);
-    }
+    const std::vector<NavMenuItemSpec> extras =
+        NavDialogs::ItemsOfHandle(options != nullptr ? options->popupExtension : nullptr);
     NavDialogRef dialog = nullptr;
     const OSErr made = NavDialogs::MakePutDialog(&creation.options, fileType, fileCreator,
                                                  eventProc, callBackUD, extras, &dialog);

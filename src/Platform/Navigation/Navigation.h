@@ -7,7 +7,8 @@
 // windows when there is one and a null event otherwise, so the program's windows and periodic
 // tasks keep going. The dialog's steps reach the callback as the old platform sent them:
 // kNavCBStart when it is shown; kNavCBNewLocation and kNavCBSelectEntry as the user browses;
-// kNavCBPopupMenuSelect when a format is chosen in the save dialog's format menu; and, when
+// kNavCBPopupMenuSelect when a format is chosen in the save dialog's format menu or a kind in
+// the open dialog's kind menu (the options' popupExtension, the first shown at first); and, when
 // the user ends it, kNavCBAccept or kNavCBCancel, kNavCBUserAction and last kNavCBTerminate,
 // after which the dialog is not touched again (the callback may dispose of it). Folders are
 // always listed; a file is listed when its type is in the type list (when one is given) and
@@ -140,7 +141,8 @@ struct NavDialogOptions {
     Str255 savedFileName;
     Str255 message;
     UInt32 preferenceKey;
-    // The save dialog's extra formats, after the application's own (may be null).
+    // The save dialog's extra formats, after the application's own, or the open dialog's
+    // kinds (may be null).
     NavMenuItemSpecArrayHandle popupExtension;
 };
 
@@ -156,7 +158,8 @@ struct NavDialogCreationOptions {
     CFStringRef saveFileName;
     CFStringRef message;
     UInt32 preferenceKey;
-    // The save dialog's extra formats (strings), after the application's own; may be null.
+    // The save dialog's extra formats (strings), after the application's own, or the open
+    // dialog's kinds; may be null.
     CFArrayRef popupExtension;
     SInt32 modality;
     void* parentWindow;

@@ -87,4 +87,18 @@ TEST_F(AliasesTest, DamagedRecordsAndMissingTargetsAreRefused) {
     EXPECT_EQ(err, paramErr);
 }
 
+TEST_F(AliasesTest, TheRecordTellsItsItemsNameAlsoWhenTheItemIsGone) {
+    ASSERT_EQ(NewAlias(nullptr, &mTarget, &mAlias), noErr);
+    ASSERT_EQ(std::remove(PathOf(mTarget).c_str()), 0);
+    Str63 name = {};
+    EXPECT_EQ(GetAliasInfo(mAlias, asiAliasName, name), noErr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "target");
+    EXPECT_EQ(GetAliasInfo(mAlias, asiParentName, name), noErr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "docs");
+    EXPECT_EQ(GetAliasInfo(mAlias, 7, name), paramErr);
+    SetHandleSize(reinterpret_cast<Handle>(mAlias), 4);
+    EXPECT_EQ(GetAliasInfo(mAlias, asiAliasName, name), paramErr);
+    EXPECT_EQ(name[0], 0);
+}
+
 } // namespace

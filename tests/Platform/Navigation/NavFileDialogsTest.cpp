@@ -3,6 +3,7 @@
 #include "Platform/Events/NestedLoops.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Navigation/NavMenuItems.h"
 #include "Platform/Navigation/NavTestSupport.h"
 #include "Platform/Navigation/NavigationGtk.h"
 #include "Platform/Windows/Windows.h"
@@ -367,6 +368,99 @@ TEST_F(NavFileDialogTest, WithoutFilterOrTypesEveryFileIsListed) {
     EXPECT_EQ(NavDialogGetSaveFileName(dialog), nullptr);
     EXPECT_EQ(NavCustomControl(dialog, kNavCtlAccept, nullptr), kNavWrongDialogStateErr);
     NavDialogDispose(dialog);
+}
+
+// Counts its calls; the dialog's callback data is the script.
+int gFilterCalls = 0;
+Boolean CountingFilter(AEDesc*, void*, void*, NavFilterModes) {
+    ++gFilterCalls;
+    return true;
+}
+
+// The open dialog's kind menu: the options' items, the first shown; a choice reaches the
+// callback with its item, and the list is filtered again by the object filter.
+TEST_F(NavFileDialogTest, OpenDialogsKindMenuSendsTheItemChosenAndFiltersAgain) {
+    const std::vector<NavMenuItemSpec> kinds = {
+        NavMenuItemSpec{0, FourCC("csv "), FourCC("TEXT"),
+                        "\x05"
+                        "Comma"},
+        NavMenuItemSpec{0, FourCC("tab "), FourCC("TEXT"), "\x04Tabs"}};
+    NavDialogOptions options;
+    ASSERT_EQ(NavGetDefaultDialogOptions(&options), noErr);
+    options.popupExtension = NavNewMenuItemArray(kinds);
+    ASSERT_NO_FATAL_FAILURE(MakeFile("data.txt", 0, "a\tb"));
+
+    gFilterCalls = 0;
+    std::vector<OSType> chosen;
+    int callsBefore = -1;
+    Script script;
+    script.step = [&](NavEventCallbackMessage message, NavCBRec* params) {
+        NavDialogRef dialog = params->context;
+        GtkWidget* menu = NavDialogGetFormatMenu(dialog);
+        if (message == kNavCBStart) {
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(gtk_combo_box_get_active(GTK_COMBO_BOX(menu)), 0);
+            gchar* first = gtk_combo_box_text_get_active_text(GTK_COMBO_BOX_TEXT(menu));
+            EXPECT_STREQ(first, "Comma");
+            g_free(first);
+            GtkFileFilterInfo info = {};
+            info.contains = GTK_FILE_FILTER_FILENAME;
+            const std::string path = (Work() / "data.txt").string();
+            info.filename = path.c_str();
+            GtkFileFilter* before =
+                gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(NavDialogGetGtkDialog(dialog)));
+            gtk_file_filter_filter(before, &info);
+            callsBefore = gFilterCalls;
+            gtk_combo_box_set_active(GTK_COMBO_BOX(menu), 1);
+            GtkFileFilter* after =
+                gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(NavDialogGetGtkDialog(dialog)));
+            EXPECT_NE(after, before) << "a filter of its own, which the chooser runs anew";
+            gtk_file_filter_filter(after, &info);
+            EXPECT_EQ(gFilterCalls, callsBefore + 1);
+            Click(dialog, GTK_RESPONSE_CANCEL);
+        } else if (message == kNavCBPopupMenuSelect) {
+            auto* item = static_cast<NavMenuItemSpec*>(params->eventData.eventDataParms.param);
+            chosen.push_back(item->menuCreator);
+            EXPECT_EQ(item->menuType, FourCC("TEXT"));
+        }
+    };
+    NavReplyRecord reply = {};
+    EXPECT_EQ(NavGetFile(nullptr, &reply, &options, Script::Proc, nullptr, CountingFilter, nullptr,
+                         &script),
+              userCanceledErr);
+    EXPECT_EQ(chosen, std::vector<OSType>{FourCC("tab ")});
+    EXPECT_GE(callsBefore, 0);
+    DisposeHandle(reinterpret_cast<Handle>(options.popupExtension));
+}
+
+TEST(NavMenuItems, ARecordListReadsWholeRecordsOnly) {
+    std::string record(266, '\0');
+    record.replace(0, 11, std::string("\0\x01tab TEXT\x03", 11));
+    record.replace(11, 3, "Tab");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        OSErr err;
+        size_t items;
+    };
+    const Case cases[] = {
+        {"none", "", noErr, 0},
+        {"one", record, noErr, 1},
+        {"two", record + record, noErr, 2},
+        {"cut short", record.substr(0, 265), paramErr, 0},
+        {"a byte over", record + "x", paramErr, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<NavMenuItemSpec> items(3);
+        EXPECT_EQ(NavReadMenuItems(row.bytes.data(), Size(row.bytes.size()), items), row.err);
+        ASSERT_EQ(items.size(), row.items);
+        if (row.items == 0) continue;
+        EXPECT_EQ(items[0].version, 1);
+        EXPECT_EQ(items[0].menuCreator, FourCC("tab "));
+        EXPECT_EQ(items[0].menuType, FourCC("TEXT"));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(items[0].menuItemName), 4), "\x03Tab");
+    }
 }
 
 } // namespace
