@@ -15,6 +15,7 @@
 #include "GUI/Printing/SPrintSpec.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Utility/SBufferedFile.h"
+#include "GUI/Utility/SDelimitedString.h"
 #include "GUI/Utility/SNavigationEventHandler.h"
 
 #include "Drawlib/d_types.h"
@@ -210,8 +211,37 @@ public:
     void LoadPrintRec();
     static constexpr SInt16 sPrintDataVersion = 5;
 
-    // Mail-merge data: none until a source is chosen.
+    // Mail-merge data: none until a source is chosen. The data file is text, one record a
+    // line (lines end at a return or a line feed; empty lines are no records), its fields
+    // split at the delimiter; with the names line on, its first line names the fields.
     void InitMerge();
+    // Makes the file the merge data and answers the number of records; a file without records
+    // leaves no merge data. A file that does not open throws and changes nothing.
+    SInt32 SetMergeSource(const MFileSpec& source);
+    // The fields of the line at the data file's mark, as the merge information's names.
+    SInt32 CalculateFields();
+    // The offsets of the data file's non-empty lines, and the number of records.
+    void CalculateRecords();
+    // Hands the fields of the record (from 1) to the merge information and the model; a number
+    // outside 1 to the record count changes nothing.
+    void SetCurrentRecord(SInt32 record);
+    void SetFirstRecordIsNames(bool namesLine);
+    // The merge settings ("Merg" 128) and the data file's alias ("MFil" 128) of the document's
+    // file; a data file that cannot be found asks for another one, any other failure leaves
+    // no merge data.
+    void LoadMergeInfo();
+    // Writes them into the file's resource fork, with merge data only.
+    void StoreMergeInfo(const FSSpec& destination);
+    // What asks when a project's data file cannot be found (answering msg_OK, msg_Cancel or
+    // cmd_Close) and what lets the user choose a data file. Their classes live above the
+    // document, so the layer that holds them installs them; without them the merge is
+    // forgotten.
+    using MergeDisconnectedAsk = MessageT (*)(LCommander* super, AliasHandle alias);
+    using MergeSourceChooser = void (*)(SQuilloryDoc* document);
+    static void InstallMergeSourceDialogs(MergeDisconnectedAsk ask, MergeSourceChooser choose) {
+        sAskDisconnected = ask;
+        sChooseSource = choose;
+    }
     bool HasMergeData() const { return mHasMergeData; }
     bool FirstRecordIsNames() const { return mFirstRecordIsNames; }
     SInt32 CountFields() const { return mFieldCount; }
@@ -224,6 +254,10 @@ public:
     void SetMergeAll(bool all) { mMergeAll = all; }
     void SetFieldDelimiter(char delimiter) { mFieldDelimiter = delimiter; }
     SMergeInfo* MergeInfo();
+    // The merge settings' resources of a project's fork.
+    static constexpr ResType kMergeSettingsType = FourCC("Merg");
+    static constexpr ResType kMergeFileType = FourCC("MFil");
+    static constexpr ResIDT kMergeResID = 128;
 
     // The Quartz rectangle (y upward) of a rectangle r of a port whose bounds are portBounds.
     static void MRectToCGRect(MRect r, CGRect& out, Rect portBounds);
@@ -381,6 +415,8 @@ private:
     SInt32 mCurrentRecord = 0;
     std::vector<SInt32> mRecordOffsets;
     bool mMergeAll = true;
+    // The line at the offset of the data file, split at the delimiter.
+    SDelimitedString ReadRecordLine(SInt32 offset);
 
     // Save As.
     HORef<MNavPutFile> mPutFile = nullptr;
@@ -407,6 +443,8 @@ private:
     bool mTornDown = false;
 
     static CommandTable sCommandTable;
+    static inline MergeDisconnectedAsk sAskDisconnected = nullptr;
+    static inline MergeSourceChooser sChooseSource = nullptr;
 };
 
 // The handlers of the application's, the document window's and the overlay's targets, each

@@ -62,6 +62,7 @@ void SQuilloryDoc::DoRevert() {
     mPane->ClearUpdateTask();
     mPane->SetModel(read);
     LoadPrintRec();
+    LoadMergeInfo();
     ZoomToFitForOverlay();
     mPane->SetDirty(false);
     mPane->Refresh();

@@ -74,6 +74,12 @@ void SQuilloryDoc::DoSaveInSpec(const FSSpec& file) {
     CreateResourceFork(spec);
     StoreThumbnail(spec, 64);
     StoreThumbnail(spec, 128);
+    // The merge settings are not worth failing the save that wrote the project.
+    try {
+        StoreMergeInfo(spec);
+    } catch (const LException& e) {
+        CReportError::ReportError(kLogSource, __LINE__, UInt32(e.GetErrorCode()));
+    }
     SSavedRecentDocMenu::SaveFile(spec);
     ZoomToFitForOverlay();
     mPane->SetDirty(false);
