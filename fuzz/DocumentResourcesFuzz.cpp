@@ -1,7 +1,9 @@
 // The resources of a project file's fork that a document reads: the print record ("Pgfm",
-// "Pgst", "Dmgn") through LoadPrintRec. The fork is made with the Resource Manager beside an
+// "Pgst", "Dmgn") through LoadPrintRec and the colour profile ("rpri", "rprf") through
+// LoadProfile. The fork is made with the Resource Manager beside an
 // empty project file, and one document, made once, is pointed at that file for each input.
-// A print data record that cannot be read whole must leave the defaults.
+// A print data record that cannot be read whole must leave the defaults, and a fork without
+// either profile resource no profile.
 //
 // Input: resources, each a kind byte (an index into kKinds), a 16-bit length and that many
 // bytes; a later resource of a kind replaces an earlier one.
@@ -119,6 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        doc.Overlap() == SQuilloryDoc::kDefaultOverlap,
                    "a print data record that cannot be read did not give the defaults");
     }
+    doc.LoadProfile();
+    if (found.count(FourCC("rpri")) == 0 && found.count(FourCC("rprf")) == 0)
+        FUZZ_CHECK(doc.GetPane()->Model()->GetProfile() == nullptr,
+                   "a fork without a profile gave one");
     doc.SetFileSpecifier(nullptr);
     return 0;
 }

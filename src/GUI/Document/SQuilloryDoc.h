@@ -12,6 +12,7 @@
 #include "GUI/Application/Menus/SPseudoMenu.h"
 #include "GUI/FileCommands/MultipleUndoer/SToolbarDocument.h"
 #include "GUI/FileCommands/SMergeInfo.h"
+#include "GUI/Printing/SDocProfileAccess.h"
 #include "GUI/Printing/SPrintSpec.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Utility/SBufferedFile.h"
@@ -211,6 +212,17 @@ public:
     void LoadPrintRec();
     static constexpr SInt16 sPrintDataVersion = 5;
 
+    // The colour profile of the document's file into the model: the installed profile that the
+    // identifier "rpri" 128 names (the system profile when none matches), else the profile
+    // embedded whole in "rprf" 128, with embedding on; none when neither is there or what is
+    // there cannot be read. Without colour management the file is remembered instead, so that
+    // a save can copy both resources unchanged. Never throws.
+    void LoadProfile();
+    // Writes the model's profile into the destination's fork after a save: its identifier as
+    // "rpri" 128, or, embedded, the whole profile as "rprf" 128 unless it is the destination's
+    // own already. Failures are swallowed: the save goes on without the profile.
+    void StoreProfile(const FSSpec& destination);
+
     // Mail-merge data: none until a source is chosen. The data file is text, one record a
     // line (lines end at a return or a line feed; empty lines are no records), its fields
     // split at the delimiter; with the names line on, its first line names the fields.
@@ -395,6 +407,15 @@ private:
     AliasRef mFileAlias = nullptr;
     UInt32 mLastTrashCheck = 0;
     HORef<MNMRec> mTrashNotification = nullptr;
+    // The model's profile into the destination; without colour management the remembered
+    // file's profile resources. Both throw.
+    void StoreModelProfile(const FSSpec& destination);
+    void CopyProfileResources(const FSSpec& destination);
+
+    // The storage of an embedded profile in the document's own file, and without colour
+    // management the file whose profile resources a save copies.
+    SDocProfileAccess mProfileAccess{this, 128, FourCC("rprf")};
+    AliasRef mProfileSource = nullptr;
     // Printing: the print record, the custom margins m1 to m4, overlap and multiple.
     HORef<SPrintSpec> mPrintRec = nullptr;
     UInt16 mMargins[4] = {0, 0, 0, 0};

@@ -62,6 +62,7 @@ void SQuilloryDoc::DoRevert() {
     mPane->ClearUpdateTask();
     mPane->SetModel(read);
     LoadPrintRec();
+    LoadProfile();
     LoadMergeInfo();
     ZoomToFitForOverlay();
     mPane->SetDirty(false);

@@ -72,6 +72,7 @@ void SQuilloryDoc::DoSaveInSpec(const FSSpec& file) {
     if (MFileSpec::IsReadOnly(&spec)) LException::Throw(opWrErr);
     Registry().PutDocument(spec, *mPane->Model());
     CreateResourceFork(spec);
+    StoreProfile(spec);
     StoreThumbnail(spec, 64);
     StoreThumbnail(spec, 128);
     // The merge settings are not worth failing the save that wrote the project.
@@ -81,6 +82,7 @@ void SQuilloryDoc::DoSaveInSpec(const FSSpec& file) {
         CReportError::ReportError(kLogSource, __LINE__, UInt32(e.GetErrorCode()));
     }
     SSavedRecentDocMenu::SaveFile(spec);
+    LoadProfile();
     ZoomToFitForOverlay();
     mPane->SetDirty(false);
 }
