@@ -35,6 +35,7 @@
 #include "GUI/ObjectCommands/SEffectRegistry.h"
 #include "GUI/ObjectCommands/SShapeRegistry.h"
 #include "GUI/Panes/BundleHelpers/SApplicationBundle.h"
+#include "GUI/Panes/MergeSource/SMergeDisconnectedDialog.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Sites/SVexLib.h"
 #include "GUI/Utility/SDialogHandler.h"
@@ -159,6 +160,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
                                                  [](bool on) { sNewOnStartup = on; });
     // Every project document installs the program's commands on its canvas.
     SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
+    // A project whose merge data file is missing asks for another one.
+    InstallMergeSourceDialogs();
 }
 
 SBrindlemarkApp::~SBrindlemarkApp() {
@@ -203,6 +206,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     SFontRegistry::SetDataFolderSource(nullptr);
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
     SQuilloryDoc::InstallCommandTable(nullptr);
+    RemoveMergeSourceDialogs();
 }
 
 void SBrindlemarkApp::SendDisplayChanged() {
