@@ -9,6 +9,8 @@
 #include "GUI/Document/StPortCGContext.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/MacVantrel/SBitmap.h"
+#include "GUI/Printing/MCMMatchRef.h"
+#include "GUI/Printing/MCMProfileRef.h"
 #include "GUI/Sites/SVexLib.h"
 #include "GUI/Sites/SVexStruct.h"
 
@@ -20,6 +22,10 @@
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDPorts.h"
 #include "Platform/QuickDraw/QDRectangles.h"
+#include "Platform/QuickDraw/QDScreens.h"
+#include "Platform/UtilityClasses/UWindows.h"
+
+#include <optional>
 
 namespace {
 
@@ -58,6 +64,44 @@ Point LocalOrigin(const LPane& pane) {
     pane.LocalToPortPoint(origin);
     return origin;
 }
+
+// The profile that drawing into the pane's local rectangle matches to: that of the screen
+// showing most of it, else the document's own.
+HORef<MCMProfileRef> MatchDestination(const LPane& pane, const HORef<MCMProfileRef>& document,
+                                      const Rect& local) {
+    Point topLeft = {local.top, local.left}, botRight = {local.bottom, local.right};
+    pane.LocalToPortPoint(topLeft);
+    pane.PortToGlobalPoint(topLeft);
+    pane.LocalToPortPoint(botRight);
+    pane.PortToGlobalPoint(botRight);
+    const Rect global = {topLeft.v, topLeft.h, botRight.v, botRight.h};
+    DisplayIDType display = 0;
+    GDHandle device = UWindows::FindDominantDevice(global);
+    if (device == nullptr || DMGetDisplayIDByGDevice(device, display, false) != noErr)
+        return document;
+    try {
+        return HORef<MCMProfileRef>(new MCMProfileRef(UInt32(display)));
+    } catch (const LException&) {
+        return document;
+    }
+}
+
+// A colour matching session from the document's profile to the destination for a block; none
+// without a profile. Profiles that cannot be matched (a document profile of another colour
+// space than RGB) leave the drawing unmatched rather than undrawn.
+class StProfileMatch {
+public:
+    StProfileMatch(const HORef<MCMProfileRef>& source, const HORef<MCMProfileRef>& destination) {
+        if (source == nullptr || destination == nullptr) return;
+        try {
+            mMatch.emplace(*destination, *source);
+        } catch (const LException&) {
+        }
+    }
+
+private:
+    std::optional<MCMMatchRef> mMatch;
+};
 
 HORef<MRegion> CopyOf(RgnHandle region) {
     MNewRegion* copy = new MNewRegion(NewRgn());
@@ -288,8 +332,15 @@ bool SQuilloryPane::DrawSites(HORef<MRegion> region, const Rect& docRect, LPane*
     SetClip(*region);
     const MRect bounds = RegionBounds(*region);
 
+    // Colour: drawn into the pane itself, the document's profile matches to the display's;
+    // into the backing store, to itself (the store's copy to the window matches it later).
+    const HORef<MCMProfileRef> profile = mModel->GetProfile();
+    HORef<MCMProfileRef> destination = profile;
+    if (target == this && profile != nullptr)
+        destination = MatchDestination(*this, profile, bounds);
+
     // Bitmaps draw in the model's colour model and with its profile.
-    SBitmap::SetDefaultProfile(mModel->GetProfile());
+    SBitmap::SetDefaultProfile(profile);
     SBitmap::SetKolorModel(mModel->KolorModel());
     SMergeInfo merge = *mModel->MergeInfo();
     const MergeFieldList* fields = merge.GetFieldNames();
@@ -297,9 +348,16 @@ bool SQuilloryPane::DrawSites(HORef<MRegion> region, const Rect& docRect, LPane*
     // The paper first, inside its border; then the sites that lie wholly on the workspace.
     MRect paper = bounds * docRect;
     AdjustClipRectForBorder(bounds, docRect, paper);
-    bool aborted = DrawPass(*panel, paper, fields);
+    bool aborted = false;
+    {
+        StProfileMatch match(profile, destination);
+        aborted = DrawPass(*panel, paper, fields);
+    }
     SetWorkspaceDoLevels(region, target);
-    if (!aborted) aborted = DrawPass(*panel, bounds * frame, fields);
+    if (!aborted) {
+        StProfileMatch match(profile, destination);
+        aborted = DrawPass(*panel, bounds * frame, fields);
+    }
     return aborted;
 }
 
@@ -307,8 +365,18 @@ void SQuilloryPane::DrawBackingStore() {
     if (mGWorldView == nullptr) return;
     Rect frame;
     if (!CalcLocalFrameRect(frame)) return;
+    const HORef<MCMProfileRef> profile = mModel->GetProfile();
+    HORef<MCMProfileRef> destination = profile;
+    if (profile != nullptr) {
+        MNewRegion clip(NewRgn());
+        GetPortClipRegion(CurrentPort(), clip);
+        Rect bounds;
+        GetRegionBounds(clip, &bounds);
+        destination = MatchDestination(*this, profile, bounds);
+    }
     StColorPenState savedColours;
     StColorPenState::Normalize();
+    StProfileMatch match(profile, destination);
     mGWorldView->CopyImage(CurrentPort(), frame, srcCopy, nullptr);
 }
 

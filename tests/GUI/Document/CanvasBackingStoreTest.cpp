@@ -8,10 +8,12 @@
 
 #include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
+#include "GUI/Printing/MCMProfileRef.h"
 
 #include "Drawlib/ErrorLogTestSupport.h"
 #include "Platform/Windows/WindowTestSupport.h"
 
+#include "Platform/Files/Locations.h"
 #include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/TRegistrar.h"
 #include "Platform/Memory/MacMemory.h"
@@ -279,3 +281,39 @@ TEST_F(CanvasBackingStore, EachPaneFollowsAChangeOfTheScreensOnce) {
 }
 
 } // namespace
+
+// A project with a colour profile draws matched from it to the display's profile (the system
+// profile without a display), directly and through the store alike: the profile's red is
+// sRGB's blue. Without a profile nothing is matched.
+TEST_F(CanvasBackingStore, AProfiledProjectDrawsMatchedToTheDisplay) {
+    CMProfileLocation location{};
+    Location at;
+    ASSERT_EQ(Locations::LocatePath(BM_TEST_DATA "/ColorSync/RedBlueExchanged.icc", at), noErr);
+    location.locType = cmFileBasedProfile;
+    at.FillSpec(location.u.fileLoc.spec);
+    const HORef<MCMProfileRef> profile(new MCMProfileRef(location, false));
+    SQuilloryPane& stored = Canvas();
+    SQuilloryPane::SetUseBackingStore(0);
+    SQuilloryPane& direct = Canvas();
+    auto boxPixel = [](SQuilloryPane& pane) {
+        APoint local = ToLocal(pane, {-300, -200});
+        Point p = {SInt16(local.y), SInt16(local.x)};
+        pane.LocalToPortPoint(p);
+        return WindowTestSupport::PixelAt(pane.GetMacWindow(), p.h, p.v);
+    };
+    for (SQuilloryPane* pane : {&stored, &direct}) {
+        EXPECT_EQ(boxPixel(*pane), 0xFF0000u) << "no profile";
+        pane->Model()->SetProfile(profile);
+        pane->InvalidateAllSites();
+        Update(*pane);
+        EXPECT_EQ(boxPixel(*pane), 0x0000FFu) << (pane == &stored ? "stored" : "direct");
+    }
+    const std::vector<UInt32> a = Pixels(stored), b = Pixels(direct);
+    ASSERT_EQ(a.size(), b.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)) > 1)
+                ++differing;
+    EXPECT_EQ(differing, 0u) << "the store's copy matches what the pane draws directly";
+}
