@@ -3,7 +3,12 @@
 #include "ColorSyncSupport.h"
 #include "Platform/ColorSync/ProfileIdentifier.h"
 #include "Platform/Core/Gestalt.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/QuickDraw/PortTestSupport.h"
+#include "Platform/QuickDraw/QDPicComments.h"
+#include "Platform/QuickDraw/QDPictures.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -157,6 +162,56 @@ TEST(ColorSyncTest, CopiesWriteTheBytesTheProfileWasReadFrom) {
     EXPECT_EQ(where.locType, cmFileBasedProfile);
     CMCloseProfile(copy);
     CMCloseProfile(source);
+}
+
+// The profile goes into the picture being recorded as comments of kind 224, which a picture's
+// player passes over.
+TEST(ColorSyncTest, AProfileCommentCarriesTheProfilesBytesThroughAPicture) {
+    TestProfiles::InstalledFolder folder;
+    std::vector<UInt8> bytes = TestProfiles::Make({"Embedded"});
+    // Large enough to take three comments.
+    bytes.resize(70000, 0x5A);
+    for (int i = 0; i < 4; ++i)
+        bytes[size_t(i)] = UInt8(bytes.size() >> (24 - 8 * i));
+    TestProfiles::WriteFile(folder.Root() / "big.icc", bytes);
+    CMProfileRef prof = ColorSyncSupport::Open(folder.Root() / "big.icc");
+    ASSERT_NE(prof, nullptr);
+
+    const Rect frame{0, 0, 10, 10};
+    TestWorld world(frame);
+    PicHandle picture = OpenPicture(&frame);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(NCMUseProfileComment(prof, 0), noErr);
+    PicComment(cmEndProfile, 0, nullptr);
+    RGBForeColor(&kRedRGB);
+    PaintRect(&frame);
+    ClosePicture();
+    CMCloseProfile(prof);
+
+    const auto* data = reinterpret_cast<const UInt8*>(*reinterpret_cast<Handle>(picture));
+    const size_t size = size_t(GetHandleSize(reinterpret_cast<Handle>(picture)));
+    const UInt8 longComment[] = {0x00, 0xA1, 0x00, 0xE0};
+    const UInt8* at = std::search(data, data + size, longComment, longComment + 4);
+    std::vector<UInt8> carried;
+    std::vector<UInt32> selectors;
+    while (at + 10 <= data + size && std::equal(longComment, longComment + 4, at)) {
+        const size_t length = size_t((at[4] << 8) | at[5]);
+        ASSERT_LE(at + 6 + length, data + size);
+        selectors.push_back(UInt32((at[6] << 24) | (at[7] << 16) | (at[8] << 8) | at[9]));
+        carried.insert(carried.end(), at + 10, at + 6 + length);
+        at += 6 + length + (length % 2);
+    }
+    EXPECT_EQ(selectors, (std::vector<UInt32>{cmBeginProfileSel, cmContinueProfileSel,
+                                              cmContinueProfileSel, cmEndProfileSel}));
+    EXPECT_EQ(carried, bytes);
+    const UInt8 endScope[] = {0x00, 0xA0, 0x00, 0xDD};
+    EXPECT_EQ(std::vector<UInt8>(at, at + 4), std::vector<UInt8>(endScope, endScope + 4))
+        << "the caller's comment 221 follows";
+
+    EraseRect(&frame);
+    DrawPicture(picture, &frame);
+    EXPECT_EQ(world.At(5, 5), 0xFF0000u) << "the player passed over the comments";
+    KillPicture(picture);
 }
 
 } // namespace
