@@ -9,6 +9,7 @@
 #include "Platform/ColorSync/ColorSync.h"
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Core/Gestalt.h"
+#include "Platform/Files/FileFaults.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Resources/MacResources.h"
 #include "Support/CaseNames.h"
@@ -225,6 +226,25 @@ TEST_F(DocumentProfile, AnEmbeddedProfileIsCopiedOnlyIntoAnotherFile) {
     const auto listing = Listing(Work() / "._Copy.psn");
     EXPECT_EQ(listing.at("rprf 128"), Hex(mOther));
     EXPECT_EQ(listing.count("rpri 128"), 0u);
+}
+
+// A profile that cannot be written into the fork does not fail the save that wrote the
+// project.
+TEST_F(DocumentProfile, AProfileThatCannotBeWrittenLeavesTheSaveDone) {
+    const MFileSpec file = SaveSign("Embedded.psn", 1);
+    Put(file, kEmbedded, mEmbedded);
+    const MFileSpec copy = SaveSign("Copy.psn", 2);
+    SQuilloryDoc& doc = *Open(file);
+    ASSERT_TRUE(Embedding(doc));
+    EditShape(doc, {0x1234, 0, 0});
+    {
+        FileFaults::Armed armed(
+            {FileFaults::Step::ResourceFork, (Work() / "Copy").string(), dskFulErr});
+        doc.DoSaveInSpec(copy);
+    }
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(StartRed(**std::next(Read(copy)->Panel()->GetSiteList().begin(), 3)), 0x1234);
+    EXPECT_EQ(Listing(Work() / "._Copy.psn").count("rprf 128"), 0u);
 }
 
 TEST_F(DocumentProfile, ANamedProfileIsSavedAsItsIdentifier) {
