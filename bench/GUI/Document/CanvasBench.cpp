@@ -6,13 +6,19 @@
 // and replayed by Cairo alone onto an image of the window's size, with Cairo doing what
 // QuickDraw's own code draws (the border; with the store the copy). Then the parts on their
 // own: the backgrounds, the border, the sites, the offscreen world's erasing and the store's
-// copy, the QuickDraw ones beside Cairo doing the same.
+// copy, the QuickDraw ones beside Cairo doing the same. And colour matching: the card at 100%
+// with the project's own profile matched to the display's while it draws, beside the same
+// redraw unmatched and beside lcms2 converting the finished pixels in one call.
 
 #include "CairoRedraw.h"
 #include "CardCanvas.h"
+#include "LcmsFloor.h"
+
+#include "GUI/Printing/MCMProfileRef.h"
 
 #include "Drawlib/PairedReporter.h"
 
+#include "Platform/Files/Locations.h"
 #include "Platform/Windows/Windows.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +79,43 @@ void CairoPart(benchmark::State& state, int percent, void (CairoRedraw::*part)()
         (cairo.*part)();
 }
 
+// The project's profile: one whose red is sRGB's blue, so that matching changes every colour.
+HORef<MCMProfileRef> ProjectProfile() {
+    CMProfileLocation location{};
+    Location at;
+    if (Locations::LocatePath(BM_TEST_DATA "/ColorSync/RedBlueExchanged.icc", at) != noErr)
+        return nullptr;
+    location.locType = cmFileBasedProfile;
+    at.FillSpec(location.u.fileLoc.spec);
+    return new MCMProfileRef(location, false);
+}
+
+void MatchedRedraw(benchmark::State& state) {
+    CardCanvas canvas(*session, false, 100);
+    if (!Measurable(state, canvas)) return;
+    const HORef<MCMProfileRef> profile = ProjectProfile();
+    if (profile == nullptr) return state.SkipWithError("no profile");
+    canvas.Pane().Model()->SetProfile(profile);
+    for (auto _ : state)
+        canvas.Redraw();
+    canvas.Pane().Model()->SetProfile(nullptr);
+}
+
+void ConvertedPixels(benchmark::State& state) {
+    CardCanvas canvas(*session, false, 100);
+    if (!Measurable(state, canvas)) return;
+    const HORef<MCMProfileRef> profile = ProjectProfile();
+    if (profile == nullptr) return state.SkipWithError("no profile");
+    const MCMProfileRef display(1);
+    std::vector<UInt32> pixels = canvas.Pixels(canvas.WindowPort());
+    for (UInt32& p : pixels)
+        p |= 0xFF000000;
+    LcmsFloor lcms(*profile, display, std::move(pixels));
+    if (!lcms.Ready()) return state.SkipWithError("no transform");
+    for (auto _ : state)
+        lcms.Convert();
+}
+
 void Register(const std::string& name, std::function<void(benchmark::State&)> run) {
     benchmark::RegisterBenchmark(name.c_str(), std::move(run))->Unit(benchmark::kMillisecond);
 }
@@ -116,6 +159,12 @@ std::vector<PairedReporter::Pair> RegisterCanvasBenchmarks() {
         pairs.push_back({"The paper's border" + at + ": QuickDraw's FrameRect over Cairo",
                          Zoomed(percent, "part/border"), Zoomed(percent, "cairo/border")});
     }
+    Register(Zoomed(100, "redraw+match"), MatchedRedraw);
+    Register(Zoomed(100, "lcms2/convert"), ConvertedPixels);
+    pairs.push_back({"Card face at 100%, matched to the display: over the redraw unmatched",
+                     Zoomed(100, "redraw+match"), Zoomed(100, "redraw")});
+    pairs.push_back({"Card face at 100%: matching's cost over lcms2 converting the pixels once",
+                     Zoomed(100, "redraw+match"), Zoomed(100, "lcms2/convert")});
     Register("Window/cairo/erase",
              [](benchmark::State& s) { CairoPart(s, 100, &CairoRedraw::Erase); });
     Register("Window/cairo/copy",

@@ -83,6 +83,9 @@ CMError FromBytes(std::vector<UInt8> bytes, const CMProfileLocation& location, C
     record->handle = handle;
     record->bytes = std::move(bytes);
     record->location = location;
+    record->digest = 0xCBF29CE484222325ull; // FNV-1a
+    for (UInt8 b : record->bytes)
+        record->digest = (record->digest ^ b) * 0x100000001B3ull;
     cmsGetHeaderProfileID(handle, record->profileID.data());
     const bool none = std::all_of(record->profileID.begin(), record->profileID.end(),
                                   [](UInt8 b) { return b == 0; });

@@ -19,6 +19,7 @@ struct OpaqueCMProfileRef {
     cmsHPROFILE handle = nullptr;
     CMProfileLocation location{};
     std::array<UInt8, 16> profileID{};
+    UInt64 digest = 0; // of the bytes, telling profiles apart for cached transforms
 
     ~OpaqueCMProfileRef();
 };
