@@ -73,6 +73,7 @@ CMError ReadSpan(const CMProcedureLocation& where, size_t offset, UInt8* data, s
 
 CMError ReadProcedure(const CMProcedureLocation& where, std::vector<UInt8>& bytes) {
     if (CMError err = Call(where, cmBeginAccess); err != noErr) return err;
+    // Close follows an open that failed too, so that what the open left open is closed.
     CMError err = Call(where, cmOpenReadAccess);
     if (err == noErr) {
         // The header's first field is the profile's size.
@@ -88,9 +89,9 @@ CMError ReadProcedure(const CMProcedureLocation& where, std::vector<UInt8>& byte
                 err = ReadSpan(where, kHeaderSize, bytes.data() + kHeaderSize, size - kHeaderSize);
             }
         }
-        CMError closed = Call(where, cmCloseAccess);
-        if (err == noErr) err = closed;
     }
+    CMError closed = Call(where, cmCloseAccess);
+    if (err == noErr) err = closed;
     CMError ended = Call(where, cmEndAccess);
     if (err == noErr) err = ended;
     if (err != noErr) bytes.clear();
@@ -101,15 +102,19 @@ CMError WriteProcedure(const CMProcedureLocation& where, std::span<const UInt8> 
     if (bytes.size() > ColorSyncProfiles::kMaxProfileSize) return cmFatalProfileErr;
     if (CMError err = Call(where, cmBeginAccess); err != noErr) return err;
     CMError err = Call(where, cmCreateNewAccess);
-    if (err == noErr) err = Call(where, cmOpenWriteAccess, 0, SInt32(bytes.size()));
     if (err == noErr) {
+        err = Call(where, cmOpenWriteAccess, 0, SInt32(bytes.size()));
         for (size_t done = 0; err == noErr && done < bytes.size();) {
             SInt32 size = SInt32(std::min(kChunk, bytes.size() - done));
+            const SInt32 asked = size;
             err = where.proc(cmWriteAccess, SInt32(done), &size,
                              const_cast<UInt8*>(bytes.data() + done), where.refCon);
-            done += size_t(size);
+            // A callback that wrote other than it was asked does not hold the profile.
+            if (err == noErr && size != asked) err = cmInvalidProfileLocation;
+            done += size_t(asked);
         }
         if (err != noErr) Call(where, cmAbortWriteAccess);
+        // Close follows an open that failed too, so that what the open left open is closed.
         CMError closed = Call(where, cmCloseAccess);
         if (err == noErr) err = closed;
     }

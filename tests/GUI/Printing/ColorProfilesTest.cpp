@@ -4,6 +4,7 @@
 #include "GUI/Printing/MCMProfileAccess.h"
 #include "GUI/Printing/MCMProfileIterate.h"
 #include "GUI/Printing/MCMProfileRef.h"
+#include "GUI/Printing/MCMProfileSearchRef.h"
 #include "GUI/Printing/SProfileMenuBuilder.h"
 
 #include "Platform/ColorSync/TestProfiles.h"
@@ -150,6 +151,24 @@ TEST_F(ColorProfiles, TheElementIteratorVisitsEachElementThenEqualsTheEnd) {
     UInt32 size;
     Boolean shared;
     EXPECT_THROWS_CODE(profile.GetIndElementInfo(4, tag, size, shared), cmIndexRangeErr);
+}
+
+TEST_F(ColorProfiles, ASearchByClassFindsItsProfilesAndItsIteratorVisitsThem) {
+    CMSearchRecord record{};
+    record.profileClass = FourCC("mntr");
+    record.searchMask = cmMatchProfileClass;
+    MCMProfileSearchRef search(record, nullptr);
+    ASSERT_EQ(search.GetCount(), 2u);
+    const MCMProfileSearchRef::iterator end(search);
+    MCMProfileSearchRef::iterator it(search);
+    std::vector<std::string> found;
+    for (++it; it != end && found.size() < 3; ++it)
+        found.push_back(Description(*it));
+    EXPECT_EQ(found, (std::vector<std::string>{"Beta", "Gamma"}));
+    FSSpec spec{};
+    search.GetIndFileSpec(spec, 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]), "Gamma.ICC");
+    EXPECT_THROWS_CODE(search.GetIndProfile(3), cmIndexRangeErr);
 }
 
 // An access whose operations answer what the test sets, or throw it.

@@ -92,6 +92,12 @@ TEST_F(DocProfileAccess, OperationsWithoutTheirForkOrFileFail) {
     // A file without a resource fork, as the Resource Manager answers for it.
     EXPECT_THROWS_CODE(MCMProfileRef(storage.GetLocation(), false), eofErr);
 
+    // A fork without the resource: the fork the open opened is closed again.
+    FSpCreateResFile(&mSpec, FourCC("BMrk"), FourCC("BMpj"), 0);
+    ASSERT_EQ(ResError(), noErr);
+    EXPECT_THROWS_CODE(MCMProfileRef(storage.GetLocation(), false), resNotFound);
+    EXPECT_EQ(storage.OnCloseAccess(), paramErr);
+
     FSSpec missing = mSpec;
     missing.name[1] = 'X';
     SDocProfileAccess nowhere(missing, 128, kEmbedded);
