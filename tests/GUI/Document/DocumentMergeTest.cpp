@@ -7,6 +7,7 @@
 
 #include "GUI/Sites/SVexMessage.h"
 
+#include "Platform/Core/LException.h"
 #include "Platform/Files/Aliases.h"
 
 #include <string>
@@ -172,6 +173,17 @@ TEST_F(DocumentMerge, RecordNumbersOutsideTheRecordsChangeNothing) {
     EXPECT_EQ(doc.CountRecords(), 1);
     doc.SetCurrentRecord(3);
     EXPECT_EQ(doc.CurrentRecord(), 4);
+}
+
+TEST_F(DocumentMerge, ADataFileThatDoesNotOpenChangesNothing) {
+    SQuilloryDoc& doc = *New();
+    ASSERT_EQ(doc.SetMergeSource(Data(NumberedLines(4))), 3);
+    doc.SetCurrentRecord(2);
+    EXPECT_THROW(doc.SetMergeSource(In(Work(), "missing.txt")), LException);
+    EXPECT_TRUE(doc.HasMergeData());
+    EXPECT_EQ(doc.CountRecords(), 3);
+    doc.SetCurrentRecord(3);
+    EXPECT_EQ(Values(doc), (std::vector<std::string>{"n3", "v3"}));
 }
 
 TEST_F(DocumentMerge, TextSitesTakeTheCurrentRecord) {
