@@ -210,6 +210,13 @@ void SQuilloryDoc::LoadMergeInfo() {
     const MessageT answer = sAskDisconnected(mPane, alias);
     if (answer != msg_OK) return;
     mFirstRecordIsNames = namesLine;
-    if (sChooseSource != nullptr) sChooseSource(this);
-    SetCurrentRecord(1);
+    // A file chosen that cannot be read leaves the project without merge data; the project
+    // itself still opens.
+    try {
+        if (sChooseSource != nullptr) sChooseSource(this);
+        SetCurrentRecord(1);
+    } catch (const LException& e) {
+        CReportError::ReportError(kLogSource, __LINE__, UInt32(e.GetErrorCode()));
+        InitMerge();
+    }
 }

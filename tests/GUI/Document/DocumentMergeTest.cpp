@@ -9,6 +9,7 @@
 
 #include "Platform/Core/LException.h"
 #include "Platform/Files/Aliases.h"
+#include "Platform/Framework/FrameworkMessages.h"
 
 #include <string>
 #include <vector>
@@ -268,6 +269,62 @@ TEST_F(DocumentMerge, DamagedOrMissingSettingsLeaveNoMergeData) {
         EXPECT_EQ(doc.CurrentRecord(), row.merged ? 1 : 0);
         delete &doc;
     }
+}
+
+// What the installed dialogs answer for a missing data file, as the tests set it.
+struct MissingAnswers {
+    static inline MessageT answer = msg_Cancel;
+    static inline std::string asked;
+    static inline bool chooses = false; // else the choice fails
+    static inline FSSpec chosen = {};
+    static MessageT Ask(LCommander*, AliasHandle alias) {
+        Str63 name;
+        asked = GetAliasInfo(alias, asiAliasName, name) == noErr
+                    ? std::string(reinterpret_cast<const char*>(name + 1), name[0])
+                    : "?";
+        return answer;
+    }
+    static void Choose(SQuilloryDoc* doc) {
+        if (!chooses) LException::Throw(fnfErr);
+        doc->SetMergeSource(MFileSpec(chosen));
+    }
+};
+
+TEST_F(DocumentMerge, AMissingDataFileIsAskedAboutAndAFailedChoiceStillOpensTheProject) {
+    SQuilloryDoc& source = *New();
+    ASSERT_EQ(source.SetMergeSource(Data(NumberedLines(3), "gone.txt")), 2);
+    const MFileSpec file = In(Work(), "merged.sign");
+    source.DoSaveInSpec(file);
+    delete &source;
+    MissingAnswers::chosen = Data(NumberedLines(5), "other.txt");
+    fs::remove(Work() / "gone.txt");
+    SQuilloryDoc::InstallMergeSourceDialogs(&MissingAnswers::Ask, &MissingAnswers::Choose);
+    struct Case {
+        const char* name;
+        MessageT answer;
+        bool chooses;
+        SInt32 records;
+    };
+    const Case cases[] = {
+        {"another file chosen", msg_OK, true, 4},
+        {"the choice fails", msg_OK, false, 0},
+        {"cancelled", msg_Cancel, true, 0},
+        {"closed", cmd_Close, true, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        MissingAnswers::answer = row.answer;
+        MissingAnswers::chooses = row.chooses;
+        MissingAnswers::asked.clear();
+        SQuilloryDoc* doc = nullptr;
+        EXPECT_NO_THROW(doc = Open(file));
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(MissingAnswers::asked, "gone.txt");
+        EXPECT_EQ(doc->CountRecords(), row.records);
+        EXPECT_EQ(doc->CurrentRecord(), row.records > 0 ? 1 : 0);
+        delete doc;
+    }
+    SQuilloryDoc::InstallMergeSourceDialogs(nullptr, nullptr);
 }
 
 TEST_F(DocumentMerge, ASaveGoesOnWhenTheSettingsCannotBeWritten) {
