@@ -1,5 +1,7 @@
 #include "GUI/Printing/SDocProfileAccess.h"
 
+#include "Toolbox/MCurResFile.h"
+
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Files/ResourceFiles.h"
@@ -11,27 +13,11 @@ namespace {
 
 SDocProfileAccess::FileSpecifier sFileSpecifier = nullptr;
 
-// Makes the resource file that was current before an operation current again after it.
-class StCurrentResFile {
-public:
-    StCurrentResFile() : mSaved(CurResFile()) {}
-    ~StCurrentResFile() {
-        const OSErr err = ResError();
-        UseResFile(mSaved);
-        // The operation's result is the caller's to read, not the restoring's.
-        (void)err;
-    }
-
-private:
-    SInt16 mSaved;
-};
-
+// The resource of the current file, without its data.
 Handle GetUnloaded(ResType type, SInt16 id) {
     SetResLoad(false);
     Handle h = Get1Resource(type, id);
-    const OSErr err = ResError();
     SetResLoad(true);
-    (void)err;
     return h;
 }
 
@@ -70,7 +56,7 @@ OSErr SDocProfileAccess::OnCreateNewAccess() {
     if (!GetFileSpec(spec)) return fnfErr;
     FInfo info{};
     if (OSErr err = FSpGetFInfo(&spec, &info); err != noErr) return err;
-    StCurrentResFile keep;
+    MCurResFile keep;
     FSpCreateResFile(&spec, info.fdCreator, info.fdType, smSystemScript);
     const OSErr err = ResError();
     return err == dupFNErr ? OSErr(noErr) : err;
@@ -89,7 +75,7 @@ OSErr SDocProfileAccess::OpenFork(SInt8 permission) {
 }
 
 OSErr SDocProfileAccess::OnOpenReadAccess() {
-    StCurrentResFile keep;
+    MCurResFile keep;
     if (OSErr err = OpenFork(fsRdPerm); err != noErr) return err;
     UseResFile(mResFile);
     mResource = GetUnloaded(mResType, mResID);
@@ -97,7 +83,7 @@ OSErr SDocProfileAccess::OnOpenReadAccess() {
 }
 
 OSErr SDocProfileAccess::OnOpenWriteAccess(SInt32 size) {
-    StCurrentResFile keep;
+    MCurResFile keep;
     if (OSErr err = OpenFork(fsRdWrPerm); err != noErr) return err;
     UseResFile(mResFile);
     Handle existing = GetUnloaded(mResType, mResID);
@@ -134,7 +120,7 @@ OSErr SDocProfileAccess::OnWriteAccess(SInt32 offset, SInt32 size, const void* d
 
 OSErr SDocProfileAccess::OnCloseAccess() {
     if (mResFile == 0) return paramErr;
-    StCurrentResFile keep;
+    MCurResFile keep;
     CloseResFile(mResFile);
     const OSErr err = ResError();
     mResFile = 0;
