@@ -23,6 +23,7 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <pwd.h>
+#include <span>
 #include <unistd.h>
 
 SPreferences* SPreferences::sPreferences = nullptr;
@@ -113,6 +114,17 @@ void GiveProjectType(OSType fileType) {
     if (const SModelType* type = registry->GetModelType(fileType)) registry->SetDefaultType(type);
 }
 
+// The identifier of the default profile of new projects; empty when there is none.
+std::vector<UInt8> DefaultProfileIdentifier() {
+    const HORef<MCMProfileRef> profile = SQuilloryModel::GetDefaultProfile();
+    if (profile == nullptr) return {};
+    UInt32 size = profile->GetIdentifierSize();
+    std::vector<UInt8> bytes(size);
+    profile->CreateIdentifier(size, bytes.data());
+    bytes.resize(std::min<std::size_t>(size, bytes.size()));
+    return bytes;
+}
+
 } // namespace
 
 SPreferences::SPreferences(SInt16 resID, SInt16 resFile) : mResID(resID), mResFile(resFile) {
@@ -190,11 +202,12 @@ void SPreferences::ApplyRecord(const UInt8* bytes, std::size_t size) {
     const SInt32 profileSize = SInt32(in.Long());
     if (profileSize < 0) throw LException(paramErr);
     if (profileSize == 0) {
-        mKept.profileIdentifier.clear();
         SQuilloryModel::SetDefaultProfile(HORef<MCMProfileRef>(nullptr));
     } else {
         const UInt8* identifier = in.Take(std::size_t(profileSize));
-        mKept.profileIdentifier.assign(identifier, identifier + profileSize);
+        if (MCMProfileRef::GetColorSyncVersion() != 0)
+            SQuilloryModel::SetDefaultProfile(new MCMProfileRef(
+                std::span<const UInt8>(identifier, std::size_t(profileSize)), 0, nullptr));
     }
     if (version < 8) return;
     SPrintRegistry::SetNeverWarnAboutMultiplePages(in.Byte());
@@ -241,8 +254,9 @@ std::vector<UInt8> SPreferences::BuildRecord() const {
     PutLong(out, projectType);
     out.push_back(SPrintRegistry::NeverWarnAboutReverse());
 
-    PutLong(out, UInt32(mKept.profileIdentifier.size()));
-    out.insert(out.end(), mKept.profileIdentifier.begin(), mKept.profileIdentifier.end());
+    const std::vector<UInt8> identifier = DefaultProfileIdentifier();
+    PutLong(out, UInt32(identifier.size()));
+    out.insert(out.end(), identifier.begin(), identifier.end());
 
     out.push_back(SPrintRegistry::NeverWarnAboutMultiplePages());
     out.push_back(SPrintRegistry::ReducedColor());

@@ -14,9 +14,13 @@
 // stored version has, and never more than these, so a later version's record reads too.
 //
 // Every value is handed to its owner as soon as it is read, so a record cut short keeps what
-// came before the cut. Values whose owners are not part of the program yet, and the colour
-// profile's identifier, which this platform does not interpret, are kept as read and written
-// back unchanged, so that nothing a user saved is lost.
+// came before the cut. Values whose owners are not part of the program yet are kept as read and
+// written back unchanged, so that nothing a user saved is lost.
+//
+// The colour profile's identifier names the default profile of new projects: with colour
+// management, the installed profile it names, else (none installed matches, or the bytes are
+// no identifier) the system profile; without colour management the identifier is skipped and
+// the default profile stays. A save writes the identifier of the default profile.
 
 #include "Platform/Core/MacTypes.h"
 
@@ -61,6 +65,11 @@ public:
     // The units that the application's bundle names: 0 inches, 1 metric, -1 none.
     static SInt8 UnitsFromPlist();
 
+    // Brings the signature fields of every open project's text sites up to date after the
+    // signature changed: sites on the face shown are drawn again, the others take the new
+    // text when they are next drawn.
+    static void RefreshSignature();
+
     // The values kept for owners that do not hold them yet, as read (or their defaults).
     struct KeptValues {
         UInt8 playSounds = 0;
@@ -68,8 +77,6 @@ public:
         // Used only while no font registry or no project-type registry exists.
         std::string defaultFontName;
         OSType defaultProjectType = 0;
-        // The default colour profile's identifier; empty when there is no default profile.
-        std::vector<UInt8> profileIdentifier;
     };
     const KeptValues& Kept() const { return mKept; }
     KeptValues& Kept() { return mKept; }

@@ -1,11 +1,15 @@
 #include "GUI/Application/Preferences/SPreferencesModelObject.h"
 
 #include "GUI/Application/Preferences/SPreferences.h"
+#include "GUI/Application/Preferences/SProfileAEListBuilder.h"
+#include "GUI/Application/Preferences/SProfileNameFinder.h"
 #include "GUI/Application/UnitsRegistry/SUnitsRegistry.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/Printing/MCMProfileRef.h"
 #include "GUI/Printing/SPrintRegistry.h"
+#include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Sites/SVexMessage.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Framework/StAEDescriptor.h"
@@ -22,6 +26,20 @@ SPreferencesModelObject::FlagSetter sSetNewOnStartup = nullptr;
 
 constexpr AEEventClass kAECoreSuite = FourCC("core");
 constexpr AEEventID kAESetData = FourCC("setd");
+constexpr AEEventID kAEGetData = FourCC("getd");
+
+// The order in which a script gets the preferences all at once.
+constexpr DescType kImportantProperties[] = {
+    SPreferencesModelObject::pWarnMultiplePages,
+    SPreferencesModelObject::pColorProfile,
+    SPreferencesModelObject::pWarnReverse,
+    SPreferencesModelObject::pNewOnStartup,
+    SPreferencesModelObject::pDefaultFont,
+    SPreferencesModelObject::pEPSPreview,
+    SPreferencesModelObject::pUnits,
+    SPreferencesModelObject::pSignature,
+    SPreferencesModelObject::pBackingStore,
+};
 
 bool FlagOf(const AEDesc& value) {
     StAEDescriptor flag;
@@ -68,14 +86,57 @@ void DefaultFontName(Str255 outName) {
     }
 }
 
-void SendSet(DescType property, DescType type, const void* data, Size size, bool execute) {
+// The name of the default colour profile; empty when there is none.
+void DefaultProfileName(Str255 outName) {
+    outName[0] = 0;
+    const HORef<MCMProfileRef> profile = SQuilloryModel::GetDefaultProfile();
+    if (profile == nullptr) return;
+    ScriptCode script = 0;
+    profile->GetDescription(outName, script);
+}
+
+// The installed profile of exactly that name becomes the default profile; no such profile
+// leaves none.
+void SetDefaultProfileByName(ConstStr255Param name) {
+    CMProfileLocation location{};
+    SProfileNameFinder finder(location, name, 0);
+    UInt32 seed = 0, count = 0;
+    finder.IterateColorSyncFolder(seed, count);
+    if (location.locType == cmNoProfileBase)
+        SQuilloryModel::SetDefaultProfile(HORef<MCMProfileRef>(nullptr));
+    else
+        SQuilloryModel::SetDefaultProfile(new MCMProfileRef(location, false));
+}
+
+void FontNames(AEDesc& out) {
+    const SFontRegistry* registry = SFontRegistry::Registry();
+    if (registry == nullptr) return;
+    for (UInt16 index = 1; index <= registry->CountFonts(); ++index) {
+        Str255 name{};
+        registry->GetFontName(SInt16(index), name);
+        SProfileAEListBuilder::AddText(out, name);
+    }
+}
+
+void ProfileNames(AEDesc& out) {
+    SProfileAEListBuilder builder(out, 0);
+    UInt32 seed = 0, count = 0;
+    builder.IterateColorSyncFolder(seed, count);
+}
+
+void MakeEvent(AEEventID id, DescType property, AppleEvent& outEvent) {
     ProcessSerialNumber self{0, kCurrentProcess};
-    StAEDescriptor target, event, reply, specifier, value;
+    StAEDescriptor target, specifier;
     LException::ThrowIfOSErr(AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target));
-    LException::ThrowIfOSErr(AECreateAppleEvent(kAECoreSuite, kAESetData, &target,
-                                                kAutoGenerateReturnID, kAnyTransactionID, &event));
+    LException::ThrowIfOSErr(AECreateAppleEvent(kAECoreSuite, id, &target, kAutoGenerateReturnID,
+                                                kAnyTransactionID, &outEvent));
     SPreferencesModelObject::MakePropertySpecifier(specifier, property);
-    LException::ThrowIfOSErr(AEPutParamDesc(&event, keyDirectObject, &specifier));
+    LException::ThrowIfOSErr(AEPutParamDesc(&outEvent, keyDirectObject, &specifier));
+}
+
+void SendSet(DescType property, DescType type, const void* data, Size size, bool execute) {
+    StAEDescriptor event, reply, value;
+    MakeEvent(kAESetData, property, event);
     LException::ThrowIfOSErr(AECreateDesc(type, data, size, &value));
     LException::ThrowIfOSErr(AEPutParamDesc(&event, keyAEData, &value));
     const AESendMode mode = kAENoReply | kAECanInteract | (execute ? 0 : kAEDontExecute);
@@ -86,11 +147,12 @@ void SendSet(DescType property, DescType type, const void* data, Size size, bool
 } // namespace
 
 SPreferencesModelObject::SPreferencesModelObject(DescType propertyID, LModelObject* superModel)
-    : LModelProperty(propertyID, superModel) {}
+    : SModelProperty(propertyID, superModel) {}
 
 bool SPreferencesModelObject::AEPropertyExists(DescType property) const {
     switch (property) {
     case pBackingStore:
+    case pColorProfile:
     case pEPSPreview:
     case pWarnMultiplePages:
     case pNewOnStartup:
@@ -100,8 +162,14 @@ bool SPreferencesModelObject::AEPropertyExists(DescType property) const {
     case pDefaultFont:
         return true;
     default:
-        return LModelProperty::AEPropertyExists(property);
+        return SModelProperty::AEPropertyExists(property);
     }
+}
+
+void SPreferencesModelObject::GetImportantAEProperties(AERecord& outRecord) const {
+    SModelProperty::GetImportantAEProperties(outRecord);
+    for (DescType property : kImportantProperties)
+        GetImportantAEProperty(property, outRecord);
 }
 
 void SPreferencesModelObject::GetAEProperty(DescType property, const AEDesc& requestedType,
@@ -130,8 +198,17 @@ void SPreferencesModelObject::GetAEProperty(DescType property, const AEDesc& req
         DefaultFontName(name);
         return PutText(name, outPropertyDesc);
     }
+    case pColorProfile: {
+        Str255 name{};
+        DefaultProfileName(name);
+        return PutText(name, outPropertyDesc);
+    }
+    case pFontNames:
+        return FontNames(outPropertyDesc);
+    case pProfileNames:
+        return ProfileNames(outPropertyDesc);
     default:
-        LModelProperty::GetAEProperty(property, requestedType, outPropertyDesc);
+        SModelProperty::GetAEProperty(property, requestedType, outPropertyDesc);
     }
 }
 
@@ -152,8 +229,9 @@ void SPreferencesModelObject::SetAEProperty(DescType property, const AEDesc& val
     case pSignature: {
         Str255 text{};
         TextOf(value, text);
-        if (!EqualString(text, SVexMessage::sSignature, true, true))
-            std::memcpy(SVexMessage::sSignature, text, text[0] + 1);
+        if (EqualString(text, SVexMessage::sSignature, true, true)) return;
+        std::memcpy(SVexMessage::sSignature, text, text[0] + 1);
+        SPreferences::RefreshSignature();
         return;
     }
     case pUnits:
@@ -164,8 +242,13 @@ void SPreferencesModelObject::SetAEProperty(DescType property, const AEDesc& val
         if (SFontRegistry* registry = SFontRegistry::Registry()) registry->SetDefaultFontName(name);
         return;
     }
+    case pColorProfile: {
+        Str255 name{};
+        TextOf(value, name);
+        return SetDefaultProfileByName(name);
+    }
     default:
-        LModelProperty::SetAEProperty(property, value, outAEReply);
+        SModelProperty::SetAEProperty(property, value, outAEReply);
     }
 }
 
@@ -178,6 +261,15 @@ void SPreferencesModelObject::MakePropertySpecifier(AEDesc& outSpecifier, DescTy
     LException::ThrowIfOSErr(AECreateDesc(typeType, &property, sizeof property, &key));
     LException::ThrowIfOSErr(
         CreateObjSpecifier(cProperty, &prefs, formPropertyID, &key, false, &outSpecifier));
+}
+
+OSErr SPreferencesModelObject::SendAEGetProperty(AEDesc& outValue, DescType property, bool record) {
+    StAEDescriptor event, reply;
+    MakeEvent(kAEGetData, property, event);
+    const AESendMode mode = kAEWaitReply | kAECanInteract | (record ? 0 : kAEDontRecord);
+    LException::ThrowIfOSErr(
+        AESend(&event, &reply, mode, kAENormalPriority, kAEDefaultTimeout, nullptr, nullptr));
+    return AEGetParamDesc(&reply, keyDirectObject, typeWildCard, &outValue);
 }
 
 void SPreferencesModelObject::SendAESetProperty(DescType property, bool value, bool execute) {

@@ -10,13 +10,18 @@
 //   'Pnos' a new project at start-up            'Psig' the signature (at most 255 characters)
 //   'Punt' 'Kmet' metric, else 'Keng' English   'font' the font registry's default font name
 //   'Pmpw' warn about multiple pages            'Prpw' warn about reverse-side printing
-// (the two warnings are the negations of the print registry's never-warn flags).
+//   'Pcsp' the default colour profile's name (empty: none; set to the name of an installed
+//          profile, of any class, that profile; to another name, none)
+// (the two warnings are the negations of the print registry's never-warn flags), and, only to
+// be read, 'Pft#' the names of the font registry's fonts and 'Pcs#' those of the installed
+// colour profiles (plain text for one name, a list of texts for several).
+
+#include "GUI/Application/ScriptingObjects/SModelProperty.h"
 
 #include "Platform/Core/MacTypes.h"
-#include "Platform/Framework/LModelProperty.h"
 #include "Toolbox/MAEDescOperators.h"
 
-class SPreferencesModelObject : public LModelProperty {
+class SPreferencesModelObject : public SModelProperty {
 public:
     // The document units as scripting exchanges them (a four-character code).
     enum AEDocUnits : UInt32 {};
@@ -31,6 +36,8 @@ public:
     static constexpr DescType pSignature = FourCC("Psig");
     static constexpr DescType pUnits = FourCC("Punt");
     static constexpr DescType pDefaultFont = FourCC("font");
+    static constexpr DescType pFontNames = FourCC("Pft#");
+    static constexpr DescType pProfileNames = FourCC("Pcs#");
     static constexpr UInt32 kEnglish = FourCC("Keng");
     static constexpr UInt32 kMetric = FourCC("Kmet");
 
@@ -42,9 +49,17 @@ public:
     // A value of the wrong kind throws the coercion's error and changes nothing.
     void SetAEProperty(DescType property, const AEDesc& value, AEDesc& outAEReply) override;
     bool AEPropertyExists(DescType property) const override;
+    // The framework's properties, then 'Pmpw', 'Pcsp', 'Prpw', 'Pnos', 'font', 'Pepp', 'Punt',
+    // 'Psig' and 'Pbst'.
+    void GetImportantAEProperties(AERecord& outRecord) const override;
 
     // The specifier of the property of the application's 'Pref'.
     static void MakePropertySpecifier(AEDesc& outSpecifier, DescType property);
+    // Sends a get-data event for the property to this process and waits for the reply, whose
+    // direct object (as any type) goes into the out descriptor; the answer is the error of
+    // that last step. Without record the event is not recorded. Failures to build or send the
+    // event are thrown.
+    static OSErr SendAEGetProperty(AEDesc& outValue, DescType property, bool record);
     // Sends a set-data event for the property to this process with the value, without a reply;
     // without execute it is only recorded, not handled. A send error is thrown.
     static void SendAESetProperty(DescType property, bool value, bool execute);

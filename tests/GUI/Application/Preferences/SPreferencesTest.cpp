@@ -60,7 +60,22 @@ void SetDefaults(SPreferences& prefs) {
     SPrintRegistry::SetDefaultUseAlternatePrinting(0);
     SPrintRegistry::SetDefaultUsePrintersMargins(0);
     SQuilloryPane::SetUseBackingStore(1);
+    SQuilloryModel::SetDefaultProfile(HORef<MCMProfileRef>(nullptr));
     prefs.Kept() = SPreferences::KeptValues{};
+}
+
+// Where the profile's size sits in FullRecord: after the project type and the never-warn flag.
+constexpr std::size_t kProfileAt = 11 + 5 + 4 + 7;
+
+// The record with the identifier of the profile in place of FullRecord's three bytes.
+Bytes WithIdentifierOf(Bytes record, const MCMProfileRef& profile) {
+    UInt32 size = profile.GetIdentifierSize();
+    Bytes identifier(size);
+    profile.CreateIdentifier(size, identifier.data());
+    WriteBE32(record.data() + kProfileAt, size);
+    record.erase(record.begin() + kProfileAt + 4, record.begin() + kProfileAt + 7);
+    record.insert(record.begin() + kProfileAt + 4, identifier.begin(), identifier.end());
+    return record;
 }
 
 // A record with every field set apart from the defaults, under the version given.
@@ -97,10 +112,8 @@ const std::vector<Field>& Fields() {
         {"project type", 5, [](auto& p) { return p.Kept().defaultProjectType == FourCC("TEST"); }},
         {"never warn reverse", 6,
          [](auto&) { return SPrintRegistry::NeverWarnAboutReverse() == 0; }},
-        {"profile", 7,
-         [](auto& p) {
-             return p.Kept().profileIdentifier == Bytes{0xA1, 0xA2, 0xA3};
-         }},
+        // Bytes that are no identifier name the system profile.
+        {"profile", 7, [](auto&) { return SQuilloryModel::GetDefaultProfile() != nullptr; }},
         {"never warn pages", 8,
          [](auto&) { return SPrintRegistry::NeverWarnAboutMultiplePages() == 0; }},
         {"reduced colour", 9, [](auto&) { return SPrintRegistry::ReducedColor() == 1; }},
@@ -198,9 +211,7 @@ TEST_F(PreferencesTest, ACutAfterTheSignatureKeepsWhatWasRead) {
 
 TEST_F(PreferencesTest, ANegativeProfileSizeStopsTheRead) {
     Bytes record = FullRecord();
-    // The profile size sits after the project type and the never-warn flag.
-    const std::size_t at = 11 + 5 + 4 + 7;
-    record[at] = 0xFF;
+    record[kProfileAt] = 0xFF;
     EXPECT_THROWS_CODE(mPrefs.ApplyRecord(record.data(), record.size()), paramErr);
     EXPECT_EQ(Applied(), FieldsUpTo(6));
 }
@@ -222,9 +233,11 @@ TEST_F(PreferencesTest, UnknownUnitsKeepTheDefault) {
 }
 
 TEST_F(PreferencesTest, ReadThenWrittenGivesTheSameRecordWithAZeroReservedByte) {
+    // Bytes of another form than an identifier give the system profile, whose identifier
+    // is written.
     const Bytes record = FullRecord();
     mPrefs.ApplyRecord(record.data(), record.size());
-    EXPECT_EQ(mPrefs.BuildRecord(), FullRecord(14, 0));
+    EXPECT_EQ(mPrefs.BuildRecord(), WithIdentifierOf(FullRecord(14, 0), MCMProfileRef()));
 }
 
 TEST_F(PreferencesTest, EmptyStringsAndNoProfileGiveTheShortestLayout) {
@@ -241,14 +254,13 @@ TEST_F(PreferencesTest, EmptyStringsAndNoProfileGiveTheShortestLayout) {
     EXPECT_EQ(mPrefs.BuildRecord(), expected);
 }
 
-TEST_F(PreferencesTest, AZeroProfileSizeClearsTheKeptIdentifier) {
-    mPrefs.Kept().profileIdentifier = {1, 2};
+TEST_F(PreferencesTest, AZeroProfileSizeClearsTheDefaultProfile) {
+    SQuilloryModel::SetDefaultProfile(new MCMProfileRef());
     Bytes record = FullRecord();
-    const std::size_t at = 11 + 5 + 4 + 7;
-    record[at + 3] = 0;
-    record.erase(record.begin() + at + 4, record.begin() + at + 7);
+    record[kProfileAt + 3] = 0;
+    record.erase(record.begin() + kProfileAt + 4, record.begin() + kProfileAt + 7);
     mPrefs.ApplyRecord(record.data(), record.size());
-    EXPECT_TRUE(mPrefs.Kept().profileIdentifier.empty());
+    EXPECT_EQ(SQuilloryModel::GetDefaultProfile(), nullptr);
     EXPECT_EQ(SQuilloryPane::GetUseBackingStore(), 0);
 }
 
@@ -345,7 +357,7 @@ TEST_F(PreferencesFileTest, RestoreAppliesTheStoredRecordAndSaveReplacesIt) {
     SetDefaults(prefs);
     prefs.Restore();
     EXPECT_EQ(SQuilloryModel::NewYear(), 1999);
-    EXPECT_EQ(Stored(file).size(), FullRecord().size());
+    EXPECT_EQ(Stored(file).size(), WithIdentifierOf(FullRecord(), MCMProfileRef()).size());
 }
 
 TEST_F(PreferencesFileTest, NothingIsSavedBeforeARestore) {
