@@ -234,10 +234,13 @@ CMError CMGetIndProfileElementInfo(CMProfileRef prof, UInt32 index, OSType* tag,
     UInt32 count = 0;
     CMCountProfileElements(prof, &count);
     if (index < 1 || index > count) return cmIndexRangeErr;
-    const cmsTagSignature sig = cmsGetTagSignature(prof->handle, index - 1);
-    if (tag != nullptr) *tag = OSType(sig);
-    if (size != nullptr) *size = cmsReadRawTag(prof->handle, sig, nullptr, 0);
-    if (refs != nullptr) *refs = cmsTagLinkedTo(prof->handle, sig) != 0;
+    // Kept as a number: a signature of the file need not be one of lcms2's enumerators.
+    const UInt32 signature = UInt32(cmsGetTagSignature(prof->handle, index - 1));
+    if (tag != nullptr) *tag = signature;
+    if (size != nullptr)
+        *size = cmsReadRawTag(prof->handle, cmsTagSignature(signature), nullptr, 0);
+    if (refs != nullptr)
+        *refs = UInt32(cmsTagLinkedTo(prof->handle, cmsTagSignature(signature))) != 0;
     return noErr;
 }
 
