@@ -42,6 +42,9 @@ std::vector<std::unique_ptr<Transforms>>& Cache() {
 }
 
 Transforms* Make(CMProfileRef source, CMProfileRef destination) {
+    // Between a profile and itself nothing changes; the session still stops an outer one.
+    static Transforms identity;
+    if (source->digest == destination->digest) return &identity;
     auto& cache = Cache();
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if ((*it)->from != source->digest || (*it)->to != destination->digest) continue;
@@ -72,6 +75,7 @@ public:
     ~Session() override { --mTransforms.sessions; }
 
     void Colour(double rgb[3]) const override {
+        if (mTransforms.colour == nullptr) return;
         double out[3];
         cmsDoTransform(mTransforms.colour, rgb, out, 1);
         for (int i = 0; i < 3; ++i)
@@ -80,6 +84,7 @@ public:
 
     // Opaque pixels take lcms2's fast 8-bit path; any translucent one the premultiplied path.
     void Pixels(UInt32* pixels, size_t count) const override {
+        if (mTransforms.opaque == nullptr) return;
         const bool opaque =
             std::all_of(pixels, pixels + count, [](UInt32 p) { return (p >> 24) == 0xFF; });
         cmsHTRANSFORM transform = opaque ? mTransforms.opaque : mTransforms.premultiplied;
