@@ -267,8 +267,10 @@ OSErr SPreferencesModelObject::SendAEGetProperty(AEDesc& outValue, DescType prop
     StAEDescriptor event, reply;
     MakeEvent(kAEGetData, property, event);
     const AESendMode mode = kAEWaitReply | kAECanInteract | (record ? 0 : kAEDontRecord);
-    LException::ThrowIfOSErr(
-        AESend(&event, &reply, mode, kAENormalPriority, kAEDefaultTimeout, nullptr, nullptr));
+    // The handler's failure comes back as the send's result.
+    if (const OSErr err =
+            AESend(&event, &reply, mode, kAENormalPriority, kAEDefaultTimeout, nullptr, nullptr))
+        return err;
     return AEGetParamDesc(&reply, keyDirectObject, typeWildCard, &outValue);
 }
 

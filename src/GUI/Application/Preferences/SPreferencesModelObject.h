@@ -57,8 +57,8 @@ public:
     static void MakePropertySpecifier(AEDesc& outSpecifier, DescType property);
     // Sends a get-data event for the property to this process and waits for the reply, whose
     // direct object (as any type) goes into the out descriptor; the answer is the error of
-    // that last step. Without record the event is not recorded. Failures to build or send the
-    // event are thrown.
+    // the handling or of that last step (0 on success). Without record the event is not
+    // recorded. Failures to build the event are thrown.
     static OSErr SendAEGetProperty(AEDesc& outValue, DescType property, bool record);
     // Sends a set-data event for the property to this process with the value, without a reply;
     // without execute it is only recorded, not handled. A send error is thrown.
