@@ -162,6 +162,17 @@ TEST(ColorSyncTest, CopiesWriteTheBytesTheProfileWasReadFrom) {
     EXPECT_EQ(where.locType, cmFileBasedProfile);
     CMCloseProfile(copy);
     CMCloseProfile(source);
+
+    // A new profile is written to its location at once and opens from there.
+    TestProfiles::WriteFile(folder.Root() / "new.icc", {});
+    const CMProfileLocation fresh = ColorSyncSupport::FileLocation(folder.Root() / "new.icc");
+    CMProfileRef made = nullptr;
+    ASSERT_EQ(CMNewProfile(&made, &fresh), noErr);
+    CMProfileRef opened = ColorSyncSupport::Open(folder.Root() / "new.icc");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(std::ranges::equal(CMProfileBytes(opened), CMProfileBytes(made)));
+    CMCloseProfile(opened);
+    CMCloseProfile(made);
 }
 
 // The profile goes into the picture being recorded as comments of kind 224, which a picture's
