@@ -1,5 +1,6 @@
 // The preferences record as the preferences file stores it. Whatever the bytes, reading them
-// stops cleanly (a framework exception at most) and leaves values a new project can use; the
+// stops cleanly (a framework exception at most) and leaves values a new project can use; a
+// colour profile identifier of any bytes names an installed profile or the system profile; the
 // record then written reads back into the same record.
 
 #include "FuzzSupport.h"

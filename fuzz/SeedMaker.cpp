@@ -309,6 +309,30 @@ void PreferencesRecords() {
     later[1] = 20;
     later.insert(later.end(), {9, 9, 9});
     Write("Preferences", "later-version", later);
+
+    // The profile identifier in its own form (version, profile ID, class, description), with
+    // its description's length byte running past its end, and cut short within its fields.
+    const std::string description = "sRGB built-in";
+    std::vector<UInt8> identifier = {0, 1};
+    for (UInt8 b = 0x10; b < 0x20; ++b)
+        identifier.push_back(b);
+    identifier.insert(identifier.end(), {'m', 'n', 't', 'r', UInt8(description.size())});
+    identifier.insert(identifier.end(), description.begin(), description.end());
+    std::vector<UInt8> pastItsEnd = identifier;
+    pastItsEnd[22] = 200;
+    const std::vector<UInt8> cutShort(identifier.begin(), identifier.begin() + 10);
+    const std::pair<const char*, const std::vector<UInt8>*> profiles[] = {
+        {"identifier", &identifier},
+        {"identifier-past-its-end", &pastItsEnd},
+        {"identifier-cut-short", &cutShort}};
+    constexpr std::size_t kProfileAt = 28; // the size of the identifier, then its bytes
+    for (const auto& [name, bytes] : profiles) {
+        std::vector<UInt8> record(current.begin(), current.begin() + kProfileAt);
+        AppendBE32(record, UInt32(bytes->size()));
+        record.insert(record.end(), bytes->begin(), bytes->end());
+        record.insert(record.end(), current.begin() + kProfileAt + 8, current.end());
+        Write("Preferences", name, record);
+    }
 }
 
 // The message resources of error numbers: the number's low 16 bits, then the resource.
