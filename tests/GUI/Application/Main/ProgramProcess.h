@@ -66,31 +66,35 @@ inline std::string TitleOf(Display* x, Window window) {
     return title;
 }
 
-// The first shown top-level window of the program whose title passes the test, or 0.
-inline Window FindProgramWindowIf(Display* x, XWindowAttributes& found,
-                                  const std::function<bool(const std::string&)>& title) {
+// The program's shown top-level windows, bottom first.
+inline std::vector<Window> ProgramWindows(Display* x) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    Window result = 0;
-    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && result == 0; ++i) {
+    std::vector<Window> windows;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) return windows;
+    for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(x, children[i], &attributes) ||
             attributes.map_state != IsViewable)
             continue;
         XClassHint hint{};
         if (!XGetClassHint(x, children[i], &hint)) continue;
-        const bool ours = hint.res_class != nullptr && std::string(hint.res_class) == "Brindlemark";
+        if (hint.res_class != nullptr && std::string(hint.res_class) == "Brindlemark")
+            windows.push_back(children[i]);
         XFree(hint.res_name);
         XFree(hint.res_class);
-        if (ours && title(TitleOf(x, children[i]))) {
-            result = children[i];
-            found = attributes;
-        }
     }
     XFree(children);
-    return result;
+    return windows;
+}
+
+// The first shown top-level window of the program whose title passes the test, or 0.
+inline Window FindProgramWindowIf(Display* x, XWindowAttributes& found,
+                                  const std::function<bool(const std::string&)>& title) {
+    for (Window window : ProgramWindows(x))
+        if (title(TitleOf(x, window)) && XGetWindowAttributes(x, window, &found)) return window;
+    return 0;
 }
 
 // A shown top-level window of the program, or 0; with `titled` only one that has a title
@@ -105,10 +109,6 @@ inline Window FindProgramAlert(Display* x, XWindowAttributes& found) {
     return FindProgramWindowIf(x, found, [](const std::string& title) { return title.empty(); });
 }
 
-inline void Tap(Display* x, KeySym key, bool withControl = false) {
-    const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
-    if (withControl) XTestFakeKeyEvent(x, control, True, CurrentTime);
-    XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), True, CurrentTime);
 // The dialog bundle's welcome screen while it is shown (its window's role is "welcome"), or 0.
 inline Window FindWelcomeScreen(Display* x, XWindowAttributes& found) {
     const Atom role = XInternAtom(x, "WM_WINDOW_ROLE", False);
@@ -146,6 +146,10 @@ inline void AskToClose(Display* x, Window window) {
     XSync(x, False);
 }
 
+inline void Tap(Display* x, KeySym key, bool withControl = false) {
+    const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
+    if (withControl) XTestFakeKeyEvent(x, control, True, CurrentTime);
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), True, CurrentTime);
     XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), False, CurrentTime);
     if (withControl) XTestFakeKeyEvent(x, control, False, CurrentTime);
     XSync(x, False);
