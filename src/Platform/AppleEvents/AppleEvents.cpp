@@ -25,6 +25,8 @@ struct Handler {
 
 std::vector<Handler> sHandlers;
 std::vector<const AppleEvent*> sCurrentEvents; // innermost last
+AERecorderProcPtr sRecorder = nullptr;
+void* sRecorderRefcon = nullptr;
 AEReturnID sLastReturnID = 0;
 
 AEReturnID NextReturnID() {
@@ -237,8 +239,16 @@ OSErr AESend(const AppleEvent* theAppleEvent, AppleEvent* reply, AESendMode send
     AESendMode replyMode = sendMode & 0x3;
     if (replyMode != kAENoReply && replyMode != kAEWaitReply) return errAEUnknownSendMode;
     if (OSErr err = CheckTarget(*data)) return err;
-    if (sendMode & kAEDontExecute) return noErr;
+    if (sendMode & kAEDontExecute) {
+        if (sRecorder != nullptr) sRecorder(theAppleEvent, sRecorderRefcon);
+        return noErr;
+    }
     return Dispatch(theAppleEvent, reply, replyMode == kAEWaitReply);
+}
+
+void AEInstallEventRecorder(AERecorderProcPtr recorder, void* recorderRefcon) {
+    sRecorder = recorder;
+    sRecorderRefcon = recorder != nullptr ? recorderRefcon : nullptr;
 }
 
 OSErr AEInstallEventHandler(AEEventClass theAEEventClass, AEEventID theAEEventID,

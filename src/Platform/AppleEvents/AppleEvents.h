@@ -116,6 +116,12 @@ OSErr AESend(const AppleEvent* theAppleEvent, AppleEvent* reply, AESendMode send
              AESendPriority sendPriority, SInt32 timeOutInTicks, AEIdleUPP idleProc,
              AEFilterUPP filterProc);
 
+// An event sent with kAEDontExecute is only recorded: it goes to the recorder when one is
+// installed, else nowhere. No script editor records the program's actions here; the recorder
+// lets a test see what would be recorded. A null recorder removes the one installed.
+using AERecorderProcPtr = void (*)(const AppleEvent* theAppleEvent, void* recorderRefcon);
+void AEInstallEventRecorder(AERecorderProcPtr recorder, void* recorderRefcon);
+
 // Handlers are found for the exact class and identifier first, then for the class with
 // typeWildCard as identifier, then typeWildCard as class, then both wild. Installing again
 // for the same pair replaces the handler. The system flag is accepted and ignored: there is

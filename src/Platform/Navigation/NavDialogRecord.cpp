@@ -155,6 +155,7 @@ OSErr NavDialogs::FillReply(NavDialogRef dialog, NavReplyRecord* reply) {
     }
     reply->selection = list;
     reply->replacing = dialog->replacing;
+    reply->isStationery = dialog->stationery;
     if (dialog->kind == OpaqueNavDialogRef::Kind::PutFile)
         reply->saveFileName = CFStringCreateFromUTF8(dialog->typedName);
     reply->keyScript = -1; // the system script

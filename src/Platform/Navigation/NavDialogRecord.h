@@ -17,6 +17,9 @@ struct OpaqueNavDialogRef {
     // The save dialog's format menu or the open dialog's kind menu (a GtkComboBoxText), or null.
     GtkWidget* formats = nullptr;
     GtkFileFilter* filter = nullptr; // the filter installed, owned by the chooser
+    // The save dialog's "Stationery" check box, shown when the options allow stationery.
+    bool allowStationery = false;
+    GtkWidget* stationeryBox = nullptr;
 
     NavEventUPP eventProc = nullptr;
     NavPreviewUPP previewProc = nullptr;
@@ -42,6 +45,7 @@ struct OpaqueNavDialogRef {
     std::string folderPath;
     std::string typedName; // UTF-8
     bool replacing = false;
+    bool stationery = false;          // the save dialog's "Stationery" box was checked
     bool selectionIsFileSpec = false; // NavPutFile: the selection names the file to save
 };
 

@@ -41,6 +41,8 @@ void OnResponse(GtkDialog*, gint response, gpointer data) {
         dialog->folderPath = slash == 0 ? "/" : chosen.substr(0, slash);
         dialog->typedName = chosen.substr(slash + 1);
         dialog->replacing = g_file_test(chosen.c_str(), G_FILE_TEST_EXISTS);
+        dialog->stationery = dialog->stationeryBox != nullptr &&
+                             gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(dialog->stationeryBox));
         return;
     }
     dialog->userAction = dialog->kind == Kind::GetFile ? kNavUserActionOpen : kNavUserActionChoose;
@@ -88,9 +90,11 @@ void OnFormatChanged(GtkComboBox* menu, gpointer data) {
     if (dialog->kind != Kind::PutFile) NavDialogs::InstallFilter(dialog);
 }
 
-// The save dialog's format menu (the application's own format, then the extra ones) or the open
-// dialog's kind menu (its extra items, the first chosen). Below it, the options' message when
-// there is one.
+// The save dialog's format menu (the application's own format, then the extra ones) and, when
+// the options allow stationery, its "Stationery" check box, or the open dialog's kind menu (its
+// extra items, the first chosen). Above them, the options' message when there is one. The
+// check box is part of this widget because GTK 3's chooser shows either an extra widget or its
+// own choices, not both.
 void AddExtraWidget(NavDialogRef dialog, const std::string& message) {
     const bool menu = dialog->kind == Kind::PutFile || !dialog->formatItems.empty();
     if (message.empty() && !menu) return;
@@ -110,6 +114,10 @@ void AddExtraWidget(NavDialogRef dialog, const std::string& message) {
         gtk_combo_box_set_active(GTK_COMBO_BOX(dialog->formats), 0);
         g_signal_connect(dialog->formats, "changed", G_CALLBACK(OnFormatChanged), dialog);
         gtk_box_pack_start(GTK_BOX(row), dialog->formats, 0, 0, 0);
+        if (dialog->kind == Kind::PutFile && dialog->allowStationery) {
+            dialog->stationeryBox = gtk_check_button_new_with_label("Stationery");
+            gtk_box_pack_start(GTK_BOX(row), dialog->stationeryBox, 0, 0, 12);
+        }
         gtk_box_pack_start(GTK_BOX(box), row, 0, 0, 0);
     }
     gtk_widget_show_all(box);
@@ -146,6 +154,7 @@ OSErr MakeChooser(Kind kind, const NavDialogCreationOptions* options, NavEventUP
             gtk_file_chooser_set_current_name(chooser,
                                               CFStringToUTF8(options->saveFileName).c_str());
         g_signal_connect(chooser, "confirm-overwrite", G_CALLBACK(OnConfirmOverwrite), dialog);
+        dialog->allowStationery = (options->optionFlags & kNavAllowStationery) != 0;
     } else {
         gtk_file_chooser_set_select_multiple(chooser,
                                              (options->optionFlags & kNavAllowMultipleFiles) != 0);

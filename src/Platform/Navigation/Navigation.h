@@ -16,7 +16,9 @@
 //
 // A reply's selection is a descriptor list of file-system references ('fsrf'): the chosen
 // files, or for a save dialog the folder to save in, with the typed name in saveFileName. The
-// single-call NavPutFile gives the specification of the file to save instead ('fss '). No
+// single-call NavPutFile gives the specification of the file to save instead ('fss '). With
+// kNavAllowStationery (in the default options) the save dialog shows a "Stationery" check box,
+// whose state is the reply's isStationery. No
 // dialog deletes or writes any file; "replacing" only says that a file of the name exists and
 // the user chose to replace it when asked (the question before replacing is a dialog of its
 // own: its steps reach the save dialog's callback with the question as their context).
@@ -107,6 +109,7 @@ enum : NavAskDiscardChangesResult {
 
 enum : NavDialogOptionFlags {
     kNavDefaultNavDlogOptions = 0x000000E4,
+    kNavAllowStationery = 0x00000020, // the save dialog shows its "Stationery" check box
     kNavAllowMultipleFiles = 0x00000080,
     kNavPreserveSaveFileExtension = 0x00020000,
 };

@@ -165,6 +165,32 @@ TEST_F(AppleEventsTest, DontExecuteLeavesTheHandlerAlone) {
     EXPECT_EQ(mSeen.calls, 0);
 }
 
+// An event sent for recording only reaches the recorder, once, and never the handler; events
+// that are handled are not recorded; without a recorder it goes nowhere.
+TEST_F(AppleEventsTest, DontExecuteHandsTheEventToTheRecorderOnly) {
+    struct Recorded {
+        int count = 0;
+        AEEventID id = 0;
+    } recorded;
+    AEInstallEventRecorder(
+        [](const AppleEvent* event, void* refcon) {
+            auto& seen = *static_cast<Recorded*>(refcon);
+            ++seen.count;
+            DescType type;
+            Size size;
+            AEGetAttributePtr(event, keyEventIDAttr, typeType, &type, &seen.id, 4, &size);
+        },
+        &recorded);
+    MakeToSelf('echo');
+    EXPECT_EQ(Send(kAENoReply | kAEDontExecute), noErr);
+    EXPECT_EQ(Send(kAENoReply), noErr);
+    AEInstallEventRecorder(nullptr, nullptr);
+    EXPECT_EQ(Send(kAENoReply | kAEDontExecute), noErr);
+    EXPECT_EQ(recorded.count, 1);
+    EXPECT_EQ(recorded.id, AEEventID('echo'));
+    EXPECT_EQ(mSeen.calls, 1);
+}
+
 TEST_F(AppleEventsTest, OnlyTheCurrentProcessCanBeReached) {
     SetCurrentProcessSignature('HLBM');
     OSType own = 'HLBM', finder = 'MACS';

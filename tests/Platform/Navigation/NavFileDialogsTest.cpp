@@ -3,6 +3,7 @@
 #include "Platform/Events/NestedLoops.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Navigation/NavGtkWidgets.h"
 #include "Platform/Navigation/NavMenuItems.h"
 #include "Platform/Navigation/NavTestSupport.h"
 #include "Platform/Navigation/NavigationGtk.h"
@@ -157,6 +158,54 @@ TEST_F(NavFileDialogTest, SaveDialogTakesFolderNameAndFormatFromItsWidgets) {
     EXPECT_EQ(NavDisposeReply(&reply), noErr);
     // The dialog names the file; it writes nothing.
     EXPECT_TRUE(fs::is_empty(Work()));
+}
+
+// The save dialog's "Stationery" box, shown while the options allow stationery (as the default
+// options do), is the reply's stationery flag; without the option there is no box.
+TEST_F(NavFileDialogTest, TheStationeryBoxIsTheRepliesStationeryFlag) {
+    struct Case {
+        bool allowed;
+        bool check;
+    };
+    for (const Case c : {Case{true, true}, Case{true, false}, Case{false, false}}) {
+        SCOPED_TRACE(std::string(c.allowed ? "allowed" : "not allowed") +
+                     (c.check ? ", checked" : ""));
+        NavDialogCreationOptions options;
+        ASSERT_EQ(NavGetDefaultDialogCreationOptions(&options), noErr);
+        ASSERT_NE(options.optionFlags & kNavAllowStationery, 0u);
+        if (!c.allowed) options.optionFlags &= ~NavDialogOptionFlags(kNavAllowStationery);
+        Script script;
+        NavReplyRecord reply = {};
+        bool hadBox = false;
+        script.step = [&](NavEventCallbackMessage message, NavCBRec* params) {
+            NavDialogRef dialog = params->context;
+            GtkWidget* gtkDialog = NavDialogGetGtkDialog(dialog);
+            if (message == kNavCBStart) {
+                gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(gtkDialog), Work().c_str());
+                gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(gtkDialog), "Card.psn");
+                GtkWidget* box = NavTest::FindCheckButton(gtkDialog, "Stationery");
+                hadBox = box != nullptr;
+                if (box != nullptr && c.check)
+                    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(box), true);
+            } else if (message == kNavCBEvent && script.events >= 2 &&
+                       CurrentFolder(dialog) == Work().string()) {
+                Click(dialog, GTK_RESPONSE_ACCEPT);
+            } else if (message == kNavCBUserAction) {
+                EXPECT_EQ(NavDialogGetReply(dialog, &reply), noErr);
+            } else if (message == kNavCBTerminate) {
+                NavDialogDispose(dialog);
+            }
+        };
+        NavDialogRef dialog = nullptr;
+        ASSERT_EQ(NavCreatePutFileDialog(&options, FourCC("BMGC"), FourCC("BMrk"), Script::Proc,
+                                         &script, &dialog),
+                  noErr);
+        ASSERT_EQ(NavDialogRun(dialog), noErr);
+        EXPECT_EQ(hadBox, c.allowed);
+        EXPECT_TRUE(reply.validRecord);
+        EXPECT_EQ(bool(reply.isStationery), c.check);
+        NavDisposeReply(&reply);
+    }
 }
 
 struct ReplaceCase {
