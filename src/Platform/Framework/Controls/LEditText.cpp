@@ -199,6 +199,14 @@ Boolean LEditText::HandleKeyPress(const EventRecord& keyEvent) {
         if (command != cmd_Nothing) return ObeyCommand(command, nullptr);
         return LCommander::HandleKeyPress(keyEvent);
     }
+    if (mKeyFilter != nullptr) {
+        const EKeyStatus status = mKeyFilter(keyEvent);
+        if (status == keyStatus_PassUp) return LCommander::HandleKeyPress(keyEvent);
+        if (status == keyStatus_Reject) {
+            SysBeep(1);
+            return true;
+        }
+    }
     switch (mBuffer.HandleKey(ch, modifiers)) {
     case EditLineBuffer::KeyResult::NotHandled:
         return LCommander::HandleKeyPress(keyEvent);

@@ -18,6 +18,7 @@
 
 #include "Platform/Framework/Controls/EditLineBuffer.h"
 #include "Platform/Framework/Controls/LControl.h"
+#include "Platform/Framework/Controls/UKeyFilters.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Framework/LPeriodical.h"
 
@@ -43,6 +44,8 @@ public:
     SInt32 GetSelStart() const { return mBuffer.SelStart(); }
     SInt32 GetSelEnd() const { return mBuffer.SelEnd(); }
 
+    // A filter that sees each key first (none: every key edits as usual).
+    void SetKeyFilter(KeyFilterFunc filter) { mKeyFilter = filter; }
     Boolean HandleKeyPress(const EventRecord& keyEvent) override;
     Boolean ObeyCommand(CommandT command, void* ioParam) override;
     void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
@@ -75,6 +78,7 @@ private:
     void RestartBlink();
 
     EditLineBuffer mBuffer;
+    KeyFilterFunc mKeyFilter = nullptr;
     SInt16 mTextTraitsID = 0;
     UInt8 mAttributes = 0;
     // How far the text is scrolled left to keep the caret in view, in pixels.
