@@ -22,6 +22,7 @@
 #include "Drawlib/d_types.h"
 #include "Toolbox/Includes/HORef.h"
 #include "Toolbox/MAEDescOperators.h"
+#include "Toolbox/MAERecord.h"
 #include "Toolbox/MDisposeHandle.h"
 #include "Toolbox/MFileSpec.h"
 #include "Toolbox/MIconSuite.h"
@@ -147,19 +148,48 @@ public:
     // answer_Cancel, answer_DontSave), in its quitting form while quitting.
     SInt16 AskSaveChanges(bool quitting) override;
 
-    // Save As: the save dialog, which saves from its event procedure. True when it saved.
+    // Save As: the save dialog, which saves from its event procedure. Its format menu offers
+    // the project's own format and the formats of 'NavM' 1123 (layouts, JPEG and PICT
+    // pictures); its Stationery box saves stationery. True when the document was saved into
+    // the file (a layout, stationery or picture leaves the document as it was: false).
     Boolean AskSaveAs(FSSpec& outFile, Boolean recordIt) override;
     static void NavPutFileEventProc(NavEventCallbackMessage message, NavCBRec* params,
                                     void* document);
-    // Saves as the dialog's reply says; the reply's validity.
+    // Saves as the dialog's reply says: the reply's validity, false when the JPEG settings
+    // were cancelled (nothing saved). With recordIt the save is also sent as a save event for
+    // recording only.
     virtual Boolean FinishSaveAs(const FSSpec& file, Boolean recordIt);
-    // The one save operation: an empty file means the document's own (notAFileErr without
-    // one), a read-only file is refused with opWrErr; the project's own types ('****',
-    // 'BMCL') save the project there and make it the document's file.
+    // The one save operation, chosen by the file type. An empty file means the document's own
+    // (notAFileErr without one); a read-only file is refused with opWrErr. '****', 'BMCL' and
+    // the document's own file type save the project there and make it the document's file;
+    // 'LAYC' and 'LAYS' write a layout ('laym' and 'layy' set the month and year of new
+    // projects, 'Pexp' names the project type of the layout); 'JPEG' and 'PICT' write a picture
+    // of the current face (SaveJPEG, SavePICT); the project type's stationery type writes a
+    // stationery file; the file type of another project type writes a layout of that type. Any
+    // other type writes nothing. Only the project's own types change the document's file.
     virtual void DoAESaveProperties(FSSpec& file, OSType fileType, const AERecord* properties);
+    void DoAESave(FSSpec& file, OSType fileType) override;
+    // Sends the save event (class 'core', id 'save') to the program for the document: the file
+    // ('kfil'), the file type ('fltp', left out for '****') and the properties ('prdt') when
+    // given. Without execute it is only recorded.
+    void SendAESaveAsProperties(const FSSpec& file, OSType fileType, const AERecord* properties,
+                                bool execute);
+    void SendAESaveAs(const FSSpec& file, OSType fileType, bool execute);
+    // The save event: with a file, DoAESaveProperties; else a document with a file saves into
+    // it, and an untitled one asks through the save dialog.
+    void HandleAESave(const AppleEvent& event);
     OSType GetSaveAsType() const { return mSaveAsType; }
     Boolean GetRecording() const { return mRecording; }
     NavReplyRecord& GetReply() { return mReply; }
+    HORef<MNavPutFile> GetPutFile() const { return mPutFile; }
+
+    // Item 1 the text of the JPEG settings dialog.
+    static constexpr ResIDT STRx_JPEGDialog = 2250;
+    // A picture save that ran out of memory.
+    static constexpr ResIDT ALRT_PictureMemory = 2251;
+    // The formats of the save dialog's menu after the project's own.
+    static constexpr ResType kSaveFormatsType = FourCC("NavM");
+    static constexpr ResIDT kSaveFormatsID = 1123;
 
     // Revert asks before it throws the changes away and records itself for scripts; Drawer
     // toggles the page drawer. Failures of a command are shown to the user.
@@ -438,6 +468,14 @@ private:
     bool mMergeAll = true;
     // The line at the offset of the data file, split at the delimiter.
     SDelimitedString ReadRecordLine(SInt32 offset);
+
+    // The forms of DoAESaveProperties that write a file beside the project.
+    void SaveLayout(const FSSpec& file, OSType fileType, const AERecord* properties);
+    void SaveStationery(const FSSpec& file, OSType stationeryType);
+    void SaveJPEG(const FSSpec& file, const AERecord* properties);
+    void SavePICT(const FSSpec& file, const AERecord* properties);
+    // The JPEG settings dialog of a Save As, filling the record: false when it was cancelled.
+    bool AskJPEGSettings(const FSSpec& file, MAERecord& properties);
 
     // Save As.
     HORef<MNavPutFile> mPutFile = nullptr;

@@ -162,6 +162,10 @@ void SQuilloryDoc::AddCommands() {
 void SQuilloryDoc::HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
                                     SInt32 eventNumber) {
     if (mEventDispatcher.DispatchAppleEvent(event, reply, outResult, eventNumber)) return;
+    if (eventNumber == ae_Save) {
+        HandleAESave(event);
+        return;
+    }
     LSingleDoc::HandleAppleEvent(event, reply, outResult, eventNumber);
 }
 

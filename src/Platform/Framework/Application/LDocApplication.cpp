@@ -12,6 +12,30 @@ LDocApplication::~LDocApplication() {
     if (mStartWindow) DisposeWindow(mStartWindow);
 }
 
+SInt32 LDocApplication::CountSubModels(DescType modelID) const {
+    if (modelID != cDocument) return LApplication::CountSubModels(modelID);
+    return SInt32(LDocument::GetDocumentList().GetCount());
+}
+
+void LDocApplication::GetSubModelByPosition(DescType modelID, SInt32 position,
+                                            AEDesc& outToken) const {
+    if (modelID != cDocument)
+        return LApplication::GetSubModelByPosition(modelID, position, outToken);
+    const TArray<LDocument*>& documents = LDocument::GetDocumentList();
+    if (position < 1 || position > SInt32(documents.GetCount()))
+        LException::Throw(errAENoSuchObject);
+    PutInToken(documents[ArrayIndexT(position)], outToken);
+}
+
+SInt32 LDocApplication::GetPositionOfSubModel(DescType modelID,
+                                              const LModelObject* subModel) const {
+    if (modelID != cDocument) return LApplication::GetPositionOfSubModel(modelID, subModel);
+    const TArray<LDocument*>& documents = LDocument::GetDocumentList();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(documents.GetCount()); ++i)
+        if (static_cast<const LModelObject*>(documents[i]) == subModel) return SInt32(i);
+    LException::Throw(errAENoSuchObject);
+}
+
 void LDocApplication::DocumentListChanged() {
     if (auto* app = dynamic_cast<LDocApplication*>(GetApplication())) app->UpdateStartWindow();
 }

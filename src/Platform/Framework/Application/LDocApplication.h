@@ -35,6 +35,11 @@ public:
     void HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
                           SInt32 eventNumber) override;
 
+    // Its documents are its elements of class cDocument, in the order of the document list.
+    SInt32 CountSubModels(DescType modelID) const override;
+    void GetSubModelByPosition(DescType modelID, SInt32 position, AEDesc& outToken) const override;
+    SInt32 GetPositionOfSubModel(DescType modelID, const LModelObject* subModel) const override;
+
     Boolean ObeyCommand(CommandT command, void* ioParam) override;
     void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                            UInt16& outMark, StringPtr outName) override;

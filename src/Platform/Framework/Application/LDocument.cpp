@@ -2,6 +2,9 @@
 
 #include "Platform/Framework/Application/LDocApplication.h"
 
+#include "Platform/Core/LException.h"
+#include "Platform/Framework/StAEDescriptor.h"
+
 namespace {
 
 TArray<LDocument*>& Documents() {
@@ -23,6 +26,21 @@ LDocument::~LDocument() {
 
 const TArray<LDocument*>& LDocument::GetDocumentList() {
     return Documents();
+}
+
+void LDocument::MakeSpecifier(AEDesc& outSpecifier) const {
+    AEInitializeDesc(&outSpecifier);
+    LModelObject* application = GetDefaultModel();
+    const TArray<LDocument*>& documents = Documents();
+    ArrayIndexT position = 0;
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(documents.GetCount()); ++i)
+        if (documents[i] == this) position = i;
+    if (application == nullptr || position == 0) return;
+    StAEDescriptor container, key;
+    application->MakeSpecifier(container);
+    LException::ThrowIfOSErr(CreateOffsetDescriptor(SInt32(position), &key));
+    LException::ThrowIfOSErr(CreateObjSpecifier(cDocument, &container, formAbsolutePosition, &key,
+                                                false, &outSpecifier));
 }
 
 Boolean LDocument::IsModified() {

@@ -55,6 +55,10 @@ public:
     // Deletes the document.
     virtual void Close();
 
+    // The document as an element of the application (the default model): class cDocument, by
+    // its position in the document list.
+    void MakeSpecifier(AEDesc& outSpecifier) const override;
+
     Boolean ObeyCommand(CommandT command, void* ioParam) override;
     void FindCommandStatus(CommandT command, Boolean& outEnabled, Boolean& outUsesMark,
                            UInt16& outMark, StringPtr outName) override;

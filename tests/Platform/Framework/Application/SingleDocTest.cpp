@@ -1,9 +1,12 @@
 #include "Platform/Framework/Application/LSingleDoc.h"
 
 #include "AppTestSupport.h"
+#include "Platform/Core/LException.h"
 #include "Platform/Framework/Application/LDocApplication.h"
+#include "Platform/Framework/LModelDirector.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/PanesTestSupport.h"
+#include "Platform/Framework/StAEDescriptor.h"
 
 namespace {
 
@@ -62,6 +65,30 @@ TEST_F(SingleDocTest, ClosingTheWindowClosesTheDocumentOnce) {
     EXPECT_EQ(gRecord.alive, 0);
     EXPECT_EQ(gRecord.deleted, 2);
     EXPECT_EQ(GetWindowList(), nullptr);
+}
+
+// Documents are the application's elements of class 'docu' in the order of the document list:
+// each one's specifier resolves to it, and a position past the last names no object.
+TEST_F(SingleDocTest, DocumentsAreTheApplicationsElementsByPosition) {
+    gRecord = {};
+    LDocApplication app;
+    LModelObject::SetDefaultModel(&app);
+    auto* first = new Doc(&app, answer_DontSave);
+    auto* second = new Doc(&app, answer_DontSave);
+    EXPECT_EQ(app.CountSubModels(cDocument), 2);
+    for (LDocument* doc : {static_cast<LDocument*>(first), static_cast<LDocument*>(second)}) {
+        StAEDescriptor specifier, token;
+        doc->MakeSpecifier(specifier);
+        ASSERT_EQ(specifier.Get().descriptorType, typeObjectSpecifier);
+        LModelDirector::Resolve(specifier, token);
+        EXPECT_EQ(LModelObject::GetModelFromToken(token), doc);
+    }
+    EXPECT_EQ(app.GetPositionOfSubModel(cDocument, second), 2);
+    StAEDescriptor token;
+    EXPECT_THROW(app.GetSubModelByPosition(cDocument, 3, token), LException);
+    delete second;
+    delete first;
+    LModelObject::SetDefaultModel(nullptr);
 }
 
 } // namespace
