@@ -10,6 +10,7 @@
 #include "GUI/FileCommands/JPEGDialog/SEditDimensionFieldMM.h"
 #include "GUI/Utility/SDialogHandler.h"
 #include "GUI/Utility/SEditDimensionField.h"
+#include "Platform/Files/FileRecords.h"
 #include "Toolbox/MNumFormatString.h"
 #include "Toolbox/MNumberParts.h"
 
