@@ -24,10 +24,33 @@ public:
     // code).
     static LGWorld* CreateWorld(SExportDrawer& drawer, const RGBColor* background);
 
+    // With failures thrown (off until set), a failure of Write is still logged as always and
+    // then thrown, as the error number it had (an encoder's or the file system's result, a full
+    // disk as dskFulErr), and a world that could not be made fails Write with its failure; a
+    // save then leaves no file of its own behind. Saves whose failures the user must see set it;
+    // thumbnails, clipboard and drag pictures keep the log-and-continue behaviour.
+    void SetFailuresThrown(bool thrown) { mFailuresThrown = thrown; }
+    bool FailuresThrown() const { return mFailuresThrown; }
+
 protected:
+    // For Write: when failures are thrown, throws the failure the world met when it could not
+    // be made; otherwise does nothing.
+    void CheckWorld() const;
+    // For Write, inside a catch block: logs the caught failure with its code or otherCode, then
+    // rethrows it as an error number when failures are thrown.
+    void FailWrite(int otherCode) const;
+
     SExportDrawer& mDrawer;
     // Null when the world could not be made.
     HORef<LGWorld> mWorld;
+
+private:
+    static LGWorld* CreateWorld(SExportDrawer& drawer, const RGBColor* background,
+                                OSErr& failure);
+
+    // What the world met when it could not be made, else noErr.
+    OSErr mWorldFailure = noErr;
+    bool mFailuresThrown = false;
 };
 
 // The source name under which the exporters log their failures.
