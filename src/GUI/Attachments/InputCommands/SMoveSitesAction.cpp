@@ -9,7 +9,9 @@ constexpr SInt16 kGroupMemberMode = 2;
 
 SMoveSitesAction::SMoveSitesAction(SQuilloryPane* pane, SInt16 grab, const Placement& before,
                                    const Placement& after)
-    : SEditSitesAction(kStringList, pane, kInvalidateTargets, true, RedoIndex(grab), true),
+    // Undo and redo redraw each target where it stood before and where it stands after: a
+    // site grown, moved or turned leaves no part of itself behind when it is given back.
+    : SEditSitesAction(kStringList, pane, kInvalidateTargetIndexes, true, RedoIndex(grab), true),
       mBefore(before), mAfter(after) {}
 
 void SMoveSitesAction::EditSite(SSite& site) {

@@ -3,9 +3,9 @@
 // > New's welcome screen, its design-from-scratch button's project chooser over the blank
 // projects beside the program, and the untitled project of the blank card chosen there, saved
 // through the save dialog; then a project of the test opened through File > Open, a shape
-// selected and dragged by its pivot, corner and rotation handles, the three drags undone and
-// redone, saved, and the program quit. Both files are read back through the program's reader
-// linked into the test.
+// selected and dragged by its pivot, corner and rotation handles, each drag undone and redone
+// to the pixels of the step before and after it, saved, and the program quit. Both files are
+// read back through the program's reader linked into the test.
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
@@ -194,17 +194,36 @@ void Drag(Display* x, Window window, int fromH, int fromV, int toH, int toV) {
     XSync(x, False);
 }
 
-// Waits until the window shows the picture's pixels, as WindowShots compares them.
-bool WaitLooksLike(Display* x, Window window, GdkPixbuf* expected, int seconds = 30) {
+// A turn leaves the rotation handle at the distance from the pivot where it was let go, which
+// the handles of the placements before keep: drawn for them, it may stand a pixel off. Two
+// handles' squares of pixels may differ for it; a site drawn anywhere else makes thousands.
+constexpr int kHandlePixels = 2 * 7 * 7;
+
+// Waits until the window shows the picture's pixels, each within WindowShots' tolerance of a
+// component, but for the rotation handle's.
+bool WaitShows(Display* x, Window window, GdkPixbuf* expected, int seconds = 30) {
     return WaitFor(
         [&] {
             GdkPixbuf* shot = WindowShots::Shot(x, window);
-            int different = 0;
-            const bool same = shot != nullptr && WindowShots::LooksLike(shot, expected, different);
+            int different = kHandlePixels + 1;
+            if (shot != nullptr) WindowShots::LooksLike(shot, expected, different);
             if (shot != nullptr) g_object_unref(shot);
-            return same;
+            return different <= kHandlePixels;
         },
         seconds);
+}
+
+// The window's picture once it has changed from the one given and settled again; null when
+// it does not change. The caller owns the picture.
+GdkPixbuf* NextPicture(Display* x, Window window, GdkPixbuf* before) {
+    const bool changed = WaitFor([&] {
+        GdkPixbuf* shot = WindowShots::Shot(x, window);
+        int different = 0;
+        if (shot != nullptr) WindowShots::LooksLike(shot, before, different);
+        if (shot != nullptr) g_object_unref(shot);
+        return different != 0;
+    });
+    return changed && WaitSettled(x, window) ? WindowShots::Shot(x, window) : nullptr;
 }
 
 // The sign the test opens: a text at the top, a shape in the middle and a group of two shapes
@@ -479,30 +498,35 @@ TEST_F(NewAndEditProcess, AProjectOpenedIsEditedByItsHandlesUndoneRedoneAndSaved
              // so that the drag's press there makes no double click of the two.
              Click(x, project, kShapeBody.h, kShapeBody.v);
              WindowShots::ExpectLooksLikeReference(x, project, Reference("edit_selected"));
-             GdkPixbuf* selected = WindowShots::Shot(x, project);
-             ASSERT_NE(selected, nullptr);
+             // The window's pictures after the click and after each drag.
+             std::vector<GdkPixbuf*> steps = {WindowShots::Shot(x, project)};
+             ASSERT_NE(steps.back(), nullptr);
 
              // Screenshot 6: the pivot moves the shape, the corner resizes it about the
-             // opposite one and the rotation handle turns it, each drag its own step.
-             Drag(x, project, kPivotHandle.h, kPivotHandle.v, kPivotTo.h, kPivotTo.v);
-             ASSERT_TRUE(WaitSettled(x, project));
-             Drag(x, project, kCornerHandle.h, kCornerHandle.v, kCornerTo.h, kCornerTo.v);
-             ASSERT_TRUE(WaitSettled(x, project));
-             Drag(x, project, kRotateHandle.h, kRotateHandle.v, kRotateTo.h, kRotateTo.v);
+             // opposite one and the rotation handle turns it.
+             for (const auto& [from, to] :
+                  {std::pair{kPivotHandle, kPivotTo}, std::pair{kCornerHandle, kCornerTo},
+                   std::pair{kRotateHandle, kRotateTo}}) {
+                 Drag(x, project, from.h, from.v, to.h, to.v);
+                 steps.push_back(NextPicture(x, project, steps.back()));
+                 ASSERT_NE(steps.back(), nullptr)
+                     << "a drag from (" << from.h << ", " << from.v << ") changed nothing";
+             }
              WindowShots::ExpectLooksLikeReference(x, project, Reference("edit_changed"));
-             GdkPixbuf* changed = WindowShots::Shot(x, project);
-             ASSERT_NE(changed, nullptr);
 
-             // Undone three times, the window is as the click left it; redone three times, as
-             // the drags left it.
-             for (int step = 0; step < 3; ++step)
+             // Each drag is a step of its own: Ctrl+Z three times gives back the pixels of the
+             // drags before, down to the click's; Shift+Ctrl+Z three times those after, up to
+             // the last drag's.
+             for (std::size_t step = steps.size() - 1; step > 0; --step) {
                  Chord(x, XK_z);
-             EXPECT_TRUE(WaitLooksLike(x, project, selected));
-             for (int step = 0; step < 3; ++step)
+                 EXPECT_TRUE(WaitShows(x, project, steps[step - 1])) << "undo to " << step - 1;
+             }
+             for (std::size_t step = 1; step < steps.size(); ++step) {
                  Chord(x, XK_z, true);
-             EXPECT_TRUE(WaitLooksLike(x, project, changed));
-             g_object_unref(selected);
-             g_object_unref(changed);
+                 EXPECT_TRUE(WaitShows(x, project, steps[step])) << "redo to " << step;
+             }
+             for (GdkPixbuf* picture : steps)
+                 g_object_unref(picture);
 
              // Ctrl+S writes the file in place; once it reads with the shape changed, it is
              // the saved project.

@@ -1,13 +1,17 @@
 // The arrow keys of the canvas, headless: nudges by the step of the modifiers and the grid,
 // turns and resizes with Control (Super), a held key growing the change from the start and
-// undone in one step, a key at the image's edge ending without an action, and the presses that
-// change nothing.
+// undone in one step, a key at the image's edge ending without an action, the presses that
+// change nothing, and the move's undo and redo redrawing both places of the site.
 
 #include "InputCommandsTestSupport.h"
 
 #include "GUI/Attachments/InputCommands/SArrowCommandAttachment.h"
 #include "GUI/Attachments/InputCommands/SMoveSitesAction.h"
 #include "GUI/Sites/ModelTypes.h"
+
+#include "Toolbox/MNewRegion.h"
+
+#include "Platform/QuickDraw/QDRegions.h"
 
 #include <cstdlib>
 #include <string>
@@ -265,3 +269,42 @@ TEST_F(ArrowKeys, AGroupMovesWithItsMembersAndOtherKeysPass) {
 }
 
 } // namespace
+
+// Undone and redone, a move redraws the selection where it stood and where it stands: a site
+// given back leaves nothing of itself where the move had taken it, nor the move where it was.
+TEST_F(ArrowKeys, UndoAndRedoOfAMoveRedrawTheSiteWhereItWasAndWhereItWent) {
+    HORef<SSite> box = SelectedBox();
+    mPane->ZoomToFit();
+    mWindow->Show();
+    const Placement before = box->GetPlacement();
+    Placement after = before;
+    after.pivot.y = 900;
+    // Points inside the box before the move only, and after it only.
+    const APoint was = {0, -300}, went = {0, 1200};
+    WindowRef window = mWindow->GetMacWindow();
+    const auto pending = [&](APoint layout) {
+        MNewRegion update(NewRgn());
+        GetWindowUpdateRegion(window, update);
+        const APoint local = ToLocal(*mPane, layout);
+        Point point = {local.y, local.x};
+        mPane->LocalToPortPoint(point);
+        return PtInRgn(point, update) != 0;
+    };
+    const auto validate = [&] {
+        const Rect all = {-32000, -32000, 32000, 32000};
+        ValidWindowRect(window, &all);
+    };
+    auto* action = new SMoveSitesAction(mPane, kGrabPivot, before, after);
+    ASSERT_TRUE(action->EditSitesAndUpdate());
+    mPane->PostAction(action);
+    validate();
+    mUndoer->UndoAction();
+    EXPECT_EQ(Sites().front()->GetPlacement().pivot.y, before.pivot.y);
+    EXPECT_TRUE(pending(was)) << "undone";
+    EXPECT_TRUE(pending(went)) << "undone";
+    validate();
+    mUndoer->RedoAction();
+    EXPECT_EQ(Sites().front()->GetPlacement().pivot.y, 900);
+    EXPECT_TRUE(pending(was)) << "redone";
+    EXPECT_TRUE(pending(went)) << "redone";
+}
