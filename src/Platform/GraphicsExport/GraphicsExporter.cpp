@@ -4,6 +4,7 @@
 #include "Platform/Quartz/CGObjects.h"
 
 #include <cairo.h>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,15 @@
 struct GraphicsExporter {
     OSType format = 0;
     CGImageRef image = nullptr;
+    PixMapHandle pixmap = nullptr;
     Handle output = nullptr;
+    bool toFile = false;
+    FSSpec file{};
+    OSType fileType = 0;
+    OSType creator = 0;
     CodecQ quality = codecNormalQuality;
+    Fixed resolution = Fixed(72) << 16;
+    UInt8 resolutionUnit = kGraphicsExportPerInch;
 };
 
 namespace {
@@ -36,6 +44,33 @@ bool PixelsOf(CGImageRef image, Pixels* pixels) {
     return pixels->data != nullptr;
 }
 
+bool PixelsOf(PixMapHandle pixmap, Pixels* pixels) {
+    if (pixmap == nullptr || GetPixDepth(pixmap) != 32) return false;
+    Rect bounds;
+    GetPixBounds(pixmap, &bounds);
+    *pixels = {reinterpret_cast<const UInt8*>(GetPixBaseAddr(pixmap)),
+               size_t(GetPixRowBytes(pixmap)), size_t(SInt32(bounds.right) - bounds.left),
+               size_t(SInt32(bounds.bottom) - bounds.top)};
+    return pixels->data != nullptr;
+}
+
+// What a JPEG file records of the resolution: its JFIF density.
+struct Density {
+    UInt8 unit;
+    UInt16 x, y;
+};
+
+Density DensityOf(Fixed resolution, UInt8 unit) {
+    if (resolution <= 0) return {kGraphicsExportAspectOnly, 1, 1};
+    double dots = double(resolution) / 65536.0;
+    if (unit == kGraphicsExportPerCentimetre) dots /= 2.54;
+    const long whole = std::lround(dots);
+    const UInt16 value = UInt16(whole < 1 ? 1 : whole > 0xFFFF ? 0xFFFF : whole);
+    return {unit == kGraphicsExportPerCentimetre ? kGraphicsExportPerCentimetre
+                                                 : kGraphicsExportPerInch,
+            value, value};
+}
+
 struct JPEGError {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
@@ -49,7 +84,8 @@ void JPEGQuiet(j_common_ptr, int) {}
 
 // JPEG has no alpha: the premultiplied colours are written as they stand, so transparent parts
 // come out as if over black.
-bool EncodeJPEG(const Pixels& pixels, int quality, std::vector<UInt8>* out) {
+bool EncodeJPEG(const Pixels& pixels, int quality, const Density& density,
+                std::vector<UInt8>* out) {
     jpeg_compress_struct info;
     JPEGError error;
     unsigned char* buffer = nullptr;
@@ -70,6 +106,10 @@ bool EncodeJPEG(const Pixels& pixels, int quality, std::vector<UInt8>* out) {
     info.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    info.write_JFIF_header = TRUE;
+    info.density_unit = density.unit;
+    info.X_density = density.x;
+    info.Y_density = density.y;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<UInt8*>(pixels.data + info.next_scanline * pixels.stride);
@@ -118,6 +158,20 @@ int JPEGQuality(CodecQ quality) {
     return q < 1 ? 1 : q > 100 ? 100 : q;
 }
 
+// Replaces the output file's data fork by the data, creating the file when there is none.
+OSErr WriteFile(const GraphicsExporter& ci, const std::vector<UInt8>& data) {
+    OSErr err = FSpCreate(&ci.file, ci.creator, ci.fileType, -1);
+    if (err != noErr && err != dupFNErr) return err;
+    SInt16 refNum = 0;
+    err = FSpOpenDF(&ci.file, fsRdWrPerm, &refNum);
+    if (err != noErr) return err;
+    err = SetEOF(refNum, 0);
+    SInt32 count = SInt32(data.size());
+    if (err == noErr) err = FSWrite(refNum, &count, data.data());
+    const OSErr closed = FSClose(refNum);
+    return err != noErr ? err : closed;
+}
+
 } // namespace
 
 OSErr OpenADefaultComponent(OSType componentType, OSType componentSubType,
@@ -140,9 +194,48 @@ ComponentResult GraphicsExportSetInputCGImage(GraphicsExportComponent ci, CGImag
     return noErr;
 }
 
+ComponentResult GraphicsExportSetInputPixMap(GraphicsExportComponent ci, PixMapHandle pixmap) {
+    if (ci == nullptr || pixmap == nullptr || GetPixDepth(pixmap) != 32) return paramErr;
+    CGImageRelease(ci->image);
+    ci->image = nullptr;
+    ci->pixmap = pixmap;
+    return noErr;
+}
+
 ComponentResult GraphicsExportSetOutputHandle(GraphicsExportComponent ci, Handle h) {
     if (ci == nullptr) return paramErr;
     ci->output = h;
+    ci->toFile = false;
+    return noErr;
+}
+
+ComponentResult GraphicsExportSetOutputFile(GraphicsExportComponent ci, const FSSpec* file) {
+    if (ci == nullptr || file == nullptr) return paramErr;
+    ci->file = *file;
+    ci->toFile = true;
+    ci->output = nullptr;
+    return noErr;
+}
+
+ComponentResult GraphicsExportSetOutputFileTypeAndCreator(GraphicsExportComponent ci,
+                                                          OSType fileType, OSType creator) {
+    if (ci == nullptr) return paramErr;
+    ci->fileType = fileType;
+    ci->creator = creator;
+    return noErr;
+}
+
+ComponentResult GraphicsExportSetResolution(GraphicsExportComponent ci, Fixed horizontal,
+                                            Fixed vertical) {
+    if (ci == nullptr || horizontal < 0 || vertical < 0) return paramErr;
+    // JFIF keeps one unit for both; the horizontal resolution stands for both.
+    ci->resolution = horizontal;
+    return noErr;
+}
+
+ComponentResult GraphicsExportSetResolutionUnit(GraphicsExportComponent ci, UInt8 unit) {
+    if (ci == nullptr || unit > kGraphicsExportPerCentimetre) return paramErr;
+    ci->resolutionUnit = unit;
     return noErr;
 }
 
@@ -161,13 +254,23 @@ ComponentResult GraphicsExportGetCompressionQuality(GraphicsExportComponent ci, 
 ComponentResult GraphicsExportDoExport(GraphicsExportComponent ci,
                                        unsigned long* actualSizeWritten) {
     if (actualSizeWritten != nullptr) *actualSizeWritten = 0;
-    if (ci == nullptr || ci->image == nullptr || ci->output == nullptr) return paramErr;
+    if (ci == nullptr || (ci->image == nullptr && ci->pixmap == nullptr) ||
+        (ci->output == nullptr && !ci->toFile))
+        return paramErr;
     Pixels pixels;
-    if (!PixelsOf(ci->image, &pixels)) return paramErr;
+    if (ci->image != nullptr ? !PixelsOf(ci->image, &pixels) : !PixelsOf(ci->pixmap, &pixels))
+        return paramErr;
     std::vector<UInt8> data;
-    bool ok = ci->format == kQTFileTypeJPEG ? EncodeJPEG(pixels, JPEGQuality(ci->quality), &data)
-                                            : EncodePNG(pixels, &data);
+    bool ok = ci->format == kQTFileTypeJPEG
+                  ? EncodeJPEG(pixels, JPEGQuality(ci->quality),
+                               DensityOf(ci->resolution, ci->resolutionUnit), &data)
+                  : EncodePNG(pixels, &data);
     if (!ok || data.empty()) return exportCodecErr;
+    if (ci->toFile) {
+        const OSErr err = WriteFile(*ci, data);
+        if (err == noErr && actualSizeWritten != nullptr) *actualSizeWritten = data.size();
+        return err;
+    }
     SetHandleSize(ci->output, Size(data.size()));
     if (MemError() != noErr || GetHandleSize(ci->output) != Size(data.size())) return memFullErr;
     std::memcpy(*ci->output, data.data(), data.size());

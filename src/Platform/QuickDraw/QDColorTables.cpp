@@ -1,6 +1,7 @@
 #include "Platform/QuickDraw/QDColorTables.h"
 
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/QuickDraw/QDPortRecord.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -75,4 +76,10 @@ std::vector<RGBColor> QDColorTableColors(CTabHandle table) {
     for (Size i = 0; i < count; ++i)
         colors.push_back(entries[i].rgb);
     return colors;
+}
+
+CTabHandle QDNewPixMapColorTable(PixMapHandle pixels) {
+    if (pixels == nullptr || *pixels == nullptr || (*pixels)->colors.empty()) return nullptr;
+    const std::vector<RGBColor>& colors = (*pixels)->colors;
+    return QDNewColorTable(colors.data(), SInt16(colors.size()));
 }

@@ -2,6 +2,7 @@
 // Colour tables in handles (QDDrawingTypes.h has the record).
 
 #include "Platform/QuickDraw/QDDrawingTypes.h"
+#include "Platform/QuickDraw/QDPorts.h"
 
 #include <vector>
 
@@ -15,6 +16,10 @@ CTabHandle GetCTable(SInt16 ctID);
 void DisposeCTable(CTabHandle table);
 // A seed no table has had yet: tables that share a seed are treated as the same colours.
 SInt32 GetCTSeed();
+
+// A new table of a pixel map's colours, which the caller disposes of; null for a pixel map
+// without one (32 bits a pixel) or when out of memory.
+CTabHandle QDNewPixMapColorTable(PixMapHandle pixels);
 
 // The table's colours in order: no more than 256, and no more than the handle holds.
 std::vector<RGBColor> QDColorTableColors(CTabHandle table);

@@ -10,8 +10,7 @@ class SLayoutExportDrawer : public SVexExportDrawer {
 public:
     // The model is borrowed. Width and height in pixels, 0 for the face's natural size (its
     // layout at 72 pixels per inch); with the fit flag the face keeps its proportions, centred.
-    SLayoutExportDrawer(SQuilloryModel& model, SInt16 depth, SInt16 width, SInt16 height,
-                        bool fit);
+    SLayoutExportDrawer(SQuilloryModel& model, SInt16 depth, SInt16 width, SInt16 height, bool fit);
 
     // The project's profile.
     HORef<MCMProfileRef> GetProfile() const override;

@@ -36,13 +36,21 @@ void* SVexExportDrawer::DrawTask::Run() {
     return nullptr;
 }
 
-SVexExportDrawer::StDrawingIn::StDrawingIn(const Rect& rect) : mLibrary(Session()) {
+SVexExportDrawer::StDrawingIn::StDrawingIn(const Rect& rect, bool saveContext)
+    : mLibrary(Session()), mSavedContext(saveContext) {
     StClipRgnState::ClipToIntersection(rect);
     Rect limit = rect;
     mLibrary.ClipDrawing(limit);
-    mLibrary.InitStandardDrawDevice(1);
+    if (mSavedContext) mLibrary.SaveTheContext();
+    try {
+        mLibrary.InitStandardDrawDevice(1);
+    } catch (...) {
+        if (mSavedContext) mLibrary.RestoreTheContext();
+        throw;
+    }
 }
 
 SVexExportDrawer::StDrawingIn::~StDrawingIn() {
     mLibrary.CloseDrawDevice();
+    if (mSavedContext) mLibrary.RestoreTheContext();
 }

@@ -6,7 +6,9 @@
 
 #include "GUI/FileCommands/ExportDrawers/SExportDrawer.h"
 
+#include "GUI/FileCommands/SMergeInfo.h"
 #include "GUI/GraphicsTable/DrawingTasks/SDrawingTask.h"
+#include "GUI/Sites/SPanel.h"
 #include "GUI/Sites/SVexLib.h"
 
 #include "Drawlib/d_types.h"
@@ -45,10 +47,12 @@ protected:
 
     // For the length of a drawing: the port clipped to the rectangle, the library told to draw
     // within it and its standard device open on the port; the device is closed, then the clip
-    // given back, however the block ends. Without a library session it fails with 'nilP'.
+    // given back, however the block ends. With saveContext the library's Quartz context is
+    // saved before the device opens and restored after it closes. Without a library session it
+    // fails with 'nilP'.
     class StDrawingIn {
     public:
-        explicit StDrawingIn(const Rect& rect);
+        explicit StDrawingIn(const Rect& rect, bool saveContext = false);
         ~StDrawingIn();
         StDrawingIn(const StDrawingIn&) = delete;
         StDrawingIn& operator=(const StDrawingIn&) = delete;
@@ -56,7 +60,19 @@ protected:
     private:
         StClipRgnState mClip;
         SVexLib& mLibrary;
+        bool mSavedContext;
     };
+
+    // For the face and layout drawers: the mapping's source is the panel's layout rectangle,
+    // its destination (0, 0) to the width and height, each 0 taking the natural size (the
+    // source at 72 pixels per inch), which `natural` is given.
+    void MapFace(SPanel& panel, SInt16 width, SInt16 height, Rect& natural);
+    // Draws a private copy of the panel (a thumbnail's when asked) into the destination, or with
+    // the fit flag into the largest rectangle of the natural proportions centred in it (an odd
+    // remainder leaving the smaller margin left and top), choosing its sites' detail from the
+    // natural rectangle.
+    void DrawFace(const SPanel& panel, bool thumbnail, const Rect& natural, bool fit,
+                  const MergeFieldList* mergeValues);
 
     Mapping mMapping{};
 

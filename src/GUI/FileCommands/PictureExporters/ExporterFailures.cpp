@@ -6,10 +6,12 @@
 
 #include "Platform/Core/LException.h"
 
-void LogExporterFailure(int otherCode) {
+int LogExporterFailure(int otherCode) {
     int code = otherCode;
     try {
         throw;
+    } catch (const ExporterStepFailure& failure) {
+        code = failure.code;
     } catch (const LException& failure) {
         code = int(failure.GetErrorCode());
     } catch (long number) {
@@ -19,4 +21,5 @@ void LogExporterFailure(int otherCode) {
     } catch (...) {
     }
     CReportError::ReportError(PictureExporterLogSource, code);
+    return code;
 }

@@ -2,6 +2,8 @@
 
 #include "GUI/FileCommands/PictureExporters/ExporterFailures.h"
 
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 
 #include <algorithm>
@@ -63,19 +65,44 @@ void Clear(LGWorld& world, const RGBColor* background) {
     UnlockPixels(pixels);
 }
 
+// Inside a catch block: the caught failure's error number, a framework exception's own; a world
+// that fails without one is taken for one memory could not hold.
+OSErr CaughtError() {
+    try {
+        throw;
+    } catch (const LException& failure) {
+        return OSErr(failure.GetErrorCode());
+    } catch (...) {
+        return memFullErr;
+    }
+}
+
 } // namespace
 
+SInt16 SGWorldExporter::WorldDepth(SInt16 depth) {
+    return depth > 8 ? 32 : depth;
+}
+
 SGWorldExporter::SGWorldExporter(SExportDrawer& drawer, const RGBColor* background)
-    : mDrawer(drawer), mWorld(CreateWorld(drawer, background)) {}
+    : mDrawer(drawer), mWorld(nullptr) {
+    mWorld = CreateWorld(drawer, background, mWorldFailure);
+}
 
 LGWorld* SGWorldExporter::CreateWorld(SExportDrawer& drawer, const RGBColor* background) {
+    OSErr failure = noErr;
+    return CreateWorld(drawer, background, failure);
+}
+
+LGWorld* SGWorldExporter::CreateWorld(SExportDrawer& drawer, const RGBColor* background,
+                                      OSErr& failure) {
+    failure = noErr;
     LGWorld* world = nullptr;
     bool drawing = false;
     try {
         Rect bounds;
         drawer.GetBounds(bounds);
         const StColorTable table(drawer.GetColorTable());
-        world = new LGWorld(bounds, drawer.GetDepth(), useTempMem, table);
+        world = new LGWorld(bounds, WorldDepth(drawer.GetDepth()), useTempMem, table);
         if (world->GetMacGWorld() == nullptr) throw int(kWorldNotBegun);
         world->BeginDrawing();
         drawing = true;
@@ -88,6 +115,21 @@ LGWorld* SGWorldExporter::CreateWorld(SExportDrawer& drawer, const RGBColor* bac
         if (drawing) world->EndDrawing();
         delete world;
         LogExporterFailure(kOtherWorldFailure);
+        failure = CaughtError();
         return nullptr;
+    }
+}
+
+void SGWorldExporter::CheckWorld() const {
+    if (mFailuresThrown && mWorld == nullptr) LException::Throw(mWorldFailure);
+}
+
+void SGWorldExporter::FailWrite(int otherCode) const {
+    LogExporterFailure(otherCode);
+    if (!mFailuresThrown) return;
+    try {
+        throw;
+    } catch (const ExporterStepFailure& failure) {
+        LException::Throw(failure.result);
     }
 }

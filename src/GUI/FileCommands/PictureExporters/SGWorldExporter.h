@@ -23,6 +23,9 @@ public:
     // with its own code (82 for a world that cannot be drawn into, 132 for a failure without a
     // code).
     static LGWorld* CreateWorld(SExportDrawer& drawer, const RGBColor* background);
+    // The depth of a world made for a drawer's depth: offscreen worlds are 8 or 32 bits deep,
+    // so 16 and 24 bits a pixel (the PICT save's) are held in 32.
+    static SInt16 WorldDepth(SInt16 depth);
 
     // With failures thrown (off until set), a failure of Write is still logged as always and
     // then thrown, as the error number it had (an encoder's or the file system's result, a full
@@ -36,8 +39,8 @@ protected:
     // For Write: when failures are thrown, throws the failure the world met when it could not
     // be made; otherwise does nothing.
     void CheckWorld() const;
-    // For Write, inside a catch block: logs the caught failure with its code or otherCode, then
-    // rethrows it as an error number when failures are thrown.
+    // For Write, inside a catch block: logs the caught failure with its code or otherCode; when
+    // failures are thrown, then throws it on, an encoder step's failure as its result.
     void FailWrite(int otherCode) const;
 
     SExportDrawer& mDrawer;
@@ -45,8 +48,7 @@ protected:
     HORef<LGWorld> mWorld;
 
 private:
-    static LGWorld* CreateWorld(SExportDrawer& drawer, const RGBColor* background,
-                                OSErr& failure);
+    static LGWorld* CreateWorld(SExportDrawer& drawer, const RGBColor* background, OSErr& failure);
 
     // What the world met when it could not be made, else noErr.
     OSErr mWorldFailure = noErr;
