@@ -132,9 +132,12 @@ void SQuilloryDoc::SendAESaveAsProperties(const FSSpec& file, OSType fileType,
     MakeSpecifier(specifier);
     LException::ThrowIfOSErr(AEPutParamDesc(&event, keyDirectObject, &specifier));
     LException::ThrowIfOSErr(AEPutParamPtr(&event, keyFile, typeFSS, &file, sizeof file));
-    if (fileType != kAnyType)
-        LException::ThrowIfOSErr(
-            AEPutParamPtr(&event, keyFileType, typeChar, &fileType, sizeof fileType));
+    if (fileType != kAnyType) {
+        // As text, the type's four characters in their order.
+        const char text[4] = {char(fileType >> 24), char(fileType >> 16), char(fileType >> 8),
+                              char(fileType)};
+        LException::ThrowIfOSErr(AEPutParamPtr(&event, keyFileType, typeChar, text, sizeof text));
+    }
     if (properties != nullptr)
         LException::ThrowIfOSErr(AEPutParamDesc(&event, keyProperties, properties));
     const AESendMode mode = execute ? kAENoReply : kAENoReply | kAEDontExecute;
