@@ -8,21 +8,13 @@
 // Input: resources, each a kind byte (an index into kKinds), a 16-bit length and that many
 // bytes; a later resource of a kind replaces an earlier one.
 
+#include "DocumentFuzzSession.h"
 #include "FuzzFiles.h"
 #include "FuzzSupport.h"
-#include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/Document/SQuilloryDoc.h"
-#include "GUI/Document/SQuilloryPane.h"
-#include "GUI/FileCommands/GWorldView/SGWorldView.h"
-#include "GUI/Panes/DialogMenu/SDocumentWindow.h"
-#include "GUI/Sites/ModelTypes.h"
-#include "GUI/Sites/SModelTypeRegistry.h"
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Files/ResourceFiles.h"
-#include "Platform/Framework/Panes/LScrollerView.h"
-#include "Platform/Framework/Panes/LWindow.h"
-#include "Platform/Framework/TRegistrar.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
@@ -39,35 +31,6 @@ namespace {
 constexpr ResType kKinds[] = {FourCC("Pgfm"), FourCC("Pgst"), FourCC("Dmgn"), FourCC("rpri"),
                               FourCC("rprf")};
 constexpr ResType kPrintData = FourCC("Dmgn");
-
-// The application's resources, the project types and the classes of the document's window,
-// and one hidden sign document.
-struct Session {
-    SModelTypeRegistry types;
-    LCommander application{nullptr};
-    SQuilloryDoc* document = nullptr;
-    Session() {
-        OSErr err = noErr;
-        MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
-        RegisterModelTypes();
-        types.SetDefaultType(&sSign);
-        TRegistrar<LWindow>::Register();
-        TRegistrar<SDocumentWindow>::Register();
-        TRegistrar<LScrollerView>::Register();
-        TRegistrar<SGWorldView>::Register();
-        TRegistrar<SQuilloryBackingStore>::Register();
-        TRegistrar<SQuilloryPane>::Register();
-        SQuilloryPane::SetUseBackingStore(0);
-        HORef<SQuilloryModel> model =
-            new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
-        document = new SQuilloryDoc(&application, model, false, false);
-    }
-};
-
-Session& TheSession() {
-    static Session* session = new Session;
-    return *session;
-}
 
 // The last bytes of each kind in the input.
 std::map<ResType, std::vector<UInt8>> Resources(const uint8_t* data, size_t size) {
@@ -91,7 +54,7 @@ bool Readable(const std::map<ResType, std::vector<UInt8>>& found) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SQuilloryDoc& doc = *TheSession().document;
+    SQuilloryDoc& doc = DocumentFuzz::Document();
     const FuzzFiles::Scratch scratch("docres");
     const std::string path = scratch / "Project";
     std::ofstream(path, std::ios::binary | std::ios::trunc).put('\0');

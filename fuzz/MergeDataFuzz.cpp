@@ -6,15 +6,15 @@
 // Input: a byte whose bit 0 is the names line flag and bit 1 the comma delimiter (else tab),
 // then the file's bytes.
 
+#include "DocumentFuzzSession.h"
 #include "FuzzFiles.h"
 #include "FuzzSupport.h"
-#include "MergeFuzzSupport.h"
 
 #include <fstream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SQuilloryDoc& doc = MergeFuzz::Document();
+    SQuilloryDoc& doc = DocumentFuzz::Document();
     FuzzSupport::Input input(data, size);
     const auto flags = input.Take<uint8_t>();
     const auto bytes = input.Rest();

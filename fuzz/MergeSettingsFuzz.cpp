@@ -8,9 +8,9 @@
 // kind replaces an earlier one. An alias from the input that names something outside the
 // scratch folder is not followed.
 
+#include "DocumentFuzzSession.h"
 #include "FuzzFiles.h"
 #include "FuzzSupport.h"
-#include "MergeFuzzSupport.h"
 #include "Platform/Files/Aliases.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Memory/MacMemory.h"
@@ -56,7 +56,7 @@ bool StaysInside(const std::vector<UInt8>& bytes, const std::string& folder) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SQuilloryDoc& doc = MergeFuzz::Document();
+    SQuilloryDoc& doc = DocumentFuzz::Document();
     const FuzzFiles::Scratch scratch("mergeset");
     const std::string project = scratch / "Project";
     const std::string folder = std::filesystem::path(project).parent_path().string();

@@ -56,19 +56,6 @@ HORef<SQuilloryModel> Shapes() {
     return model;
 }
 
-struct Geometry {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-Geometry GeometryOf(Display* x, Window window) {
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(x, window, &attributes);
-    Geometry geometry{0, 0, attributes.width, attributes.height};
-    Window child = 0;
-    XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &geometry.x, &geometry.y, &child);
-    return geometry;
-}
-
 // A click of the first button at the point of the window.
 template <class Point> void Click(Display* x, Window window, Point point) {
     const Geometry at = GeometryOf(x, window);

@@ -38,20 +38,6 @@ struct At {
 // "Welcome.xml" has them.
 constexpr At kDesignFromScratch = {320, 168}, kClose = {460, 443};
 
-// Where a window lies on the screen.
-struct Geometry {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-Geometry GeometryOf(Display* x, Window window) {
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(x, window, &attributes);
-    Geometry geometry{0, 0, attributes.width, attributes.height};
-    Window child = 0;
-    XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &geometry.x, &geometry.y, &child);
-    return geometry;
-}
-
 // The pointer moved to the point of the window, and the motion waited for by the server.
 void MoveTo(Display* x, Window window, int h, int v) {
     const Geometry at = GeometryOf(x, window);

@@ -155,6 +155,20 @@ inline void Tap(Display* x, KeySym key, bool withControl = false) {
     XSync(x, False);
 }
 
+// Where a window lies on the screen.
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+inline Geometry GeometryOf(Display* x, Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x, window, &attributes);
+    Geometry geometry{0, 0, attributes.width, attributes.height};
+    Window child = 0;
+    XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &geometry.x, &geometry.y, &child);
+    return geometry;
+}
+
 // Keys go to the window under the pointer (there is no window manager).
 inline void PointInto(Display* x, const XWindowAttributes& window) {
     XTestFakeMotionEvent(x, -1, window.x + window.width / 2, window.y + window.height / 2,

@@ -1,6 +1,6 @@
 #pragma once
-// What the mail-merge fuzz targets share: the application's resources, the project types and
-// the classes of a document's window, and one hidden sign document, made once.
+// What the fuzz targets of a document's fork share: the application's resources, the project
+// types and the classes of a document's window, and one hidden sign document, made once.
 
 #include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/Document/SQuilloryDoc.h"
@@ -15,7 +15,7 @@
 #include "Platform/Framework/TRegistrar.h"
 #include "Platform/Resources/ResourceFork.h"
 
-namespace MergeFuzz {
+namespace DocumentFuzz {
 
 struct Session {
     SModelTypeRegistry types;
@@ -44,4 +44,4 @@ inline SQuilloryDoc& Document() {
     return *session->document;
 }
 
-} // namespace MergeFuzz
+} // namespace DocumentFuzz
