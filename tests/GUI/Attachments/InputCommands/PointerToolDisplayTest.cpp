@@ -31,22 +31,6 @@ using namespace PointerToolTest;
 
 namespace {
 
-enum : int { kA, kB, kGroup, kC, kD };
-
-// Two boxes above a group of two; the layout is 2048 by 2688 centred on (0, 0).
-SiteList Sites(const Rect&) {
-    SiteList sites;
-    sites.push_back(CanvasTest::BoxSite({-500, -700}, 800, 600, 0));
-    sites.push_back(CanvasTest::BoxSite({500, -700}, 600, 600, 1));
-    HORef<SSite> group = CanvasTest::BoxSite({0, 700}, 1600, 600, 2);
-    group->GetSite().status = kGroupSite;
-    group->SetGroupCount(2);
-    sites.push_back(group);
-    sites.push_back(CanvasTest::BoxSite({-400, 700}, 600, 500, 3));
-    sites.push_back(CanvasTest::BoxSite({400, 700}, 600, 500, 0));
-    return sites;
-}
-
 Point ToPoint(APoint p) {
     return {p.y, p.x};
 }
