@@ -5,6 +5,8 @@
 # redraw in a window, under a virtual X server of its own when there is no display;
 # BM_BENCH=GUI/Document/Actions: the undoable actions' snapshot, undo and redo of a calendar;
 # BM_BENCH=GUI/FileCommands/FileRegistry: saving a calendar with its thumbnails;
+# BM_BENCH=GUI/FileCommands/PictureExporters: a JPEG save of a calendar face, drawn and encoded
+# beside cjpeg;
 # BM_BENCH=GUI/Application: opening a calendar as the command line does, to its first draw;
 # BM_BENCH=GUI/Attachments/InputCommands: a handle drag's and an arrow key's step of 40
 # selected sites with their highlights in a window's overlay;
