@@ -4,17 +4,25 @@
 #include "GUI/FileCommands/ExportDrawers/SFaceExportDrawer.h"
 #include "GUI/FileCommands/ExportDrawers/SPanelExportDrawer.h"
 #include "GUI/FileCommands/PictureExporters/SCGImageExporter.h"
+#include "GUI/FileCommands/PictureExporters/SJPEGExporter.h"
 #include "GUI/FileCommands/PictureExporters/SPICTExporter.h"
 
 #include "GUI/FileCommands/ExportDrawers/ExportTestSupport.h"
 #include "GUI/MacVantrel/SBitmap.h"
 
+#include "Drawlib/DrawlibTestSupport.h"
 #include "Drawlib/ErrorLogTestSupport.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/QDColorTables.h"
+#include "Support/ExternalTool.h"
+#include "Support/FileBytes.h"
+#include "Support/PPMReading.h"
+#include "Toolbox/MFileSpec.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -62,6 +70,46 @@ TEST_F(DrawerExports, AnEightBitDrawerMakesAnEightBitWorldOfTheLibrarysPalette) 
     EXPECT_EQ(shown.At(10, 10), kBoxColours[0]);
     EXPECT_EQ(shown.At(bounds.right - 2, bounds.bottom - 2), kBoxColours[0]);
     KillPicture(picture);
+}
+
+// A JPEG of a 5 by 7 inch face at its natural size is 360 by 504 pixels, and netpbm reads back
+// the face as the drawer draws it in a port.
+TEST_F(DrawerExports, AFaceAsJPEGReadsBackAsTheFaceDrawnInAPort) {
+    ExternalTool::Scratch scratch("FaceJPEG");
+    const Rect sides = {0, 0, 7 * 256, 5 * 256};
+    HORef<SPanel> panel =
+        FacePanel(UInt16(sides.right), UInt16(sides.bottom),
+                  {Box({-320, 0}, 640, 7 * 256, 0), Box({320, 0}, 640, 7 * 256, 2)});
+    SFaceExportDrawer drawer(panel, 32, nullptr, 0, 0, true);
+    Rect bounds;
+    drawer.GetBounds(bounds);
+    ASSERT_EQ(Edges(bounds), Edges(MakeRect(0, 0, 360, 504)));
+    TestWorld port(bounds);
+    drawer.Draw();
+
+    const std::filesystem::path path = scratch / "face.jpg";
+    std::string colon = "Computer";
+    for (const std::filesystem::path& part : path.relative_path())
+        colon += ":" + part.string();
+    SJPEGExporter exporter(drawer, 100, false, false, 1, 72);
+    exporter.SetFailuresThrown(true);
+    exporter.Save(MFileSpec(colon.c_str()), FourCC("ogle"), FourCC("JPEG"));
+    ASSERT_TRUE(ExternalTool::RunProgram({"jpegtopnm", path.string()}, std::chrono::seconds(60),
+                                         scratch / "face.ppm"));
+    int width = 0, height = 0;
+    const std::vector<UInt32> pixels =
+        TestPPM::ReadPPM(TestFiles::ReadFile(scratch / "face.ppm"), &width, &height);
+    ASSERT_EQ(width, 360);
+    ASSERT_EQ(height, 504);
+    double total = 0;
+    for (int v = 0; v < height; ++v)
+        for (int h = 0; h < width; ++h) {
+            const UInt32 theirs = pixels[size_t(v * width + h)],
+                         ours = port.At(SInt16(h), SInt16(v));
+            for (int shift : {16, 8, 0})
+                total += std::abs(int((theirs >> shift) & 0xFF) - int((ours >> shift) & 0xFF));
+        }
+    EXPECT_LE(total / double(width * height * 3), 2.0);
 }
 
 } // namespace
