@@ -7,6 +7,7 @@
 #include "Support/CaseNames.h"
 #include "Support/ExternalTool.h"
 #include "Support/FileBytes.h"
+#include "Support/PPMReading.h"
 
 #include <gtest/gtest.h>
 
@@ -91,21 +92,6 @@ CGImageRef Decode(OSType format, const std::string& bytes) {
     return image;
 }
 
-// The pixels of a binary PPM (maxval 255) as opaque 0xFFRRGGBB; empty when it is not one.
-std::vector<UInt32> ReadPPM(const std::string& ppm, int* width, int* height) {
-    int maxval = 0, offset = 0;
-    if (std::sscanf(ppm.c_str(), "P6 %d %d %d%n", width, height, &maxval, &offset) != 3 ||
-        maxval != 255)
-        return {};
-    size_t at = size_t(offset) + 1;
-    if (ppm.size() < at + size_t(*width * *height * 3)) return {};
-    std::vector<UInt32> pixels;
-    for (int i = 0; i < *width * *height; ++i, at += 3)
-        pixels.push_back(0xFF000000 | UInt32(UInt8(ppm[at])) << 16 |
-                         UInt32(UInt8(ppm[at + 1])) << 8 | UInt8(ppm[at + 2]));
-    return pixels;
-}
-
 struct FormatCase {
     const char* name;
     OSType format;
@@ -142,7 +128,7 @@ TEST_P(GraphicsExportFormat, WritesPicturesThatReadBackCloseToTheSource) {
                                          std::chrono::seconds(30), scratch / "picture.ppm"));
     int width = 0, height = 0;
     std::vector<UInt32> theirs =
-        ReadPPM(TestFiles::ReadFile(scratch / "picture.ppm"), &width, &height);
+        TestPPM::ReadPPM(TestFiles::ReadFile(scratch / "picture.ppm"), &width, &height);
     ASSERT_EQ(width, kWidth);
     ASSERT_EQ(height, kHeight);
     EXPECT_LE(MeanDifference(theirs, expected), c.meanLimit);
