@@ -8,8 +8,11 @@
 #include "SaveTestSupport.h"
 
 #include "GUI/FileCommands/ExceptionHandlers/SExceptionHandler.h"
+#include "GUI/Sites/SVexLib.h"
 #include "Platform/Navigation/NavGtkWidgets.h"
 #include "Support/DebianPython.h"
+
+#include "Platform/Files/FileFaults.h"
 
 #include "Platform/Framework/Application/LDocApplication.h"
 #include "Platform/Framework/Controls/LGroupBox.h"
@@ -282,6 +285,27 @@ TEST_F(SaveAs, ACancelledJPEGSaveWritesNothing) {
     EXPECT_TRUE(fs::is_empty(Work() / "Pictures"));
     EXPECT_EQ(TitleOf(doc), "Sign.psn");
     EXPECT_TRUE(doc.IsModified());
+}
+
+// A picture save that runs out of memory shows alert 2251 and leaves no file; the save goes on
+// no further.
+TEST_F(SaveAs, APictureSaveOutOfMemoryShowsTheAlert) {
+    const auto library = std::make_unique<SVexLib>(); // the drawing session pictures draw in
+    // A blank sign: the program's fonts, which text needs, are not installed here.
+    HORef<SQuilloryModel> blank = new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
+    SQuilloryDoc& doc = *new SQuilloryDoc(&mApp, blank, false, false);
+    AlertAnswers answers;
+    StNestedLoopTicker ticker;
+    for (const char* name : {"Face.pict", "Face.jpg"}) {
+        SCOPED_TRACE(name);
+        FSSpec file = In(Work(), name);
+        const OSType type = std::string(name).ends_with("jpg") ? FourCC("JPEG") : FourCC("PICT");
+        FileFaults::Armed armed({FileFaults::Step::Write, "", memFullErr, 0});
+        EXPECT_NO_THROW(doc.DoAESaveProperties(file, type, nullptr));
+    }
+    ASSERT_EQ(answers.Shown().size(), 2u);
+    EXPECT_EQ(answers.Shown()[0].items, 2);
+    EXPECT_TRUE(fs::is_empty(Work()));
 }
 
 // What a Save As records: one core save event for the document, with the file, the type and

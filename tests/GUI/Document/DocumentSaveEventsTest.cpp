@@ -4,7 +4,11 @@
 #include "DocumentTestSupport.h"
 #include "SaveTestSupport.h"
 
+#include "GUI/Sites/SVexLib.h"
 #include "Support/CaseNames.h"
+#include "Support/FileBytes.h"
+
+#include "Platform/Files/FileFaults.h"
 
 #include "Platform/Framework/Application/LDocApplication.h"
 #include "Platform/Framework/LModelDirector.h"
@@ -52,7 +56,7 @@ void PrintTo(const SaveEventCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SaveEvent : public DocumentFixture, public testing::WithParamInterface<SaveEventCase> {
+class SaveEvents : public DocumentFixture {
 protected:
     void SetUp() override {
         DocumentFixture::SetUp();
@@ -72,6 +76,20 @@ protected:
 
     // The save event for the document, sent as a script sends it.
     OSErr Send(SQuilloryDoc& doc, const SaveEventCase& c) {
+        MAERecord properties(nullptr, 0);
+        if (c.properties == Properties::Layout) {
+            const SInt16 month = SQuilloryModel::March;
+            const SInt32 year = 2031;
+            const OSType projectType = sLetterhead.GetFileType();
+            properties.PutKeyPtr(typeSInt16, &month, sizeof month, FourCC("laym"));
+            properties.PutKeyPtr(typeSInt32, &year, sizeof year, FourCC("layy"));
+            properties.PutKeyPtr(typeEnumerated, &projectType, sizeof projectType, FourCC("Pexp"));
+        }
+        return SendSave(doc, c.target, c.fileType,
+                        c.properties == Properties::Layout ? &properties : nullptr);
+    }
+    OSErr SendSave(SQuilloryDoc& doc, const char* targetName, OSType fileType,
+                   const MAERecord* properties) {
         const ProcessSerialNumber self{0, kCurrentProcess};
         StAEDescriptor target, event, reply, specifier;
         AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target);
@@ -79,23 +97,14 @@ protected:
                            &event);
         doc.MakeSpecifier(specifier);
         AEPutParamDesc(&event, keyDirectObject, &specifier);
-        if (c.target != nullptr) {
+        if (targetName != nullptr) {
             FSSpec file = {};
-            if (*c.target != 0) file = In(Work(), c.target);
+            if (*targetName != 0) file = In(Work(), targetName);
             AEPutParamPtr(&event, FourCC("kfil"), typeFSS, &file, sizeof file);
         }
-        if (c.fileType != kAny)
-            AEPutParamPtr(&event, FourCC("fltp"), typeType, &c.fileType, sizeof c.fileType);
-        if (c.properties == Properties::Layout) {
-            MAERecord record(nullptr, 0);
-            const SInt16 month = SQuilloryModel::March;
-            const SInt32 year = 2031;
-            const OSType projectType = sLetterhead.GetFileType();
-            record.PutKeyPtr(typeSInt16, &month, sizeof month, FourCC("laym"));
-            record.PutKeyPtr(typeSInt32, &year, sizeof year, FourCC("layy"));
-            record.PutKeyPtr(typeEnumerated, &projectType, sizeof projectType, FourCC("Pexp"));
-            AEPutParamDesc(&event, FourCC("prdt"), record);
-        }
+        if (fileType != kAny)
+            AEPutParamPtr(&event, FourCC("fltp"), typeType, &fileType, sizeof fileType);
+        if (properties != nullptr) AEPutParamDesc(&event, FourCC("prdt"), *properties);
         return AESend(&event.Get(), &reply, kAEWaitReply, kAENormalPriority, kAEDefaultTimeout,
                       nullptr, nullptr);
     }
@@ -105,6 +114,8 @@ protected:
     SQuilloryModel::Month mMonth{};
     UInt16 mYear = 0;
 };
+
+class SaveEvent : public SaveEvents, public testing::WithParamInterface<SaveEventCase> {};
 
 TEST_P(SaveEvent, WritesWhatTheFileTypeSays) {
     const SaveEventCase& c = GetParam();
@@ -189,5 +200,53 @@ const SaveEventCase kSaveEvents[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Events, SaveEvent, testing::ValuesIn(kSaveEvents), DescribedCaseName());
+
+// Pictures of the face: a PICT picture of the creator and depth the properties give (else
+// 'ogle' and 32), a JPEG picture. A save over an old picture whose write fails answers the
+// failure and leaves the old picture and its sidecar as they were, and no file of its own.
+TEST_F(SaveEvents, PicturesAreWrittenWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        OSType fileType;
+        OSType creator;    // given in the properties, 0: none
+        std::string start; // how the file starts
+    };
+    const auto library = std::make_unique<SVexLib>(); // the drawing session pictures draw in
+    // A blank sign: the program's fonts, which text needs, are not installed here.
+    HORef<SQuilloryModel> blank = new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
+    SQuilloryDoc& doc = *new SQuilloryDoc(&mApp, blank, false, false);
+    for (const Case& c : {Case{"Face.pict", FourCC("PICT"), FourCC("ttxt"), std::string(512, 0)},
+                          Case{"Plain.pict", FourCC("PICT"), 0, std::string(512, 0)},
+                          Case{"Face.jpg", FourCC("JPEG"), FourCC("ttxt"), "\xFF\xD8\xFF"}}) {
+        SCOPED_TRACE(c.name);
+        MAERecord properties(nullptr, 0);
+        if (c.creator != 0) {
+            const SInt16 depth = 32;
+            properties.PutKeyPtr(typeType, &c.creator, sizeof c.creator, FourCC("Bmxc"));
+            properties.PutKeyPtr(typeSInt16, &depth, sizeof depth, FourCC("Bmxd"));
+        }
+        ASSERT_EQ(SendSave(doc, c.name, c.fileType, c.creator != 0 ? &properties : nullptr), noErr);
+        const std::string written = TestFiles::ReadFile(Work() / c.name);
+        ASSERT_GT(written.size(), c.start.size() + 10);
+        EXPECT_EQ(written.substr(0, c.start.size()), c.start);
+        const FInfo info = FinderInfoOf(In(Work(), c.name));
+        EXPECT_EQ(info.fdType, c.fileType);
+        EXPECT_EQ(info.fdCreator, c.creator != 0 ? c.creator : FourCC("ogle"));
+
+        const std::string sidecar = TestFiles::ReadFile(Work() / ("._" + std::string(c.name)));
+        const auto before = fs::directory_iterator(Work());
+        const size_t files = size_t(std::distance(before, fs::directory_iterator()));
+        {
+            FileFaults::Armed armed({FileFaults::Step::Write, "", dskFulErr, 0});
+            EXPECT_EQ(SendSave(doc, c.name, c.fileType, nullptr), dskFulErr);
+        }
+        EXPECT_EQ(TestFiles::ReadFile(Work() / c.name), written);
+        EXPECT_EQ(TestFiles::ReadFile(Work() / ("._" + std::string(c.name))), sidecar);
+        EXPECT_EQ(size_t(std::distance(fs::directory_iterator(Work()), fs::directory_iterator())),
+                  files);
+    }
+    // Pictures are written beside the project, which stays untitled.
+    EXPECT_FALSE(doc.IsSpecified());
+}
 
 } // namespace
