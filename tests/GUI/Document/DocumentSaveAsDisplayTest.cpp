@@ -352,23 +352,25 @@ TEST_F(SaveAs, ARecordedSaveAsIsOneSaveEvent) {
     LDocApplication program;
     LModelObject::SetDefaultModel(&program);
 
-    SQuilloryDoc& doc = *Open(SaveSign("Sign.psn", 1));
+    const auto library = std::make_unique<SVexLib>(); // the drawing session pictures draw in
+    // A blank sign: the program's fonts, which text needs, are not installed here.
+    HORef<SQuilloryModel> blank = new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
+    SQuilloryDoc& doc = *new SQuilloryDoc(&mApp, blank, false, false);
     SaveAsWith(doc, "Layouts", "Layout.psn", "Layout");
+    SaveAsWith(doc, "Pictures", "Face.pict", "PICT Picture");
     doc.SendAESaveAs(In(Work(), "Any.psn"), FourCC("****"), false);
-    MAERecord properties(nullptr, 0);
-    const SInt16 depth = 24;
-    properties.PutKeyPtr(typeSInt16, &depth, sizeof depth, FourCC("Bmxd"));
-    doc.SendAESaveAsProperties(In(Work(), "Picture.pict"), FourCC("PICT"), properties, false);
 
     AEInstallEventRecorder(nullptr, nullptr);
     LModelObject::SetDefaultModel(nullptr);
     EXPECT_EQ(recorded.other, 0);
-    EXPECT_EQ(recorded.files, (std::vector<std::string>{"Layout.psn", "Any.psn", "Picture.pict"}));
-    EXPECT_EQ(recorded.types, (std::vector<OSType>{FourCC("LAYC"), 0, FourCC("PICT")}));
-    EXPECT_EQ(recorded.depths, (std::vector<SInt16>{-1, -1, 24}));
-    // Recording only: nothing of the events was carried out.
+    EXPECT_EQ(recorded.files, (std::vector<std::string>{"Layout.psn", "Face.pict", "Any.psn"}));
+    EXPECT_EQ(recorded.types, (std::vector<OSType>{FourCC("LAYC"), FourCC("PICT"), 0}));
+    // The Save As in PICT form gives the depth of its pictures.
+    EXPECT_EQ(recorded.depths, (std::vector<SInt16>{-1, 24, -1}));
+    // The saves themselves happened once each; the recorded event was not carried out.
+    EXPECT_TRUE(fs::exists(Work() / "Layouts" / "Layout.psn"));
+    EXPECT_TRUE(fs::exists(Work() / "Pictures" / "Face.pict"));
     EXPECT_FALSE(fs::exists(Work() / "Any.psn"));
-    EXPECT_FALSE(fs::exists(Work() / "Picture.pict"));
 }
 
 } // namespace
