@@ -8,6 +8,7 @@
 #include "GUI/Serialization/ProjectStreams.h"
 #include "GUI/Serialization/SVexResFormatter.h"
 #include "GUI/Serialization/SVexResParser.h"
+#include "GUI/Serialization/UniqueFiles.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Utility/SBufferedFile.h"
 
@@ -26,7 +27,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,8 +38,6 @@ namespace {
 constexpr const char* kLogSource = "GUI/File Commands/SFileRegistry";
 constexpr SInt32 kPageSize = 4096;
 constexpr SInt32 kForkCopyBuffer = 4096;
-// Fresh names tried before a temporary file is given up, should others keep taking them.
-constexpr int kNameAttempts = 16;
 constexpr OSType kLayoutCreator = FourCC("HVBM");
 constexpr UInt16 kMalformed = UInt16(SVexResParser::kMalformed);
 
@@ -137,37 +135,19 @@ void SaveThroughTemporary(const MFileSpec& target, OSType fileType, OSType creat
     }
 }
 
-// A name no other file has yet: "Temp-", random hexadecimal digits and the target's extension.
-void UniqueTemporaryName(const MFileSpec& target, unsigned char (&name)[64]) {
-    std::random_device random;
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%08x%08x", unsigned(random()), unsigned(random()));
-    std::string text = std::string("Temp-") + digits;
-    const std::string extension = ExtensionOf(target);
-    if (!extension.empty() && text.size() + 1 + extension.size() < sizeof name)
-        text += "." + extension;
-    name[0] = UInt8(text.size());
-    std::memcpy(name + 1, text.data(), text.size());
-}
-
-// Makes a file of a new name in the folder, exclusively: a name that another file took first
-// is given up for a new one. Null, with the File Manager's result in err, when none is made.
+// Makes a file of a new name in the folder, exclusively. Null, with the File Manager's result
+// in err, when none is made.
 HORef<MFileSpec> CreateUnique(const MFileSpec& target, SInt16 volume, SInt32 folder,
                               OSType fileType, OSType creator, OSErr& err) {
-    err = dupFNErr;
-    for (int attempt = 0; attempt < kNameAttempts && err == dupFNErr; ++attempt) {
-        unsigned char name[64];
-        UniqueTemporaryName(target, name);
-        HORef<MFileSpec> file(new MFileSpec(name, folder, volume));
-        try {
-            file->Create(fileType, creator, -1);
-            err = noErr;
-            return file;
-        } catch (const LException& failure) {
-            err = OSErr(failure.GetErrorCode());
-        }
+    try {
+        std::unique_ptr<MFileSpec> made =
+            CreateUniqueFile(target, volume, folder, fileType, creator);
+        err = noErr;
+        return HORef<MFileSpec>(made.release());
+    } catch (const LException& failure) {
+        err = OSErr(failure.GetErrorCode());
+        return HORef<MFileSpec>(nullptr);
     }
-    return HORef<MFileSpec>(nullptr);
 }
 
 // A calendar project is brought up to its year before its first panel is pictured; the stream
