@@ -2,21 +2,18 @@
 // size and at 2400 by 3360 pixels, in two steps: the face drawn into the exporter's world, and
 // that world encoded into the file at the save's default quality (50). The encoding is measured
 // beside libjpeg-turbo's cjpeg, run as a child process on the same pixels (a PPM file) at the
-// same quality, writing its own file.
+// same quality, writing its own file. The face is drawn with the panel tests' library set-up (the
+// TrueType foundry over a glyph cache, DejaVu Sans as the default font), so its text is drawn.
 
 #include "Drawlib/PairedReporter.h"
+#include "GUI/Document/CanvasSession.h"
 #include "GUI/Sites/CalendarYearSites.h"
 
 #include "GUI/FileCommands/ExportDrawers/SLayoutExportDrawer.h"
 #include "GUI/FileCommands/PictureExporters/SJPEGExporter.h"
 #include "GUI/Sites/ModelTypes.h"
-#include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
-#include "GUI/Sites/SVexLib.h"
 
-#include "Drawlib/d_state.h"
-#include "Platform/Files/ResourceFiles.h"
-#include "Platform/Resources/ResourceFork.h"
 #include "Toolbox/MFileSpec.h"
 
 #include <benchmark/benchmark.h>
@@ -39,19 +36,6 @@ namespace {
 constexpr SInt16 kQuality = 50;
 constexpr const char* kCjpegQuality = "50";
 
-struct DrawingSession {
-    DrawingSession() {
-        ResetDrawlibState();
-        OSErr err = noErr;
-        MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
-        if (err != noErr) std::abort();
-    }
-    ~DrawingSession() {
-        MacResources::CloseAll();
-        ResetDrawlibState();
-    }
-};
-
 // An exporter that lets the benchmark reach its world.
 class Exporter : public SJPEGExporter {
 public:
@@ -66,7 +50,6 @@ public:
         char folder[] = "/tmp/bm-jpeg-save-XXXXXX";
         if (::mkdtemp(folder) == nullptr) std::abort();
         mFolder = folder;
-        RegisterModelTypes();
         mModel =
             std::make_unique<SQuilloryModel>(sCalendar.GetPanelType(0, 0), "Times", &sCalendar, 0);
         SiteList sites;
@@ -89,9 +72,7 @@ public:
     }
 
 private:
-    DrawingSession mSession;
-    SVexLib mLibrary;
-    SModelTypeRegistry mTypes;
+    CanvasSession mSession;
     fs::path mFolder;
     std::unique_ptr<SQuilloryModel> mModel;
 };
