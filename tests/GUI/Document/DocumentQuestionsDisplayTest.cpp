@@ -5,6 +5,7 @@
 
 #include "DialogDriver.h"
 #include "DocumentTestSupport.h"
+#include "ReportedFailures.h"
 
 #include "GUI/FileCommands/ExceptionHandlers/SExceptionHandler.h"
 #include "Platform/Files/FileFaults.h"
@@ -40,17 +41,6 @@ DialogDriver::Step Answer(gint response, std::string& text) {
         return true;
     };
 }
-
-// Hears the failures a command reports, as the application's handler would show them.
-class ReportedFailures : public SExceptionHandler {
-public:
-    ReportedFailures() : SExceptionHandler(nullptr) {}
-    bool HandleException(const LException& exception, ConstStr255Param) override {
-        codes.push_back(exception.GetErrorCode());
-        return true;
-    }
-    std::vector<ExceptionCode> codes;
-};
 
 class DocumentQuestions : public DocumentFixture {
 protected:

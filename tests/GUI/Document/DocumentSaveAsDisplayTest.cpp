@@ -5,6 +5,7 @@
 
 #include "DialogDriver.h"
 #include "DocumentTestSupport.h"
+#include "ReportedFailures.h"
 #include "SaveTestSupport.h"
 
 #include "GUI/FileCommands/ExceptionHandlers/SExceptionHandler.h"
@@ -92,17 +93,6 @@ void ChooseFormat(GtkWidget* dialog, const std::string& text) {
     };
     gtk_combo_box_set_active(GTK_COMBO_BOX(find(row)), gint(found - items.begin()));
 }
-
-// Hears the failures a command reports, as the application's handler would show them.
-class ReportedFailures : public SExceptionHandler {
-public:
-    ReportedFailures() : SExceptionHandler(nullptr) {}
-    bool HandleException(const LException& exception, ConstStr255Param) override {
-        codes.push_back(exception.GetErrorCode());
-        return true;
-    }
-    std::vector<ExceptionCode> codes;
-};
 
 // Closes every dialog window of the program's own that comes to the front, as its close box
 // does: a cancel.
