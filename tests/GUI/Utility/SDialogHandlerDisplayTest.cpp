@@ -1,7 +1,7 @@
 // Dialogs built from layouts on the virtual display, run by DoDialog to their OK and Cancel
 // buttons, keys and the close box; the one-line prompt with a long text, Cancel, the close box
 // and a layout without its field; the help button hidden, enabled and opening its anchor; a
-// suspend reaching the application behind the dialog.
+// suspend reaching the application behind the dialog and undone by the resume the dialog hears.
 
 #include "GUI/Utility/SDialogHandler.h"
 
@@ -15,6 +15,7 @@
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/UDesktop.h"
 #include "Platform/Framework/TRegistrar.h"
 #include "Platform/Framework/UControlRegistry.h"
 #include "Platform/Framework/URegistrar.h"
@@ -342,10 +343,23 @@ TEST_F(DialogOnDisplay, PaneOperationsByIDLeaveMissingPanesAlone) {
 TEST_F(DialogOnDisplay, ASuspendAndTheMenuUpdateWhileTheDialogIsUpReachTheApplication) {
     SDialogHandler dialog(5000, &mApp, SDialogHandler::kAllEvents, mPositions);
     dialog.RestorePosition(true);
+    LWindow* window = dialog.GetDialog();
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 20 && !window->IsActive(); ++i)
+        dialog.DoDialog();
+    ASSERT_TRUE(window->IsActive());
     PostEvent(osEvt, EventMessage(suspendResumeMessage) << 24);
     for (int i = 0; i < 20 && mApp.suspends == 0; ++i)
         dialog.DoDialog();
     EXPECT_EQ(mApp.suspends, 1);
+    EXPECT_FALSE(window->IsActive());
+    // The resume reaches the dialog's own dispatcher, and undoes the suspend the application
+    // heard: the dialog is active again and takes keys.
+    PostEvent(osEvt, (EventMessage(suspendResumeMessage) << 24) | resumeFlag);
+    for (int i = 0; i < 20 && !window->IsActive(); ++i)
+        dialog.DoDialog();
+    EXPECT_TRUE(window->IsActive());
+    EXPECT_FALSE(UDesktop::IsDeactivated());
     // The menus are the application's too.
     const int before = mApp.menuUpdates;
     dialog.UpdateMenus();

@@ -11,6 +11,7 @@
 #include "Platform/Menus/HelpMenu.h"
 
 LEventDispatcher* LEventDispatcher::sCurrentDispatcher = nullptr;
+bool LEventDispatcher::sSuspended = false;
 
 namespace {
 
@@ -273,17 +274,17 @@ LPane* LEventDispatcher::FindMousePane(Point globalPt) const {
     return pane;
 }
 
-// Suspend and resume come in pairs; the desktop's deactivation nests, so one suspend is
-// undone by its resume and never twice.
+// Suspend and resume come in pairs, whichever dispatcher hears each; the desktop's deactivation
+// nests, so one suspend is undone by its resume and never twice.
 void LEventDispatcher::EventSuspend(const EventRecord&) {
-    if (mSuspended) return;
-    mSuspended = true;
+    if (sSuspended) return;
+    sSuspended = true;
     UDesktop::Deactivate();
 }
 
 void LEventDispatcher::EventResume(const EventRecord&) {
-    if (!mSuspended) return;
-    mSuspended = false;
+    if (!sSuspended) return;
+    sSuspended = false;
     UDesktop::Activate();
 }
 

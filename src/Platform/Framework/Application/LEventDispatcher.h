@@ -64,6 +64,8 @@ protected:
 
 private:
     LEventDispatcher* mSaveDispatcher;
-    bool mSuspended = false;
+    // The application is suspended as a whole: a dialog's dispatcher may hear the resume of a
+    // suspend the application's own heard.
+    static bool sSuspended;
     static LEventDispatcher* sCurrentDispatcher;
 };
