@@ -2,19 +2,28 @@
 // size and at 2400 by 3360 pixels, in two steps: the face drawn into the exporter's world, and
 // that world encoded into the file at the save's default quality (50). The encoding is measured
 // beside libjpeg-turbo's cjpeg, run as a child process on the same pixels (a PPM file) at the
-// same quality, writing its own file. The face is drawn with the panel tests' library set-up (the
-// TrueType foundry over a glyph cache, DejaVu Sans as the default font), so its text is drawn.
+// same quality, writing its own file. The face is drawn with the library set up as for the panel
+// tests' reference panel (the TrueType foundry over a glyph cache, DejaVu Sans the default font
+// that the calendar's Times falls back to), so its text sites are drawn.
+
+// First: the panel's graphics name a polygon that QuickDraw's headers would make ambiguous.
+#include "GUI/Sites/ReferencePanel.h"
 
 #include "Drawlib/PairedReporter.h"
-#include "GUI/Document/CanvasSession.h"
 #include "GUI/Sites/CalendarYearSites.h"
 
 #include "GUI/FileCommands/ExportDrawers/SLayoutExportDrawer.h"
 #include "GUI/FileCommands/PictureExporters/SJPEGExporter.h"
 #include "GUI/Sites/ModelTypes.h"
+#include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
+#include "GUI/Sites/SVexLib.h"
 
+#include "Drawlib/d_state.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Resources/ResourceFork.h"
 #include "Toolbox/MFileSpec.h"
+#include "TrueTypeGlue/KeptGlyphCache.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +45,19 @@ namespace {
 constexpr SInt16 kQuality = 50;
 constexpr const char* kCjpegQuality = "50";
 
+struct DrawingSession {
+    DrawingSession() {
+        ResetDrawlibState();
+        OSErr err = noErr;
+        MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
+        if (err != noErr) std::abort();
+    }
+    ~DrawingSession() {
+        MacResources::CloseAll();
+        ResetDrawlibState();
+    }
+};
+
 // An exporter that lets the benchmark reach its world.
 class Exporter : public SJPEGExporter {
 public:
@@ -50,6 +72,7 @@ public:
         char folder[] = "/tmp/bm-jpeg-save-XXXXXX";
         if (::mkdtemp(folder) == nullptr) std::abort();
         mFolder = folder;
+        RegisterModelTypes();
         mModel =
             std::make_unique<SQuilloryModel>(sCalendar.GetPanelType(0, 0), "Times", &sCalendar, 0);
         SiteList sites;
@@ -72,7 +95,11 @@ public:
     }
 
 private:
-    CanvasSession mSession;
+    DrawingSession mSession;
+    SVexLib mLibrary;
+    KeptGlyphCache mCache;
+    reference_panel::PanelLibrary mPanelLibrary{mCache};
+    SModelTypeRegistry mTypes;
     fs::path mFolder;
     std::unique_ptr<SQuilloryModel> mModel;
 };
