@@ -78,10 +78,10 @@ public:
             window->ProcessCommand(cmd_Close, nullptr);
             return;
         }
-        // A step waits until the window is active again after an alert.
-        // A step waits until the window is active again after an alert. The first alert of the
-        // process leaves the window behind it inactive on the virtual display, so a window
-        // that stays inactive is activated as a click on it would.
+        // A step waits until the window is active again after an alert. Without a window
+        // manager nothing gives the keyboard focus back when an alert's window goes (the X
+        // server hands it to the root window), so the program stays in the background; a
+        // window that stays inactive is activated as a click on it would.
         if (!window->IsActive() && ++mInactiveTurns > 40) {
             window->Activate();
             mInactiveTurns = 0;
