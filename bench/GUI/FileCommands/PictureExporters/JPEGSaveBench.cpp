@@ -216,10 +216,11 @@ BENCHMARK(Cjpeg)->Name("JPEGSave/cjpeg/2400x3360")->Arg(1)->Unit(benchmark::kMil
 
 } // namespace
 
+// The runs are named with their size's index after the name given, as the library reports them.
 int main(int argc, char** argv) {
     return RunPairedBenchmarks(argc, argv,
                                {{"The natural-size face's encoding over cjpeg on the same pixels",
-                                 "JPEGSave/encode/natural", "JPEGSave/cjpeg/natural"},
+                                 "JPEGSave/encode/natural/0", "JPEGSave/cjpeg/natural/0"},
                                 {"The 2400 x 3360 face's encoding over cjpeg on the same pixels",
-                                 "JPEGSave/encode/2400x3360", "JPEGSave/cjpeg/2400x3360"}});
+                                 "JPEGSave/encode/2400x3360/1", "JPEGSave/cjpeg/2400x3360/1"}});
 }
