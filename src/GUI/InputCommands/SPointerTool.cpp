@@ -2,9 +2,9 @@
 
 #include "GUI/Application/Menus/SPseudoMenu.h"
 #include "GUI/Attachments/Mouse/SContextualMenuAttachment.h"
+#include "GUI/Document/Actions/SMoveSitesAction.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
-#include "GUI/InputCommands/SPointerToolMove.h"
 #include "GUI/Sites/CheckVexResult.h"
 #include "GUI/Sites/SVexStruct.h"
 
@@ -22,6 +22,7 @@
 #include "Platform/Resources/MacResources.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -54,6 +55,25 @@ int Direction(const Placement& placement, SInt16 grab) {
 
 void UseCursor(SInt16 id) {
     MCursor(id).Use();
+}
+
+// A handle drag ends as an arrow key's press does: one move of the selection, posted when it
+// changed the sites. A press released where it started leaves no undo step.
+void PostMoveSites(SQuilloryPane* pane, SInt16 grab, const Placement& before,
+                   const Placement& after) {
+    if (std::memcmp(&before, &after, sizeof(Placement)) == 0) return;
+    auto* action = new SMoveSitesAction(pane, grab, before, after);
+    bool changed = false;
+    try {
+        changed = action->EditSitesAndUpdate();
+    } catch (...) {
+        delete action;
+        throw;
+    }
+    if (changed)
+        pane->PostAction(action);
+    else
+        delete action;
 }
 
 } // namespace
@@ -320,7 +340,7 @@ void SPointerTool::DoAdjustSite(const Point& start, SInt32 modifiers, SInt16 gra
     }
 
     mPane->FocusDraw();
-    PostPointerToolMove(mPane, grab, initial, working);
+    PostMoveSites(mPane, grab, initial, working);
     mPane->HiliteGrabs();
 }
 

@@ -1,6 +1,6 @@
 #include "GUI/Attachments/InputCommands/SArrowCommandAttachment.h"
 
-#include "GUI/Attachments/InputCommands/SMoveSitesAction.h"
+#include "GUI/Document/Actions/SMoveSitesAction.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/Sites/CheckVexResult.h"
 

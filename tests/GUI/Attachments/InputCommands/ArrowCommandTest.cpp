@@ -6,7 +6,7 @@
 #include "InputCommandsTestSupport.h"
 
 #include "GUI/Attachments/InputCommands/SArrowCommandAttachment.h"
-#include "GUI/Attachments/InputCommands/SMoveSitesAction.h"
+#include "GUI/Document/Actions/SMoveSitesAction.h"
 #include "GUI/Sites/ModelTypes.h"
 
 #include "Toolbox/MNewRegion.h"

@@ -1,4 +1,4 @@
-#include "GUI/Attachments/InputCommands/SMoveSitesAction.h"
+#include "GUI/Document/Actions/SMoveSitesAction.h"
 
 namespace {
 
