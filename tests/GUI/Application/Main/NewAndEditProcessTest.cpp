@@ -361,7 +361,8 @@ TEST_F(NewAndEditProcess, NewFromTheWelcomeScreenAndTheChooserMakesTheBlankCardC
              Click(x, chooser, kFinish.h, kFinish.v);
              const Window project = WaitForNewWindow(x, {start, chooser});
              ASSERT_NE(project, 0u);
-             EXPECT_FALSE(Shown(x, chooser));
+             // The chooser goes once the project is made, which may come after its window.
+             EXPECT_TRUE(WaitFor([&] { return !Shown(x, chooser); }));
              EXPECT_EQ(TitleOf(x, project), "untitled");
              WindowShots::ExpectLooksLikeReference(x, project, Reference("new_project"));
 
