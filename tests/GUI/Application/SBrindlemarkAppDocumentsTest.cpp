@@ -379,9 +379,12 @@ struct RefusedCase {
     bool exists;
     std::string contents; // empty: a sign project
     OSType macType;       // 0: none, the file is typed by its extension
-    std::function<void(SBrindlemarkApp&, FSSpec&)> expectThrown;
+    ExceptionCode thrown; // by the open; kParserError: the stream parser's own error
     std::string reason;
 };
+
+// The code of a case whose file the project's parser refuses, which it throws as a number.
+constexpr ExceptionCode kParserError = 0;
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
     *os << c.name;
@@ -403,7 +406,11 @@ TEST_P(RefusedFiles, AreShownAndLeaveNothing) {
         file.SetFinderInfo(info);
     }
     const SModelType* before = mTypes.GetDefaultType();
-    c.expectThrown(*mProgram, file);
+    const AEDesc none{typeNull, nullptr};
+    if (c.thrown == kParserError)
+        EXPECT_THROW(mProgram->OpenFileDocument(&file, none), UInt16);
+    else
+        EXPECT_THROWS_CODE(mProgram->OpenFileDocument(&file, none), c.thrown);
 
     AlertAnswers answers;
     {
@@ -421,45 +428,20 @@ TEST_P(RefusedFiles, AreShownAndLeaveNothing) {
 }
 
 const RefusedCase kRefused[] = {
-    {"a damaged file", "Damaged.psn", true, "not a project at all", 0,
-     [](SBrindlemarkApp& app, FSSpec& file) {
-         const AEDesc none{typeNull, nullptr};
-         EXPECT_THROW(app.OpenFileDocument(&file, none), UInt16);
-     },
+    {"a damaged file", "Damaged.psn", true, "not a project at all", 0, kParserError,
      "It is damaged, or it is not a Brindlemark project."},
     {"an extension of no type over a project's Mac type", "Sign.txt", true, "", FourCC("BMSN"),
-     [](SBrindlemarkApp& app, FSSpec& file) {
-         const AEDesc none{typeNull, nullptr};
-         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none), err_NilPointer);
-     },
-     "It is not a kind of file Brindlemark opens."},
+     err_NilPointer, "It is not a kind of file Brindlemark opens."},
     {"no extension and a Mac type of no project", "Notes", true, "some text", FourCC("TEXT"),
-     [](SBrindlemarkApp& app, FSSpec& file) {
-         const AEDesc none{typeNull, nullptr};
-         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none), err_NilPointer);
-     },
-     "It is not a kind of file Brindlemark opens."},
-    {"a layout set", "Set.psn", true, "", FourCC("LAYS"),
-     [](SBrindlemarkApp& app, FSSpec& file) {
-         const AEDesc none{typeNull, nullptr};
-         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none),
-                            SBrindlemarkApp::err_ContainerDocument);
-     },
+     err_NilPointer, "It is not a kind of file Brindlemark opens."},
+    {"a layout set", "Set.psn", true, "", FourCC("LAYS"), SBrindlemarkApp::err_ContainerDocument,
      "It holds a collection of layouts or graphics, which this version cannot open in a "
      "window."},
     {"a graphics collection by its extension", "Clip Art.gfx", true, "", FourCC("BMSN"),
-     [](SBrindlemarkApp& app, FSSpec& file) {
-         const AEDesc none{typeNull, nullptr};
-         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none),
-                            SBrindlemarkApp::err_ContainerDocument);
-     },
+     SBrindlemarkApp::err_ContainerDocument,
      "It holds a collection of layouts or graphics, which this version cannot open in a "
      "window."},
-    {"a file that is gone", "Gone.psn", false, "", 0,
-     [](SBrindlemarkApp& app, FSSpec& file) {
-         const AEDesc none{typeNull, nullptr};
-         EXPECT_THROWS_CODE(app.OpenFileDocument(&file, none), fnfErr);
-     },
+    {"a file that is gone", "Gone.psn", false, "", 0, fnfErr,
      "A file that is needed could not be found."},
 };
 
