@@ -41,6 +41,7 @@ enum : OSErr {
     errAEUnknownAddressType = -1716,
     errAEHandlerNotFound = -1717,
     errAEIllegalIndex = -1719,
+    errAEBufferTooSmall = -1741,
     errAEEventFailed = -10000,
     errAETypeError = -10001,
 };
@@ -154,6 +155,19 @@ inline OSErr AESizeOfParam(const AppleEvent* theAppleEvent, AEKeyword theAEKeywo
 inline OSErr AEDeleteParam(AppleEvent* theAppleEvent, AEKeyword theAEKeyword) {
     return AEDeleteKeyDesc(theAppleEvent, theAEKeyword);
 }
+
+// Flattened descriptors: a descriptor as bytes that hold nothing of the process, so another
+// process can read them (the clipboard carries lists so). Each descriptor is its type and the
+// size of its body, 32-bit big-endian, then the body: a plain descriptor's data; a list's or
+// record's count of items, then each item's keyword and flattened descriptor; an Apple event's
+// attributes so, then its parameters so.
+Size AESizeOfFlattenedDesc(const AEDesc* theAEDesc);
+// errAEBufferTooSmall when the buffer cannot hold it all; nothing is written then.
+OSStatus AEFlattenDesc(const AEDesc* theAEDesc, Ptr buffer, Size bufferSize, Size* actualSize);
+// Takes the size of the bytes, which it never reads past: bytes that are no flattened
+// descriptor (cut short, a size or count past the end, nested too deep, bytes left over)
+// answer errAECorruptData and leave the result null.
+OSStatus AEUnflattenDesc(const void* buffer, Size bufferSize, AEDesc* result);
 
 // The number of descriptors whose data is alive in the process (for leak checks).
 SInt32 AEDescriptorsInUse();
