@@ -40,3 +40,8 @@ SInt32 MeasureTextWidth(const unsigned char* text, SInt32 byteCount);
 // fits, a negative width included), truncErr with the string unchanged for an unknown
 // truncWhere.
 SInt16 TruncString(SInt16 width, Str255 theString, TruncCode truncWhere);
+
+// The same for the *length bytes at textPtr, measured by `measure`; *length gets the length
+// the text has afterwards. The text never grows, so it stays within its buffer.
+SInt16 TruncTextWith(TextWidthMeasurer measure, SInt16 width, Ptr textPtr, SInt16* length,
+                     TruncCode truncWhere);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct Truncation {
@@ -54,6 +56,19 @@ TEST(TruncString, MeasuresWithTheInstalledMeasurer) {
     EXPECT_EQ(SetTextWidthMeasurer(nullptr), Proportional);
     EXPECT_EQ(MeasureTextWidth(fits.s + 1, 10), 10 * kDefaultCharWidth);
     SetTextWidthMeasurer(previous);
+}
+
+TEST(TruncTextWith, ShortensTextOfAnyLengthInItsBuffer) {
+    std::string text(400, 'a');
+    text += "WWW";
+    SInt16 length = SInt16(text.size());
+    EXPECT_EQ(TruncTextWith(Proportional, 30, text.data(), &length, truncEnd), truncated);
+    EXPECT_EQ(text.substr(0, std::size_t(length)), "aaaaa\xC9");
+    EXPECT_EQ(text.size(), 403u) << "the buffer beyond the new length is left";
+    length = 3;
+    EXPECT_EQ(TruncTextWith(Proportional, 15, text.data(), &length, truncEnd), notTruncated);
+    EXPECT_EQ(length, 3);
+    EXPECT_EQ(TruncTextWith(nullptr, 15, text.data(), &length, truncEnd), truncErr);
 }
 
 } // namespace
