@@ -5,7 +5,7 @@
     "Brindlemark needs a file chooser."
     "Brindlemark needs the desktop's appearance services."
     "Brindlemark needs a display of at least 640 by 440 pixels with at least 256 colours."
-    "No default printer is set up. You can design projects, but you cannot print them until a printer is set up."
+    "Brindlemark can neither print to a file nor find a printer. You can design projects, but you cannot print them."
 }
 
 'ALRT' 1011 "Requirement (caution)" {

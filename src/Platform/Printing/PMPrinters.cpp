@@ -4,6 +4,8 @@
 
 #include <cups/cups.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -38,9 +40,52 @@ std::vector<PMResolution> CupsResolutions(cups_dest_t* dest) {
     return out;
 }
 
+// The printers hidden from the answers, first from the environment.
+unsigned& Hidden() {
+    static unsigned hidden = [] {
+        unsigned value = PMPrinters::kHideNone;
+        const char* text = std::getenv("BRINDLEMARK_HIDE_PRINTERS");
+        if (text == nullptr) return value;
+        if (std::strstr(text, "file") != nullptr) value |= PMPrinters::kHideFilePrinter;
+        if (std::strstr(text, "cups") != nullptr) value |= PMPrinters::kHideDestinations;
+        return value;
+    }();
+    return hidden;
+}
+
+gboolean FindFilePrinter(GtkPrinter* printer, gpointer data) {
+    GtkPrintBackend* backend = gtk_printer_get_backend(printer);
+    const bool file = gtk_printer_is_virtual(printer) && backend != nullptr &&
+                      std::strcmp(G_OBJECT_TYPE_NAME(backend), "GtkPrintBackendFile") == 0;
+    if (file) *static_cast<bool*>(data) = true;
+    return file;
+}
+
 } // namespace
 
 namespace PMPrinters {
+
+bool CanPrintToFile() {
+    static const bool found = [] {
+        bool file = false;
+        gtk_enumerate_printers(FindFilePrinter, &file, nullptr, TRUE);
+        return file;
+    }();
+    return (Hidden() & kHideFilePrinter) == 0 && found;
+}
+
+bool HasDestination() {
+    if (Hidden() & kHideDestinations) return false;
+    if (gInjected) return !gInjected->none;
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests(&dests);
+    cupsFreeDests(count, dests);
+    return count > 0;
+}
+
+void Hide(unsigned hidden) {
+    Hidden() = hidden;
+}
 
 void InjectDefault(const std::string& name, const std::vector<PMResolution>& resolutions) {
     gInjected = InjectedPrinter{false, OpaquePMPrinter{name, resolutions, false}};

@@ -27,4 +27,17 @@ void InjectDefault(const std::string& name, const std::vector<PMResolution>& res
 void InjectNone();
 void ClearDefault();
 
+// Whether GTK's printing can print to a file: its file backend lists a virtual printer. The
+// backends are asked once (enumerating waits on them) and the answer is kept.
+bool CanPrintToFile();
+// Whether CUPS has a destination (cupsGetDests); while a default printer is injected, whether
+// that injection names one.
+bool HasDestination();
+
+// What the two answers above hide, for tests: the file printer, the CUPS destinations or both.
+// The environment variable BRINDLEMARK_HIDE_PRINTERS, read once, sets the first value ("file",
+// "cups" or "file,cups"), so that a test of the whole program can hide them too.
+enum HiddenPrinters : unsigned { kHideNone = 0, kHideFilePrinter = 1, kHideDestinations = 2 };
+void Hide(unsigned hidden);
+
 } // namespace PMPrinters

@@ -1,7 +1,6 @@
 #include "GUI/Application/Startup/StartupChecks.h"
 
 #include "Platform/Dialogs/Dialogs.h"
-#include "Platform/Printing/PMCore.h"
 #include "Platform/Printing/PMPrinters.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/Resources/MacResources.h"
@@ -61,12 +60,8 @@ short CheckDisplay(short& state, GDHandle& device) {
 }
 
 bool ValidPrinter() {
-    PMPrintSession session = nullptr;
-    if (PMCreateSession(&session) != noErr) return false;
-    PMPrinter printer = nullptr;
-    const bool valid = PMSessionGetCurrentPrinter(session, &printer) == noErr && printer != nullptr;
-    PMRelease(session);
-    return valid;
+    // A user without printers can still print to a PDF file.
+    return PMPrinters::CanPrintToFile() || PMPrinters::HasDestination();
 }
 
 bool MeetsPlatformSpec() {

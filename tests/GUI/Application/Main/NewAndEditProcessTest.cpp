@@ -276,8 +276,8 @@ protected:
                      fs::copy_options::recursive);
     }
 
-    // Start-up shows a welcome screen of its own after the window with the menu bar (and the
-    // caution alert of a machine without a printer before them, answered here too): closed,
+    // Start-up shows a welcome screen of its own after the window with the menu bar (and any
+    // alert before them, answered here too): closed,
     // the window with the menu bar stays, under the pointer so that keys go to it. Answers
     // that window.
     static Window CloseStartupWelcome(Display* x) {

@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace ProgramProcess {
@@ -45,7 +46,8 @@ struct Drive {
     std::vector<KeySym> held = {XK_Shift_L}; // pressed before the start, released after it
     bool quit = false;                       // Ctrl+Q once the program's window is shown
     int seconds = 60;
-    std::vector<std::string> arguments = {}; // of the command line
+    std::vector<std::string> arguments = {};                           // of the command line
+    std::vector<std::pair<std::string, std::string>> environment = {}; // set for the program
     // Called once with the program's first titled window when it is shown, before Ctrl+Q.
     std::function<void(Display*, Window)> onWindow = {};
 };
@@ -219,6 +221,8 @@ public:
             if (!freopen(errors.c_str(), "w", stderr)) _exit(126);
             if (!drive.display) unsetenv("DISPLAY");
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            for (const auto& [name, value] : drive.environment)
+                setenv(name.c_str(), value.c_str(), 1);
             const std::string program = (mDir / "brindlemark").string();
             std::vector<char*> argv = {const_cast<char*>(program.c_str())};
             for (const std::string& argument : drive.arguments)

@@ -1,7 +1,6 @@
-// The built program started as a process with a home of its own: its early ends and the
-// folders and files start-up leaves behind. The virtual display's X server presses Return
-// while the program runs, which answers the caution alert a machine without a default printer
-// shows at start-up.
+// The built program started as a process with a home of its own: its early ends, the folders
+// and files start-up leaves behind, and the caution alert of a machine that cannot print. The
+// virtual display's X server presses Return while the program runs, which answers alerts.
 
 #include "ProgramProcess.h"
 #include "Support/CaseNames.h"
@@ -146,15 +145,13 @@ TEST_F(StartupProcessTest, ADataFolderThatCannotBeMadeEndsStartUpWithAnError) {
 }
 
 TEST_F(StartupProcessTest, APreferencesFileThatCannotBeOpenedIsShownAndEndsStartUp) {
-    // The alerts of a start that goes through (a machine without a default printer has one).
-    const int usual = Run({.quit = true}).alerts;
     // A folder in the file's place: nothing can be made or opened there.
     fs::remove_all(PrefsFolder());
     fs::create_directories(PrefsFolder() / "Brindlemark Preferences");
     const Outcome outcome = Run();
     ASSERT_TRUE(outcome.exited) << outcome.errors;
     EXPECT_NE(outcome.status, 0);
-    EXPECT_EQ(outcome.alerts, usual + 1);
+    EXPECT_EQ(outcome.alerts, 1);
     EXPECT_NE(outcome.errors.find("Failed to open preferences file"), std::string::npos)
         << outcome.errors;
     EXPECT_TRUE(fs::is_directory(PrefsFolder() / "Brindlemark Preferences"));
@@ -179,6 +176,42 @@ TEST_F(StartupProcessTest, ADamagedPreferencesFileIsMovedAsideAndTheProgramRuns)
               std::string::npos);
     EXPECT_NE(outcome.errors.find("damaged"), std::string::npos) << outcome.errors;
 }
+
+// Printing to a file is always possible, so a machine without CUPS destinations (the hidden
+// ones stand for them) shows no alert; with the file printer hidden too, the caution alert
+// shows once and start-up goes on.
+struct PrinterCase {
+    const char* name;
+    const char* hidden;
+    int alerts;
+};
+
+void PrintTo(const PrinterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrinterAlertTest : public StartupProcessTest,
+                         public ::testing::WithParamInterface<PrinterCase> {};
+
+TEST_P(PrinterAlertTest, ShowsTheCautionAlertOnlyWhenNothingCanBePrintedTo) {
+    const PrinterCase& c = GetParam();
+    const Outcome outcome =
+        Run({.quit = true, .environment = {{"BRINDLEMARK_HIDE_PRINTERS", c.hidden}}});
+    ASSERT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_TRUE(outcome.sawWindow);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.alerts, c.alerts);
+    EXPECT_EQ(outcome.errors.find("nor find a printer") != std::string::npos, c.alerts != 0)
+        << outcome.errors;
+}
+
+const PrinterCase kPrinterCases[] = {
+    {"no CUPS destination", "cups", 0},
+    {"neither the file printer nor a destination", "file,cups", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Printers, PrinterAlertTest, ::testing::ValuesIn(kPrinterCases),
+                         DescribedCaseName());
 
 struct ModifierCase {
     const char* name;

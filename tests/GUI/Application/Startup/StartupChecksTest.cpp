@@ -1,6 +1,8 @@
 #include "GUI/Application/Startup/StartupChecks.h"
 #include "Support/CaseNames.h"
 
+#include "Platform/Printing/PMPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -59,6 +61,51 @@ INSTANTIATE_TEST_SUITE_P(Screens, CheckDisplayTest, ::testing::ValuesIn(kDisplay
 TEST(DeviceMeetsTest, RefusesANullDevice) {
     Rect area = {0, 0, 440, 640};
     EXPECT_FALSE(DeviceMeets(nullptr, 8, area));
+}
+
+struct PrinterCase {
+    const char* name;
+    unsigned hidden;
+    bool injectDestination; // a CUPS default printer named by the test, else none
+    bool valid;
+};
+
+void PrintTo(const PrinterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ValidPrinterTest : public ::testing::TestWithParam<PrinterCase> {
+protected:
+    void TearDown() override {
+        PMPrinters::Hide(PMPrinters::kHideNone);
+        PMPrinters::ClearDefault();
+    }
+};
+
+TEST_P(ValidPrinterTest, IsFalseOnlyWhenNeitherAFileNorADestinationCanBePrintedTo) {
+    const PrinterCase& c = GetParam();
+    if (c.injectDestination)
+        PMPrinters::InjectDefault("Office", {{300, 300}});
+    else
+        PMPrinters::InjectNone();
+    PMPrinters::Hide(c.hidden);
+    EXPECT_EQ(ValidPrinter(), c.valid);
+}
+
+const PrinterCase kPrinterCases[] = {
+    {"the file printer without destinations", PMPrinters::kHideDestinations, false, true},
+    {"the file printer with a destination", PMPrinters::kHideNone, true, true},
+    {"a destination alone", PMPrinters::kHideFilePrinter, true, true},
+    {"no file printer and no destination", PMPrinters::kHideFilePrinter, false, false},
+    {"both hidden", PMPrinters::kHideFilePrinter | PMPrinters::kHideDestinations, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Printers, ValidPrinterTest, ::testing::ValuesIn(kPrinterCases),
+                         DescribedCaseName());
+
+// Every GTK 3 installation has the file backend: a machine without printers can still print.
+TEST(FilePrinterTest, TheDesktopOffersPrintingToAFile) {
+    EXPECT_TRUE(PMPrinters::CanPrintToFile());
 }
 
 } // namespace
