@@ -1,5 +1,9 @@
 #include "GUI/Printing/SPrintRegistry.h"
 
+#include "GUI/Printing/SPrintSpec.h"
+
+#include "Platform/Framework/Printing/StPrintSession.h"
+#include "Platform/Printing/PMPrinters.h"
 #include "Platform/Resources/MacResources.h"
 #include "Toolbox/GuardedSettings.h"
 
@@ -31,6 +35,20 @@ struct ReducedColorGuardInstaller {
             [](SInt32 on) { SPrintRegistry::SetReducedColor((unsigned char)on); });
     }
 } sReducedColorGuardInstaller;
+
+// The current printer of the specification's session, or null.
+PMPrinter CurrentPrinter(SPrintSpec& spec) {
+    PMPrinter printer = nullptr;
+    if (PMSessionGetCurrentPrinter(spec.GetPrintSession(), &printer) != kPMNoError) return nullptr;
+    return printer;
+}
+
+UInt32 ResolutionCount(PMPrinter printer) {
+    UInt32 count = 0;
+    if (printer == nullptr || PMPrinterGetPrinterResolutionCount(printer, &count) != kPMNoError)
+        return 0;
+    return count;
+}
 
 } // namespace
 
@@ -149,4 +167,31 @@ unsigned char SPrintRegistry::UseBandedPrinting() {
 
 void SPrintRegistry::SetUseBandedPrinting(unsigned char on) {
     sUseBandedPrinting = on;
+}
+
+void SPrintRegistry::WalkResolutions(SPrintSpec* spec, short&, short&, short& bestH, short& bestV) {
+    StPrintSession inSession(*spec);
+    PMPrinter printer = CurrentPrinter(*spec);
+    for (UInt32 i = ResolutionCount(printer); i >= 1; --i) {
+        PMResolution resolution{};
+        if (PMPrinterGetIndexedPrinterResolution(printer, i, &resolution) != kPMNoError) continue;
+        if (resolution.hRes != resolution.vRes) continue;
+        if (resolution.vRes > double(bestV)) {
+            bestV = short(resolution.vRes);
+            bestH = bestV;
+        }
+    }
+}
+
+bool SPrintRegistry::HasVariableResolution(SPrintSpec* spec) {
+    StPrintSession inSession(*spec);
+    return ResolutionCount(CurrentPrinter(*spec)) != 0;
+}
+
+SInt16 SPrintRegistry::SetResolution(SPrintSpec* spec, short horizontal, short vertical) {
+    StPrintSession inSession(*spec);
+    const PMResolution resolution{double(horizontal), double(vertical)};
+    PMSetResolution(spec->GetPageFormat(), &resolution);
+    unsigned char changed = 0;
+    return spec->Validate(changed);
 }

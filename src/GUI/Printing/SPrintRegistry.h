@@ -6,6 +6,8 @@
 
 #include "Platform/Core/MacTypes.h"
 
+class SPrintSpec;
+
 class SPrintRegistry {
 public:
     using PrintID = SInt16;
@@ -50,6 +52,17 @@ public:
     // The stored range whatever AllTiles says, for showing it.
     static void GetDisplayTileRange(short& startRow, short& startCol, short& endRow, short& endCol);
     static void Resolution(short& horizontal, short& vertical);
+
+    // The printer's resolutions, through the specification's print session (opened for the
+    // call when it has none). The walk leaves in the best values the greatest square
+    // resolution of the current printer above the best vertical value given, or leaves them
+    // (the second and third values are not used).
+    static void WalkResolutions(SPrintSpec* spec, short& unusedH, short& unusedV, short& bestH,
+                                short& bestV);
+    // Whether the current printer offers any resolution (false when it cannot be asked).
+    static bool HasVariableResolution(SPrintSpec* spec);
+    // Sets the resolution in the page format and answers the validation of the specification.
+    static SInt16 SetResolution(SPrintSpec* spec, short horizontal, short vertical);
 
     // The answers of the print warnings, and the banded-printing choice the preferences keep.
     static unsigned char NeverWarnAboutReverse();

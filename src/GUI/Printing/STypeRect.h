@@ -13,4 +13,11 @@ struct TypeRect {
 
 static_assert(sizeof(TypeRect) == 16);
 
-class STypeRect : public TypeRect {};
+class STypeRect : public TypeRect {
+public:
+    SInt32 Width() const { return right - left; }
+    SInt32 Height() const { return bottom - top; }
+    // Both keep the left and top.
+    void SetWidth(SInt32 width) { right = left + width; }
+    void SetHeight(SInt32 height) { bottom = top + height; }
+};

@@ -9,6 +9,7 @@
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 
+#include "GUI/Printing/SPrintout.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
 #include "Platform/Framework/Controls/LButton.h"
@@ -92,6 +93,8 @@ void RegisterProgramClasses() {
     TRegistrar<SUserItemView>::Register();
     TRegistrar<SDoubleClickAttachment>::Register();
     TRegistrar<SForeignWindowAttachment>::Register();
+    // Every printout a layout names is the program's.
+    TRegistrar<SPrintout>::Register();
 }
 
 } // namespace

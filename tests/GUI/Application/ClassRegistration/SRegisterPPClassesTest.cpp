@@ -7,6 +7,7 @@
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
+#include "GUI/Printing/SPrintout.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
@@ -154,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SGWorldView", FourCC("Sgwv"), 63, 0, &Is<SGWorldView>},
         Registered{"SQuilloryBackingStore", FourCC("Sbsv"), 64, 1, &Is<SQuilloryBackingStore>},
         Registered{"SQuilloryPane", FourCC("QLPN"), 65, 0, &Is<SQuilloryPane>},
-        Registered{"SDocumentWindow", FourCC("DocW"), 66, 0, &Is<SDocumentWindow>}),
+        Registered{"SDocumentWindow", FourCC("DocW"), 66, 0, &Is<SDocumentWindow>},
+        Registered{"SPrintout", FourCC("prnt"), 8, 0, &Is<SPrintout>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, ADoubleClickAttachmentFromALayoutWatchesItsView) {
