@@ -51,3 +51,17 @@
     button 75 270 95 350 "OK"
     static 10 70 65 350 "The project could not be printed (error ^0)."
 }
+
+# The question before printing a project that takes several sheets: item 1 prints it as it is,
+# item 2 cancels, item 3 fits it to one sheet; item 5 stops the question from now on.
+'DLOG' 10283 "Multiple pages" {
+    rect 80 100 230 520 proc 1 visible false goaway false refcon 0 items 10283
+    title "Print" position 0
+}
+'DITL' 10283 {
+    button 115 320 135 400 "Print"
+    button 115 230 135 310 "Cancel"
+    button 115 110 135 220 "Fit to Page"
+    static 10 20 65 400 "The project is larger than the printable area of the paper and will be printed on several sheets. You can print it as it is, or fit it to one sheet."
+    checkbox 80 20 100 400 "Don't ask again"
+}

@@ -5,10 +5,10 @@
 // The print layout engines derive from it, draw its sheets (DrawSelf) and override its
 // operations.
 //
-// The pane's construction and geometry read the document, its canvas pane and the project;
-// they are built above the document (GUI/Printing/PrintingPane), with the pane's vtable. The
-// conversion of layout lengths and the recording of failures are built here, where the
-// exporters and the document's print loop reach them.
+// The conversion of layout lengths and the recording of failures are built here, where the
+// exporters reach them; the geometry, which reads the project, with the pane's vtable in
+// GUI/Printing/PrintingPane, below the document, whose print loop uses the pane; the
+// construction, which reads the document and its canvas pane, in GUI/Printing/PaneConstruction.
 
 #include "GUI/Printing/STypeRect.h"
 

@@ -1,16 +1,12 @@
-// The printing pane's construction and the geometry that reads the project: the panel's size in
-// printer pixels and the sheets it takes.
+// The printing pane's geometry, which reads the project: the panel's size in printer pixels and
+// the sheets it takes. The pane's vtable is here, with its destructor.
 
 #include "GUI/Printing/SPrintingPane.h"
 
-#include "GUI/Document/SQuilloryDoc.h"
-#include "GUI/Document/SQuilloryPane.h"
 #include "GUI/Printing/SPrintSpec.h"
 #include "GUI/Sites/SModelType.h"
 #include "GUI/Sites/SPanel.h"
 #include "GUI/Sites/SQuilloryModel.h"
-
-#include "Platform/Resources/MacResources.h"
 
 #include <cmath>
 
@@ -25,24 +21,6 @@ UInt32 SheetsFor(float length, SInt32 span) {
 }
 
 } // namespace
-
-SPrintingPane::SPrintingPane(SQuilloryDoc* doc, SQuilloryPane* canvas, SPrintSpec* spec,
-                             GrafPtr port, unsigned char reportIntoSession)
-    : mPrintSpec(spec), mResFile(CurResFile()), mDoc(doc), mCanvas(canvas), mPort(port),
-      mReportIntoSession(reportIntoSession != 0) {
-    RecordException(0);
-    if (canvas != nullptr) {
-        mModel = canvas->Model();
-        const MRect& docRect = canvas->GetDocRect();
-        mDocRect.left = docRect.left;
-        mDocRect.top = docRect.top;
-        mDocRect.right = docRect.right;
-        mDocRect.bottom = docRect.bottom;
-    }
-    mScale = float(spec->VRes()) / 72.0f;
-    const UInt16 overlap = doc != nullptr ? doc->Overlap() : 0;
-    mOverlap = mScale * float(LayoutToPixels(overlap, 1, 72));
-}
 
 SPrintingPane::~SPrintingPane() = default;
 
