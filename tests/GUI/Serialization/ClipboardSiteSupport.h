@@ -99,7 +99,11 @@ inline std::string MergeField(int number) {
 // two members, graphics with their names and paths, a shape.
 inline SiteList SampleSites() {
     SiteList sites;
-    sites.push_back(TextSite("Dear " + MergeField(3) + ",\tHello " + MergeField(7), 1));
+    // Two text records, one per label: the tab parts them.
+    HORef<SSite> records = TextSite("", 1);
+    records->SetAllLabels(0);
+    SetText(*records, "Dear " + MergeField(3) + ",\tHello " + MergeField(7));
+    sites.push_back(records);
     sites.push_back(TextSite("", 2));
     HORef<SSite> group = NewSite(kGroupSite, 3);
     group->SetGroupCount(2);
