@@ -14,6 +14,7 @@
 #include "GUI/GlobalMemory/SNewHGlobal.h"
 #include "GUI/MacVantrel/SBitmapHeader.h"
 #include "GUI/Serialization/ProjectStreams.h"
+#include "GUI/Serialization/SClipboardSiteFormatter.h"
 #include "GUI/Serialization/SSiteFormatter.h"
 #include "GUI/Serialization/SVexResFormatter.h"
 #include "GUI/Serialization/svr_Thumbnail.h"
@@ -37,6 +38,7 @@
 #include "Platform/Resources/ResourceFork.h"
 #include "RecordStreamKinds.h"
 #include "Toolbox/HostFields.h"
+#include "Toolbox/MAEList.h"
 #include "rescompile/ResourceKinds.h"
 
 #include <algorithm>
@@ -218,6 +220,32 @@ void SiteStreams() {
                   out.str());
         }
     }
+}
+
+// Site lists as the clipboard holds them: the flattened list of a site of every kind, of one
+// text site with two merge records, and of none.
+void SiteLists() {
+    SiteList sites;
+    sites.push_back(new SSite(kTextSite, 0, APoint{10, 20}, 400, 100, 1, "Arial"));
+    sites.back()->SetAllLabels(0);
+    sites.back()->SetCurrentText("Dear \x01M03,\tHello \x01M07");
+    sites.push_back(new SSite(kGroupSite, 0, APoint{0, 0}, 600, 400, 1, nullptr));
+    sites.back()->SetGroupCount(2);
+    sites.push_back(new SSite(kSymbolSite, 0, APoint{-30, 40}, 200, 200, 1, nullptr));
+    sites.push_back(new SSite(kGraphicSite, 0, APoint{5, 5}, 600, 400, 1, nullptr));
+    std::memcpy(sites.back()->GetSite().kind.miscGraphicName, "Oak\0/art/oak.vex", 17);
+    sites.push_back(new SSite(kShapeSite, 0, APoint{0, 0}, 300, 100, 1, nullptr));
+    const auto write = [](const char* name, const SiteList& list) {
+        MAEList items(nullptr, 0, false);
+        SClipboardSiteFormatter(items).Format(list);
+        const AEDesc& desc = items;
+        std::vector<char> flat(std::size_t(AESizeOfFlattenedDesc(&desc)));
+        AEFlattenDesc(&desc, flat.data(), Size(flat.size()), nullptr);
+        Write("SiteList", name, flat.data(), flat.size());
+    };
+    write("every-kind", sites);
+    write("merge-records", SiteList{sites.front()});
+    write("none", SiteList{});
 }
 
 // Each record behind the byte that chooses it, as a parser meets them: a greeting card's
@@ -1099,6 +1127,7 @@ int main(int argc, char** argv) {
     NumberFormats(parts);
     SiteRecords();
     SiteStreams();
+    SiteLists();
     RecordStreams();
     ProjectStreamSeeds();
     Texts();
