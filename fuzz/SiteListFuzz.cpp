@@ -1,6 +1,7 @@
 // Site lists from outside bytes, as the clipboard's 'Sit#' flavour holds them: the flattened
-// list's merge question and its sites. The two must agree; sites that read are written again
-// and must read back to the same bytes; nothing may be left behind.
+// descriptor, the list's merge question and its sites. A descriptor that reads flattens again
+// to bytes that read back the same; the merge question and the sites must agree; sites that
+// read are written again and must read back to the same bytes; nothing may be left behind.
 
 #include "FuzzSupport.h"
 #include "GUI/Serialization/SClipboardSiteFormatter.h"
@@ -33,6 +34,17 @@ std::string Write(const SiteList& sites) {
     return flat;
 }
 
+// The descriptor of flattened bytes flattened again; empty when the bytes are none.
+std::string Reflatten(const void* data, size_t size) {
+    AEDesc desc;
+    if (AEUnflattenDesc(data, Size(size), &desc) != noErr) return {};
+    std::string flat(std::size_t(AESizeOfFlattenedDesc(&desc)), '\0');
+    FUZZ_CHECK(AEFlattenDesc(&desc, flat.data(), Size(flat.size()), nullptr) == noErr,
+               "a descriptor read cannot be flattened");
+    AEDisposeDesc(&desc);
+    return flat;
+}
+
 // False when the bytes are no list of sites.
 bool Read(Handle list, SiteList& sites) {
     try {
@@ -49,6 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::SlowGuard guard("site list");
     const SInt32 before = AEDescriptorsInUse();
     {
+        // A list's items read with the keyword of list items, so the first flattening may
+        // differ from the input; from then on the bytes stay.
+        const std::string flat = Reflatten(data, size);
+        FUZZ_CHECK(flat.empty() || Reflatten(flat.data(), flat.size()) == flat,
+                   "a descriptor changed on its way through its flattened bytes");
         Handle list = HandleOf(data, size);
         SInt16 highest = -2;
         bool merge = false;
