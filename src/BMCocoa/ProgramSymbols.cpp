@@ -7,6 +7,8 @@
 #include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/CoreFoundation/Bundles/CFURL.h"
 #include "Platform/CoreFoundation/CFString.h"
+#include "Platform/Events/NestedLoops.h"
+#include "Platform/Files/VolumeTable.h"
 #include "Platform/Quartz/CGBitmapContext.h"
 #include "Platform/Quartz/CGImage.h"
 
@@ -41,6 +43,8 @@ template <typename Function> const void* Address(Function* function) {
     Address(&CGBitmapContextCreate),
     Address(&CGContextDrawImage),
     Address(&CGContextRelease),
+    Address(&EventsRunNestedLoopIdler),
+    Address(&VolumesPathToPOSIX),
 };
 
 } // namespace

@@ -95,11 +95,21 @@ Volume VolumeTable::Make(const MountEntry& entry) {
     return volume;
 }
 
+void VolumeTable::UseMountList(const std::vector<MountEntry>* entries) {
+    std::lock_guard<std::recursive_mutex> lock(mLock);
+    mUseGiven = entries != nullptr;
+    mGiven = entries ? *entries : std::vector<MountEntry>{};
+    mRead = false;
+}
+
 void VolumeTable::Refresh() {
-    std::ifstream file("/proc/self/mountinfo");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::vector<MountEntry> entries = ParseMountInfo(text.str());
+    std::vector<MountEntry> entries = mGiven;
+    if (!mUseGiven) {
+        std::ifstream file("/proc/self/mountinfo");
+        std::stringstream text;
+        text << file.rdbuf();
+        entries = ParseMountInfo(text.str());
+    }
     bool hasRoot = false;
     for (const MountEntry& entry : entries)
         hasRoot = hasRoot || entry.mountPoint == "/";
@@ -158,4 +168,14 @@ Volume VolumeTable::Containing(const std::string& path) {
             best = &v;
     }
     return *best;
+}
+
+std::string VolumesPathToPOSIX(const std::string& path) {
+    static const std::string kVolumes = "/Volumes/";
+    if (path.compare(0, kVolumes.size(), kVolumes) != 0) return path;
+    const size_t end = path.find('/', kVolumes.size());
+    const std::string name = path.substr(kVolumes.size(), end - kVolumes.size());
+    Volume volume;
+    if (name.empty() || !VolumeTable::Get().ByName(UTF8ToMacRoman(name), volume)) return {};
+    return end == std::string::npos ? volume.mountPoint : volume.mountPoint + path.substr(end);
 }

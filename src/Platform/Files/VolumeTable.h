@@ -38,6 +38,11 @@ public:
     // The volume whose mount point holds the path (a canonical absolute path).
     Volume Containing(const std::string& path);
 
+    // Tests name their volumes themselves, since a test cannot mount a disc: while a list is
+    // given (null: none), it stands in for the kernel's mount table, every entry a volume
+    // whatever its folder; the root file system is added when the list lacks it.
+    void UseMountList(const std::vector<MountEntry>* entries);
+
 private:
     VolumeTable() = default;
     void Refresh();
@@ -45,7 +50,14 @@ private:
 
     std::recursive_mutex mLock;
     bool mRead = false;
+    bool mUseGiven = false;
+    std::vector<MountEntry> mGiven;
     std::vector<Volume> mVolumes;
     std::vector<std::pair<std::string, SInt16>> mRefNums; // every mount point ever seen
     SInt16 mNextRefNum = -2;
 };
+
+// The POSIX path of a path of the old form "/Volumes/<volume name>/...": the same place on the
+// mounted volume of that name (the name in UTF-8), or the empty text while no such volume is
+// mounted. Any other path is answered unchanged.
+std::string VolumesPathToPOSIX(const std::string& path);

@@ -35,4 +35,28 @@ TEST(VolumeTable, RootIsVolumeMinusOneNamedComputer) {
         EXPECT_LT(volumes[i].vRefNum, -1);
 }
 
+// A mount list the test gives stands in for the kernel's; old "/Volumes/<name>" paths reach
+// the volume of that name, and any other path stays as it is.
+TEST(VolumeTable, GivenMountListNamesTheVolumesOfOldPaths) {
+    const std::vector<VolumeTable::MountEntry> mounts = {{"/tmp/discs/Brindlemark Content 1", true},
+                                                         {"/tmp/elsewhere/STICK", false}};
+    VolumeTable::Get().UseMountList(&mounts);
+    Volume volume;
+    EXPECT_TRUE(VolumeTable::Get().ByName("Brindlemark Content 1", volume));
+    EXPECT_TRUE(volume.readOnly);
+    EXPECT_EQ(VolumeTable::Get().Mounted().front().mountPoint, "/") << "the root is kept";
+    struct Case {
+        const char* path;
+        const char* posix;
+    };
+    for (const Case& c : {Case{"/Volumes/Brindlemark Content 1/Graphics",
+                               "/tmp/discs/Brindlemark Content 1/Graphics"},
+                          Case{"/Volumes/STICK", "/tmp/elsewhere/STICK"},
+                          Case{"/Volumes/Brindlemark Content 2/Graphics", ""},
+                          Case{"/Volumes/", ""}, Case{"/home/ann/Graphics", "/home/ann/Graphics"}})
+        EXPECT_EQ(VolumesPathToPOSIX(c.path), c.posix) << c.path;
+    VolumeTable::Get().UseMountList(nullptr);
+    EXPECT_FALSE(VolumeTable::Get().ByName("Brindlemark Content 1", volume));
+}
+
 } // namespace
