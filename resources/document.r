@@ -17,10 +17,13 @@
     end
 }
 
-# The project windows: a project window ('DocW') whose scroller holds the canvas ('QLPN', pane id
-# 'qlpn') with its offscreen layout 2205. 2200 is the window of a project of one face, 2206 of
-# several faces. The document titles the window; it is made hidden and shown by the document,
-# cascaded and widened by it.
+# The project windows: a project window ('DocW') whose ruler scroller ('rscr') holds the canvas
+# ('QLPN', pane id 'qlpn') with its offscreen layout 2205, the rulers above and left of it
+# ('hrul', 'vrul') with their corner ('rset'), the pane the guides are drawn on ('rule') and,
+# left of the horizontal bar, the captions of the selected site's description ('desc'), its
+# position or size ('pos ') and the zoom ('zoom'). 2200 is the window of a project of one face,
+# 2206 of several faces. The document titles the window; it is made hidden and shown by the
+# document, cascaded and widened by it.
 'WIND' 2200 {
     $"003C 0014 0208 0230"   # top, left, bottom, right: content 540 by 460 at (20, 60)
     $"0008 0000 0001"        # zoomable document window, made hidden, with a close box
@@ -35,20 +38,52 @@
         short 320 short 240 short -1 short -1   # minimum and maximum size
         short 0 short 0 long 0                  # standard size, user constant
     begin
-        object 'sclv'
+        object 'rscr'
             long 'scrl' short 540 short 460 bool true bool true
             byte 1 byte 1 byte 1 byte 1                  # bound on every side
             long 0 long 0 long 0 long -1
             long 540 long 460 long 0 long 0 long 1 long 1 short 0
             short 16                                     # bar thickness
-            short 0 short 0 short 0 short 0 long 'qlpn'  # indents, the view scrolled
+            short 340 short 16 short 16 short 16         # bar indents: captions, rulers, size box
+            long 'qlpn'                                  # the view scrolled
         begin
-            object 'QLPN'
-                long 'qlpn' short 524 short 444 bool true bool true
-                byte 1 byte 1 byte 1 byte 1
+            object 'pane'                                # the corner where the rulers meet
+                long 'rset' short 16 short 16 bool true bool true
+                byte 1 byte 1 byte 0 byte 0
                 long 0 long 0 long 0 long -1
-                long 524 long 444 long 0 long 0 long 1 long 1 short 0
+            object 'pane'                                # the horizontal ruler
+                long 'hrul' short 508 short 16 bool true bool true
+                byte 1 byte 1 byte 1 byte 0
+                long 16 long 0 long 0 long -1
+            object 'pane'                                # the vertical ruler
+                long 'vrul' short 16 short 428 bool true bool true
+                byte 1 byte 1 byte 0 byte 1
+                long 0 long 16 long 0 long -1
+            object 'QLPN'
+                long 'qlpn' short 508 short 428 bool true bool true
+                byte 1 byte 1 byte 1 byte 1
+                long 16 long 16 long 0 long -1
+                long 508 long 428 long 0 long 0 long 1 long 1 short 0
                 short 2205                               # the offscreen layout
+            object 'pane'                                # the guides, over the canvas: drawn
+                long 'rule' short 508 short 428 bool true bool false   # after it, never hit
+                byte 1 byte 1 byte 1 byte 1
+                long 16 long 16 long 0 long -1
+            object 'capt'                                # the selected site's description
+                long 'desc' short 180 short 16 bool true bool true
+                byte 1 byte 0 byte 0 byte 1
+                long 2 long 444 long 0 long -1
+                text "" short 2203
+            object 'capt'                                # its position or size
+                long 'pos ' short 106 short 16 bool true bool true
+                byte 1 byte 0 byte 0 byte 1
+                long 184 long 444 long 0 long -1
+                text "" short 2204
+            object 'capt'                                # the zoom
+                long 'zoom' short 46 short 16 bool true bool true
+                byte 1 byte 0 byte 0 byte 1
+                long 292 long 444 long 0 long -1
+                text "" short 2205
         end
     end
 }
@@ -66,20 +101,52 @@
         short 320 short 240 short -1 short -1
         short 0 short 0 long 0
     begin
-        object 'sclv'
+        object 'rscr'
             long 'scrl' short 540 short 460 bool true bool true
-            byte 1 byte 1 byte 1 byte 1
+            byte 1 byte 1 byte 1 byte 1                  # bound on every side
             long 0 long 0 long 0 long -1
             long 540 long 460 long 0 long 0 long 1 long 1 short 0
-            short 16
-            short 0 short 0 short 0 short 0 long 'qlpn'
+            short 16                                     # bar thickness
+            short 340 short 16 short 16 short 16         # bar indents: captions, rulers, size box
+            long 'qlpn'                                  # the view scrolled
         begin
-            object 'QLPN'
-                long 'qlpn' short 524 short 444 bool true bool true
-                byte 1 byte 1 byte 1 byte 1
+            object 'pane'                                # the corner where the rulers meet
+                long 'rset' short 16 short 16 bool true bool true
+                byte 1 byte 1 byte 0 byte 0
                 long 0 long 0 long 0 long -1
-                long 524 long 444 long 0 long 0 long 1 long 1 short 0
-                short 2205
+            object 'pane'                                # the horizontal ruler
+                long 'hrul' short 508 short 16 bool true bool true
+                byte 1 byte 1 byte 1 byte 0
+                long 16 long 0 long 0 long -1
+            object 'pane'                                # the vertical ruler
+                long 'vrul' short 16 short 428 bool true bool true
+                byte 1 byte 1 byte 0 byte 1
+                long 0 long 16 long 0 long -1
+            object 'QLPN'
+                long 'qlpn' short 508 short 428 bool true bool true
+                byte 1 byte 1 byte 1 byte 1
+                long 16 long 16 long 0 long -1
+                long 508 long 428 long 0 long 0 long 1 long 1 short 0
+                short 2205                               # the offscreen layout
+            object 'pane'                                # the guides, over the canvas: drawn
+                long 'rule' short 508 short 428 bool true bool false   # after it, never hit
+                byte 1 byte 1 byte 1 byte 1
+                long 16 long 16 long 0 long -1
+            object 'capt'                                # the selected site's description
+                long 'desc' short 180 short 16 bool true bool true
+                byte 1 byte 0 byte 0 byte 1
+                long 2 long 444 long 0 long -1
+                text "" short 2203
+            object 'capt'                                # its position or size
+                long 'pos ' short 106 short 16 bool true bool true
+                byte 1 byte 0 byte 0 byte 1
+                long 184 long 444 long 0 long -1
+                text "" short 2204
+            object 'capt'                                # the zoom
+                long 'zoom' short 46 short 16 bool true bool true
+                byte 1 byte 0 byte 0 byte 1
+                long 292 long 444 long 0 long -1
+                text "" short 2205
         end
     end
 }

@@ -142,6 +142,7 @@ void SQuilloryDoc::TearDown() {
     RemoveHandler(mWindowHandler);
     DisposeOverlayWindow();
     mWindowEventTarget = nullptr;
+    SetRulers(nullptr, nullptr);
     const TArray<LAttachment*>& attachments = GetAttachmentsList();
     for (ArrayIndexT i = ArrayIndexT(attachments.GetCount()); i >= 1; --i) {
         LAttachment* attachment = attachments[i];

@@ -46,6 +46,7 @@
 class LControl;
 class LPane;
 class SQuilloryPane;
+class SRulerScale;
 
 enum : CommandT {
     cmd_Drawer = 416,
@@ -331,6 +332,11 @@ public:
     // or hides it leaving them. The request goes out as the guide events and reaches the last
     // activated project, whichever window it came from.
     bool SetGuide(bool show, long colour, float outerDiameter, float innerDiameter);
+    // The window's rulers, which its scroller gives the document (null: none, as when the
+    // window goes); the guide is drawn at the horizontal one's scale.
+    void SetRulers(SRulerScale* horizontal, SRulerScale* vertical);
+    SRulerScale* GetRuler() const { return mRuler; }
+    SRulerScale* GetVerticalRuler() const { return mVerticalRuler; }
 
     // A small floating window with the document's title, for while the print dialog is up; only
     // when a floating window is in front. The caller owns it; null when none is made.
@@ -375,8 +381,9 @@ protected:
     // screen, cascaded by the document's place and widened; shown with its overlay when
     // visible. Throws when the layout gives no window with a canvas.
     void CreateWindow(ResIDT layout, bool visible);
-    // The ruler's pixels per inch at the current zoom; 0 while the window has no rulers.
-    virtual float GuidePixelsPerInch() const { return 0; }
+    // The ruler's pixels per inch at the current zoom (its pixels per centimetre times 2.54
+    // when it shows centimetres); 0 while the window has no rulers.
+    virtual float GuidePixelsPerInch() const;
 
     // The overlay: its window, its global bounds as made, its port and the port's bounds, and
     // the Quartz context begun on it while the guide is drawn.
@@ -397,6 +404,9 @@ protected:
     float mGuideOuterRadius = 0;
     float mOverlayScale = 1.0f;
     MRect mOverlayZoomRect;
+    // The window's rulers (not owned: they go with the window).
+    SRulerScale* mRuler = nullptr;
+    SRulerScale* mVerticalRuler = nullptr;
 
 private:
     friend OSStatus CarbonEventHandler(EventHandlerCallRef, EventRef, void*);

@@ -2,9 +2,11 @@
 // on this platform becomes a layer over the window's content (its bounds are the content's,
 // every input passes through it), and the disc-label guide drawn into it.
 
+#include "GUI/Application/UnitsRegistry/SUnitsRegistry.h"
 #include "GUI/Document/LoggedFailures.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
+#include "GUI/Document/SRulerScale.h"
 #include "GUI/Document/StPortCGContext.h"
 
 #include "Platform/Framework/Panes/LWindow.h"
@@ -27,6 +29,10 @@ constexpr WindowGroupAttributes kRemadeOverlayGroup = kOverlayGroup | kWindowGro
 // the zoom of the first zoom to fit.
 constexpr float kFirstOuterRadius = 150;
 constexpr CGFloat kDashLength = 6;
+// The units registry's centimetres, and the centimetres of an inch: the project stores the
+// guide's diameters in inches whatever the rulers show.
+constexpr SUnitsRegistry::Units kCentimetres = 1;
+constexpr float kCentimetresPerInch = 2.54f;
 
 SInt32 HeightOf(const Rect& r) {
     return SInt32(r.bottom) - SInt32(r.top);
@@ -121,6 +127,17 @@ bool SQuilloryDoc::RecreateOverlayWindow(int delta, bool adjust) {
         mOverlayGlobalBounds = bounds;
         if (!InitializeCarbonEventHandlerForOverlayWindow()) throw __LINE__;
     });
+}
+
+void SQuilloryDoc::SetRulers(SRulerScale* horizontal, SRulerScale* vertical) {
+    mRuler = horizontal;
+    mVerticalRuler = vertical;
+}
+
+float SQuilloryDoc::GuidePixelsPerInch() const {
+    if (mRuler == nullptr) return 0;
+    const float perUnit = mRuler->GetPixelsPerInchOrCentimeter();
+    return SUnitsRegistry::GetUnits() == kCentimetres ? perUnit * kCentimetresPerInch : perUnit;
 }
 
 bool SQuilloryDoc::ZoomOverlay(double, APoint) {

@@ -159,6 +159,8 @@ private:
 
 class DocumentFixture : public ToolboxFileTest::FileTest {
 protected:
+    static constexpr ClassIDT kRulerScrollerID = FourCC("rscr");
+
     void SetUp() override {
         FileTest::SetUp();
         WindowsReset();
@@ -168,6 +170,9 @@ protected:
         TRegistrar<LWindow>::Register();
         TRegistrar<SDocumentWindow>::Register();
         TRegistrar<LScrollerView>::Register();
+        // The project windows' ruler scroller stands above the document: a plain scroller
+        // reads its layout data here.
+        TRegistrar<LScrollerView>::Register(kRulerScrollerID);
         TRegistrar<SGWorldView>::Register();
         TRegistrar<SQuilloryBackingStore>::Register();
         TRegistrar<SQuilloryPane>::Register();

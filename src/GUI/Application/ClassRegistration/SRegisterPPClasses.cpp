@@ -2,6 +2,7 @@
 
 #include "GUI/Application/AppleEvents/SForeignWindowAttachment.h"
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
+#include "GUI/Attachments/Rulers/SRulerScroller.h"
 #include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
@@ -89,6 +90,7 @@ void RegisterProgramClasses() {
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();
     TRegistrar<SQuilloryPane>::Register();
+    TRegistrar<SRulerScroller>::Register();
     TRegistrar<SScrollBar>::Register();
     TRegistrar<SUserItemView>::Register();
     TRegistrar<SDoubleClickAttachment>::Register();

@@ -1,7 +1,8 @@
 #pragma once
 // The scroller of newer layouts (class 'sclv'): an LScroller whose layout also gives the bars'
 // thickness. From a layout: the pane and view records, the bar thickness (16-bit), then the
-// scroller's indents and scrolling view id as LScroller reads them.
+// scroller's indents and scrolling view id as LScroller reads them. A drag of a bar's thumb
+// goes through ThumbScroll, which scrollers of their own can follow.
 
 #include "Platform/Framework/Panes/LScroller.h"
 
@@ -12,4 +13,11 @@ public:
     LScrollerView(const SPaneInfo& paneInfo, const SViewInfo& viewInfo, const SScrollerInfo& info,
                   LView* scrollingView = nullptr);
     explicit LScrollerView(LStream* stream);
+
+    // Thumb moves go to ThumbScroll, other parts to the bar's own scrolling.
+    void ListenToMessage(MessageT message, void* ioParam) override;
+
+protected:
+    // The thumb of the bar was dragged to the value (in scroll units): the image scrolls there.
+    virtual void ThumbScroll(LScrollBar* bar, SInt32 value);
 };
