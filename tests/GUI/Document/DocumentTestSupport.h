@@ -24,6 +24,7 @@
 #include "Platform/Events/NestedLoops.h"
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Files/Folders.h"
+#include "Platform/Framework/Panes/LCaption.h"
 #include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/TRegistrar.h"
@@ -173,6 +174,8 @@ protected:
         // The project windows' ruler scroller stands above the document: a plain scroller
         // reads its layout data here.
         TRegistrar<LScrollerView>::Register(kRulerScrollerID);
+        TRegistrar<LPane>::Register();
+        TRegistrar<LCaption>::Register();
         TRegistrar<SGWorldView>::Register();
         TRegistrar<SQuilloryBackingStore>::Register();
         TRegistrar<SQuilloryPane>::Register();

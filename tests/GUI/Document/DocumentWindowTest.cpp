@@ -31,6 +31,8 @@ constexpr RGBColor kBlack = {0, 0, 0};
 constexpr RGBColor kWhite = {0xFFFF, 0xFFFF, 0xFFFF};
 // The scroller's bars take this much of the content on the right and at the bottom.
 constexpr SInt16 kBar = 16;
+// The rulers above and left of the canvas.
+constexpr SInt16 kRuler = 16;
 
 bool Same(RGBColor a, RGBColor b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
@@ -479,8 +481,8 @@ TEST_P(WindowHandler, KeepsTheOverlayAndTheCanvasOnTheContent) {
     EXPECT_EQ(Text(Bounds(doc.GetOverlayWindow(), kWindowContentRgn)), Text(content));
     SDimension16 frame;
     canvas.GetFrameSize(frame);
-    EXPECT_EQ(frame.width, content.right - content.left - kBar);
-    EXPECT_EQ(frame.height, content.bottom - content.top - kBar);
+    EXPECT_EQ(frame.width, content.right - content.left - kRuler - kBar);
+    EXPECT_EQ(frame.height, content.bottom - content.top - kRuler - kBar);
     EXPECT_NEAR(canvas.GetViewCenter().x, middle.x, 1);
 }
 
