@@ -25,11 +25,12 @@ public:
     // The screen device on the current port, drawing through a Quartz context that the session
     // begins on the port unless one is current already. While the printing context is current
     // nothing changes: the drawing goes on into it. colour 0 asks for black and white.
-    void InitStandardDrawDevice(unsigned char colour);
+    virtual void InitStandardDrawDevice(unsigned char colour);
     // The offscreen device; the caller draws into its world.
     void InitOffscreenDevice(unsigned char colour);
-    // The standard device; the rectangle and the value are not needed for it.
-    void InitPrintingDevice(unsigned char colour, const Rect& bounds, short value);
+    // The standard device; the rectangle and the value are not needed for it. Virtual, as the
+    // screen device's opening, so that a session can watch which device its drawers ask for.
+    virtual void InitPrintingDevice(unsigned char colour, const Rect& bounds, short value);
     // The Quartz-PostScript printer device for the page rectangle at the value's resolution.
     void InitPostScriptDevice(unsigned char colour, const Rect& bounds, short value);
     // The screen device in colour, drawing into the caller's context, which stays the caller's.

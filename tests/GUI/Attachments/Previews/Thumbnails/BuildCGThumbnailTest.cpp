@@ -50,6 +50,7 @@ TEST_P(ThumbnailSize, KeepsThePanelsProportions) {
 INSTANTIATE_TEST_SUITE_P(Panels, ThumbnailSize,
                          testing::Values(SizeCase{"own_size_at_72_per_inch", 512, 256, 0, 144, 72},
                                          SizeCase{"wide_panel", 512, 256, 100, 100, 50},
+                                         SizeCase{"twice_as_wide_at_128", 512, 256, 128, 128, 64},
                                          SizeCase{"high_panel", 256, 512, 100, 50, 100},
                                          SizeCase{"square_panel", 300, 300, 64, 64, 64}),
                          DescribedCaseName());
