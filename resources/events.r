@@ -8,4 +8,5 @@
     $"6170 7072 7666 6E74 0000 138C"   # 'appr' 'vfnt' 5004: the views font changed
     $"424D 726B 6473 706C 0000 03EE"   # 'BMrk' 'dspl' 1006: the display configuration changed
     $"424D 726B 6772 6368 0000 2B7D"   # 'BMrk' 'grch' 11133: graphic files changed (a list of files)
+    $"484C 424D 696D 7074 0000 2B7B"   # 'HLBM' 'impt' 11131: import a picture file into a project
 }

@@ -73,6 +73,7 @@ SQuilloryDoc::SQuilloryDoc(LCommander* super, const HORef<SQuilloryModel>& model
         if (mHasCDGuide) DrawCDCircles();
         StartRepeating();
         if (!InitializeCarbonEventHandling()) CReportError::ReportError(kLogSource, __LINE__);
+        if (mIsCalendar != 0) ShowCalendarDateDialog();
     } catch (...) {
         TearDown();
         throw;

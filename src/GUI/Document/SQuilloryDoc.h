@@ -148,6 +148,15 @@ public:
     // The Navigation question before a modified document is closed (answer_Save,
     // answer_Cancel, answer_DontSave), in its quitting form while quitting.
     SInt16 AskSaveChanges(bool quitting) override;
+    // The same question in the program's own alert, whose buttons the first letters of their
+    // titles press: ALRT_SaveChangesQuitting while quitting, else ALRT_SaveChangesClosing
+    // (items 1 Save, 2 Cancel, 3 Don't Save). An alert that cannot be shown answers Cancel.
+    SInt16 AskSaveChangesByAlert(bool quitting);
+    static constexpr ResIDT ALRT_SaveChangesClosing = 201;
+    static constexpr ResIDT ALRT_SaveChangesQuitting = 202;
+    // A new calendar's month and year, asked over the canvas: a confirmed date, even the same
+    // one, changes the calendar and redraws every site; Cancel changes nothing.
+    void ShowCalendarDateDialog();
 
     // Save As: the save dialog, which saves from its event procedure. Its format menu offers
     // the project's own format and the formats of 'NavM' 1123 (layouts, JPEG and PICT

@@ -3,6 +3,7 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Document/CreateResourceFork.h"
+#include "GUI/Document/SAcceleratorAlert.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
@@ -11,9 +12,11 @@
 
 #include "Toolbox/MNavAskSaveChanges.h"
 #include "Toolbox/MNavDialogOptions.h"
+#include "Toolbox/MNavigation.h"
 
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Dialogs/Dialogs.h"
 #include "Platform/Framework/Panes/StDesktopDeactivator.h"
 #include "Platform/Resources/MacResources.h"
 
@@ -65,6 +68,7 @@ void SQuilloryDoc::DoSaveInSpec(const FSSpec& file) {
 void SQuilloryDoc::StoreThumbnail(const FSSpec&, SInt16) {}
 
 SInt16 SQuilloryDoc::AskSaveChanges(bool quitting) {
+    if (!MNavigation::Available()) return AskSaveChangesByAlert(quitting);
     MNavDialogOptions options;
     GetIndString(options.clientName, STRx_Application, 1);
     GetDescriptor(options.savedFileName);
@@ -78,4 +82,16 @@ SInt16 SQuilloryDoc::AskSaveChanges(bool quitting) {
             &options);
     }
     return SInt16(answer);
+}
+
+SInt16 SQuilloryDoc::AskSaveChangesByAlert(bool quitting) {
+    Str255 program, name;
+    GetIndString(program, STRx_Application, 1);
+    GetDescriptor(name);
+    ParamText(program, name, nullptr, nullptr);
+    SAcceleratorAlert alert;
+    const SInt16 item =
+        alert.DoCautionAlert(quitting ? ALRT_SaveChangesQuitting : ALRT_SaveChangesClosing);
+    // Anything but Save or Don't Save keeps the document open with its changes.
+    return item == answer_Save || item == answer_DontSave ? item : SInt16(answer_Cancel);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the framework's control classes with the class registrar, so that layouts can
-// name them: the popup button and the edit text; and has scroll bars drawn with the desktop
-// theme like the control panes. The other pane and attachment classes are
+// name them: the popup button, the edit text and the little arrows; and has scroll bars drawn
+// with the desktop theme like the control panes. The other pane and attachment classes are
 // registered one by one by the program (TRegistrar). The control panes implement this.
 
 class UControlRegistry {

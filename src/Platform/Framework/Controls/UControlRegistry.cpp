@@ -2,12 +2,14 @@
 
 #include "Platform/Framework/Controls/ControlTheme.h"
 #include "Platform/Framework/Controls/LEditText.h"
+#include "Platform/Framework/Controls/LLittleArrows.h"
 #include "Platform/Framework/Controls/LPopupButton.h"
 #include "Platform/Framework/TRegistrar.h"
 
 void UControlRegistry::RegisterClasses() {
     TRegistrar<LPopupButton>::Register();
     TRegistrar<LEditText>::Register();
+    TRegistrar<LLittleArrows>::Register();
     // Scroll bars, which panes make below the control panes, are drawn like them.
     LScrollBar::SetDrawProc(&ControlTheme::DrawScrollBar);
 }
