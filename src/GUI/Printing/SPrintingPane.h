@@ -46,6 +46,10 @@ public:
     // project, one sheet for a panel fitted to the page (flag 0x0004), else the panel's
     // layout rectangle over the printable area with the overlap. The engines override it.
     void CountPanels(UInt32& across, UInt32& down) override;
+    // Whether the project has the sheet (always, for a multi-page project, which prints a face
+    // a sheet); each further sheet lies a printable width (height) less the overlap further
+    // into the panel, which the page offsets say.
+    Boolean ScrollToPanel(const PanelSpec& panel) override;
     // The paper is taller than wide.
     virtual bool RawPortraitPage();
     // Stores the code as the last failure of any printing pane; a failure (not 0) also becomes
@@ -68,6 +72,8 @@ public:
     float Scale() const { return mScale; }
     float OverlapPixels() const { return mOverlap; }
     bool ReportsIntoSession() const { return mReportIntoSession; }
+    SInt32 PageOffsetH() const { return mPageOffsetH; }
+    SInt32 PageOffsetV() const { return mPageOffsetV; }
 
     // The panel's layout rectangle in printer pixels: its layout size with twice the project
     // type's margin, turned when the printout is; the left and top are kept.

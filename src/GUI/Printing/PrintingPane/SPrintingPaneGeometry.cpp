@@ -77,3 +77,19 @@ void SPrintingPane::CountPanels(UInt32& across, UInt32& down) {
         (mRotated == 1 || mRotated == 3) && down0 > 1 ? float(down0) * mOverlap : 0.0f;
     down = SheetsFor(float(layout.Height()) + downOverlap, full.Height());
 }
+
+Boolean SPrintingPane::ScrollToPanel(const PanelSpec& panel) {
+    if (mModel != nullptr && mModel->IsMultiPageType()) return true;
+    UInt32 across = 1, down = 1;
+    CountPanels(across, down);
+    if (panel.horizIndex < 1 || panel.vertIndex < 1 || panel.horizIndex > across ||
+        panel.vertIndex > down)
+        return false;
+    STypeRect full;
+    GetFullPrintingRect(full);
+    mPageOffsetH =
+        SInt32(std::trunc((float(full.Width()) - mOverlap) * float(panel.horizIndex - 1)));
+    mPageOffsetV =
+        SInt32(std::trunc((float(full.Height()) - mOverlap) * float(panel.vertIndex - 1)));
+    return true;
+}
