@@ -8,6 +8,7 @@
 
 #include "GUI/Sites/SitesTestSupport.h"
 #include "Platform/QuickDraw/QDPicComments.h"
+#include "Platform/QuickDraw/QDPictures.h"
 #include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,47 @@ TEST(SitePreviewTime, SpendTimeRefreshesThePaneWhileTheSiteIsMarked) {
         EXPECT_FALSE(preview->IsRepeating());
         EXPECT_EQ(port.Pane().invalidated.size(), level == 0 ? 0u : 1u) << level;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The QuickDraw thumbnails played back into a port.
+class QuickDrawThumbnail : public testing::Test {
+protected:
+    // The picture, of the side given, drawn at its own size into the port's top left corner,
+    // then disposed of.
+    void Show(PicHandle picture, SInt16 size) {
+        ASSERT_NE(picture, nullptr);
+        Rect frame{};
+        QDGetPictureBounds(picture, &frame);
+        EXPECT_EQ(frame.right - frame.left, size);
+        EXPECT_EQ(frame.bottom - frame.top, size);
+        const Rect at{0, 0, size, size};
+        DrawPicture(picture, &at);
+        KillPicture(picture);
+    }
+
+    WithRecordingSession mSession;
+    PreviewPort mPort{140, 140, {130, 130, 140, 140}};
+};
+
+TEST_F(QuickDrawThumbnail, APanelIsPreviewedInASquareOfTheSize) {
+    HORef<SPanel> panel = HalvesPanel();
+    Show(SPanelPreviewAttachment::BuildThumbnail(128, panel, nullptr, 32), 128);
+    // 126 by 63 inside the frame, centred: rows 32 to 94.
+    EXPECT_EQ(mPort.Pixel(33, 64), kRed);
+    EXPECT_EQ(mPort.Pixel(95, 64), kGreen);
+    EXPECT_EQ(mPort.Pixel(64, 31), kBlack) << "the frame";
+    EXPECT_EQ(SVexLib::bDrawQD, 0);
+}
+
+TEST_F(QuickDrawThumbnail, ASiteIsFittedIntoTheSquare) {
+    HORef<SSite> site = Box({0, 0}, 300, 300, 1);
+    // The site's map reaches one pixel past the square on the right and at the bottom.
+    Show(SSitePreviewAttachment::BuildThumbnail(64, site, 32), 65);
+    EXPECT_EQ(mPort.Pixel(32, 32), kGreen);
 }
 
 } // namespace
