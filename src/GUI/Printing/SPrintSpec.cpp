@@ -79,6 +79,8 @@ void SPrintSpec::CopyFrom(SPrintSpec& other) {
     FlatHandle settings(other.GetFlatPrintSettings());
     SetFlatPageFormat(format);
     SetFlatPrintSettings(settings);
+    // A copy describes the same job, so it goes where the other goes.
+    SetDestinationFile(other.GetDestinationFile());
 }
 
 SInt16 SPrintSpec::HRes() {

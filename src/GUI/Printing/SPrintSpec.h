@@ -16,7 +16,8 @@ struct OpaqueWindowPtr;
 class SPrintSpec : public LPrintSpec {
 public:
     SPrintSpec();
-    // Copies take the other's page format and print settings through their flattened bytes.
+    // Copies take the other's page format and print settings through their flattened bytes,
+    // and its destination.
     SPrintSpec(SPrintSpec& other);
     SPrintSpec& operator=(SPrintSpec& other);
     ~SPrintSpec() override;

@@ -35,6 +35,29 @@ TEST(SPrintSpec, CopiesDifferInTheirPrintSettingsToo) {
     EXPECT_FALSE(copy.Compare(&original));
 }
 
+// A copy of a job that goes to a PDF file goes to the same file; one to the printer stays so.
+TEST(SPrintSpec, CopiesGoWhereTheOtherGoes) {
+    SPrintSpec toFile;
+    toFile.SetDestinationFile("/tmp/job.pdf");
+    SPrintSpec toPrinter;
+    for (SPrintSpec* other : {&toFile, &toPrinter}) {
+        SPrintSpec copy(*other);
+        SPrintSpec assigned;
+        assigned.SetDestinationFile("/tmp/other.pdf");
+        assigned = *other;
+        for (SPrintSpec* made : {&copy, &assigned}) {
+            EXPECT_EQ(made->GetDestinationFile(), other->GetDestinationFile());
+            made->BeginSession();
+            PMDestinationType destination = 0;
+            EXPECT_EQ(PMSessionGetDestinationType(made->GetPrintSession(), made->GetPrintSettings(),
+                                                  &destination),
+                      kPMNoError);
+            EXPECT_EQ(destination, other == &toFile ? kPMDestinationFile : kPMDestinationPrinter);
+            made->EndSession();
+        }
+    }
+}
+
 struct ValidateCase {
     const char* what;
     OSStatus pageFormatFailure;

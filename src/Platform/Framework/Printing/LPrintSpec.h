@@ -39,6 +39,8 @@ public:
     // Sends the job to a PDF file (a UTF-8 path) instead of a printer; an empty path sends it to
     // the printer again. Kept across sessions.
     void SetDestinationFile(const std::string& pdfPath);
+    // The PDF file the job goes to; empty for the printer.
+    const std::string& GetDestinationFile() const { return mPdfPath; }
 
 private:
     void ApplyDestination();
