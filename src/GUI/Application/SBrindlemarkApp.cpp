@@ -13,6 +13,7 @@
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Attachments/Mouse/SContextualMenuAttachment.h"
 #include "GUI/Attachments/Mouse/SMouseAttachment.h"
+#include "GUI/Attachments/Status/SiteCaptions.h"
 #include "GUI/Attachments/TutorialTips/STutorialTipsCommand.h"
 #include "GUI/Document/CommandTable/SDocCommandTable.h"
 #include "GUI/Document/SQuilloryDoc.h"
@@ -162,6 +163,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
     // A project whose merge data file is missing asks for another one.
     InstallMergeSourceDialogs();
+    // Every project window's captions follow the selected site.
+    InstallSiteCaptions();
 }
 
 SBrindlemarkApp::~SBrindlemarkApp() {
@@ -207,6 +210,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
     SQuilloryDoc::InstallCommandTable(nullptr);
     RemoveMergeSourceDialogs();
+    RemoveSiteCaptions();
 }
 
 void SBrindlemarkApp::SendDisplayChanged() {

@@ -228,6 +228,11 @@ public:
     // document, so the layer that holds them installs it; null installs nothing.
     using CommandTable = void (*)(SQuilloryDoc& document);
     static void InstallCommandTable(CommandTable table) { sCommandTable = table; }
+    // What gives a new window's captions of the selected site their attachments, once the
+    // window and its canvas are made. The attachments live above the document, so their layer
+    // installs it; null gives none.
+    using WindowCaptions = void (*)(LWindow* window, SQuilloryPane* canvas);
+    static void InstallWindowCaptions(WindowCaptions captions) { sWindowCaptions = captions; }
     void HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
                           SInt32 eventNumber) override;
 
@@ -521,6 +526,7 @@ private:
     bool mTornDown = false;
 
     static CommandTable sCommandTable;
+    static WindowCaptions sWindowCaptions;
     static inline MergeDisconnectedAsk sAskDisconnected = nullptr;
     static inline MergeSourceChooser sChooseSource = nullptr;
 };

@@ -28,6 +28,8 @@ constexpr SInt16 kBottomRoom = 64;
 
 } // namespace
 
+SQuilloryDoc::WindowCaptions SQuilloryDoc::sWindowCaptions = nullptr;
+
 void SQuilloryDoc::CreateWindow(ResIDT layout, bool visible) {
     LWindow* window = LWindow::CreateWindow(layout, this);
     SetWindow(window);
@@ -40,6 +42,7 @@ void SQuilloryDoc::CreateWindow(ResIDT layout, bool visible) {
     window->SetLatentSub(mPane);
     if (SWindowRegistry* registry = SWindowRegistry::Registry()) registry->RegisterWindow(window);
     mPane->SetDocPtr(this);
+    if (sWindowCaptions != nullptr) sWindowCaptions(window, mPane);
 
     Rect bounds;
     window->GetGlobalBounds(bounds);
