@@ -154,20 +154,29 @@ TEST_F(AEFlattenTest, BytesThatAreNoDescriptorAreRefused) {
         Append32(twice, 0);
     }
     cases.emplace_back("a keyword twice in a record", twice);
-    // Lists nested one in another far deeper than any the program makes.
-    Bytes deepList;
-    Append32(deepList, typeAEList);
-    Append32(deepList, 4);
-    Append32(deepList, 0);
-    for (int i = 0; i < 40; ++i) {
-        Bytes outer;
-        Append32(outer, typeAEList);
-        Append32(outer, UInt32(4 + 4 + deepList.size()));
-        Append32(outer, 1);
-        Append32(outer, typeWildCard);
-        outer.insert(outer.end(), deepList.begin(), deepList.end());
-        deepList = outer;
-    }
+    // Lists nested one in another: as deep as the program could ever make them reads, far
+    // deeper is refused.
+    const auto nested = [](int wraps) {
+        Bytes list;
+        Append32(list, typeAEList);
+        Append32(list, 4);
+        Append32(list, 0);
+        for (int i = 0; i < wraps; ++i) {
+            Bytes outer;
+            Append32(outer, typeAEList);
+            Append32(outer, UInt32(4 + 4 + list.size()));
+            Append32(outer, 1);
+            Append32(outer, typeWildCard);
+            outer.insert(outer.end(), list.begin(), list.end());
+            list = outer;
+        }
+        return list;
+    };
+    const Bytes deepest = nested(30);
+    AEDesc read;
+    EXPECT_EQ(AEUnflattenDesc(deepest.data(), Size(deepest.size()), &read), noErr);
+    AEDisposeDesc(&read);
+    const Bytes deepList = nested(40);
     cases.emplace_back("lists nested too deep", deepList);
 
     for (const auto& [name, bytes] : cases) {
