@@ -67,7 +67,7 @@ inline std::string TextOf(const unsigned char* s) {
     return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
 }
 
-// What came up: the text of its item 2 (the message of an alert), and ^0 as it was then.
+// What came up: the text of its first static text item (its message), and ^0 as it was then.
 struct Shown {
     std::string message;
     std::string code;
@@ -105,12 +105,16 @@ private:
         const bool fresh = dialog != self.mDialog;
         if (fresh) {
             self.mDialog = dialog;
-            DialogItemType type = 0;
-            Handle text = nullptr;
-            Rect box{};
-            GetDialogItem(dialog, 2, &type, &text, &box);
             Str255 message{};
-            if ((type & ~itemDisable) == statText) GetDialogItemText(text, message);
+            for (DialogItemIndex item = 1; item <= CountDITL(dialog); ++item) {
+                DialogItemType type = 0;
+                Handle text = nullptr;
+                Rect box{};
+                GetDialogItem(dialog, item, &type, &text, &box);
+                if ((type & ~itemDisable) != statText) continue;
+                GetDialogItemText(text, message);
+                break;
+            }
             Str255 code;
             const unsigned char param[] = {2, '^', '0'};
             SubstituteParamText(param, code);

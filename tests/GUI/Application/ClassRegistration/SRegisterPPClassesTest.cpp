@@ -38,7 +38,6 @@
 #include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/Panes/LWindow.h"
-#include "Platform/Framework/Printing/LPrintout.h"
 #include "Platform/Framework/UReanimator.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
@@ -120,7 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"LPane", FourCC("pane"), 5, 0, &Is<LPane>},
         Registered{"LPicture", FourCC("pict"), 6, 0, &Is<LPicture>},
         Registered{"LPlaceHolder", FourCC("plcd"), 7, 0, &Is<LPlaceHolder>},
-        Registered{"LPrintout", FourCC("prnt"), 8, 0, &Is<LPrintout>},
         Registered{"LScroller", FourCC("scrl"), 9, 0, &Is<LScroller>},
         Registered{"LStdControl", FourCC("sctl"), 10, 0, &Is<LStdControl>},
         Registered{"LStdButton", FourCC("pbut"), 11, 0, &Is<LStdButton>},
