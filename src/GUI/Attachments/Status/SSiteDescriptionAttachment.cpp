@@ -165,7 +165,8 @@ std::string SSiteDescriptionAttachment::CurrentText(const SSite& site) const {
 
 std::string SSiteDescriptionAttachment::Fill(const Description& description) const {
     std::string text = Item(mStringListID, description.index);
-    if (description.name.empty()) return text;
+    // The keys are replaced even without a name, so that a graphic of no name shows none
+    // rather than its key.
     Replace(text, Item(mStringListID, kNameKeyIndex), FirstWord(description.name));
     Replace(text, Item(mStringListID, kFileKeyIndex), description.file);
     Replace(text, Item(mStringListID, kRecordKeyIndex), description.record);

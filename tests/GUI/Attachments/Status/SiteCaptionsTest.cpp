@@ -102,6 +102,8 @@ const DescriptionCase kDescriptions[] = {
     {"symbol_with_a_file",
      [] { return GraphicSite(kSymbolSite, "Heart\tshape", ":Basic Shapes.gfx"); }, 5,
      "Graphic: Heart (Basic Shapes.gfx)"},
+    {"graphic_without_a_name", [] { return GraphicSite(kGraphicSite, "", ":Flowers.gfx"); }, 5,
+     "Graphic:  (Flowers.gfx)"},
     {"text_on_all_labels", [] { return TextSite("Happy birthday, Anna", true); }, 6, "Text: Happy"},
     {"text_of_records",
      [] {

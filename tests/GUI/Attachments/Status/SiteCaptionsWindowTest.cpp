@@ -5,7 +5,12 @@
 
 #include "GUI/Document/DocumentTestSupport.h"
 
+#include "GUI/FileCommands/MemoryShims/MemoryShims.h"
+#include "GUI/FileCommands/SMergeInfo.h"
+
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <string>
 
@@ -40,6 +45,25 @@ TEST_F(SiteCaptionsWindowTest, TheCaptionsFollowTheSelection) {
     pane->SetSelection(HORef<SSite>(nullptr));
     EXPECT_EQ(Caption(*doc, kDescription), "");
     EXPECT_EQ(Caption(*doc, kPosition), "");
+}
+
+TEST_F(SiteCaptionsWindowTest, ATextShowsItsMergeFieldsByTheDocumentsFieldNames) {
+    InstallSiteCaptions();
+    SQuilloryDoc* doc = New();
+    SQuilloryPane* pane = doc->GetPane();
+    SMergeInfo& merge = *pane->Model()->MergeInfo();
+    merge.SetFieldNames(MergeFieldList{new std::string("First"), new std::string("Last")});
+    HORef<SSite> text = new SSite(kTextSite, 0, APoint{0, 0}, 100, 40, 1, nullptr);
+    text->SetAllLabels(0);
+    const std::string message = "\x01M02, \x01M01\tJones, Bert";
+    Handle block = GlobalAlloc(0, SInt32(message.size() + 1));
+    std::memcpy(*block, message.c_str(), message.size() + 1);
+    text->AdoptMiscMessage(block);
+    pane->Model()->Panel()->GetSiteList().push_back(text);
+    pane->SetSelection(text);
+    // The first word of the current record, the last name's field shown by its display name.
+    const std::string last = *(*merge.GetFieldNames())[1];
+    EXPECT_EQ(Caption(*doc, kDescription), "Text: " + last + ", (record 1 of 2)");
 }
 
 TEST_F(SiteCaptionsWindowTest, WithoutTheInstallationTheCaptionsStayAsTheLayoutHasThem) {
