@@ -91,11 +91,11 @@ protected:
     }
 
     // The document of the model in its window, shown, the canvas at the zoom (a factor of
-    // actual size) and drawn.
+    // actual size; 0 leaves it fitted) and drawn.
     void Show(double zoom, HORef<SQuilloryModel> model = nullptr) {
         if (model == nullptr)
             model = new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
-        mDoc = new SQuilloryDoc(&mApp, model, true, false);
+        mDoc = MakeDocument(model);
         mPane = mDoc->GetPane();
         mWindow = mDoc->GetWindow()->GetMacWindow();
         ASSERT_TRUE(DisplayTestSupport::WaitShown(mWindow));
@@ -103,7 +103,11 @@ protected:
         ASSERT_NE(mScroller, nullptr);
         ASSERT_NE(H(), nullptr);
         ASSERT_NE(V(), nullptr);
-        ZoomTo(zoom);
+        if (zoom > 0) ZoomTo(zoom);
+    }
+
+    virtual SQuilloryDoc* MakeDocument(const HORef<SQuilloryModel>& model) {
+        return new SQuilloryDoc(&mApp, model, true, false);
     }
 
     SRulerAttachment* H() { return mScroller->GetHorizontalRuler(); }
