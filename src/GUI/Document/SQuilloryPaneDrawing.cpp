@@ -5,11 +5,11 @@
 #include "GUI/Document/SQuilloryPane.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Attachments/Previews/DisplayProfileMatch.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/StPortCGContext.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/MacVantrel/SBitmap.h"
-#include "GUI/Printing/MCMMatchRef.h"
 #include "GUI/Printing/MCMProfileRef.h"
 #include "GUI/Sites/SVexLib.h"
 #include "GUI/Sites/SVexStruct.h"
@@ -22,10 +22,6 @@
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDPorts.h"
 #include "Platform/QuickDraw/QDRectangles.h"
-#include "Platform/QuickDraw/QDScreens.h"
-#include "Platform/UtilityClasses/UWindows.h"
-
-#include <optional>
 
 namespace {
 
@@ -64,44 +60,6 @@ Point LocalOrigin(const LPane& pane) {
     pane.LocalToPortPoint(origin);
     return origin;
 }
-
-// The profile that drawing into the pane's local rectangle matches to: that of the screen
-// showing most of it, else the document's own.
-HORef<MCMProfileRef> MatchDestination(const LPane& pane, const HORef<MCMProfileRef>& document,
-                                      const Rect& local) {
-    Point topLeft = {local.top, local.left}, botRight = {local.bottom, local.right};
-    pane.LocalToPortPoint(topLeft);
-    pane.PortToGlobalPoint(topLeft);
-    pane.LocalToPortPoint(botRight);
-    pane.PortToGlobalPoint(botRight);
-    const Rect global = {topLeft.v, topLeft.h, botRight.v, botRight.h};
-    DisplayIDType display = 0;
-    GDHandle device = UWindows::FindDominantDevice(global);
-    if (device == nullptr || DMGetDisplayIDByGDevice(device, display, false) != noErr)
-        return document;
-    try {
-        return HORef<MCMProfileRef>(new MCMProfileRef(UInt32(display)));
-    } catch (const LException&) {
-        return document;
-    }
-}
-
-// A colour matching session from the document's profile to the destination for a block; none
-// without a profile. Profiles that cannot be matched (a document profile of another colour
-// space than RGB) leave the drawing unmatched rather than undrawn.
-class StProfileMatch {
-public:
-    StProfileMatch(const HORef<MCMProfileRef>& source, const HORef<MCMProfileRef>& destination) {
-        if (source == nullptr || destination == nullptr) return;
-        try {
-            mMatch.emplace(*destination, *source);
-        } catch (const LException&) {
-        }
-    }
-
-private:
-    std::optional<MCMMatchRef> mMatch;
-};
 
 HORef<MRegion> CopyOf(RgnHandle region) {
     MNewRegion* copy = new MNewRegion(NewRgn());

@@ -1,9 +1,9 @@
 #include "GUI/Attachments/Previews/SSitePreviewAttachment.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Attachments/Previews/DisplayProfileMatch.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/MacVantrel/SBitmap.h"
-#include "GUI/Printing/MCMMatchRef.h"
 #include "GUI/Sites/SSite.h"
 #include "GUI/Sites/SVexLib.h"
 
@@ -14,11 +14,8 @@
 #include "Platform/Framework/StClipRgnState.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDPicComments.h"
-#include "Platform/QuickDraw/QDScreens.h"
-#include "Platform/UtilityClasses/UWindows.h"
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -193,28 +190,15 @@ void SSitePreviewAttachment::UpdateTask::Draw() {
 }
 
 void SSitePreviewAttachment::UpdateTask::DrawMatchedToDisplay() {
-    std::optional<MCMProfileRef> display;
-    std::optional<MCMMatchRef> match;
+    // With a profile, matched to the profile of the display showing the rectangle, when the
+    // display has one of its own.
+    HORef<MCMProfileRef> display = nullptr;
     if (mProfile != nullptr) {
-        Point topLeft = {mRect.top, mRect.left};
-        Point bottomRight = {mRect.bottom, mRect.right};
-        mPane->LocalToPortPoint(topLeft);
-        mPane->PortToGlobalPoint(topLeft);
-        mPane->LocalToPortPoint(bottomRight);
-        mPane->PortToGlobalPoint(bottomRight);
-        const Rect global = {topLeft.v, topLeft.h, bottomRight.v, bottomRight.h};
-        DisplayIDType id = 0;
-        GDHandle device = UWindows::FindDominantDevice(global);
-        // A display without a profile of its own, or profiles that cannot be matched, leave
-        // the drawing unmatched rather than undrawn.
-        if (device != nullptr && DMGetDisplayIDByGDevice(device, id, false) == noErr) {
-            try {
-                display.emplace(UInt32(id));
-                match.emplace(*display, *mProfile);
-            } catch (const LException&) {
-            }
-        }
+        display = MatchDestination(*mPane, mProfile, mRect);
+        if (static_cast<MCMProfileRef*>(display) == static_cast<MCMProfileRef*>(mProfile))
+            display = nullptr;
     }
+    const StProfileMatch match(mProfile, display);
     try {
         mSite->Draw(nullptr, kPreviewOutput, mMapping, mMask, 0, mNames, mText);
     } catch (...) {
