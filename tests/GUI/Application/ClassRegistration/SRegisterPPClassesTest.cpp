@@ -1,6 +1,7 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
+#include "GUI/Attachments/Rulers/SRulerScroller.h"
 #include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
@@ -154,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SQuilloryBackingStore", FourCC("Sbsv"), 64, 1, &Is<SQuilloryBackingStore>},
         Registered{"SQuilloryPane", FourCC("QLPN"), 65, 0, &Is<SQuilloryPane>},
         Registered{"SDocumentWindow", FourCC("DocW"), 66, 0, &Is<SDocumentWindow>},
+        Registered{"SRulerScroller", FourCC("rscr"), 67, 0, &Is<SRulerScroller>},
         Registered{"SPrintout", FourCC("prnt"), 8, 0, &Is<SPrintout>}),
     DescribedCaseName());
 

@@ -1,5 +1,6 @@
 // A scroller over a large image, without a display: the bars track the image, clicks on them
-// scroll it by its units, and scrolling moves the pixels and redraws only the revealed strip.
+// scroll it by its units (a thumb's move through ThumbScroll), and scrolling moves the pixels
+// and redraws only the revealed strip.
 
 #include "PanesTestSupport.h"
 
@@ -11,6 +12,9 @@
 #include "Platform/Windows/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace PanesTest;
 
@@ -47,6 +51,19 @@ public:
     }
 };
 
+// Notes the thumb moves it is told of, and scrolls as any scroller view.
+class ThumbNotingScroller : public LScrollerView {
+public:
+    using LScrollerView::LScrollerView;
+    std::vector<std::pair<LScrollBar*, SInt32>> thumbs;
+
+protected:
+    void ThumbScroll(LScrollBar* bar, SInt32 value) override {
+        thumbs.emplace_back(bar, value);
+        LScrollerView::ThumbScroll(bar, value);
+    }
+};
+
 class ScrollerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,7 +74,7 @@ protected:
         mWindow = new LWindow(&mApp, bounds, nullptr, documentProc,
                               windAttr_Enabled | windAttr_Targetable | windAttr_Resizable);
         LPane::SetDefaultView(mWindow);
-        mScroller = new LScrollerView(
+        mScroller = new ThumbNotingScroller(
             PaneInfo(FourCC("scrl"), 300, 200, 0, 0, {true, true, true, true}),
             SViewInfo{{300, 200}, {0, 0}, {1, 1}, 0}, SScrollerInfo{0, 16, 0, 16, FourCC("imag")});
         LPane::SetDefaultView(mScroller);
@@ -127,7 +144,7 @@ protected:
 
     LCommander mApp{nullptr};
     LWindow* mWindow = nullptr;
-    LScrollerView* mScroller = nullptr;
+    ThumbNotingScroller* mScroller = nullptr;
     BandedView* mImage = nullptr;
 };
 
@@ -187,6 +204,21 @@ TEST_F(ScrollerTest, ClicksOnTheBarsScrollByUnitsAndPages) {
     Click(h, SInt16(more.top + 2));
     EXPECT_EQ(Position().v, kImageHeight - 184) << "no scrolling past the end";
     EXPECT_EQ(Position().h, 0);
+}
+
+TEST_F(ScrollerTest, OnlyThumbMovesGoThroughThumbScroll) {
+    LScrollBar* vertical = mScroller->GetVerticalBar();
+    LScrollBar* horizontal = mScroller->GetHorizontalBar();
+    vertical->DoTrackAction(kControlDownButtonPart, 0);
+    horizontal->DoTrackAction(kControlPageDownPart, 0);
+    EXPECT_TRUE(mScroller->thumbs.empty());
+    vertical->DoTrackAction(kControlIndicatorPart, 12);
+    horizontal->DoTrackAction(kControlIndicatorPart, 7);
+    ASSERT_EQ(mScroller->thumbs.size(), 2u);
+    EXPECT_EQ(mScroller->thumbs[0], std::make_pair(vertical, SInt32(12)));
+    EXPECT_EQ(mScroller->thumbs[1], std::make_pair(horizontal, SInt32(7)));
+    EXPECT_EQ(Position().v, 12 * kUnitV);
+    EXPECT_EQ(Position().h, 7 * kUnitH);
 }
 
 TEST_F(ScrollerTest, ScrollingMovesThePixelsAndRedrawsOnlyTheRevealedStrip) {
