@@ -6,14 +6,21 @@
 #include "GUI/Attachments/Previews/SSitePreviewAttachment.h"
 #include "GUI/Attachments/Previews/Thumbnails/PreviewTestSupport.h"
 
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
+#include "GUI/GraphicsTable/TestGraphicCollection.h"
 #include "GUI/Sites/SitesTestSupport.h"
+
+#include "Drawlib/ErrorLogTestSupport.h"
+#include "Platform/Quartz/OnePixelImage.h"
 #include "Platform/QuickDraw/QDPicComments.h"
 #include "Platform/QuickDraw/QDPictures.h"
 #include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -268,6 +275,61 @@ TEST_F(QuickDrawThumbnail, ASiteIsFittedIntoTheSquare) {
     // The site's map reaches one pixel past the square on the right and at the bottom.
     Show(SSitePreviewAttachment::BuildThumbnail(64, site, 32), 65);
     EXPECT_EQ(mPort.Pixel(32, 32), kGreen);
+}
+
+} // namespace
+
+namespace {
+
+// The graphic registry's thumbnail of a site's graphic: the graphic categories 242 and 246 log
+// a line when the registry has none; nothing is made where it has none.
+struct GraphicThumbCase {
+    const char* name;
+    UInt16 category;
+    bool registered;
+    bool logged;
+};
+
+void PrintTo(const GraphicThumbCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SiteGraphicThumbnail : public testing::TestWithParam<GraphicThumbCase> {};
+
+TEST_P(SiteGraphicThumbnail, IsTheRegistrysOrEmpty) {
+    const GraphicThumbCase& c = GetParam();
+    SitesTest::WithRecordingStructures structures;
+    ErrorLogInTemporaryHome log;
+    auto* collection = new GraphicsTest::TestGraphicCollection;
+    const CGImageAutoRef thumb(NewOnePixelImage(), false);
+    if (c.registered) collection->AddThumb("Rose", thumb);
+    const SGraphicRegistry registry(collection);
+
+    HORef<SSite> site = SitesTest::NewSite(kGraphicSite);
+    std::strcpy(site->GetSite().kind.miscGraphicName, "Rose");
+    site->SetMiscGraphicCategory(c.category);
+    const CGImageAutoRef image = SSitePreviewAttachment::BuildCGThumbnail(64, site, 32);
+    EXPECT_EQ(image.Get(), c.registered ? thumb.Get() : nullptr);
+    EXPECT_TRUE(site->GetSite().isThumbnail);
+    EXPECT_EQ(log.Text().find("SSitePreviewAttachment, Line 195:") != std::string::npos, c.logged)
+        << log.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphics, SiteGraphicThumbnail,
+    testing::Values(GraphicThumbCase{"clip_art_registered", 242, true, false},
+                    GraphicThumbCase{"clip_art_not_registered", 242, false, true},
+                    GraphicThumbCase{"photo_not_registered", 246, false, true},
+                    GraphicThumbCase{"other_registered", 100, true, false},
+                    GraphicThumbCase{"other_not_registered", 100, false, false}),
+    DescribedCaseName());
+
+TEST(SiteGraphicThumbnailWithoutRegistry, IsEmptyAndLogged) {
+    SitesTest::WithRecordingStructures structures;
+    ErrorLogInTemporaryHome log;
+    HORef<SSite> site = SitesTest::NewSite(kGraphicSite);
+    EXPECT_EQ(SSitePreviewAttachment::BuildCGThumbnail(64, site, 32).Get(), nullptr);
+    EXPECT_NE(log.Text().find("SSitePreviewAttachment"), std::string::npos) << log.Text();
 }
 
 } // namespace
