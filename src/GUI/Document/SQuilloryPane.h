@@ -51,7 +51,7 @@ public:
     enum : MessageT {
         msg_SiteSelected = 2201,   // HORef<SSite>* of the selected site (may be empty)
         msg_SitePositioned = 2202, // APoint* in 1/256 inch from the panel's top left, or null
-        msg_SiteSized = 2203,      // Placement* being dragged
+        msg_SiteSized = 2203,      // Placement* being dragged, its size in 1/256 inch
         msg_PanelZoomed = 2204,    // double*: the zoom factor, 1.0 = actual size
     };
     // The offscreen layout of panes made from records, and the handles' sizes.

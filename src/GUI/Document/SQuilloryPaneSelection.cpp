@@ -156,6 +156,16 @@ void SQuilloryPane::ReportPosition() {
     ReportPosition(&pivot);
 }
 
+// The size goes out in 1/256 inch, as a position does: a project laid out at a larger scale
+// has its length and breadth divided by the scale.
 void SQuilloryPane::ReportDimensions(const Placement* placement) {
-    mRepeater.BroadcastMessage(msg_SiteSized, const_cast<Placement*>(placement));
+    const SInt32 scale = mModel != nullptr ? mModel->GetLayoutScale() : 1;
+    if (placement == nullptr || scale <= 1) {
+        mRepeater.BroadcastMessage(msg_SiteSized, const_cast<Placement*>(placement));
+        return;
+    }
+    Placement size = *placement;
+    size.length = UInt16(size.length / scale);
+    size.breadth = UInt16(size.breadth / scale);
+    mRepeater.BroadcastMessage(msg_SiteSized, &size);
 }

@@ -66,6 +66,35 @@ TEST_F(SiteCaptionsWindowTest, ATextShowsItsMergeFieldsByTheDocumentsFieldNames)
     EXPECT_EQ(Caption(*doc, kDescription), "Text: " + last + ", (record 1 of 2)");
 }
 
+TEST_F(SiteCaptionsWindowTest, ASizeShowsInInchesAtEveryLayoutScale) {
+    InstallSiteCaptions();
+    struct Case {
+        const SModelType* type;
+        SInt32 scale;
+    };
+    for (const Case& c : {Case{&sSign, 1}, Case{&sGreetingCard, 2}}) {
+        SCOPED_TRACE(c.scale);
+        HORef<SQuilloryModel> model =
+            new SQuilloryModel(c.type->GetPanelType(0, 0), "Times", c.type, 0);
+        ASSERT_EQ(model->GetLayoutScale(), c.scale);
+        auto* doc = new SQuilloryDoc(&mApp, model, false, false);
+        // Two inches by one, and the pivot half an inch from the panel's top left corner.
+        Rect map;
+        Rotangle rotangle;
+        ASSERT_NE(model->Panel(), nullptr);
+        model->Panel()->GetRotangleMap(map, rotangle);
+        Placement placement{};
+        placement.length = UInt16(512 * c.scale);
+        placement.breadth = UInt16(256 * c.scale);
+        placement.pivot = APoint{SInt16(map.left + 128 * c.scale), SInt16(map.top + 128 * c.scale)};
+        doc->GetPane()->ReportDimensions(&placement);
+        EXPECT_EQ(Caption(*doc, kPosition), "W: 2.00 in  H: 1.00 in  Angle: 0\xA1  Arc: 0\xA1");
+        doc->GetPane()->ReportPosition(&placement.pivot);
+        EXPECT_EQ(Caption(*doc, kPosition), "X: 0.50 in  Y: 0.50 in");
+        delete doc;
+    }
+}
+
 TEST_F(SiteCaptionsWindowTest, WithoutTheInstallationTheCaptionsStayAsTheLayoutHasThem) {
     SQuilloryDoc* doc = New();
     doc->GetPane()->SetSelection(Shape(*doc));
