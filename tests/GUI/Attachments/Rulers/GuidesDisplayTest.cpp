@@ -5,6 +5,7 @@
 #include "GUI/Attachments/Rulers/RulerTestSupport.h"
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace RulerTest;
 
@@ -103,6 +104,27 @@ TEST_F(Guides, AClickWithinThreePixelsDragsTheGuideAndTheCanvasGetsNoClick) {
     Drag({SInt16(to + 5), SInt16(mCanvas.left + 100)}, {});
     EXPECT_EQ(mClicks.clicks, 1);
     EXPECT_EQ(V()->GetGuides().size(), 1u);
+}
+
+TEST_F(Guides, OverAGuideTheCursorIsTheOneOfTheRulerThatMakesIt) {
+    const SInt16 row = NewGuideAt(60);
+    auto same = [](const Cursor& a, SInt16 id) {
+        CursHandle cursor = GetCursor(id);
+        return cursor != nullptr && std::memcmp(&a, *cursor, sizeof(Cursor)) == 0;
+    };
+    EventRecord event{};
+    RgnHandle region = NewRgn();
+    mScroller->AdjustMouse({SInt16(row + 2), SInt16(mCanvas.left + 80)}, event, region);
+    EXPECT_TRUE(same(QDCurrentCursor(), SRulerScroller::kHorizontalCursorID));
+    mScroller->AdjustMouse(InRuler(), event, region);
+    EXPECT_TRUE(same(QDCurrentCursor(), SRulerScroller::kHorizontalCursorID));
+    const Rect vRuler = PortFrame(V()->GetRulerPane());
+    mScroller->AdjustMouse({SInt16(vRuler.top + 40), SInt16(vRuler.left + 8)}, event, region);
+    EXPECT_TRUE(same(QDCurrentCursor(), SRulerScroller::kVerticalCursorID));
+    // Away from the guide the canvas chooses.
+    mScroller->AdjustMouse({SInt16(row + 20), SInt16(mCanvas.left + 80)}, event, region);
+    EXPECT_FALSE(same(QDCurrentCursor(), SRulerScroller::kHorizontalCursorID));
+    DisposeRgn(region);
 }
 
 TEST_F(Guides, TheCornerResetsBothOriginsOrSetsThemWhereTheDragEnds) {
