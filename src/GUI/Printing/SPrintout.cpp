@@ -2,6 +2,7 @@
 
 #include "GUI/Printing/PrintAlerts.h"
 #include "GUI/Printing/SPrintRegistry.h"
+#include "GUI/Printing/SPrintingPane.h"
 
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
@@ -67,12 +68,15 @@ void SPrintout::PrintPanelRange(const PanelSpec& first, const PanelSpec& last, U
     }
     code = SInt16(code);
     if (code == 0) return;
-    if (IsMemoryFailure(code)) {
-        if (SPrintRegistry::ReducedColor() == 0) LException::Throw(code);
+    if (IsMemoryFailure(code) && SPrintRegistry::ReducedColor() == 0) LException::Throw(code);
+    // The document reads whether the job printed from the printing panes' record, which a
+    // failure that no pane recorded (a pane's drawing that threw, a page that could not begin)
+    // would leave clear: the job would count as printed.
+    if (SPrintingPane::CheckException() == 0) SPrintingPane::sExceptionCode = code;
+    if (IsMemoryFailure(code))
         PrintAlerts::StopWithCode(ALRT_PrintMemory, code);
-        return;
-    }
-    ShowPrintFailure(code);
+    else
+        ShowPrintFailure(code);
 }
 
 void SPrintout::PrintCopiesOfPages(const PanelSpec& first, const PanelSpec& last, UInt16 copies) {

@@ -3,7 +3,9 @@
 // one): the framework's printout, whose page range reports its failures to the user.
 //
 // A failure of the pages (a pane's recorded failure, the session's error) is shown with stop
-// alert 2201 and its code, and the range ends normally: the failure has been shown. Running out
+// alert 2201 and its code, and the range ends normally: the failure has been shown, and it is
+// the printing panes' recorded failure (SPrintingPane::CheckException) when no pane recorded
+// one, so that the job does not count as printed. Running out
 // of memory (-108, -151) is thrown on as LException while reduced colour is off, so that the
 // caller can retry the job in reduced colour; in reduced colour it is shown with stop alert
 // 2200. Beginning or finishing the job (DoPrintJob) fails outside the range, with nothing shown:

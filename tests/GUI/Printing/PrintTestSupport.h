@@ -6,6 +6,7 @@
 #include "GUI/Printing/SPrintingPane.h"
 
 #include "Platform/Controls/Controls.h"
+#include "Platform/Core/LException.h"
 #include "Platform/Dialogs/DialogResources.h"
 #include "Platform/Dialogs/Dialogs.h"
 #include "Platform/Events/EventsInjection.h"
@@ -31,9 +32,11 @@ public:
           mDown(down) {
         mModel = model;
     }
-    void FailOnPage(UInt32 page, long code) {
+    // The failure recorded, or thrown from the drawing.
+    void FailOnPage(UInt32 page, long code, bool thrown = false) {
         mFailPage = page;
         mCode = code;
+        mThrown = thrown;
     }
     void CountPanels(UInt32& across, UInt32& down) override {
         across = mAcross;
@@ -42,7 +45,9 @@ public:
     void DrawSelf() override {
         const UInt32 page = GetPrintPanel().pageNumber;
         drawn.push_back(page);
-        if (page == mFailPage) RecordException(mCode);
+        if (page != mFailPage) return;
+        if (mThrown) LException::Throw(ExceptionCode(mCode));
+        RecordException(mCode);
     }
 
     std::vector<UInt32> drawn;
@@ -51,6 +56,7 @@ private:
     UInt32 mAcross, mDown;
     UInt32 mFailPage = 0;
     long mCode = 0;
+    bool mThrown = false;
 };
 
 // The text of the item of a dialog's or alert's item list resource, as the resource holds it.

@@ -85,10 +85,11 @@ protected:
 
 struct FailureCase {
     const char* name;
-    long code;          // recorded by the pane on its second sheet; 0 none
-    bool reducedColor;  // the job runs in reduced colour
-    bool reachesCaller; // the failure is thrown on, with no alert
-    SInt16 alert;       // the alert shown, 0 none
+    long code;           // recorded by the pane on its second sheet; 0 none
+    bool reducedColor;   // the job runs in reduced colour
+    bool reachesCaller;  // the failure is thrown on, with no alert
+    SInt16 alert;        // the alert shown, 0 none
+    bool thrown = false; // the pane's drawing throws the failure instead of recording it
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -101,7 +102,7 @@ TEST_P(PrintoutFailures, ReachTheUserOrTheRetry) {
     const FailureCase& c = GetParam();
     SPrintRegistry::SetReducedColor(c.reducedColor ? 1 : 0);
     SheetsPane pane(*mSpec, true, 1, 3);
-    pane.FailOnPage(2, c.code);
+    pane.FailOnPage(2, c.code, c.thrown);
     Answers answers;
     const std::optional<ExceptionCode> thrown = PrintJob(pane, Pdf());
 
@@ -122,7 +123,9 @@ TEST_P(PrintoutFailures, ReachTheUserOrTheRetry) {
     } else {
         EXPECT_EQ(pane.drawn, (std::vector<UInt32>{1, 2})) << "the job ends at the failure";
         EXPECT_FALSE(fs::exists(Pdf())) << "nothing of a failed job is left";
-        EXPECT_EQ(SPrintingPane::CheckException(), c.code);
+        // A failure shown is the job's recorded failure, whether the pane recorded it or not;
+        // one thrown on is the caller's to handle.
+        EXPECT_EQ(SPrintingPane::CheckException(), c.thrown && c.reachesCaller ? 0 : c.code);
     }
 }
 
@@ -139,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"another failure", kPMGeneralError, false, false, SPrintout::ALRT_PrintFailed},
         FailureCase{"another failure in reduced colour", -50, true, false,
                     SPrintout::ALRT_PrintFailed},
-        FailureCase{"the job cancelled", kPMCancel, false, false, SPrintout::ALRT_PrintFailed}),
+        FailureCase{"the job cancelled", kPMCancel, false, false, SPrintout::ALRT_PrintFailed},
+        FailureCase{"thrown by the drawing", -50, false, false, SPrintout::ALRT_PrintFailed, true},
+        FailureCase{"thrown out of memory in full colour", -108, false, true, 0, true},
+        FailureCase{"thrown out of memory in reduced colour", -108, true, false,
+                    SPrintout::ALRT_PrintMemory, true}),
     DescribedCaseName());
 
 // A file that cannot be written fails when the job begins, outside the pages: the printout
