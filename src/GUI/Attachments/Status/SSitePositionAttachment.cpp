@@ -101,8 +101,10 @@ void SSitePositionAttachment::UpdateDimensions(const Placement* placement) {
     const SInt16 formats[] = {kSizeFormatIndex, kSizeFormatIndex, kAngleFormatIndex,
                               kAngleFormatIndex};
     const Text text = Fill(Metric() ? kMetricSizeIndex : kInchSizeIndex, numbers, formats, 4);
+    // Drawn through the top view as a position is: a caption does not erase its frame, so
+    // drawn alone the new text would lie over the old one.
     if (SetPaneDescriptor(text)) {
-        mCaption->Draw(nullptr);
+        DrawThroughTopView(*mCaption);
         mCaption->DontRefresh();
     }
 }

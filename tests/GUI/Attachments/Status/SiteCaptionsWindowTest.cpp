@@ -7,12 +7,14 @@
 
 #include "GUI/FileCommands/MemoryShims/MemoryShims.h"
 #include "GUI/FileCommands/SMergeInfo.h"
+#include "Platform/Windows/WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,44 @@ TEST_F(SiteCaptionsWindowTest, ASizeShowsInInchesAtEveryLayoutScale) {
         EXPECT_EQ(Caption(*doc, kPosition), "X: 0.50 in  Y: 0.50 in");
         delete doc;
     }
+}
+
+// The caption's pixels in the window's port.
+std::vector<UInt32> CaptionPixels(SQuilloryDoc& doc) {
+    LPane* caption = doc.GetWindow()->FindPaneByID(kPosition);
+    Rect frame = {0, 0, 0, 0};
+    if (caption == nullptr || !caption->CalcPortFrameRect(frame)) return {};
+    std::vector<UInt32> pixels;
+    for (SInt16 v = frame.top; v < frame.bottom; ++v)
+        for (SInt16 h = frame.left; h < frame.right; ++h)
+            pixels.push_back(WindowTestSupport::PixelAt(doc.GetWindow()->GetMacWindow(), h, v));
+    return pixels;
+}
+
+TEST_F(SiteCaptionsWindowTest, APositionOrSizeIsDrawnAtOnceOverWhatWasShown) {
+    InstallSiteCaptions();
+    auto* doc = new SQuilloryDoc(&mApp, Sign(1), true, false);
+    doc->GetWindow()->UpdatePort();
+    const std::vector<UInt32> empty = CaptionPixels(*doc);
+    ASSERT_FALSE(empty.empty());
+    SQuilloryPane* pane = doc->GetPane();
+    Placement placement = Shape(*doc)->GetPlacement();
+    const auto redrawn = [&] {
+        doc->GetWindow()->Refresh();
+        doc->GetWindow()->UpdatePort();
+        return CaptionPixels(*doc);
+    };
+    // Each text is in the port before any update, as a whole redraw would show it.
+    pane->ReportPosition(&placement.pivot);
+    const std::vector<UInt32> position = CaptionPixels(*doc);
+    EXPECT_NE(position, empty);
+    EXPECT_EQ(position, redrawn());
+    pane->ReportDimensions(&placement);
+    const std::vector<UInt32> size = CaptionPixels(*doc);
+    EXPECT_NE(size, position);
+    EXPECT_EQ(size, redrawn());
+    pane->ReportPosition(&placement.pivot);
+    EXPECT_EQ(CaptionPixels(*doc), position);
 }
 
 TEST_F(SiteCaptionsWindowTest, WithoutTheInstallationTheCaptionsStayAsTheLayoutHasThem) {
