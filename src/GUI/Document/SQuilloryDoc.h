@@ -45,6 +45,10 @@
 
 class LControl;
 class LPane;
+class LPlaceHolder;
+class LPrintout;
+class SPrintingPane;
+class SPrintout;
 class SQuilloryPane;
 class SRulerScale;
 
@@ -249,6 +253,31 @@ public:
     UInt16 Overlap() const { return mOverlap; }
     void SetOverlap(UInt16 overlap) { mOverlap = overlap; }
     UInt16 Multiple() const { return mMultiple; }
+
+    // Printing: a print job prints one copy per merge record (at least one) through the
+    // project type's printing pane, a two-sided card side by side with the question between the
+    // sides, again in reduced colour when memory runs out. The preview checks the merge range
+    // first and then sends Print, which asks for it no more while the preview has checked it.
+    void DoPrint() override;
+    bool IsMergeRangeChecked() const { return mMergeRangeChecked; }
+    virtual bool TryPrintResolutions(LPlaceHolder* holder, HORef<SPrintingPane> pane,
+                                     HORef<SPrintout> printout);
+    virtual bool CheckMergeRange();
+    virtual void DoPrintPreview();
+    virtual bool AskTry8BitColor();
+    virtual bool DuplexCard();
+    virtual bool PrintFirstSideAndAskAboutSecond(LPlaceHolder* holder,
+                                                 HORef<SPrintingPane>& pane,
+                                                 HORef<SPrintout> printout);
+    virtual void PrintMergeLoop(LPlaceHolder* holder, HORef<SPrintingPane> pane,
+                                HORef<SPrintout> printout);
+    virtual void PrintNoMergeLoop(LPlaceHolder* holder, HORef<SPrintingPane> pane,
+                                  HORef<SPrintout> printout);
+    virtual void VoodooPrintCleanup();
+    // The project type's pane for a print job (printing true) or the preview, from the face
+    // (0 the whole job, 2 a two-sided card's second side); the caller owns it, null for none.
+    virtual SPrintingPane* MakePrintingPane(const SModelType* type, LPrintout* printout,
+                                            bool printing, unsigned face);
     // The print record of the document's file: the page format ("Pgfm" 128), the print
     // settings ("Pgst" 128) and the margins, overlap, multiple and draft mode ("Dmgn" 128, of
     // version sPrintDataVersion or later). Any of them missing or unreadable, or no file, gives
@@ -475,6 +504,7 @@ private:
     UInt16 mMargins[4] = {0, 0, 0, 0};
     UInt16 mOverlap = 0;
     UInt16 mMultiple = 1;
+    bool mMergeRangeChecked = false;
 
     // Mail merge.
     FSSpec mMergeSource = {};

@@ -7,6 +7,13 @@
 
 #include "Toolbox/MRect.h"
 
+#include "Platform/QuickDraw/QDPorts.h"
+
+class SPrintingPane;
+class SPrintSpec;
+class SQuilloryDoc;
+class SQuilloryPane;
+
 class SModelType {
 public:
     // The fold and orientation variant of a project, interpreted only by the project type.
@@ -45,6 +52,13 @@ public:
     virtual void GetPreviewClipRgnBounds(MRect& bounds) const;
     virtual bool WarnIfReversePrintingNotSet() const { return true; }
     virtual bool WarnIfMultiplePages() const { return false; }
+    // A new printing pane of the type's print layout engine for the document, owned by the
+    // caller: printing true for a print job, false for the preview; the face to start at. None
+    // while the program has no print layout engines.
+    virtual SPrintingPane* MakePrintingPane(SQuilloryDoc*, SQuilloryPane*, SPrintSpec*, GrafPtr,
+                                            bool, CardType, unsigned) const {
+        return nullptr;
+    }
 
     // The kind's file name extension (at most three characters), or null.
     const char* GetFileExtension() const { return mFileExtension; }
