@@ -356,6 +356,8 @@ void SBrindlemarkApp::InitializeSteps() {
         SPlaySoundsCommandAttachment::SetPlaySounds(preferences->Kept().playSounds != 0);
     }
 
+    // The graphics of the discs on first launch; the user may choose to quit there.
+    CheckInstallation();
     if (m_bQuit) throw long(kQuitDuringInstallError);
 
     ShowSplashScreen();

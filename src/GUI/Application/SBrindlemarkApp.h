@@ -174,6 +174,32 @@ public:
     // reporter, other failures go to the error log. Installed by the constructor.
     static void ReportLoopFailure(SInt32 code, const char* what);
 
+    // The first-launch installation of the graphics of the program's three discs (run by
+    // Initialize before it looks at the quit flag): when the marker in the destination (the
+    // program's folder followed by 'STR ' 1004) names a file that is there, nothing happens;
+    // without the marker nothing is installed (logged as kNoMarkerError). Otherwise each disc
+    // is asked for and its graphics folder copied with the progress dialog; a cancel asks
+    // whether to quit (the quit flag) and otherwise asks again. Failures are logged.
+    void CheckInstallation();
+    static constexpr SInt32 kNoMarkerError = 2444;
+    // Each runs one dialog of the bundle: 1, or 0 with its failure logged.
+    static int RunCocoa_InstallCDGraphics(int disc);
+    static int RunCocoa_CopyFiles(char* destination, int disc);
+    static int RunCocoa_ProgressDialog(int disc);
+    static int RunCocoa_QuitDialog();
+    // The callbacks handed to the bundle. The copying's run on its thread.
+    static void Default_Callback();
+    static void InstallCDGraphics_CallbackCancel();
+    static void ProgressDialog_CallbackCancel();
+    static void QuitDialog_Callback(bool quit);
+    static void CopyFiles_CallbackUpdate(bool* continueCopying, char* text);
+    static void CopyFiles_CallbackFinished();
+    // Logs the negated step; at the copying thread's end (the failed thread) it also stops
+    // the copying and ends the progress dialog, so the installation goes on as after a cancel.
+    static void CopyFiles_CallbackError(int error);
+    // The count of copy-progress updates of the current disc.
+    static SInt32 GetRange() { return m_nRange; }
+
     // Told of each step of the teardown by name, in order (null: nobody is told).
     using TeardownObserver = void (*)(const char* step);
     static void SetTeardownObserver(TeardownObserver observer);
@@ -189,6 +215,10 @@ protected:
 
 private:
     void InitializeSteps();
+    // The progress dialog made ready for the disc (before the copying starts, so that it sees
+    // every update), and its modal run: 1, or 0 with the failure logged.
+    static int PrepareProgressDialog(int disc);
+    static int RunProgressDialogModal();
     // Opens the file with the event's properties (null: through OpenDocument), showing and
     // logging its failure.
     void OpenOneDocument(FSSpec& file, const AEDesc* event);

@@ -2,7 +2,7 @@
 // named as the old platform named it and found on the volumes the test names, and the dialog's
 // OK (waiting for the disc while the windows keep drawing) and Cancel.
 
-#include "BMCocoa/DialogSupport/BundleDialogs.h"
+#include "GUI/Panes/BundleHelpers/BundleDialogs.h"
 #include "Platform/Files/VolumeTable.h"
 #include "Support/CaseNames.h"
 #include "Support/TemporaryHome.h"

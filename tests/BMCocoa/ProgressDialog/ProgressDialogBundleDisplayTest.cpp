@@ -2,7 +2,7 @@
 // time on the main thread, Cancel that leaves the run up, and ends that arrive from the
 // copying thread, before or during the run.
 
-#include "BMCocoa/DialogSupport/BundleDialogs.h"
+#include "GUI/Panes/BundleHelpers/BundleDialogs.h"
 #include "Support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -103,14 +103,24 @@ TEST_F(ProgressDialogTest, AnEndBeforeTheRunEndsTheRunAtOnce) {
     Make(20, 100);
     std::thread copying([] { EXPECT_EQ(Export<NoneFunction>("ProgressDialog_endModal")(), 0); });
     copying.join();
-    int misses = 0;
-    // Were the end dropped, the run would wait: this ends it after the time, as a miss.
-    When([] { return false; }, [] {}, &misses, 3000);
-    When([] { return ShownWindow(kTitle) != nullptr; },
-         [] { Export<NoneFunction>("ProgressDialog_endModal")(); }, nullptr, 3000);
-    EXPECT_EQ(Export<NoneFunction>("ProgressDialog_startModal")(), 0);
+    // What the end posted to the main thread runs before the run: the request stays for it.
     Pump();
-    EXPECT_EQ(misses, 0);
+    // Were the end dropped, the run would wait: a timer ends it after a while, as a miss.
+    struct Rescue {
+        int misses = 0;
+    } rescue;
+    const guint timer = g_timeout_add(
+        2000,
+        [](gpointer data) {
+            ++static_cast<Rescue*>(data)->misses;
+            Export<NoneFunction>("ProgressDialog_endModal")();
+            return gboolean(G_SOURCE_CONTINUE);
+        },
+        &rescue);
+    EXPECT_EQ(Export<NoneFunction>("ProgressDialog_startModal")(), 0);
+    g_source_remove(timer);
+    Pump();
+    EXPECT_EQ(rescue.misses, 0);
 }
 
 // Cancel asks the copying to stop and leaves the dialog up until the copying's end arrives

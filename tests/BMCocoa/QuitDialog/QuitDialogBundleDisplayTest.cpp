@@ -1,7 +1,7 @@
 // The quit question as the program reaches it: each answer reaches the callback once, while
 // the window is still up, and ends the question.
 
-#include "BMCocoa/DialogSupport/BundleDialogs.h"
+#include "GUI/Panes/BundleHelpers/BundleDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 using namespace bundle_dialogs;
 
-constexpr const char* kTitle = "Install Brindlemark CD Files";
+constexpr const char* kTitle = "Quit Brindlemark?";
 
 using InitFunction = int (*)(void (*)(bool));
 using NoneFunction = int (*)();

@@ -1,7 +1,8 @@
 #pragma once
-// Driving the bundle's GtkBuilder dialogs as the program reaches them: the built bundle loaded
-// by path, its exports found by name, its windows found among the toplevels by title and their
-// widgets by their ids in the window file, with work scheduled to run while a modal run turns.
+// Driving the dialog bundle's GtkBuilder dialogs as the program reaches them: the built bundle
+// loaded by path, its exports found by name, its windows found among the toplevels by title and
+// their widgets by their ids in the window file, with work scheduled to run while a modal run
+// turns.
 
 #include "Platform/CoreFoundation/Bundles/CFBundle.h"
 
