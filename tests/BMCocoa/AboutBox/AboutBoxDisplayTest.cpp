@@ -61,4 +61,21 @@ TEST_F(AboutBoxTest, TheAboutCommandShowsTheVersionAndEndsOnOK) {
         << "nothing failed";
 }
 
+// A null version text still answers 0 (the box is there), but the failure is recorded and the
+// callback told at once.
+int gCalls = 0;
+void CountCall() {
+    ++gCalls;
+}
+
+TEST_F(AboutBoxTest, ANullVersionIsRecordedAndCallsBack) {
+    using InitFunction = int (*)(void (*)());
+    using TextFunction = int (*)(const char*);
+    ASSERT_EQ(Export<InitFunction>("AboutBox_init")(CountCall), 0);
+    EXPECT_EQ(Export<int (*)()>("AboutBox_getControllerError")(), -1);
+    EXPECT_EQ(Export<TextFunction>("AboutBox_setApplicationVersion")(nullptr), 0);
+    EXPECT_EQ(gCalls, 1);
+    EXPECT_NE(Export<int (*)()>("AboutBox_getControllerError")(), -1);
+}
+
 } // namespace
