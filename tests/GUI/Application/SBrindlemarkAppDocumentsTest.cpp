@@ -7,13 +7,20 @@
 #include "GUI/Document/DocumentTestSupport.h"
 
 #include "GUI/Application/SBrindlemarkApp.h"
+#include "GUI/EditCommands/CalendarDate/SCalendarDateDialog.h"
 #include "GUI/FileCommands/CardFold/SCardFoldDialog.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
+#include "GUI/Sites/CalendarTestSupport.h"
 
 #include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/Controls/LStdButton.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LCaption.h"
+#include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/StAEDescriptor.h"
 #include "Platform/Framework/UAppleEventsMgr.h"
+#include "Platform/Framework/UControlRegistry.h"
 #include "Platform/Processes/Processes.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
@@ -351,6 +358,71 @@ const NewCase kNewCases[] = {
 INSTANTIATE_TEST_SUITE_P(Events, NewProjects, ::testing::ValuesIn(kNewCases), DescribedCaseName());
 
 // A text that names no fold, and a month that is none, make no document.
+// A new calendar of the chooser's event asks its month and year in dialog 10070 before its
+// window is used: the date confirmed lays the calendar out anew, Cancel keeps the layout's.
+TEST_F(AppDocuments, ANewCalendarAsksItsMonthAndYear) {
+    UControlRegistry::RegisterClasses();
+    TRegistrar<LDialogBox>::Register();
+    TRegistrar<LCaption>::Register();
+    TRegistrar<LStdButton>::Register();
+    SDialogHandler::SetDefaultResFile(CurResFile());
+    CalendarModules::GiveCalendarNames();
+    HORef<SQuilloryModel> layout =
+        new SQuilloryModel(sCalendar.GetPanelType(0, 0), "Times", &sCalendar, 0);
+    CalendarModules::AddMonthlyModule(*layout->Panel());
+    const MFileSpec file =
+        SaveLayout("Month." + std::string(sCalendar.GetFileExtension()), *layout);
+    SQuilloryModel::SetNewMonth(SQuilloryModel::September);
+    SQuilloryModel::SetNewYear(2005);
+
+    struct Case {
+        const char* name;
+        MessageT end;
+        SQuilloryModel::Month month;
+        UInt16 year;
+    };
+    const Case cases[] = {
+        {"OK takes March 2031", SCalendarDateDialog::msg_CalendarDateOK, SQuilloryModel::March,
+         2031},
+        {"Cancel keeps September 2005", msg_Cancel, SQuilloryModel::September, 2005},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Answers the dialog once it runs: March typed as 2031, then the message that ends it.
+        struct Answer : LPeriodical {
+            explicit Answer(MessageT end) : end(end) { StartRepeating(); }
+            void SpendTime(const EventRecord&) override {
+                for (LCommander* at = LCommander::GetTarget(); at; at = at->GetSuperCommander())
+                    if (auto* dialog = dynamic_cast<SCalendarDateDialog*>(at)) {
+                        layout = dialog->GetDialog()->GetPaneID();
+                        shownYear = dialog->GetYear();
+                        dialog->SetPaneValueByID(SCalendarDateDialog::pane_Month, 3);
+                        dialog->SetPaneValueByID(SCalendarDateDialog::pane_YearText, 2031);
+                        dialog->ListenToMessage(SCalendarDateDialog::msg_YearEdited, nullptr);
+                        dialog->ListenToMessage(end, nullptr);
+                        StopRepeating();
+                        return;
+                    }
+            }
+            MessageT end;
+            PaneIDT layout = 0;
+            SInt16 shownYear = 0;
+        } answer(c.end);
+        ASSERT_EQ(SendCreate(Layout("Month", file)), noErr);
+        SQuilloryDoc* doc = Only();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(doc->IsCalendar());
+        EXPECT_EQ(answer.layout, PaneIDT(SCalendarDateDialog::PPob_CalendarDate));
+        EXPECT_EQ(answer.shownYear, 2005);
+        SQuilloryModel& model = *doc->GetPane()->Model();
+        EXPECT_EQ(model.GetMonth(), c.month);
+        EXPECT_EQ(model.GetYear(), c.year);
+        const int days = CalendarModules::LibraryMonth(c.year, int(c.month)).days;
+        EXPECT_EQ(model.Panel()->GetSiteList().size(), size_t(1 + 2 + 7 + 3 * days + 1));
+        CloseAll();
+    }
+}
+
 TEST_F(AppDocuments, ValuesThatAreNoneOfTheirKindMakeNoDocument) {
     HORef<SQuilloryModel> layout = TextSign();
     const MFileSpec file = SaveLayout("Texts.psn", *layout);
