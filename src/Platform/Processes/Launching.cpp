@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -68,10 +69,37 @@ OSErr PathOf(const FSSpec& spec, std::string& path) {
     return noErr;
 }
 
+// Who is told of a launched program's end.
+struct EndWatch {
+    ProgramEndProc onEnd;
+    void* refCon;
+    ProcessSerialNumber program;
+};
+
+void ProgramEnded(GPid pid, gint waitStatus, gpointer data) {
+    const auto* watch = static_cast<const EndWatch*>(data);
+    g_spawn_close_pid(pid);
+    ProgramEnd end{};
+    end.exited = WIFEXITED(waitStatus);
+    end.status = end.exited ? WEXITSTATUS(waitStatus) : 0;
+    end.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0;
+    watch->onEnd(watch->program, end, watch->refCon);
+}
+
+void DeleteWatch(gpointer data) {
+    delete static_cast<EndWatch*>(data);
+}
+
 } // namespace
 
 OSErr LaunchProgram(const std::string& path, const std::vector<std::string>& arguments,
                     ProcessSerialNumber* launched) {
+    return LaunchProgramIn(path, arguments, {}, nullptr, nullptr, launched);
+}
+
+OSErr LaunchProgramIn(const std::string& path, const std::vector<std::string>& arguments,
+                      const std::string& workingDirectory, ProgramEndProc onEnd, void* refCon,
+                      ProcessSerialNumber* launched) {
     if (path.empty() || launched == nullptr) return paramErr;
     std::vector<gchar*> argv;
     argv.push_back(const_cast<gchar*>(path.c_str()));
@@ -80,13 +108,20 @@ OSErr LaunchProgram(const std::string& path, const std::vector<std::string>& arg
     argv.push_back(nullptr);
 
     // Without G_SPAWN_DO_NOT_REAP_CHILD the program is started through an intermediate
-    // process that GLib reaps, so it never lingers as a zombie of ours.
+    // process that GLib reaps, so it never lingers as a zombie of ours. A caller who asks for
+    // the end gets the program as our own child instead, reaped by the child watch.
+    const GSpawnFlags flags = onEnd != nullptr ? G_SPAWN_DO_NOT_REAP_CHILD : G_SPAWN_DEFAULT;
     GPid pid = 0;
     GError* raw = nullptr;
-    g_spawn_async(nullptr, argv.data(), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, &pid, &raw);
+    g_spawn_async(workingDirectory.empty() ? nullptr : workingDirectory.c_str(), argv.data(),
+                  nullptr, flags, nullptr, nullptr, &pid, &raw);
     ErrorPtr error(raw);
     if (OSErr err = ResultOf(error.get())) return err;
     *launched = {1, UInt32(pid)}; // a real process: high half 1, low half its id
+    if (onEnd != nullptr) {
+        auto* watch = new EndWatch{onEnd, refCon, *launched};
+        g_child_watch_add_full(G_PRIORITY_DEFAULT, pid, ProgramEnded, watch, DeleteWatch);
+    }
     return noErr;
 }
 

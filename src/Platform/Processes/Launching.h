@@ -19,6 +19,23 @@ enum : OSErr {
 OSErr LaunchProgram(const std::string& path, const std::vector<std::string>& arguments,
                     ProcessSerialNumber* launched);
 
+// How a launched program ended: its exit status when it exited, else the signal that ended it.
+struct ProgramEnd {
+    bool exited;
+    SInt32 status;
+    SInt32 signal;
+};
+using ProgramEndProc = void (*)(const ProcessSerialNumber& program, const ProgramEnd& end,
+                                void* refCon);
+
+// Starts the program as LaunchProgram does, in the working directory (the program's own when
+// empty) with the program's environment. With onEnd, the GLib main loop calls it with the
+// refCon once the program has ended (and reaps it then), so the caller learns its end without
+// waiting.
+OSErr LaunchProgramIn(const std::string& path, const std::vector<std::string>& arguments,
+                      const std::string& workingDirectory, ProgramEndProc onEnd, void* refCon,
+                      ProcessSerialNumber* launched);
+
 // A high-level event handed to a launched application: the event's header, then
 // messageLength bytes of its message.
 struct AppParameters {

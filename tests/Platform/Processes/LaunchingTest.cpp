@@ -3,9 +3,11 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -139,6 +141,59 @@ TEST_F(LaunchingTest, LaunchingRefusesWhatItCannotDo) {
 TEST_F(LaunchingTest, OpeningAMissingDocumentFails) {
     EXPECT_EQ(OpenWithDefaultApplication((mFolder / "no such file.txt").string()), fnfErr);
     EXPECT_EQ(OpenWithDefaultApplication(""), fnfErr);
+}
+
+// A program started in a folder of its own: it runs there, and its end (an exit status or a
+// signal) is told through the main loop, once.
+TEST_F(LaunchingTest, AProgramsEndIsToldThroughTheMainLoop) {
+    struct Row {
+        const char* what;
+        const char* body;
+        ProgramEnd end;
+    } rows[] = {
+        {"success", "exit 0", {true, 0, 0}},
+        {"status 3", "exit 3", {true, 3, 0}},
+        {"a signal", "kill -TERM $$", {false, 0, SIGTERM}},
+    };
+    const fs::path work = mFolder / "work folder";
+    fs::create_directories(work);
+    for (const Row& row : rows) {
+        const fs::path program = mFolder / "ends.sh";
+        std::ofstream(program) << "#!/bin/sh\npwd > \"" << mOutput.string() << "\"\n"
+                               << row.body << "\n";
+        fs::permissions(program, fs::perms::owner_all);
+        fs::remove(mOutput);
+        struct Seen {
+            int calls = 0;
+            ProcessSerialNumber program{};
+            ProgramEnd end{};
+        } seen;
+        const ProgramEndProc told = [](const ProcessSerialNumber& psn, const ProgramEnd& end,
+                                       void* refCon) {
+            auto* into = static_cast<Seen*>(refCon);
+            ++into->calls;
+            into->program = psn;
+            into->end = end;
+        };
+        ProcessSerialNumber launched{};
+        ASSERT_EQ(LaunchProgramIn(program.string(), {}, work.string(), told, &seen, &launched),
+                  noErr)
+            << row.what;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (seen.calls == 0 && std::chrono::steady_clock::now() < deadline)
+            g_main_context_iteration(nullptr, FALSE);
+        for (int i = 0; i < 20; ++i)
+            g_main_context_iteration(nullptr, FALSE);
+        EXPECT_EQ(seen.calls, 1) << row.what;
+        EXPECT_EQ(seen.program.lowLongOfPSN, launched.lowLongOfPSN) << row.what;
+        EXPECT_EQ(seen.end.exited, row.end.exited) << row.what;
+        EXPECT_EQ(seen.end.status, row.end.status) << row.what;
+        EXPECT_EQ(seen.end.signal, row.end.signal) << row.what;
+        EXPECT_EQ(Output(), work.string() + "\n") << row.what;
+    }
+    ProcessSerialNumber none{};
+    EXPECT_EQ(LaunchProgramIn((mFolder / "missing").string(), {}, {}, nullptr, nullptr, &none),
+              fnfErr);
 }
 
 } // namespace
