@@ -119,3 +119,12 @@
     button 90 270 110 350 "OK"
     static 10 70 80 350 "The print preview could not be shown because of an unexpected error (^0)."
 }
+
+# Printing is not possible: no printer and no way to print to a file.
+'ALRT' 2210 "No printer" {
+    rect 80 100 190 460 items 2210 stages $"5555" position 0
+}
+'DITL' 2210 {
+    button 75 270 95 350 "OK"
+    static 10 70 65 350 "No printer is available, and printing to a file is not possible either."
+}

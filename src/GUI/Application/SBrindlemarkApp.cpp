@@ -11,6 +11,7 @@
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/Menus/SPseudoMenu.h"
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Application/Startup/StartupChecks.h"
 #include "GUI/Attachments/Mouse/SContextualMenuAttachment.h"
 #include "GUI/Attachments/Mouse/SMouseAttachment.h"
 #include "GUI/Attachments/Status/SiteCaptions.h"
@@ -20,6 +21,7 @@
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
+#include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/FileCommands/SAboutCommand/SAboutCommandAttachment.h"
 #include "GUI/FileCommands/SAboutCommand/SVisitURLCommandAttachment.h"
@@ -163,6 +165,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
     // A project whose merge data file is missing asks for another one.
     InstallMergeSourceDialogs();
+    // The print preview asks whether the program can print.
+    SPrintPreviewCommandAttachment::InstallPrinterCheck(&ValidPrinter);
     // Every project window's captions follow the selected site.
     InstallSiteCaptions();
 }
@@ -210,6 +214,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
     SQuilloryDoc::InstallCommandTable(nullptr);
     RemoveMergeSourceDialogs();
+    SPrintPreviewCommandAttachment::InstallPrinterCheck(nullptr);
     RemoveSiteCaptions();
 }
 

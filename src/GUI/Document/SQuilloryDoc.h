@@ -266,8 +266,7 @@ public:
     virtual void DoPrintPreview();
     virtual bool AskTry8BitColor();
     virtual bool DuplexCard();
-    virtual bool PrintFirstSideAndAskAboutSecond(LPlaceHolder* holder,
-                                                 HORef<SPrintingPane>& pane,
+    virtual bool PrintFirstSideAndAskAboutSecond(LPlaceHolder* holder, HORef<SPrintingPane>& pane,
                                                  HORef<SPrintout> printout);
     virtual void PrintMergeLoop(LPlaceHolder* holder, HORef<SPrintingPane> pane,
                                 HORef<SPrintout> printout);

@@ -8,6 +8,7 @@
 #include "GUI/Attachments/Mouse/SKeyCommandAttachment.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
+#include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
 
@@ -195,6 +196,11 @@ void KeyCommands(const Row& row, Context& context) {
     AddOwned(context.pane, std::make_unique<SKeyCommandAttachment>(ResIDT(row.arguments[0])));
 }
 
+// A command of the document that adds itself to the document.
+template <class Attachment> void DocumentCommand(const Row& row, Context& context) {
+    new Attachment(&context.document, row.command);
+}
+
 void CommandEnabler(const Row& row, Context& context) {
     AddOwned(context.pane, std::make_unique<LCmdEnablerAttachment>(row.command));
 }
@@ -238,7 +244,8 @@ constexpr Row kRows[] = {
     {cmd_Import, "SImportCommandAttachment", D, {}, nullptr},
     {cmd_PageSetup, "SPageSetupCommandAttachment", D, {}, nullptr},
     {cmd_Print, "SPrintCommandAttachment", D, {}, nullptr},
-    {cmd_PrintPreview, "SPrintPreviewCommandAttachment", D, {}, nullptr},
+    {cmd_PrintPreview, "SPrintPreviewCommandAttachment", D, {},
+     DocumentCommand<SPrintPreviewCommandAttachment>},
     {cmd_ChangeDimensions, "SChangeDimensionsCommandAttachment", P, {}, nullptr},
     {cmd_MailJPEG, "SMailCommandAttachment", D, {}, nullptr},
     {cmd_MailAttachment, "SMailCommandAttachment", D, {}, nullptr},

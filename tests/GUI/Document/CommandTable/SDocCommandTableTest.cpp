@@ -112,6 +112,8 @@ protected:
 const char* const kOnCanvas[] = {"SMouseCommandAttachment", "SArrowCommandAttachment",
                                  "STabCommandAttachment", "SKeyCommandAttachment",
                                  "LCmdEnablerAttachment"};
+// The commands the document itself owns, after its undoer (which comes with the document).
+const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
     {2301, "SMouseToolCommandAttachment"}, {3060, "SUseFaceCommandAttachment"},
     {3061, "SUseFaceCommandAttachment"},   {3062, "SUseFaceCommandAttachment"},
@@ -137,11 +139,17 @@ TEST_F(DocCommandTable, TheCanvasAttachmentsFollowTheTableOrder) {
         EXPECT_EQ(dispatcher.FindCommandAttachment(command), commands[i]) << command;
     }
 
+    std::vector<std::string> onDocument;
+    const TArray<LAttachment*>& owned = doc->GetAttachmentsList();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(owned.GetCount()); ++i)
+        onDocument.push_back(ClassOf(*owned[i]));
+    EXPECT_EQ(onDocument, std::vector<std::string>(std::begin(kOnDocument), std::end(kOnDocument)));
+
     // Every row of the table with a class is among them.
     size_t made = 0;
     for (const SDocCommandRow& row : SDocCommandTable::Rows())
         made += row.maker != nullptr ? 1 : 0;
-    EXPECT_EQ(made, std::size(kOnCanvas) + std::size(kCommands));
+    EXPECT_EQ(made, std::size(kOnCanvas) + std::size(kCommands) + std::size(kOnDocument) - 1);
 }
 
 struct StatusCase {
@@ -160,6 +168,7 @@ const StatusCase kStatusCases[] = {
     {3062, true, true, noMark},  // the inside back
     {3063, true, true, noMark},  // the inside front
     {3064, true, true, noMark},  // the back
+    {1126, true, false, noMark}, // Print Preview, on the document
 };
 
 TEST_F(DocCommandTable, EachInstalledCommandIsAnsweredByItsOwnAttachment) {

@@ -1,0 +1,37 @@
+#include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
+
+#include "GUI/Document/SQuilloryDoc.h"
+
+#include "Toolbox/MCurResFile.h"
+
+#include "Platform/Dialogs/Dialogs.h"
+#include "Platform/Framework/Printing/StPrintSession.h"
+#include "Platform/Resources/MacResources.h"
+
+SPrintPreviewCommandAttachment::SPrintPreviewCommandAttachment(SQuilloryDoc* doc, CommandT command)
+    : SMenuCommandAttachment(command, ResIDT(command)), mDoc(doc) {
+    doc->AddAttachment(this, nullptr, true);
+}
+
+void SPrintPreviewCommandAttachment::FindCommandStatus(SCommandStatus& status) {
+    *status.enabled = true;
+}
+
+void SPrintPreviewCommandAttachment::ExecuteCommandNumber(CommandT, void*) {
+    MCurResFile resFile;
+    if (sPrinterCheck != nullptr && !sPrinterCheck()) {
+        CautionAlert(ALRT_NoPrinter, nullptr);
+        return;
+    }
+    HORef<SPrintSpec> record = mDoc->PrintRec();
+    SInt16 result = 0;
+    {
+        StPrintSession session(*record);
+        unsigned char changed = 0;
+        result = record->Validate(changed);
+    }
+    // A record that does not validate shows no preview, and nothing is said.
+    if (result != 0) return;
+    UseResFile(resFile);
+    mDoc->DoPrintPreview();
+}
