@@ -5,10 +5,11 @@
 // The print layout engines derive from it, draw its sheets (DrawSelf) and override its
 // operations.
 //
-// The conversion of layout lengths and the recording of failures are built here, where the
-// exporters reach them; the geometry, which reads the project, with the pane's vtable in
-// GUI/Printing/PrintingPane, below the document, whose print loop uses the pane; the
-// construction, which reads the document and its canvas pane, in GUI/Printing/PaneConstruction.
+// The class-wide conversion of layout lengths and the failure recorded last are built here,
+// where the exporters reach them; the pane's own operations (its geometry, which reads the
+// project, and the recording of failures) with its vtable in GUI/Printing/PrintingPane, below
+// the document, whose print loop uses the pane; the construction, which reads the document and
+// its canvas pane, in GUI/Printing/PaneConstruction.
 
 #include "GUI/Printing/STypeRect.h"
 
@@ -28,6 +29,7 @@ public:
     // Takes the document's overlap and the canvas pane's project and document rectangle; the
     // specification's vertical resolution gives the scale (a Printing Manager failure there is
     // thrown). reportIntoSession: recorded failures also end the job (printing, not preview).
+    // Without a canvas pane the pane prints no project; without a document, no overlap.
     SPrintingPane(SQuilloryDoc* doc, SQuilloryPane* canvas, SPrintSpec* spec, GrafPtr port,
                   unsigned char reportIntoSession);
     ~SPrintingPane() override;
