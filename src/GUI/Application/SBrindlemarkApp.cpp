@@ -40,6 +40,7 @@
 #include "GUI/Panes/BundleHelpers/SApplicationBundle.h"
 #include "GUI/Panes/MergeSource/SMergeDisconnectedDialog.h"
 #include "GUI/Printing/SPrintRegistry.h"
+#include "GUI/ScriptCommands/ScriptsMenu.h"
 #include "GUI/Sites/SVexLib.h"
 #include "GUI/Utility/SDialogHandler.h"
 #include "GUI/WindowCommands/SWindowCommandAttachment.h"
@@ -259,6 +260,7 @@ void SBrindlemarkApp::ReportLoopFailure(SInt32 code, const char* what) {
 void SBrindlemarkApp::MakeMenuBar() {
     auto* menuBar = new LMenuBar(kMenuBarID);
     menuBar->InstallMenu(new LMenu(kRecentMenuID), hierMenu);
+    InstallScriptsMenu(*menuBar, *this, mAppFile);
     AppendErrorLogMenu(*menuBar, this);
 
     // The program's items of the system's Help menu: after the system's own, the Tutorial, the

@@ -479,6 +479,40 @@ TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
 INSTANTIATE_TEST_SUITE_P(Logging, MenuBarTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
 
+// With the scripts folder beside the program, the Scripts menu follows the bar's own menus,
+// before the error log's, with the folder's script between its first and last items; the
+// application answers its items.
+TEST_F(AppTest, TheScriptsMenuFollowsTheBarsMenusWhenItsFolderIsBesideTheProgram) {
+    CReportError::InitErrorReporting();
+    const std::filesystem::path scripts = mHome->Home() / "Scripts";
+    std::filesystem::create_directories(scripts);
+    std::ofstream(scripts / "go.sh") << "#!/bin/sh\n";
+    std::filesystem::permissions(scripts / "go.sh", std::filesystem::perms::owner_all);
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<ResIDT> ids;
+    for (LMenu* menu : bar->Menus())
+        ids.push_back(menu->GetMenuID());
+    EXPECT_EQ(ids, (std::vector<ResIDT>{128, 129, 130, 144, 145, 135, 1152, 148}));
+    LMenu* menu = bar->FetchMenu(135);
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> items;
+    for (SInt16 item = 1; item <= menu->CountItems(); ++item) {
+        Str255 text{};
+        GetMenuItemText(menu->GetMacMenuH(), MenuItemIndex(item), text);
+        items.emplace_back(reinterpret_cast<const char*>(text + 1), text[0]);
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"-", "go.sh", "-", "Add Script\xC9"}));
+    Boolean enabled = false, usesMark = false;
+    UInt16 mark = 0;
+    Str255 name{};
+    mApp->ProcessCommandStatus(LCommander::SyntheticCommandForMenuItem(135, 2), enabled, usesMark,
+                               mark, name);
+    EXPECT_TRUE(enabled);
+}
+
 // The Help menu ends the bar, after the error log's: the system's item, then Tutorial, Tips &
 // Shortcuts and the web page; each of the program's items reaches its command through the
 // synthetic command of its item, and the system's item opens the book without the program.

@@ -66,6 +66,20 @@ TEST_F(EventUtilsTest, FleshOutEventCompletesMouseAndKeyKinds) {
     EXPECT_EQ(moved.what, nullEvent);
     EXPECT_EQ(moved.modifiers, btnState);
 
+    // A release clears the button bit whatever the flag says; another OS event (a resume) is
+    // left as it is.
+    EventRecord up{};
+    up.what = mouseUp;
+    UEventUtils::FleshOutEvent(true, &up);
+    EXPECT_EQ(up.modifiers & btnState, 0);
+    EventRecord resume{};
+    resume.what = osEvt;
+    resume.message = EventMessage(0x01) << 24;
+    resume.modifiers = 7;
+    UEventUtils::FleshOutEvent(true, &resume);
+    EXPECT_EQ(resume.what, osEvt);
+    EXPECT_EQ(resume.modifiers, 7);
+
     EventRecord update{};
     update.what = updateEvt;
     update.modifiers = 7;
