@@ -164,7 +164,7 @@ class TestDoc : public SQuilloryDoc {
 public:
     TestDoc(LCommander* super, const HORef<SQuilloryModel>& model, PaneLog& log,
             std::filesystem::path folder)
-        : SQuilloryDoc(super, model, false, false), mLog(log), mFolder(std::move(folder)) {}
+        : SQuilloryDoc(super, model, false, false), folder(std::move(folder)), mLog(log) {}
 
     SPrintingPane* MakePrintingPane(const SModelType*, LPrintout* printout, bool printing,
                                     unsigned face) override {
@@ -189,7 +189,7 @@ public:
     }
     bool TryPrintResolutions(LPlaceHolder* holder, HORef<SPrintingPane> pane,
                              HORef<SPrintout> printout) override {
-        jobs.push_back(mFolder / ("job-" + std::to_string(jobs.size() + 1) + ".pdf"));
+        jobs.push_back(folder / ("job-" + std::to_string(jobs.size() + 1) + ".pdf"));
         PrintRec()->SetDestinationFile(jobs.back().string());
         const bool printed = SQuilloryDoc::TryPrintResolutions(holder, pane, printout);
         answers.push_back(printed);
@@ -202,13 +202,14 @@ public:
 
     PaneKind kind = PaneKind::sheet;
     bool throwWhenMade = false;
+    // Where the jobs go.
+    std::filesystem::path folder;
     std::vector<std::filesystem::path> jobs;
     std::vector<bool> answers;
     int printCommands = 0;
 
 private:
     PaneLog& mLog;
-    std::filesystem::path mFolder;
 };
 
 // Answers the program's dialogs of the framework's kind while they run, in the order planned:
@@ -476,6 +477,34 @@ TEST_F(DocumentPrint, ATwoSidedCardAsksBetweenItsSides) {
         EXPECT_EQ(mLog.facesMade, row.faces);
         delete &doc;
     }
+}
+
+TEST_F(DocumentPrint, AFirstSideThatFailsAsksNothingForTheSecond) {
+    TestDoc& doc = Make(true);
+    doc.folder = Work() / "missing folder";
+    AlertAnswers answers;
+    StNestedLoopTicker ticker;
+    DialogPlan plan({});
+    doc.DoPrint();
+    // No question; the loop prints the first side once more, as after a pane's failure, and
+    // each failure is shown.
+    EXPECT_TRUE(plan.shown.empty());
+    EXPECT_EQ(doc.answers, (std::vector<bool>{false, false}));
+    ASSERT_EQ(answers.Shown().size(), 2u);
+    EXPECT_EQ(answers.Shown()[0].icon, 0);
+    EXPECT_EQ(mLog.facesMade, std::vector<unsigned>{0});
+}
+
+TEST_F(DocumentPrint, WithoutAPrintingPaneNothingIsPrintedOrPreviewed) {
+    SQuilloryDoc& doc = *New();
+    const auto pdf = Work() / "sign.pdf";
+    doc.PrintRec()->SetDestinationFile(pdf.string());
+    doc.DoPrint();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    DialogPlan plan({});
+    doc.DoPrintPreview();
+    EXPECT_TRUE(plan.shown.empty());
+    EXPECT_FALSE(doc.IsMergeRangeChecked());
 }
 
 TEST_F(DocumentPrint, OnlyACardOfTwoSidesIsDuplex) {
