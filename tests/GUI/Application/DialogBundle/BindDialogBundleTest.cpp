@@ -32,9 +32,9 @@ TEST_F(BindDialogBundleTest, BindsTheBundleBesideTheProgram) {
     ASSERT_NE(helpId, nullptr);
     EXPECT_EQ(*helpId, 2900);
     // A function the bundle does not export yet fails the call, which its caller reports.
-    EXPECT_EQ(SBundleHelpers::RunMethod_0(bundle, CFSTR("AboutBox_startModal")), -1);
+    EXPECT_EQ(SBundleHelpers::RunMethod_0(bundle, CFSTR("MailMerge_startModal")), -1);
     int error = 7;
-    EXPECT_EQ(SBundleHelpers::RunMethod_1(bundle, CFSTR("AboutBox_getControllerError"), error), -1);
+    EXPECT_EQ(SBundleHelpers::RunMethod_1(bundle, CFSTR("MailMerge_getControllerError"), error), -1);
     EXPECT_EQ(error, 7);
     EXPECT_EQ(mHome.ErrorLogText().find("Line"), std::string::npos);
     CFRelease(bundle);
