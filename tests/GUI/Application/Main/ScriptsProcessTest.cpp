@@ -13,9 +13,29 @@ namespace {
 
 using namespace ProgramProcess;
 
-TEST(ScriptsProcess, TheFirstScriptOfTheMenuRunsFromTheKeyboard) {
-    TemporaryHome home("ScriptsProcess");
-    Program program(home.Root());
+// Closes the welcome screen start-up shows, then opens the Scripts menu from the keyboard
+// (F10, then along the bar past the application's, File, Edit, Font and Window menus); its
+// first item is a divider, so the first script is the item selected. False when the start
+// window did not come.
+bool OpenScriptsMenu(Display* x) {
+    XWindowAttributes shown{};
+    if (const Window welcome = FindWelcomeScreen(x, shown)) AskToClose(x, welcome);
+    if (!WaitFor([&] { return FindWelcomeScreen(x, shown) == 0; })) return false;
+    XWindowAttributes start{};
+    if (FindProgramWindow(x, start, true) == 0) return false;
+    PointInto(x, start);
+    Tap(x, XK_F10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 0; i < 5; ++i) {
+        Tap(x, XK_Right);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return true;
+}
+
+// A scripts folder beside the program with one script, whose name a shell would take apart,
+// that writes its argument vector and working directory into the file $BM_SCRIPT_OUT names.
+fs::path MakeScript(const Program& program) {
     const fs::path scripts = program.Dir() / "Scripts";
     fs::create_directories(scripts);
     const fs::path script = scripts / "go; $(touch ran) 'now'.sh";
@@ -23,36 +43,95 @@ TEST(ScriptsProcess, TheFirstScriptOfTheMenuRunsFromTheKeyboard) {
                              "{ printf '%s\\n' \"$0\" \"$#\"; pwd; } > \"$BM_SCRIPT_OUT.part\"\n"
                              "mv \"$BM_SCRIPT_OUT.part\" \"$BM_SCRIPT_OUT\"\n";
     fs::permissions(script, fs::perms::owner_all);
+    return script;
+}
+
+TEST(ScriptsProcess, TheFirstScriptOfTheMenuRunsFromTheKeyboard) {
+    TemporaryHome home("ScriptsProcess");
+    Program program(home.Root());
+    const fs::path script = MakeScript(program);
+    const fs::path scripts = script.parent_path();
     const fs::path out = home.Root() / "run.txt";
     bool ran = false;
-    const Outcome outcome =
-        program.Run({.quit = true,
-                     .environment = {{"BM_SCRIPT_OUT", out.string()}},
-                     .onWindow = [&](Display* x, Window) {
-                         XWindowAttributes shown{};
-                         if (const Window welcome = FindWelcomeScreen(x, shown))
-                             AskToClose(x, welcome);
-                         if (!WaitFor([&] { return FindWelcomeScreen(x, shown) == 0; })) return;
-                         XWindowAttributes start{};
-                         if (FindProgramWindow(x, start, true) == 0) return;
-                         PointInto(x, start);
-                         // The application's, File, Edit, Font and Window menus come before the
-                         // Scripts menu; its first item is a divider, so the first script is the
-                         // item selected.
-                         Tap(x, XK_F10);
-                         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                         for (int i = 0; i < 5; ++i) {
-                             Tap(x, XK_Right);
-                             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                         }
-                         Tap(x, XK_Return);
-                         ran = WaitFor([&] { return fs::exists(out); }, 20);
-                     }});
+    const Outcome outcome = program.Run({.quit = true,
+                                         .environment = {{"BM_SCRIPT_OUT", out.string()}},
+                                         .onWindow = [&](Display* x, Window) {
+                                             if (!OpenScriptsMenu(x)) return;
+                                             Tap(x, XK_Return);
+                                             ran = WaitFor([&] { return fs::exists(out); }, 20);
+                                         }});
     EXPECT_TRUE(ran) << outcome.errors;
     const std::string folder = fs::canonical(scripts).string();
     EXPECT_EQ(ReadAll(out), folder + "/" + script.filename().string() + "\n0\n" + folder + "\n");
     EXPECT_FALSE(fs::exists(program.Dir() / "ran"));
     EXPECT_FALSE(fs::exists(scripts / "ran"));
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
+// Clicking the script with Ctrl held opens it with the desktop's default application: a test
+// handler of the program's XDG_DATA_HOME records what it was asked to open. The script does
+// not run.
+TEST(ScriptsProcess, ClickingAScriptWithCtrlHeldOpensIt) {
+    TemporaryHome home("ScriptsProcess");
+    Program program(home.Root());
+    const fs::path script = MakeScript(program);
+    const fs::path data = home.Root() / "xdg-data";
+    const fs::path config = home.Root() / "xdg-config";
+    fs::create_directories(data / "applications");
+    fs::create_directories(config);
+    const fs::path asked = home.Root() / "opened.txt";
+    const fs::path recorder = home.Root() / "recorder.sh";
+    std::ofstream(recorder) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << asked.string()
+                            << ".part\"\nmv \"" << asked.string() << ".part\" \"" << asked.string()
+                            << "\"\n";
+    fs::permissions(recorder, fs::perms::owner_all);
+    const char* types[] = {"application/x-shellscript", "text/x-shellscript", "text/plain"};
+    std::ofstream desktop(data / "applications" / "bm-test-opener.desktop");
+    desktop << "[Desktop Entry]\nType=Application\nName=Opener\nExec=" << recorder.string()
+            << " %f\nMimeType=";
+    for (const char* type : types)
+        desktop << type << ";";
+    desktop << "\n";
+    desktop.close();
+    std::ofstream defaults(config / "mimeapps.list");
+    defaults << "[Default Applications]\n";
+    for (const char* type : types)
+        defaults << type << "=bm-test-opener.desktop\n";
+    defaults.close();
+
+    const fs::path out = home.Root() / "run.txt";
+    bool opened = false;
+    const Outcome outcome =
+        program.Run({.quit = true,
+                     .environment = {{"BM_SCRIPT_OUT", out.string()},
+                                     {"XDG_DATA_HOME", data.string()},
+                                     {"XDG_CONFIG_HOME", config.string()}},
+                     .onWindow = [&](Display* x, Window) {
+                         if (!OpenScriptsMenu(x)) return;
+                         // The menu drops below its title, the topmost of the program's windows,
+                         // over the
+                         // start window; its first script lies just under its top.
+                         const std::vector<Window> windows = ProgramWindows(x);
+                         if (windows.size() < 2) return;
+                         const Window menu = windows.back();
+                         const Geometry at = GeometryOf(x, menu);
+                         const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
+                         XTestFakeKeyEvent(x, control, True, CurrentTime);
+                         XTestFakeMotionEvent(x, -1, at.x + 60, at.y + 16, CurrentTime);
+                         XSync(x, False);
+                         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                         XTestFakeButtonEvent(x, 1, True, CurrentTime);
+                         XTestFakeButtonEvent(x, 1, False, CurrentTime);
+                         XSync(x, False);
+                         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                         XTestFakeKeyEvent(x, control, False, CurrentTime);
+                         XSync(x, False);
+                         opened = WaitFor([&] { return fs::exists(asked); }, 20);
+                     }});
+    EXPECT_TRUE(opened) << outcome.errors;
+    EXPECT_EQ(ReadAll(asked), fs::canonical(script).string() + "\n");
+    EXPECT_FALSE(fs::exists(out));
     EXPECT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
