@@ -1,7 +1,6 @@
 #include "GUI/ScriptCommands/SCScriptsMenuItem.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
-#include "Platform/Core/LException.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Processes/Launching.h"
 #include "Toolbox/UFinder.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-// The longest path a script's folder and name may make, as the menu has always allowed.
+// The longest path of a script that is run: its folder, a "/" and its name.
 constexpr size_t kMostPath = 259;
 
 struct FileCloser {

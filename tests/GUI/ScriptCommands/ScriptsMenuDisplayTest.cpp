@@ -230,6 +230,19 @@ TEST_F(ScriptsMenu, FailuresAreLoggedWithTheirNumbers) {
         EXPECT_EQ(Failures(log) - Failures(before), 1) << row.item;
     }
     EXPECT_EQ(handler->GetScriptsArray()[1]->RunScript(), -1);
+
+    // A script whose path is longer than 259 characters is not opened.
+    fs::path deep = mHome->Root();
+    while (deep.string().size() < 260)
+        deep /= std::string(40, 'd');
+    fs::create_directories(deep);
+    WriteScript(deep / "deep.sh", RecordingScript(), true);
+    SCScriptsMenuItem item(SpecOf(deep / "deep.sh"));
+    const std::string before = Log();
+    EXPECT_EQ(item.RunScript(), -1);
+    EXPECT_EQ(Logged(Log(), SCScriptsMenuItem::kCannotOpen) -
+                  Logged(before, SCScriptsMenuItem::kCannotOpen),
+              1);
 }
 
 // The items after the scripts ask for another program, listing only regular files the user
