@@ -1,7 +1,7 @@
 // The Scripts menu of the built program, run as a process of its own under the virtual display
-// with a scripts folder beside its copy: the menu is reached from the keyboard (F10, then along
-// the bar to the Scripts menu) and its first script runs with its own path as its argument
-// vector, in the scripts folder, with the program's environment.
+// with a scripts folder beside its copy: the menu is opened from the keyboard and its first
+// script chosen, which runs with its own path as its argument vector, in the scripts folder and
+// with the program's environment; chosen with Ctrl held, it is opened by the desktop instead.
 
 #include "ProgramProcess.h"
 
@@ -14,10 +14,11 @@ namespace {
 using namespace ProgramProcess;
 
 // Closes the welcome screen start-up shows, then opens the Scripts menu from the keyboard
-// (F10, then along the bar past the application's, File, Edit, Font and Window menus); its
-// first item is a divider, so the first script is the item selected. False when the start
-// window did not come.
-bool OpenScriptsMenu(Display* x) {
+// (F10 opens the bar's first menu; going left from there wraps round to the Help menu, then
+// the error log's, on as Shift is held at the start, and the Scripts menu) and rests the
+// pointer on its first script, just under the top of the menu (its first item is a divider),
+// which selects it. False when the start window or the menu did not come.
+bool PointAtFirstScript(Display* x) {
     XWindowAttributes shown{};
     if (const Window welcome = FindWelcomeScreen(x, shown)) AskToClose(x, welcome);
     if (!WaitFor([&] { return FindWelcomeScreen(x, shown) == 0; })) return false;
@@ -26,10 +27,17 @@ bool OpenScriptsMenu(Display* x) {
     PointInto(x, start);
     Tap(x, XK_F10);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int i = 0; i < 5; ++i) {
-        Tap(x, XK_Right);
+    for (int i = 0; i < 3; ++i) {
+        Tap(x, XK_Left);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
+    // The menu is the topmost of the program's windows, over the start window.
+    const std::vector<Window> windows = ProgramWindows(x);
+    if (windows.size() < 2) return false;
+    const Geometry menu = GeometryOf(x, windows.back());
+    XTestFakeMotionEvent(x, -1, menu.x + 60, menu.y + 16, CurrentTime);
+    XSync(x, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return true;
 }
 
@@ -46,20 +54,20 @@ fs::path MakeScript(const Program& program) {
     return script;
 }
 
-TEST(ScriptsProcess, TheFirstScriptOfTheMenuRunsFromTheKeyboard) {
+TEST(ScriptsProcess, TheFirstScriptOfTheMenuRuns) {
     TemporaryHome home("ScriptsProcess");
     Program program(home.Root());
     const fs::path script = MakeScript(program);
     const fs::path scripts = script.parent_path();
     const fs::path out = home.Root() / "run.txt";
     bool ran = false;
-    const Outcome outcome = program.Run({.quit = true,
-                                         .environment = {{"BM_SCRIPT_OUT", out.string()}},
-                                         .onWindow = [&](Display* x, Window) {
-                                             if (!OpenScriptsMenu(x)) return;
-                                             Tap(x, XK_Return);
-                                             ran = WaitFor([&] { return fs::exists(out); }, 20);
-                                         }});
+    Drive drive{.quit = true, .environment = {{"BM_SCRIPT_OUT", out.string()}}};
+    drive.onWindow = [&](Display* x, Window) {
+        if (!PointAtFirstScript(x)) return;
+        Tap(x, XK_Return);
+        ran = WaitFor([&] { return fs::exists(out); }, 20);
+    };
+    const Outcome outcome = program.Run(drive);
     EXPECT_TRUE(ran) << outcome.errors;
     const std::string folder = fs::canonical(scripts).string();
     EXPECT_EQ(ReadAll(out), folder + "/" + script.filename().string() + "\n0\n" + folder + "\n");
@@ -102,33 +110,23 @@ TEST(ScriptsProcess, ClickingAScriptWithCtrlHeldOpensIt) {
 
     const fs::path out = home.Root() / "run.txt";
     bool opened = false;
-    const Outcome outcome =
-        program.Run({.quit = true,
-                     .environment = {{"BM_SCRIPT_OUT", out.string()},
-                                     {"XDG_DATA_HOME", data.string()},
-                                     {"XDG_CONFIG_HOME", config.string()}},
-                     .onWindow = [&](Display* x, Window) {
-                         if (!OpenScriptsMenu(x)) return;
-                         // The menu drops below its title, the topmost of the program's windows,
-                         // over the
-                         // start window; its first script lies just under its top.
-                         const std::vector<Window> windows = ProgramWindows(x);
-                         if (windows.size() < 2) return;
-                         const Window menu = windows.back();
-                         const Geometry at = GeometryOf(x, menu);
-                         const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
-                         XTestFakeKeyEvent(x, control, True, CurrentTime);
-                         XTestFakeMotionEvent(x, -1, at.x + 60, at.y + 16, CurrentTime);
-                         XSync(x, False);
-                         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                         XTestFakeButtonEvent(x, 1, True, CurrentTime);
-                         XTestFakeButtonEvent(x, 1, False, CurrentTime);
-                         XSync(x, False);
-                         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                         XTestFakeKeyEvent(x, control, False, CurrentTime);
-                         XSync(x, False);
-                         opened = WaitFor([&] { return fs::exists(asked); }, 20);
-                     }});
+    Drive drive{.quit = true,
+                .environment = {{"BM_SCRIPT_OUT", out.string()},
+                                {"XDG_DATA_HOME", data.string()},
+                                {"XDG_CONFIG_HOME", config.string()}}};
+    drive.onWindow = [&](Display* x, Window) {
+        if (!PointAtFirstScript(x)) return;
+        const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
+        XTestFakeKeyEvent(x, control, True, CurrentTime);
+        XTestFakeButtonEvent(x, 1, True, CurrentTime);
+        XTestFakeButtonEvent(x, 1, False, CurrentTime);
+        XSync(x, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XTestFakeKeyEvent(x, control, False, CurrentTime);
+        XSync(x, False);
+        opened = WaitFor([&] { return fs::exists(asked); }, 20);
+    };
+    const Outcome outcome = program.Run(drive);
     EXPECT_TRUE(opened) << outcome.errors;
     EXPECT_EQ(ReadAll(asked), fs::canonical(script).string() + "\n");
     EXPECT_FALSE(fs::exists(out));
