@@ -37,6 +37,19 @@ enum : AEKeyword {
     keyAEObjectClass = FourCC("kocl"),
     keyAEInsertHere = FourCC("insh"),
     keyAEPropData = FourCC("prdt"),
+    // The object and the position of an insertion location.
+    keyAEObject = FourCC("kobj"),
+    keyAEPosition = FourCC("kpos"),
+};
+
+// Insertion locations: a record of the object and a position relative to it.
+enum : DescType {
+    typeInsertionLoc = FourCC("insl"),
+    kAEBeginning = FourCC("bgng"),
+    kAEEnd = FourCC("end "),
+    kAEBefore = FourCC("befo"),
+    kAEAfter = FourCC("afte"),
+    kAEReplace = FourCC("rplc"),
 };
 
 // Key forms (values of keyAEKeyForm, type 'enum').

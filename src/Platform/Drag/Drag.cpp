@@ -1,29 +1,16 @@
 #include "Platform/Drag/Drag.h"
 
 #include "Platform/Drag/DragGtk.h"
+#include "Platform/Drag/DragRecord.h"
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <vector>
-
-struct OpaqueDragRef {
-    struct Flavor {
-        FlavorType type;
-        std::vector<UInt8> data;
-    };
-    struct Item {
-        DragItemRef ref;
-        std::vector<Flavor> flavors;
-    };
-    std::vector<Item> items;
-    Point mouse{0, 0};
-    DragAttributes attributes = 0;
-    DragItemRef nextRef = 1;
-};
 
 namespace {
 
@@ -33,6 +20,8 @@ struct Handler {
     DragTrackingHandlerUPP tracking;
     DragReceiveHandlerUPP receive;
 };
+
+DragTrackerForTests sTracker = nullptr;
 
 std::vector<Handler>& Handlers() {
     static std::vector<Handler> handlers;
@@ -129,8 +118,9 @@ OSErr GetDragItemReferenceNumber(DragRef drag, UInt16 index, DragItemRef* item) 
 
 OSErr GetFlavorFlags(DragRef drag, DragItemRef item, FlavorType type, FlavorFlags* flags) {
     OSErr err = noErr;
-    if (FindFlavor(drag, item, type, err) == nullptr) return err;
-    if (flags != nullptr) *flags = 0;
+    const auto* flavor = FindFlavor(drag, item, type, err);
+    if (flavor == nullptr) return err;
+    if (flags != nullptr) *flags = flavor->flags;
     return noErr;
 }
 
@@ -138,6 +128,7 @@ OSErr GetFlavorDataSize(DragRef drag, DragItemRef item, FlavorType type, Size* d
     OSErr err = noErr;
     const auto* flavor = FindFlavor(drag, item, type, err);
     if (flavor == nullptr) return err;
+    if (!flavor->hasData) return cantGetFlavorErr;
     if (dataSize != nullptr) *dataSize = Size(flavor->data.size());
     return noErr;
 }
@@ -147,6 +138,7 @@ OSErr GetFlavorData(DragRef drag, DragItemRef item, FlavorType type, void* dataP
     OSErr err = noErr;
     const auto* flavor = FindFlavor(drag, item, type, err);
     if (flavor == nullptr) return err;
+    if (!flavor->hasData) return cantGetFlavorErr;
     if (dataSize == nullptr || *dataSize < 0) return paramErr;
     const size_t offset = std::min<size_t>(dataOffset, flavor->data.size());
     const size_t count = std::min<size_t>(size_t(*dataSize), flavor->data.size() - offset);
@@ -197,7 +189,7 @@ OSErr DragAddFlavor(DragRef drag, DragItemRef item, FlavorType type, const void*
     for (auto& it : drag->items)
         if (it.ref == item) {
             const auto* bytes = static_cast<const UInt8*>(data);
-            it.flavors.push_back({type, std::vector<UInt8>(bytes, bytes + size)});
+            it.flavors.push_back({type, std::vector<UInt8>(bytes, bytes + size), 0, true});
             return noErr;
         }
     return badDragItemErr;
@@ -254,4 +246,78 @@ OSErr DragReceive(WindowRef window, DragRef drag) {
 
 void DragReset() {
     Handlers().clear();
+}
+
+OSErr NewDrag(DragRef* outDrag) {
+    if (outDrag == nullptr) return paramErr;
+    *outDrag = DragNew();
+    DragSetFromThisProcess(*outDrag, true);
+    return noErr;
+}
+
+OSErr DisposeDrag(DragRef drag) {
+    if (drag == nullptr) return badDragRefErr;
+    DragDispose(drag);
+    return noErr;
+}
+
+OSErr AddDragItemFlavor(DragRef drag, DragItemRef item, FlavorType type, const void* data,
+                        Size size, FlavorFlags flags) {
+    if (drag == nullptr) return badDragRefErr;
+    if (size < 0 || (size > 0 && data == nullptr)) return paramErr;
+    auto found = std::find_if(drag->items.begin(), drag->items.end(),
+                              [&](const OpaqueDragRef::Item& it) { return it.ref == item; });
+    if (found == drag->items.end()) {
+        drag->items.push_back({item, {}});
+        drag->nextRef = std::max(drag->nextRef, item + 1);
+        found = drag->items.end() - 1;
+    }
+    for (const auto& flavor : found->flavors)
+        if (flavor.type == type) return duplicateFlavorErr;
+    const auto* bytes = static_cast<const UInt8*>(data);
+    found->flavors.push_back(
+        {type, std::vector<UInt8>(bytes, bytes + size), flags, data != nullptr});
+    return noErr;
+}
+
+OSErr TrackDrag(DragRef drag, const EventRecord* event, RgnHandle region) {
+    if (drag == nullptr) return badDragRefErr;
+    if (sTracker != nullptr) return sTracker(drag, event, region);
+    return DragGtkSide::Send(drag, event, region);
+}
+
+std::string DragFlavorTarget(FlavorType type) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", unsigned(type));
+    return std::string(kDragFlavorTargetPrefix) + hex;
+}
+
+bool DragFlavorOfTarget(const std::string& target, FlavorType& outType) {
+    const std::string prefix = kDragFlavorTargetPrefix;
+    if (target.size() != prefix.size() + 8 || target.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    FlavorType type = 0;
+    for (size_t i = prefix.size(); i < target.size(); ++i) {
+        const char c = target[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) return false;
+        type = (type << 4) | FlavorType(digit);
+    }
+    outType = type;
+    return true;
+}
+
+bool DragIsFromThisProcess(DragRef drag) {
+    return drag != nullptr && drag->own;
+}
+
+void DragSetFromThisProcess(DragRef drag, bool own) {
+    if (drag != nullptr) drag->own = own;
+}
+
+void SetDragTrackerForTests(DragTrackerForTests tracker) {
+    sTracker = tracker;
 }

@@ -10,6 +10,7 @@
 
 #include "Platform/Core/MacTypes.h"
 #include "Platform/Files/FileRecords.h"
+#include "Platform/QuickDraw/QDRegions.h"
 #include "Platform/Windows/Windows.h"
 
 #include <string>
@@ -48,6 +49,8 @@ enum : OSErr {
     badDragItemErr = -1851,
     badDragFlavorErr = -1852,
     dragNotAcceptedErr = -1857,
+    cantGetFlavorErr = -1854,
+    duplicateFlavorErr = -1853,
 };
 
 // The file flavor's data.
@@ -90,6 +93,29 @@ OSErr DragAddFlavor(DragRef drag, DragItemRef item, FlavorType type, const void*
 OSErr DragAddFile(DragRef drag, const std::string& path);
 void DragSetMouse(DragRef drag, Point globalMouse);
 void DragSetAttributes(DragRef drag, DragAttributes attributes);
+
+// The sending side.
+OSErr NewDrag(DragRef* outDrag);
+OSErr DisposeDrag(DragRef drag);
+// Adds a flavor to the item (made when the drag has no item of that number yet); data may be
+// null (size 0) for a flavor offered without data.
+OSErr AddDragItemFlavor(DragRef drag, DragItemRef item, FlavorType type, const void* data,
+                        Size size, FlavorFlags flags);
+// Tracks the drag from the mouse-down event with the region (global coordinates) as its image,
+// until it is dropped (noErr) or given up (userCanceledErr).
+OSErr TrackDrag(DragRef drag, const EventRecord* event, RgnHandle region);
+// The private target of a flavor: "application/x-brindlemark-flavor-" and the code in eight
+// lower-case hexadecimal digits; the flavor of such a target name (false for any other name).
+std::string DragFlavorTarget(FlavorType type);
+bool DragFlavorOfTarget(const std::string& target, FlavorType& outType);
+// Whether a drag's items came from the program's own drag (a drag that this process started);
+// drags from other programs, the desktop's files among them, answer false.
+bool DragIsFromThisProcess(DragRef drag);
+void DragSetFromThisProcess(DragRef drag, bool own);
+// Tests drive TrackDrag without a display: the tracker walks the drag over the windows (with
+// DragTrack and DragReceive) and answers what TrackDrag answers. Null restores the GTK drag.
+using DragTrackerForTests = OSErr (*)(DragRef drag, const EventRecord* event, RgnHandle region);
+void SetDragTrackerForTests(DragTrackerForTests tracker);
 
 // Runs the window's handlers: a tracking message to each tracking handler, or (drop) the
 // receive handlers, answering noErr when one took the drop and dragNotAcceptedErr otherwise.

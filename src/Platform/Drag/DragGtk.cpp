@@ -1,6 +1,8 @@
 #include "Platform/Drag/DragGtk.h"
 
+#include "Platform/Core/MacErrors.h"
 #include "Platform/Drag/Drag.h"
+#include "Platform/Drag/DragRecord.h"
 #include "Platform/Windows/WindowsGtk.h"
 
 #include <gtk/gtk.h>
@@ -22,9 +24,13 @@ struct DropState {
     bool entered = false;
     Point mouse{0, 0};
     guint time = 0;
+    // The private flavor asked for, 0 for files.
+    FlavorType flavor = 0;
 };
 
 const char kStateKey[] = "bm-drop-state";
+// The second flavor of the program's drags, offered without data.
+constexpr FlavorType kNoDataFlavor = FourCC("fdtt");
 GtkTargetEntry kTargets[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}};
 
 void Forget(DropState* state) {
@@ -58,7 +64,21 @@ void Begin(DropState* state, GtkWidget* widget, GdkDragContext* context, guint t
     Forget(state);
     state->context = context;
     state->requested = true;
-    gtk_drag_get_data(widget, context, gdk_atom_intern_static_string("text/uri-list"), time);
+    state->flavor = 0;
+    GdkAtom wanted = gdk_atom_intern_static_string("text/uri-list");
+    for (GList* t = gdk_drag_context_list_targets(context); t != nullptr; t = t->next) {
+        gchar* name = gdk_atom_name(GDK_POINTER_TO_ATOM(t->data));
+        FlavorType type = 0;
+        const bool ours =
+            name != nullptr && DragFlavorOfTarget(name, type) && type != kNoDataFlavor;
+        g_free(name);
+        if (ours) {
+            state->flavor = type;
+            wanted = GDK_POINTER_TO_ATOM(t->data);
+            break;
+        }
+    }
+    gtk_drag_get_data(widget, context, wanted, time);
 }
 
 void Finish(DropState* state, bool ok) {
@@ -130,7 +150,20 @@ void DataReceived(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionD
         state->requested = false;
         state->drag = DragNew();
         DragSetAttributes(state->drag, kDragHasLeftSenderWindow);
-        if (gchar** uris = gtk_selection_data_get_uris(selection)) {
+        if (state->flavor != 0) {
+            // Only a drag this process started has a source widget here.
+            GtkWidget* source = gtk_drag_get_source_widget(context);
+            DragSetFromThisProcess(state->drag, source != nullptr);
+            DragAttributes attributes = kDragHasLeftSenderWindow;
+            if (source != nullptr) attributes |= kDragInsideSenderApplication;
+            if (source != nullptr && source == state->content)
+                attributes |= kDragInsideSenderWindow;
+            DragSetAttributes(state->drag, attributes);
+            const gint length = gtk_selection_data_get_length(selection);
+            const guchar* bytes = gtk_selection_data_get_data(selection);
+            const DragItemRef item = DragAddItem(state->drag);
+            DragAddFlavor(state->drag, item, state->flavor, bytes, length > 0 ? Size(length) : 0);
+        } else if (gchar** uris = gtk_selection_data_get_uris(selection)) {
             for (gchar** uri = uris; *uri != nullptr; ++uri)
                 if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
                     DragAddFile(state->drag, path);
@@ -169,4 +202,94 @@ void DragGtkSide::Attach(WindowRef window) {
     g_signal_connect(target, "drag-leave", G_CALLBACK(Leave), state);
     g_signal_connect(target, "drag-drop", G_CALLBACK(Drop), state);
     g_signal_connect(target, "drag-data-received", G_CALLBACK(DataReceived), state);
+}
+
+namespace {
+
+// A drag this process sends, while GTK runs it.
+struct SendState {
+    DragRef drag = nullptr;
+    bool ended = false;
+    bool failed = false;
+};
+
+void DataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* selection, guint, guint,
+             gpointer data) {
+    auto* state = static_cast<SendState*>(data);
+    gchar* name = gdk_atom_name(gtk_selection_data_get_target(selection));
+    FlavorType type = 0;
+    const bool ours = name != nullptr && DragFlavorOfTarget(name, type);
+    g_free(name);
+    if (!ours || state->drag->items.empty()) return;
+    for (const auto& flavor : state->drag->items.front().flavors)
+        if (flavor.type == type && flavor.hasData) {
+            gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
+                                   flavor.data.data(), gint(flavor.data.size()));
+            return;
+        }
+}
+
+void DragEnd(GtkWidget*, GdkDragContext*, gpointer data) {
+    static_cast<SendState*>(data)->ended = true;
+}
+
+gboolean DragFailed(GtkWidget*, GdkDragContext*, GtkDragResult, gpointer data) {
+    static_cast<SendState*>(data)->failed = true;
+    return FALSE;
+}
+
+// The drag's image: the region's pixels drawn black on a clear surface, placed so that the
+// mouse holds it where the region lies. Very large regions get no image.
+void SetImage(GdkDragContext* context, RgnHandle region, Point mouse) {
+    Rect bounds;
+    if (region == nullptr || EmptyRgn(region)) return;
+    GetRegionBounds(region, &bounds);
+    const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
+    if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (PtInRgn({SInt16(bounds.top + y), SInt16(bounds.left + x)}, region))
+                cairo_rectangle(cr, x, y, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_set_device_offset(surface, bounds.left - mouse.h, bounds.top - mouse.v);
+    gtk_drag_set_icon_surface(context, surface);
+    cairo_surface_destroy(surface);
+}
+
+} // namespace
+
+OSErr DragGtkSide::Send(DragRef drag, const EventRecord* event, RgnHandle region) {
+    const Point where = event != nullptr ? event->where : drag->mouse;
+    WindowRef window = nullptr;
+    FindWindow(where, &window);
+    GtkWidget* content = window != nullptr ? GetWindowGtkContent(window) : nullptr;
+    if (content == nullptr || drag->items.empty()) return userCanceledErr;
+    GtkTargetList* targets = gtk_target_list_new(nullptr, 0);
+    for (const auto& flavor : drag->items.front().flavors)
+        gtk_target_list_add(targets, gdk_atom_intern(DragFlavorTarget(flavor.type).c_str(), FALSE),
+                            0, 0);
+    SendState state;
+    state.drag = drag;
+    const gulong get = g_signal_connect(content, "drag-data-get", G_CALLBACK(DataGet), &state);
+    const gulong end = g_signal_connect(content, "drag-end", G_CALLBACK(DragEnd), &state);
+    const gulong failed = g_signal_connect(content, "drag-failed", G_CALLBACK(DragFailed), &state);
+    Rect bounds;
+    GetWindowContentBounds(window, &bounds);
+    GdkDragContext* context = gtk_drag_begin_with_coordinates(
+        content, targets, GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE), 1, nullptr,
+        where.h - bounds.left, where.v - bounds.top);
+    gtk_target_list_unref(targets);
+    if (context != nullptr) {
+        SetImage(context, region, where);
+        while (!state.ended)
+            g_main_context_iteration(nullptr, TRUE);
+    }
+    g_signal_handler_disconnect(content, get);
+    g_signal_handler_disconnect(content, end);
+    g_signal_handler_disconnect(content, failed);
+    return context != nullptr && !state.failed ? OSErr(noErr) : OSErr(userCanceledErr);
 }

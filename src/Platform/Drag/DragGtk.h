@@ -1,12 +1,14 @@
 #pragma once
 // The GTK side of drags: a window that installs a drag handler gets its content made a drop
-// target for files (text/uri-list), whose signals become the handlers' calls. Nothing happens
-// for a window without a display.
+// target for files (text/uri-list) and for the program's private flavor targets, whose signals
+// become the handlers' calls. Nothing happens for a window without a display. Send starts a GTK
+// drag of a drag's first item from the window under the mouse and waits until it ends.
 
-#include "Platform/Windows/Windows.h"
+#include "Platform/Drag/Drag.h"
 
 namespace DragGtkSide {
 
 void Attach(WindowRef window);
+OSErr Send(DragRef drag, const EventRecord* event, RgnHandle region);
 
 } // namespace DragGtkSide

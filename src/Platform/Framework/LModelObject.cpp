@@ -82,6 +82,7 @@ LModelObject::~LModelObject() {
     SetSuperModel(nullptr);
     SetLaziness(false);
     if (sDefaultModel == this) sDefaultModel = nullptr;
+    if (sStreamingModel == this) sStreamingModel = nullptr;
     LiveObjects().erase(this);
 }
 
@@ -89,6 +90,20 @@ void LModelObject::SetSuperModel(LModelObject* superModel) {
     if (mSuperModel) mSuperModel->mSubModels.Remove(this);
     mSuperModel = superModel;
     if (mSuperModel) mSuperModel->mSubModels.AddItem(this);
+}
+
+bool LModelObject::MoveSubModelTo(LModelObject* subModel, ArrayIndexT index) {
+    if (subModel == nullptr || subModel->mSuperModel != this) return false;
+    mSubModels.Remove(subModel);
+    const ArrayIndexT count = ArrayIndexT(mSubModels.GetCount());
+    mSubModels.InsertItemsAt(1, index < 1 ? 1 : index > count ? count + 1 : index, subModel);
+    return true;
+}
+
+bool LModelObject::HasSubModel(const LModelObject* subModel) const {
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(mSubModels.GetCount()); ++i)
+        if (mSubModels[i] == subModel) return true;
+    return false;
 }
 
 void LModelObject::SetLaziness(bool lazy) {

@@ -35,7 +35,13 @@ public:
 
     void SetUseSubModelList(bool use) { mUseSubModelList = use; }
     bool GetUseSubModelList() const { return mUseSubModelList; }
+    // The sub models in their order (a new one comes last).
     const TArray<LModelObject*>& GetSubModels() const { return mSubModels; }
+    // Moves a sub model to the index of the list (from 1; past the end is the end); false when
+    // it is not one of this object's sub models.
+    bool MoveSubModelTo(LModelObject* subModel, ArrayIndexT index);
+    // Whether the object is one of this object's sub models; the pointer is only compared.
+    bool HasSubModel(const LModelObject* subModel) const;
 
     void SetLaziness(bool lazy);
     bool IsLazy() const { return mLazy; }
@@ -46,6 +52,9 @@ public:
 
     static LModelObject* GetDefaultModel() { return sDefaultModel; }
     static void SetDefaultModel(LModelObject* model) { sDefaultModel = model; }
+    // The model object that panes made from a layout take as theirs while it is read.
+    static LModelObject* GetStreamingModel() { return sStreamingModel; }
+    static void SetStreamingModel(LModelObject* model) { sStreamingModel = model; }
 
     // Elements. Failures throw LException(errAENoSuchObject).
     virtual SInt32 CountSubModels(DescType modelID) const;
@@ -109,4 +118,5 @@ private:
     bool mLazy = false;
 
     static LModelObject* sDefaultModel;
+    static inline LModelObject* sStreamingModel = nullptr;
 };

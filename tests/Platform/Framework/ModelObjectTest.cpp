@@ -256,6 +256,37 @@ TEST_F(ModelObjectTest, TokensStandOnlyForLiveObjects) {
     EXPECT_EQ(Resolved(first), std::vector<LModelObject*>{b});
 }
 
+TEST_F(ModelObjectTest, ASubModelMovesToAnIndexAndPositionsFollow) {
+    std::vector<LModelObject*> order;
+    auto Order = [&] {
+        order.clear();
+        for (ArrayIndexT i = 1; i <= ArrayIndexT(app.GetSubModels().GetCount()); ++i)
+            order.push_back(app.GetSubModels()[i]);
+        return order;
+    };
+    ASSERT_EQ(Order(), (std::vector<LModelObject*>{a, b, c}));
+    struct Case {
+        LModelObject* moved;
+        ArrayIndexT index;
+        std::vector<LModelObject*> after;
+    };
+    const std::vector<Case> cases = {
+        {c, 1, {c, a, b}},  {c, 3, {a, b, c}}, {a, 0, {a, b, c}},
+        {a, 99, {b, c, a}}, {b, 2, {c, b, a}},
+    };
+    for (const Case& step : cases) {
+        EXPECT_TRUE(app.MoveSubModelTo(step.moved, step.index));
+        EXPECT_EQ(Order(), step.after);
+    }
+    EXPECT_EQ(app.GetPositionOfSubModel(cBox, a), 3);
+    EXPECT_TRUE(app.HasSubModel(b));
+    // Only its own sub models move.
+    Box stranger(nullptr, "x", 9, 0);
+    EXPECT_FALSE(app.MoveSubModelTo(&stranger, 1));
+    EXPECT_FALSE(app.HasSubModel(&stranger));
+    EXPECT_EQ(Order().size(), 3u);
+}
+
 TEST(EventTable, TablesFromResourcesAndTheirFaults) {
     const UInt8 record[] = {'m', 'i', 's', 'c', 'u', 'n', 'd', 'o', 0, 0, 0x0B, 0xB8};
     EXPECT_EQ(UAppleEventsMgr::GetAENumber(kAEMiscStandards, kAEUndo), ae_Undo);

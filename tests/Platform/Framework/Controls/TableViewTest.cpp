@@ -1,3 +1,5 @@
+#include "Platform/Events/Events.h"
+#include "Platform/Framework/Controls/LTableMultiSelector.h"
 #include "Platform/Framework/Controls/LTableSingleSelector.h"
 #include "Platform/Framework/Controls/LTableView.h"
 
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -91,6 +94,60 @@ TEST(TableSingleSelector, AClickSelectsTheCellUnderIt) {
     EXPECT_EQ(Selected(table), (STableCell{10, 1}));
     table.Click({205, 10});
     EXPECT_TRUE(Selected(table).IsNullCell());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<TableIndexT> SelectedRows(const LTableView& table) {
+    std::vector<TableIndexT> rows;
+    for (TableIndexT row = 1; row <= 10; ++row)
+        if (table.CellIsSelected({row, 1})) rows.push_back(row);
+    return rows;
+}
+
+SMouseDownEvent ClickWith(EventModifiers modifiers) {
+    SMouseDownEvent event{};
+    event.macEvent.modifiers = modifiers;
+    return event;
+}
+
+TEST(TableMultiSelector, ClicksWithModifiersMakeTheSelectionAndRowsMoveIt) {
+    CountingTable table;
+    auto* selector = new LTableMultiSelector(&table);
+    table.SetTableSelector(selector);
+    struct Step {
+        TableIndexT row;
+        EventModifiers modifiers;
+        std::vector<TableIndexT> selected;
+    };
+    const Step steps[] = {
+        {2, 0, {2}},
+        {4, cmdKey, {2, 4}},
+        // A plain click on a selected row keeps the selection a drag may carry.
+        {4, 0, {2, 4}},
+        {2, cmdKey, {4}},
+        // Shift: from the row last clicked.
+        {7, shiftKey, {2, 3, 4, 5, 6, 7}},
+        {9, 0, {9}},
+    };
+    for (const Step& step : steps) {
+        selector->ClickSelect({step.row, 1}, ClickWith(step.modifiers));
+        EXPECT_EQ(SelectedRows(table), step.selected) << "row " << step.row;
+    }
+    table.SelectCell({3, 1});
+    EXPECT_EQ(SelectedRows(table), (std::vector<TableIndexT>{3, 9}));
+    EXPECT_EQ(selector->GetFirstSelectedCell(), (STableCell{3, 1}));
+    table.InsertRows(1, 1);
+    EXPECT_EQ(SelectedRows(table), (std::vector<TableIndexT>{4, 10}));
+    table.RemoveRows(2, 3);
+    EXPECT_EQ(SelectedRows(table), (std::vector<TableIndexT>{8}));
+    table.UnselectAllCells();
+    EXPECT_TRUE(SelectedRows(table).empty());
+    // A cell outside the table is not selected.
+    table.SelectCell({40, 1});
+    EXPECT_TRUE(SelectedRows(table).empty());
 }
 
 } // namespace
