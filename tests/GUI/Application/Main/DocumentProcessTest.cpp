@@ -35,6 +35,8 @@ std::string Reference(const std::string& name) {
 // inside it once the project is zoomed to fit.
 constexpr APoint kTrianglePivot = {-450, -700};
 constexpr struct { int h, v; } kTriangle = {150, 240};
+// How far inside the window the canvas is clear of the menu bar, the rulers and the captions.
+constexpr int kCanvasInset = 48;
 
 HORef<SSite> ShapeSite(UInt8 shape, APoint centre, UInt16 length, UInt16 breadth) {
     HORef<SSite> site = new SSite(kShapeSite, 0, centre, length, breadth, 1, nullptr);
@@ -118,14 +120,16 @@ TEST_F(DocumentProcess, AProjectOnTheCommandLineOpensPlacedZoomedToFitAndDrawnAn
              }));
              WindowShots::ExpectLooksLikeReference(x, window, Reference("project_window_moved"));
              GdkPixbuf* after = WindowShots::Shot(x, window);
-             // Every pixel the selection changed is where the content went: across by half
-             // the widening, not down.
+             // Every pixel of the canvas the selection changed is where the content went:
+             // across by half the widening, not down. The rulers' marks stay with the mouse
+             // and the captions with the window's left edge, so the canvas is taken well inside
+             // the rulers, the menu bar and the captions.
              int marks = 0, astray = 0;
              const int across = (moved.width - placed.width) / 2;
              const int width = std::min(placed.width, moved.width - across);
              const int height = std::min(placed.height, moved.height);
-             for (int v = 0; v < height; ++v)
-                 for (int h = 0; h < width; ++h) {
+             for (int v = kCanvasInset; v < height - kCanvasInset; ++v)
+                 for (int h = kCanvasInset; h < width - kCanvasInset; ++h) {
                      if (RGBAt(plain, h, v) == RGBAt(selected, h, v)) continue;
                      ++marks;
                      if (RGBAt(after, h + across, v) != RGBAt(selected, h, v)) ++astray;
@@ -192,6 +196,11 @@ TEST_F(DocumentProcess, AnEditIsSavedByItsKeyAndQuittingAsksAboutTheNextOne) {
     EXPECT_GT(firstNudge, 0);
     EXPECT_GT(pivot, kTrianglePivot.x + firstNudge);
     made.front()->GetSite().placement.pivot.x = pivot;
+    // A nudge moves a point of the canvas, so the other axis may take the rounding of the
+    // pixel back into layout units.
+    const SInt16 across = read.front()->GetPlacement().pivot.y;
+    EXPECT_LE(std::abs(across - kTrianglePivot.y), 2);
+    made.front()->GetSite().placement.pivot.y = across;
     for (auto r = read.begin(), m = made.begin(); r != read.end(); ++r, ++m)
         ProjectTest::ExpectSameStoredSite(**r, **m);
     EXPECT_TRUE(KeepsResource(file));

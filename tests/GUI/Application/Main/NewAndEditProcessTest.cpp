@@ -187,16 +187,33 @@ constexpr int kHandlePixels = 2 * 7 * 7;
 
 // Waits until the window shows the picture's pixels, each within WindowShots' tolerance of a
 // component, but for the rotation handle's.
+// The part of a project window's picture inside the menu bar, the rulers, the bar and the
+// captions: the canvas, whose pixels an undo gives back (the rulers' marks follow the mouse,
+// the captions the last thing reported). The picture holds the part's pixels.
+GdkPixbuf* CanvasPart(GdkPixbuf* window) {
+    constexpr int kInset = 24, kTop = 64;
+    const int width = gdk_pixbuf_get_width(window), height = gdk_pixbuf_get_height(window);
+    return gdk_pixbuf_new_subpixbuf(window, kInset, kTop, width - 2 * kInset,
+                                    height - kTop - kInset);
+}
+
 bool WaitShows(Display* x, Window window, GdkPixbuf* expected, int seconds = 30) {
-    return WaitFor(
+    GdkPixbuf* expectedCanvas = CanvasPart(expected);
+    const bool shown = WaitFor(
         [&] {
             GdkPixbuf* shot = WindowShots::Shot(x, window);
             int different = kHandlePixels + 1;
-            if (shot != nullptr) WindowShots::LooksLike(shot, expected, different);
-            if (shot != nullptr) g_object_unref(shot);
+            if (shot != nullptr) {
+                GdkPixbuf* canvas = CanvasPart(shot);
+                WindowShots::LooksLike(canvas, expectedCanvas, different);
+                g_object_unref(canvas);
+                g_object_unref(shot);
+            }
             return different <= kHandlePixels;
         },
         seconds);
+    g_object_unref(expectedCanvas);
+    return shown;
 }
 
 // The window's picture once it has changed from the one given and settled again; null when
@@ -409,14 +426,14 @@ TEST_F(NewAndEditProcess, NewFromTheWelcomeScreenAndTheChooserMakesTheBlankCardC
 // them: its pivot 30 pixels right and 20 up; then its bottom right corner 30 pixels right and
 // down; then the rotation handle (right of the pivot, past the right edge's middle) round to
 // straight under the pivot, a quarter turn.
-constexpr At kShapeBody = {180, 473};
-constexpr At kPivotHandle = {244, 473}, kPivotTo = {274, 453};
-constexpr At kCornerHandle = {391, 570}, kCornerTo = {421, 600};
-constexpr At kRotateHandle = {450, 468}, kRotateTo = {289, 629};
+constexpr At kShapeBody = {193, 481};
+constexpr At kPivotHandle = {255, 481}, kPivotTo = {285, 461};
+constexpr At kCornerHandle = {400, 576}, kCornerTo = {430, 606};
+constexpr At kRotateHandle = {459, 476}, kRotateTo = {301, 635};
 
-// The layout units a pixel of the window stands for: the sign's 2048 units across are 673
-// pixels of the window.
-constexpr double kUnitsPerPixel = 2048.0 / 673;
+// The layout units a pixel of the window stands for: the sign's 2048 units across are 657
+// pixels of the window (the canvas inside the vertical ruler and the bar).
+constexpr double kUnitsPerPixel = 2048.0 / 657;
 
 // The shape's placement after the three drags, worked out from them: moved by the pivot's
 // drag; its bottom right corner taken by the corner's drag with the top left corner in place;
