@@ -3,6 +3,7 @@
 #include "GUI/Application/Preferences/SPreferences.h"
 #include "GUI/Application/Preferences/SPreferencesModelObject.h"
 #include "GUI/Application/SToggleWindowCommandAttachment.h"
+#include "GUI/Application/ScriptingObjects/SPanelModelObject.h"
 #include "GUI/EditCommands/SPreferencesCommandAttachment.h"
 #include "GUI/EditCommands/SPreferencesEventHandler.h"
 
@@ -164,6 +165,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
                                                  [](bool on) { sNewOnStartup = on; });
     // Every project document installs the program's commands on its canvas.
     SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
+    // Scripts reach the documents' panels, their sites and selection as objects.
+    SPanelModelObject::InstallInDocuments();
     // A project whose merge data file is missing asks for another one.
     InstallMergeSourceDialogs();
     // The print preview asks whether the program can print.
@@ -214,6 +217,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     SFontRegistry::SetDataFolderSource(nullptr);
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
     SQuilloryDoc::InstallCommandTable(nullptr);
+    SQuilloryDoc::InstallPanelModels({});
     RemoveMergeSourceDialogs();
     SPrintPreviewCommandAttachment::InstallPrinterCheck(nullptr);
     RemoveSiteCaptions();

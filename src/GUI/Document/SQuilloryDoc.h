@@ -75,6 +75,10 @@ public:
             ++type;
         return type;
     }
+    // A card type past the table has no fold (0).
+    static AECardFold CardType2AECardFold(SQuilloryModel::CardType type) {
+        return AECardFold(type < 6 ? sAEFoldMap[type] : 0);
+    }
 
     // Window layouts: a project of one face, of several faces, the floater shown while
     // printing.
@@ -239,6 +243,28 @@ public:
     static void InstallWindowCaptions(WindowCaptions captions) { sWindowCaptions = captions; }
     void HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
                           SInt32 eventNumber) override;
+
+    // Scripting: the document's properties ('Prdo', 'layf', 'laym', 'layy', 'Pfct', 'Ppvi',
+    // 'Pusl', 'Pafr') and its panels as elements of class 'Cpnl', in face-index order.
+    void GetAEProperty(DescType property, const AEDesc& requestedType,
+                       AEDesc& outPropertyDesc) const override;
+    void SetAEProperty(DescType property, const AEDesc& value, AEDesc& outAEReply) override;
+    bool AEPropertyExists(DescType property) const override;
+    void GetSubModelByPosition(DescType modelID, SInt32 position, AEDesc& outToken) const override;
+    SInt32 GetPositionOfSubModel(DescType modelID, const LModelObject* subModel) const override;
+    // The token of the panel's scripting object: the one alive for it, else a new lazy one.
+    void GetPanelModelFromPanel(const HORef<SPanel>& panel, AEDesc& outToken) const;
+    // The whole sheet in layout units: a label sheet's labels with its margins and gaps, else
+    // the first panel turned or doubled by the card type.
+    void GetDocumentSize(SInt32& outWidth, SInt32& outHeight) const;
+    // The scripting objects of panels live above the document, so their layer installs how
+    // they are made and read: make gives a new lazy object of kind 'Cpnl' for the panel under
+    // the document, panelOf the panel of such an object (empty for any other object).
+    struct PanelModels {
+        LModelObject* (*make)(SQuilloryDoc& document, const HORef<SPanel>& panel);
+        HORef<SPanel> (*panelOf)(const LModelObject& object);
+    };
+    static void InstallPanelModels(const PanelModels& models) { sPanelModels = models; }
 
     // Sets the command's item of the window's main toolbar when the window has one. No window
     // has a toolbar yet, so for now it does nothing.
@@ -555,6 +581,7 @@ private:
     bool mTornDown = false;
 
     static CommandTable sCommandTable;
+    static inline PanelModels sPanelModels{};
     static WindowCaptions sWindowCaptions;
     static inline MergeDisconnectedAsk sAskDisconnected = nullptr;
     static inline MergeSourceChooser sChooseSource = nullptr;

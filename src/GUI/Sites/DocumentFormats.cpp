@@ -47,15 +47,15 @@ std::ostream& operator<<(std::ostream& out, const V1FaceFormat& face) {
 
 std::istream& operator>>(std::istream& in, LabelSpecFormat& s) {
     return ReadBytes(in >> Host2(s.first), s.sheet) >> Host2(s.columns) >> Host2(s.rows) >>
-           Host2(s.topMargin) >> Host2(s.unused1) >> Host2(s.leftMargin) >> Host2(s.unused2) >>
-           Host2(s.horizontalGap) >> Host2(s.verticalGap);
+           Host2(s.topMargin) >> Host2(s.bottomMargin) >> Host2(s.leftMargin) >>
+           Host2(s.rightMargin) >> Host2(s.horizontalGap) >> Host2(s.verticalGap);
 }
 
 std::ostream& operator<<(std::ostream& out, const LabelSpecFormat& spec) {
     LabelSpecFormat s = spec;
     return WriteBytes(out << Host2(s.first), s.sheet)
-           << Host2(s.columns) << Host2(s.rows) << Host2(s.topMargin) << Host2(s.unused1)
-           << Host2(s.leftMargin) << Host2(s.unused2) << Host2(s.horizontalGap)
+           << Host2(s.columns) << Host2(s.rows) << Host2(s.topMargin) << Host2(s.bottomMargin)
+           << Host2(s.leftMargin) << Host2(s.rightMargin) << Host2(s.horizontalGap)
            << Host2(s.verticalGap);
 }
 

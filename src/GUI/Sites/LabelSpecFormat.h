@@ -13,9 +13,9 @@ struct LabelSpecFormat {
     UInt16 columns;
     UInt16 rows;
     UInt16 topMargin;
-    UInt16 unused1;
+    UInt16 bottomMargin;
     UInt16 leftMargin;
-    UInt16 unused2;
+    UInt16 rightMargin;
     UInt16 horizontalGap;
     UInt16 verticalGap;
     UInt8 notStored[6];

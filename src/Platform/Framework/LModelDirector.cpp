@@ -130,7 +130,14 @@ private:
             if (position < 0) position += count + 1;
         }
         if (position <= 0) LException::Throw(errAENoSuchObject);
+        SubModelAt(container, want, position, outToken);
+    }
+
+    // A container that gives no token for the position has no such object.
+    static void SubModelAt(const LModelObject& container, DescType want, SInt32 position,
+                           AEDesc& outToken) {
         container.GetSubModelByPosition(want, position, outToken);
+        if (outToken.descriptorType == typeNull) LException::Throw(errAENoSuchObject);
     }
 
     // The objects between the two ends of the range, both included.
@@ -153,7 +160,7 @@ private:
         Check(AECreateList(nullptr, 0, false, &outToken));
         for (SInt32 position = from; position <= to; ++position) {
             StAEDescriptor token;
-            container.GetSubModelByPosition(want, position, token);
+            SubModelAt(container, want, position, token);
             Append(outToken, token);
         }
     }

@@ -1,5 +1,5 @@
 #include "GUI/Application/Preferences/SPreferencesModelObject.h"
-#include "GUI/Application/SSiteModelObject.h"
+#include "GUI/Application/ScriptingObjects/SSiteModelObject.h"
 
 #include <gtest/gtest.h>
 

@@ -112,9 +112,9 @@ template <class F> void Fields(LabelSpecFormat& s, F& f) {
     f(s.columns);
     f(s.rows);
     f(s.topMargin);
-    f(s.unused1);
+    f(s.bottomMargin);
     f(s.leftMargin);
-    f(s.unused2);
+    f(s.rightMargin);
     f(s.horizontalGap);
     f(s.verticalGap);
 }

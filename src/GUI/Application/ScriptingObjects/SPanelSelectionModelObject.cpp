@@ -1,0 +1,16 @@
+#include "GUI/Application/ScriptingObjects/SPanelSelectionModelObject.h"
+
+void SPanelSelectionModelObject::GetDataDesc(const AEDesc&, AEDesc& outValue) const {
+    MakeSpecifier(outValue);
+}
+
+void SPanelSelectionModelObject::SetDataDesc(const AEDesc& value, AEDesc& reply) {
+    // The selected property's object when it is one of the program's, else the property
+    // itself as the framework sets it.
+    LModelObject* selected = GetModelProperty(kSelected);
+    if (auto* property = dynamic_cast<SModelProperty*>(selected)) {
+        property->SetDataDesc(value, reply);
+        return;
+    }
+    SetAEProperty(kSelected, value, reply);
+}
