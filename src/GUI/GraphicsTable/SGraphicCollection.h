@@ -7,7 +7,10 @@
 #include "GUI/GraphicsTable/SCollectionNode.h"
 #include "GUI/Sites/Site.h"
 
+#include "Platform/Files/FileRecords.h"
 #include "Platform/Quartz/CGImage.h"
+
+class SSite;
 
 class SGraphicCollection : public SCollectionNode {
 public:
@@ -19,6 +22,9 @@ public:
     virtual Handle FindGraphic(Site* site) const = 0;
     // True when this collection gave the block and takes it back.
     virtual bool ReleaseGraphic(Handle data, const Site* site) const = 0;
+    // Makes the picture file the site's graphic, kept by this collection under the name.
+    // Failures are thrown; a collection that cannot import throws unimpErr.
+    virtual void ImportGraphic(SSite& site, const FSSpec& file, const char* name);
     // The site's full Quartz image, empty when the collection has none.
     virtual CGImageAutoRef FindCGGraphic(Site* site) const = 0;
     // True when this collection takes the image back.

@@ -7,10 +7,14 @@
 #include "GUI/GraphicsTable/SBMVolumeGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 
+#include "GUI/Sites/SSite.h"
+
+#include "Platform/Core/MacErrors.h"
 #include "Platform/Core/MacEvents.h"
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Framework/LListener.h"
 #include "Support/CaseNames.h"
+#include "Support/ThrowsCode.h"
 #include "Toolbox/FileTestSupport.h"
 #include "Toolbox/MVolumeIterator.h"
 
@@ -108,6 +112,14 @@ TEST_F(GraphicCollectionsTest, FileInPlaceOfTheFolderLeavesACollectionWithoutIt)
                   .find("GUI/Graphics Table/SBMDefaultGraphicCollection, Line 60"),
               std::string::npos);
     EXPECT_TRUE(collection->GetCollectionTable().empty());
+}
+
+// A picture file cannot be imported into the program's own graphics yet.
+TEST_F(GraphicCollectionsTest, DefaultCollectionDoesNotImportYet) {
+    SBMDefaultGraphicCollection collection(Application());
+    SSite site(kGraphicSite, 0, {0, 0}, 100, 100, 1, nullptr);
+    const MFileSpec file = In(Work(), "picture");
+    EXPECT_THROWS_CODE(collection.ImportGraphic(site, file, ""), unimpErr);
 }
 
 class Recorder : public LListener {
