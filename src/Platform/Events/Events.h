@@ -91,6 +91,8 @@ UInt32 GetDblTime();
 UInt32 GetCaretTime();
 // Rings the display's bell (nothing without a display).
 void SysBeep(SInt16 duration);
+// How many times SysBeep was called in the process, for tests of the beeps the program gives.
+UInt32 SysBeepCount();
 // Waits numTicks ticks while pumping; *finalTicks (when not null) is the tick count after.
 void Delay(UInt32 numTicks, UInt32* finalTicks);
 

@@ -248,6 +248,15 @@ UInt32 GetCaretTime() {
     return ms > 0 ? UInt32(ms) * 60 / 2000 : kDefaultCaretTicks;
 }
 
+namespace {
+UInt32 sBeeps = 0;
+}
+
 void SysBeep(SInt16) {
+    ++sBeeps;
     if (GdkDisplay* display = gdk_display_get_default()) gdk_display_beep(display);
+}
+
+UInt32 SysBeepCount() {
+    return sBeeps;
 }

@@ -248,6 +248,14 @@ TEST_F(Events, DelayWaitsTheTicksAndKeepsTheQueue) {
     EXPECT_EQ(EventsQueueLength(), 1);
 }
 
+// Every beep is counted, with or without a display to ring.
+TEST_F(Events, BeepsAreCounted) {
+    const UInt32 before = SysBeepCount();
+    SysBeep(1);
+    SysBeep(30);
+    EXPECT_EQ(SysBeepCount() - before, 2u);
+}
+
 // An update or activate event names its window by pointer: the message must hold one whole.
 static_assert(sizeof(EventMessage) >= sizeof(void*));
 

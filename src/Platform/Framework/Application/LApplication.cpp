@@ -6,6 +6,7 @@
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Resources/MacResources.h"
+#include "Platform/Scrap/Scrap.h"
 
 #include <cstdio>
 
@@ -104,6 +105,8 @@ void LApplication::Run() {
     }
     while (mState != programState_Quitting)
         Guarded([this] { ProcessNextEvent(); });
+    // What the program put on the clipboard outlives it through the desktop's clipboard manager.
+    ScrapStoreAtQuit();
 }
 
 void LApplication::DoLaunch() {
