@@ -256,6 +256,52 @@ TEST_F(ModelObjectTest, TokensStandOnlyForLiveObjects) {
     EXPECT_EQ(Resolved(first), std::vector<LModelObject*>{b});
 }
 
+// A container whose elements by position may give no token, as one that only logs a position
+// past its elements does.
+class Gaps : public LModelObject {
+public:
+    SInt32 CountSubModels(DescType) const override { return 3; }
+    void GetSubModelByPosition(DescType, SInt32 position, AEDesc& token) const override {
+        if (position >= 1 && position <= 3 && position != 2)
+            PutInToken(&boxes[size_t(position - 1)], token);
+    }
+    SInt32 GetPositionOfSubModel(DescType, const LModelObject* sub) const override {
+        for (size_t i = 0; i < 3; ++i)
+            if (&boxes[i] == sub) return SInt32(i + 1);
+        LException::Throw(errAENoSuchObject);
+    }
+    LModelObject boxes[3];
+};
+
+TEST(ModelDirector, APositionThatGivesNoTokenNamesNoObject) {
+    Gaps gaps;
+    LModelDirector director(&gaps);
+    StAEDescriptor null, two, second, one, first, bounds, current, range, token;
+    Long(2, two);
+    Specifier(cBox, null, formAbsolutePosition, two, second);
+    EXPECT_THROW(LModelDirector::Resolve(second, token), LException);
+    // A range through it fails the same way.
+    AECreateDesc(typeCurrentContainer, nullptr, 0, &current);
+    StAEDescriptor k1, k3, from, to;
+    Long(1, k1);
+    Long(3, k3);
+    Specifier(cBox, current, formAbsolutePosition, k1, from);
+    Specifier(cBox, current, formAbsolutePosition, k3, to);
+    CreateRangeDescriptor(&from, &to, false, &bounds);
+    Specifier(cBox, null, formRange, bounds, range);
+    try {
+        StAEDescriptor listed;
+        LModelDirector::Resolve(range, listed);
+        ADD_FAILURE() << "the range resolved";
+    } catch (const LException& e) {
+        EXPECT_EQ(e.GetErrorCode(), errAENoSuchObject);
+    }
+    Long(1, one);
+    Specifier(cBox, null, formAbsolutePosition, one, first);
+    LModelDirector::Resolve(first, token);
+    EXPECT_EQ(LModelObject::GetModelFromToken(token), &gaps.boxes[0]);
+}
+
 TEST_F(ModelObjectTest, ASubModelMovesToAnIndexAndPositionsFollow) {
     std::vector<LModelObject*> order;
     auto Order = [&] {

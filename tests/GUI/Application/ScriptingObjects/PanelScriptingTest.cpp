@@ -7,6 +7,8 @@
 #include "GUI/Application/ScriptingObjects/SPanelSelectionModelObject.h"
 #include "GUI/Application/ScriptingObjects/SSiteModelObject.h"
 #include "GUI/Document/ScriptingTestSupport.h"
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
+#include "GUI/GraphicsTable/TestGraphicCollection.h"
 #include "GUI/Serialization/ProjectTestSupport.h"
 
 #include "Support/CaseNames.h"
@@ -248,6 +250,24 @@ TEST_P(SiteProperty, AnswersByTheSiteKind) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SiteProperty, testing::ValuesIn(kSiteCases), DescribedCaseName());
 
+TEST_F(PanelScripting, AGraphicIsInACollectionWhenTheRegistryFindsIt) {
+    auto* collection = new GraphicsTest::TestGraphicCollection;
+    collection->AddGraphic("Rose", NewHandle(8));
+    SGraphicRegistry registry(collection);
+    HORef<SQuilloryModel> model = SignWithEveryKind();
+    SQuilloryDoc& doc = *NewDoc(model);
+    const Spec panel = Document(doc).Element(kPanel, 1);
+    const size_t released = collection->released.size();
+    const std::pair<SInt32, bool> cases[] = {{kGraphic, true}, {kSymbol, false}, {kShape, false}};
+    for (const auto& [position, found] : cases) {
+        const Value value = GetValue(panel.Element(kSite, position).Property(FourCC("Pgra")));
+        ASSERT_EQ(value.err, noErr);
+        EXPECT_EQ(value.As<Boolean>() != 0, found) << position;
+    }
+    // The graphic it found went back to the collection.
+    EXPECT_EQ(collection->released.size(), released + 1);
+}
+
 TEST_F(PanelScripting, SitesAreFoundInDrawingOrderAndAgainInOneEvent) {
     HORef<SQuilloryModel> model = SignWithEveryKind();
     SQuilloryDoc& doc = *NewDoc(model);
@@ -264,8 +284,17 @@ TEST_F(PanelScripting, SitesAreFoundInDrawingOrderAndAgainInOneEvent) {
         EXPECT_EQ(object->GetDocModel(), &doc);
         EXPECT_EQ(object->GetPanelModel()->GetPositionOfSubModel(kSite, object), position);
     }
-    EXPECT_EQ(Resolved<SSiteModelObject>(panel.Element(kSite, 1))->GetSite(), sites.front());
+    SSiteModelObject* first = Resolved<SSiteModelObject>(panel.Element(kSite, 1));
+    EXPECT_EQ(first->GetSite(), sites.front());
+    // A site deleted from the project while its object lives stays readable through it, and
+    // has no place in the panel any more.
+    model->GetPanel(0)->GetSiteList().pop_front();
+    StAEDescriptor kind;
+    first->GetAEProperty(FourCC("Pstp"), StAEDescriptor(), kind);
+    EXPECT_EQ(Bytes(kind).bytes, Code("Kmsg"));
+    EXPECT_THROW(first->GetPanelModel()->GetPositionOfSubModel(kSite, first), LException);
     LModelObject::FinalizeLazies();
+    model->GetPanel(0)->GetSiteList().push_front(ProjectTest::StoredSite(kTextSite, 1));
     EXPECT_EQ(GetValue(panel.Element(kSite, kSiteCount + 1).Property(FourCC("Pstp"))).err,
               errAENoSuchObject);
     const Value count = GetValue(panel.Property(FourCC("Psct")));
