@@ -1,7 +1,7 @@
 #pragma once
 // A panel's selection as a scripting object: the property 'sele' of a panel object, made for
 // one event. Its data is its own specifier; setting its data sets its 'selected' property
-// ('selc'). SPanelSelectionModelProperty is the base of the selection's properties.
+// ('selc').
 
 #include "GUI/Application/ScriptingObjects/SPanelModelProperty.h"
 
@@ -15,16 +15,4 @@ public:
 
     void GetDataDesc(const AEDesc& requestedType, AEDesc& outValue) const override;
     void SetDataDesc(const AEDesc& value, AEDesc& reply) override;
-};
-
-class SPanelSelectionModelProperty : public SModelProperty {
-public:
-    using SModelProperty::SModelProperty;
-
-    SPanelSelectionModelObject* GetSelectionModel() const {
-        return dynamic_cast<SPanelSelectionModelObject*>(GetSuperModel());
-    }
-    SQuilloryDoc* GetDocModel() const {
-        return GetSelectionModel() != nullptr ? GetSelectionModel()->GetDocModel() : nullptr;
-    }
 };

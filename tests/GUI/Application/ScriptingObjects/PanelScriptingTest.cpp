@@ -5,7 +5,9 @@
 #include "GUI/Application/ScriptingObjects/SModelProperty.h"
 #include "GUI/Application/ScriptingObjects/SPanelModelObject.h"
 #include "GUI/Application/ScriptingObjects/SPanelSelectionModelObject.h"
+#include "GUI/Application/ScriptingObjects/SPanelSelectionModelProperty.h"
 #include "GUI/Application/ScriptingObjects/SSiteModelObject.h"
+#include "GUI/Application/ScriptingObjects/SSiteModelProperty.h"
 #include "GUI/Document/ScriptingTestSupport.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/GraphicsTable/TestGraphicCollection.h"
@@ -363,6 +365,38 @@ TEST_F(PanelScripting, TheSelectionIsThePanelsOwnObject) {
     StAEDescriptor data;
     AECreateDesc(typeBoolean, &on, sizeof on, &data);
     EXPECT_EQ(SetValue(selection, data), errAEUnknownObjectType);
+}
+
+TEST_F(PanelScripting, PropertyBasesReachTheObjectsTheyBelongTo) {
+    HORef<SQuilloryModel> model = SignWithEveryKind();
+    SQuilloryDoc& doc = *NewDoc(model);
+    const Spec panel = Document(doc).Element(kPanel, 1);
+    SPanelModelObject* panelObject = Resolved<SPanelModelObject>(panel);
+    SSiteModelObject* site = Resolved<SSiteModelObject>(panel.Element(kSite, kGraphic));
+    auto* selection = Resolved<SPanelSelectionModelObject>(panel.Property(FourCC("sele")));
+    ASSERT_TRUE(panelObject != nullptr && site != nullptr && selection != nullptr);
+
+    const SSiteModelProperty ofSite(FourCC("font"), site, false);
+    EXPECT_EQ(ofSite.GetSiteModel(), site);
+    EXPECT_EQ(ofSite.GetSite(), site->GetSite());
+    EXPECT_EQ(ofSite.GetPanel(), model->GetPanel(0));
+    EXPECT_EQ(ofSite.GetPane(), doc.GetPane());
+    const SPanelModelProperty ofPanel(FourCC("Ptst"), panelObject, false);
+    EXPECT_EQ(ofPanel.GetPanelModel(), panelObject);
+    EXPECT_EQ(ofPanel.GetDocModel(), &doc);
+    const SPanelSelectionModelProperty ofSelection(FourCC("ptsz"), selection, false);
+    EXPECT_EQ(ofSelection.GetSelectionModel(), selection);
+    EXPECT_EQ(ofSelection.GetDocModel(), &doc);
+
+    // A property of an object of another class reaches nothing.
+    const SSiteModelProperty misplaced(FourCC("font"), panelObject, false);
+    EXPECT_EQ(misplaced.GetSiteModel(), nullptr);
+    EXPECT_EQ(misplaced.GetSite(), nullptr);
+    EXPECT_EQ(misplaced.GetPane(), nullptr);
+    const SPanelModelProperty onSite(FourCC("Ptst"), site, false);
+    EXPECT_EQ(onSite.GetDocModel(), nullptr);
+    const SPanelSelectionModelProperty onPanel(FourCC("ptsz"), panelObject, false);
+    EXPECT_EQ(onPanel.GetDocModel(), nullptr);
 }
 
 TEST_F(PanelScripting, APropertySetToAnotherPropertyTakesItsCurrentValue) {
