@@ -19,6 +19,7 @@
 #include <vector>
 
 class LDocument;
+class LSingleDoc;
 class LWindow;
 class SColorRegistry;
 class SEffectRegistry;
@@ -120,13 +121,16 @@ public:
     virtual LDocument* OpenFileDocument(FSSpec* file, const AEDesc& event);
     virtual LDocument* OpenDocumentAE(FSSpec* file, const AEDesc& event);
     void OpenDocument(FSSpec* file) override;
-    // The open-documents event: its direct object as a list of files, each opened with the
-    // event's properties. A file that does not open is shown in the alert ALRT_CannotOpen and
-    // logged, and the others still open. Printing documents is not handled (no printing).
+    // The document of the file as OpenFileDocument gives it, printed (its DoPrint). Answers it.
+    virtual LDocument* PrintDocumentAE(FSSpec* file, const AEDesc& event);
+    void PrintDocument(FSSpec* file) override;
+    // The open- and print-documents events: the direct object as a list of files, each opened
+    // (or opened and printed) with the event's properties. A file that does not open is shown
+    // in the alert ALRT_CannotOpen and logged, and the others still go.
     virtual void DoAEOpenOrPrintDoc(const AppleEvent& event, AppleEvent& reply, SInt32 eventNumber);
     virtual void OpenOrPrintDocListAE(const AEDesc& list, SInt32 eventNumber, const AEDesc& event);
     // The files named at launch open as the open-documents event opens them (without
-    // properties), each through OpenDocument.
+    // properties); to print them the program sends itself the print-documents event.
     using LDocApplication::DoAEOpenOrPrintDoc;
     void DoAEOpenOrPrintDoc(const std::vector<FSSpec>& files, bool print) override;
 
@@ -147,6 +151,35 @@ public:
     LModelObject* HandleCreateElementEvent(DescType elemClass, DescType insertPosition,
                                            LModelObject* target, const AppleEvent& event,
                                            AppleEvent& reply) override;
+
+    // The object model. The application's project documents are its elements of class 'docu'
+    // in the order of their windows, front to back (past the last: errAENoSuchObject); its
+    // properties are 'Pref' (the preferences object), 'Plfm' and 'Pdfm' (the container and
+    // site record versions written, unsigned longs; settable only when the resources hold a
+    // 'tool' 128, else errAENoSuchObject, within 3 to 5 and 257 to 259, else
+    // kAEValueOutOfRange) and 'Pmru' (the recent documents, a list of file specifications;
+    // setting it registers each file of the list). Any other class or property is the
+    // framework's.
+    static constexpr DescType pRecentDocuments = FourCC("Pmru");
+    static constexpr DescType pContainerFormat = FourCC("Plfm");
+    static constexpr DescType pSiteFormat = FourCC("Pdfm");
+    static constexpr ResType kFormatToolType = FourCC("tool");
+    static constexpr ResIDT kFormatToolID = 128;
+    static constexpr OSErr kAEValueOutOfRange = -15279;
+    void GetSubModelByPosition(DescType modelID, SInt32 position, AEDesc& outToken) const override;
+    SInt32 GetPositionOfSubModel(DescType modelID, const LModelObject* subModel) const override;
+    void GetAEProperty(DescType property, const AEDesc& requestedType,
+                       AEDesc& outPropertyDesc) const override;
+    void SetAEProperty(DescType property, const AEDesc& value, AEDesc& outAEReply) override;
+    bool AEPropertyExists(DescType property) const override;
+    // The first open single-window document whose window it is, or null.
+    static LSingleDoc* FindSingleDocFromWindow(LWindow* window);
+    // The n-th window (1-based, front to back) whose document is of the class: its document's
+    // token; errAENoSuchObject when there is none.
+    static void GetSingleDocByPosition(DescType modelID, SInt32 position, AEDesc& outToken);
+    // The position of the document's window among those windows; errAENoSuchObject when it is
+    // not there.
+    static SInt32 GetPositionOfSingleDoc(DescType modelID, const LModelObject* model);
 
     // Makes a floating window from the layout under the application and keeps it among the
     // palettes; the toggle command (0: none) shows and hides it. Returns the window.
@@ -219,9 +252,9 @@ private:
     // every update), and its modal run: 1, or 0 with the failure logged.
     static int PrepareProgressDialog(int disc);
     static int RunProgressDialogModal();
-    // Opens the file with the event's properties (null: through OpenDocument), showing and
-    // logging its failure.
-    void OpenOneDocument(FSSpec& file, const AEDesc* event);
+    // Opens (or prints) the file with the event's properties (null: opens it through
+    // OpenDocument), showing and logging its failure.
+    void OpenOneDocument(FSSpec& file, const AEDesc* event, bool print);
     // The window layer's hook while the application runs: a change of the display reaches the
     // application as its own display-changed event ('BMrk' 'dspl'), sent to itself; a failure
     // to send it is logged.

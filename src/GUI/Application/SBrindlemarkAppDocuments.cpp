@@ -1,5 +1,6 @@
-// The application's documents: opening the files handed to it (the open-documents event, the
-// files named at launch, Open), and new projects made by the make-new-document event.
+// The application's documents: opening and printing the files handed to it (the open- and
+// print-documents events, the files named at launch, Open), and new projects made by the
+// make-new-document event.
 
 #include "GUI/Application/SBrindlemarkApp.h"
 
@@ -27,6 +28,7 @@
 #include "Platform/Framework/StAEDescriptor.h"
 #include "Platform/Framework/UAppleEventsMgr.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Processes/Processes.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/TextUtils.h"
 
@@ -292,6 +294,17 @@ void SBrindlemarkApp::OpenDocument(FSSpec* file) {
     OpenDocumentAE(file, none);
 }
 
+LDocument* SBrindlemarkApp::PrintDocumentAE(FSSpec* file, const AEDesc& event) {
+    LDocument* document = OpenFileDocument(file, event);
+    if (document != nullptr) document->DoPrint();
+    return document;
+}
+
+void SBrindlemarkApp::PrintDocument(FSSpec* file) {
+    const AEDesc none{typeNull, nullptr};
+    PrintDocumentAE(file, none);
+}
+
 void SBrindlemarkApp::DoAEOpenOrPrintDoc(const AppleEvent& event, AppleEvent&, SInt32 eventNumber) {
     StAEDescriptor list;
     LException::ThrowIfOSErr(AEGetParamDesc(&event, keyDirectObject, typeAEList, &list));
@@ -300,8 +313,6 @@ void SBrindlemarkApp::DoAEOpenOrPrintDoc(const AppleEvent& event, AppleEvent&, S
 
 void SBrindlemarkApp::OpenOrPrintDocListAE(const AEDesc& list, SInt32 eventNumber,
                                            const AEDesc& event) {
-    // Projects have no printing yet: a print-documents event prints nothing and says so.
-    if (eventNumber != ae_OpenDoc) LException::Throw(errAEEventNotHandled);
     SInt32 count = 0;
     LException::ThrowIfOSErr(AECountItems(&list, &count));
     for (SInt32 index = 1; index <= count; ++index) {
@@ -312,16 +323,18 @@ void SBrindlemarkApp::OpenOrPrintDocListAE(const AEDesc& list, SInt32 eventNumbe
         LException::ThrowIfOSErr(
             AEGetNthPtr(&list, index, typeFSS, &keyword, &type, &file, sizeof file, &size));
         if (size != Size(sizeof file) || file.name[0] > 63) LException::Throw(errAECoercionFail);
-        OpenOneDocument(file, &event);
+        OpenOneDocument(file, &event, eventNumber != ae_OpenDoc);
     }
 }
 
-void SBrindlemarkApp::OpenOneDocument(FSSpec& file, const AEDesc* event) {
+void SBrindlemarkApp::OpenOneDocument(FSSpec& file, const AEDesc* event, bool print) {
     try {
-        if (event != nullptr)
-            OpenDocumentAE(&file, *event);
-        else
+        if (event == nullptr)
             OpenDocument(&file);
+        else if (print)
+            PrintDocumentAE(&file, *event);
+        else
+            OpenDocumentAE(&file, *event);
     } catch (...) {
         Str255 reason;
         long code = 0;
@@ -334,13 +347,25 @@ void SBrindlemarkApp::OpenOneDocument(FSSpec& file, const AEDesc* event) {
 }
 
 void SBrindlemarkApp::DoAEOpenOrPrintDoc(const std::vector<FSSpec>& files, bool print) {
-    if (print) {
-        LDocApplication::DoAEOpenOrPrintDoc(files, print);
+    if (!print) {
+        // As the open-documents event opens them, without properties.
+        for (FSSpec file : files)
+            OpenOneDocument(file, nullptr, false);
         return;
     }
-    // As the open-documents event opens them, without properties.
-    for (FSSpec file : files)
-        OpenOneDocument(file, nullptr);
+    // Printing goes as the print-documents event the program sends itself, so that it is
+    // handled (and can be recorded) as every print request is.
+    ProcessSerialNumber self{0, kCurrentProcess};
+    StAEDescriptor target, event, reply, list;
+    LException::ThrowIfOSErr(AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target));
+    LException::ThrowIfOSErr(AECreateAppleEvent(kCoreEventClass, kAEPrintDocuments, &target,
+                                                kAutoGenerateReturnID, kAnyTransactionID, &event));
+    LException::ThrowIfOSErr(AECreateList(nullptr, 0, false, &list));
+    for (const FSSpec& file : files)
+        LException::ThrowIfOSErr(AEPutPtr(&list, 0, typeFSS, &file, sizeof file));
+    LException::ThrowIfOSErr(AEPutParamDesc(&event, keyDirectObject, &list));
+    LException::ThrowIfOSErr(AESend(&event, &reply, kAENoReply | kAECanInteract, kAENormalPriority,
+                                    kAEDefaultTimeout, nullptr, nullptr));
 }
 
 LModelObject* SBrindlemarkApp::MakeNewDocumentAE(const AEDesc& event) {

@@ -11,10 +11,13 @@
 #include "GUI/FileCommands/CardFold/SCardFoldDialog.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
+#include "GUI/Serialization/SSiteFormatter.h"
+#include "GUI/Serialization/SVexResFormatter.h"
 #include "GUI/Sites/CalendarTestSupport.h"
 
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/Controls/LStdButton.h"
+#include "Platform/Framework/LModelDirector.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LCaption.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
@@ -133,11 +136,16 @@ protected:
 
     // A make-new-document event of the class, as the chooser sends it, with the properties.
     OSErr SendCreate(const MAERecord& properties, DescType documentClass = FourCC("docu")) {
+        StAEDescriptor reply;
+        return SendCreate(properties, reply, documentClass);
+    }
+    OSErr SendCreate(const MAERecord& properties, StAEDescriptor& reply,
+                     DescType documentClass = FourCC("docu")) {
         StAEDescriptor event;
         MakeEvent(kAECoreSuite, kAECreateElement, event);
         AEPutParamPtr(&event, FourCC("kocl"), typeType, &documentClass, sizeof documentClass);
         AEPutParamDesc(&event, SBrindlemarkApp::keyAEProperties, properties);
-        return Send(event);
+        return Send(event, reply);
     }
     // The properties naming a layout by its name and file.
     static MAERecord Layout(const std::string& name, const MFileSpec& file) {
@@ -185,11 +193,50 @@ protected:
                            &event);
     }
 
+    // The event sent to the program, its reply kept.
+    static OSErr Send(const StAEDescriptor& event, StAEDescriptor& reply) {
+        return AESend(&event.Get(), &reply, kAEWaitReply, kAENormalPriority, kAEDefaultTimeout,
+                      nullptr, nullptr);
+    }
+    // The object the reply's direct object names, found through the object model.
+    static LModelObject* NamedBy(const StAEDescriptor& reply) {
+        StAEDescriptor specifier, token;
+        if (AEGetParamDesc(&reply.Get(), keyDirectObject, typeWildCard, &specifier) != noErr)
+            return nullptr;
+        LModelDirector::Resolve(specifier, token);
+        return LModelObject::GetModelFromToken(token);
+    }
+    // The specifier of the application's property.
+    static void PropertySpecifier(DescType property, StAEDescriptor& out) {
+        StAEDescriptor application, key;
+        AECreateDesc(typeType, &property, sizeof property, &key);
+        CreateObjSpecifier(cProperty, &application, formPropertyID, &key, false, &out);
+    }
+    // A get-data event for the application's property: its value in out.
+    static OSErr GetProperty(DescType property, StAEDescriptor& out) {
+        StAEDescriptor event, specifier, reply;
+        MakeEvent(kAECoreSuite, kAEGetData, event);
+        PropertySpecifier(property, specifier);
+        AEPutParamDesc(&event, keyDirectObject, &specifier);
+        const OSErr err = Send(event, reply);
+        out.Clear();
+        AEGetParamDesc(&reply.Get(), keyDirectObject, typeWildCard, &out);
+        return err;
+    }
+    // A set-data event for the application's property.
+    static OSErr SetProperty(DescType property, const AEDesc& value) {
+        StAEDescriptor event, specifier, reply;
+        MakeEvent(kAECoreSuite, kAESetData, event);
+        PropertySpecifier(property, specifier);
+        AEPutParamDesc(&event, keyDirectObject, &specifier);
+        AEPutParamDesc(&event, keyAEData, &value);
+        return Send(event, reply);
+    }
+
 private:
     static OSErr Send(const StAEDescriptor& event) {
         StAEDescriptor reply;
-        return AESend(&event.Get(), &reply, kAEWaitReply, kAENormalPriority, kAEDefaultTimeout,
-                      nullptr, nullptr);
+        return Send(event, reply);
     }
 
     SQuilloryModel::CardType mCardType = 0;
@@ -624,22 +671,240 @@ TEST_F(AppDocuments, AStationeryPadOpensUntitledAndClean) {
     ExpectSameSites(*doc->GetPane()->Model()->Panel(), *Read(file)->Panel());
 }
 
-// The files named at launch go as the open-documents event; printing is not there to be asked
-// for.
+// The files named at launch go as the open-documents event.
 TEST_F(AppDocuments, TheLaunchFilesOpenAsTheEventOpensThem) {
     const MFileSpec file = SaveSign("Sign.psn", 1);
     mProgram->DoAEOpenOrPrintDoc(std::vector<FSSpec>{file}, false);
     ASSERT_NE(Only(), nullptr);
     EXPECT_EQ(TitleOf(*Only()), "Sign.psn");
-    StAEDescriptor event, list;
-    AECreateList(nullptr, 0, false, &list);
-    const FSSpec& spec = file;
-    AEPutPtr(&list, 0, typeFSS, &spec, sizeof spec);
-    AppleEvent reply{typeNull, nullptr};
-    MakeEvent(kCoreEventClass, kAEPrintDocuments, event);
-    AEPutParamDesc(&event, keyDirectObject, &list);
-    EXPECT_THROWS_CODE(mProgram->DoAEOpenOrPrintDoc(event, reply, ae_PrintDoc),
-                       errAEEventNotHandled);
+}
+
+// ---- the application's object model
+
+// A resource file of the test's own, made current, carrying an empty resource of the type and
+// id; closed when it goes.
+class StTestResource {
+public:
+    StTestResource(ResType type, ResIDT id) {
+        OSErr err = noErr;
+        mFile = MacResources::NewFork(
+            3, [](const std::vector<UInt8>&) { return noErr; }, &err);
+        EXPECT_NE(mFile, -1);
+        UseResFile(mFile);
+        AddResource(NewHandle(0), type, id, nullptr);
+    }
+    ~StTestResource() { CloseResFile(mFile); }
+    StTestResource(const StTestResource&) = delete;
+    StTestResource& operator=(const StTestResource&) = delete;
+
+private:
+    SInt16 mFile = -1;
+};
+
+// Ends the calendar date dialog with Cancel once it runs, which keeps the month and year of
+// new projects.
+struct CancelCalendarDate : LPeriodical {
+    CancelCalendarDate() { StartRepeating(); }
+    void SpendTime(const EventRecord&) override {
+        for (LCommander* at = LCommander::GetTarget(); at; at = at->GetSuperCommander())
+            if (auto* dialog = dynamic_cast<SCalendarDateDialog*>(at)) {
+                dialog->ListenToMessage(msg_Cancel, nullptr);
+                StopRepeating();
+                return;
+            }
+    }
+};
+
+struct CreateCase {
+    const char* name;
+    std::function<HORef<SQuilloryModel>()> layout;
+    std::function<void(MAERecord&)> properties;
+    std::function<void(SQuilloryDoc&)> check;
+};
+
+void PrintTo(const CreateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+HORef<SQuilloryModel> MonthCalendar() {
+    HORef<SQuilloryModel> layout =
+        new SQuilloryModel(sCalendar.GetPanelType(0, 0), "Times", &sCalendar, 0);
+    CalendarModules::AddMonthlyModule(*layout->Panel());
+    return layout;
+}
+
+class CreateEvents : public AppDocuments, public ::testing::WithParamInterface<CreateCase> {};
+
+// The reply of a script's create event names the new project, which 'docu' by position then
+// finds, though a project opened before was first in the list of documents.
+TEST_P(CreateEvents, AnswerTheNewDocument) {
+    const CreateCase& c = GetParam();
+    UControlRegistry::RegisterClasses();
+    TRegistrar<LDialogBox>::Register();
+    TRegistrar<LCaption>::Register();
+    TRegistrar<LStdButton>::Register();
+    SDialogHandler::SetDefaultResFile(CurResFile());
+    CalendarModules::GiveCalendarNames();
+    ASSERT_EQ(SendOpen({SaveSign("Before.psn", 1)}), noErr);
+    LDocument* before = Only();
+    ASSERT_NE(before, nullptr);
+
+    HORef<SQuilloryModel> layout = c.layout();
+    const std::string file = "Made." + std::string(layout->GetDocType()->GetFileExtension());
+    MAERecord properties = Layout("Made", SaveLayout(file, *layout));
+    c.properties(properties);
+    StAEDescriptor reply;
+    {
+        CancelCalendarDate cancel;
+        ASSERT_EQ(SendCreate(properties, reply), noErr);
+    }
+    ASSERT_EQ(LDocument::GetDocumentList().GetCount(), 2u);
+    auto* made = dynamic_cast<SQuilloryDoc*>(LDocument::GetDocumentList()[2]);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(NamedBy(reply), made);
+    EXPECT_EQ(made->GetModelKind(), FourCC("docu"));
+    c.check(*made);
+}
+
+const CreateCase kCreateCases[] = {
+    {"a calendar's month and year", MonthCalendar,
+     [](MAERecord& p) {
+         const SInt16 month = 4;
+         const SInt32 year = 2031;
+         p.PutKeyPtr(typeSInt16, &month, sizeof month, FourCC("laym"));
+         p.PutKeyPtr(typeSInt32, &year, sizeof year, FourCC("layy"));
+     },
+     [](SQuilloryDoc& doc) {
+         EXPECT_TRUE(doc.IsCalendar());
+         EXPECT_EQ(doc.GetPane()->Model()->GetMonth(), SQuilloryModel::Month(4));
+         EXPECT_EQ(doc.GetPane()->Model()->GetYear(), 2031);
+     }},
+    {"a fold the layout does not allow", WideCard,
+     [](MAERecord& p) {
+         const OSType fold = FourCC("Kfts");
+         p.PutKeyPtr(typeEnumerated, &fold, sizeof fold, FourCC("layf"));
+     },
+     [](SQuilloryDoc& doc) {
+         // Wide panels allow the wide folds 2 and 3 only: the lowest replaces fold 0.
+         EXPECT_EQ(SQuilloryModel::NewCardType(), 0u);
+         EXPECT_EQ(doc.GetPane()->Model()->GetCardType(), 2u);
+     }},
+    {"an invisible project", TextSign,
+     [](MAERecord& p) {
+         const Boolean visible = false;
+         p.PutKeyPtr(typeBoolean, &visible, sizeof visible, FourCC("pvis"));
+     },
+     [](SQuilloryDoc& doc) { EXPECT_FALSE(doc.GetWindow()->IsVisible()); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Events, CreateEvents, ::testing::ValuesIn(kCreateCases),
+                         DescribedCaseName());
+
+// 'docu' by position follows the windows from front to back, and past the last there is none.
+TEST_F(AppDocuments, ProjectDocumentsAreFoundByTheirWindowsFrontToBack) {
+    const MFileSpec a = SaveSign("A.psn", 1), b = SaveSign("B.psn", 2), c = SaveSign("C.psn", 3);
+    ASSERT_EQ(SendOpen({a, b, c}), noErr);
+    ASSERT_EQ(SendOpen({a}), noErr);
+    const TArray<LDocument*>& list = LDocument::GetDocumentList();
+    ASSERT_EQ(list.GetCount(), 3u);
+    const std::vector<LDocument*> frontToBack = {list[1], list[3], list[2]};
+    for (SInt32 position = 1; position <= 3; ++position) {
+        SCOPED_TRACE(position);
+        StAEDescriptor application, key, specifier, token;
+        CreateOffsetDescriptor(position, &key);
+        CreateObjSpecifier(cDocument, &application, formAbsolutePosition, &key, false, &specifier);
+        LModelDirector::Resolve(specifier, token);
+        EXPECT_EQ(LModelObject::GetModelFromToken(token), frontToBack[size_t(position - 1)]);
+        EXPECT_EQ(mProgram->GetPositionOfSubModel(cDocument, frontToBack[size_t(position - 1)]),
+                  position);
+    }
+    StAEDescriptor event, application, key, past;
+    CreateOffsetDescriptor(4, &key);
+    CreateObjSpecifier(cDocument, &application, formAbsolutePosition, &key, false, &past);
+    MakeEvent(kAECoreSuite, kAEGetData, event);
+    AEPutParamDesc(&event, keyDirectObject, &past);
+    StAEDescriptor reply;
+    EXPECT_EQ(Send(event, reply), errAENoSuchObject);
+}
+
+std::vector<std::string> FileNames(const AEDesc& list) {
+    std::vector<std::string> names;
+    SInt32 count = 0;
+    AECountItems(&list, &count);
+    for (SInt32 index = 1; index <= count; ++index) {
+        FSSpec file{};
+        AEKeyword keyword = 0;
+        DescType type = 0;
+        Size size = 0;
+        if (AEGetNthPtr(&list, index, typeFSS, &keyword, &type, &file, sizeof file, &size) == noErr)
+            names.emplace_back(reinterpret_cast<const char*>(file.name + 1), file.name[0]);
+    }
+    return names;
+}
+
+// 'Pmru' lists the recent documents, oldest first; setting it registers each file of a list.
+TEST_F(AppDocuments, TheRecentDocumentsAreAPropertyThatRegistersAList) {
+    const MFileSpec a = SaveSign("A.psn", 1), b = SaveSign("B.psn", 2), c = SaveSign("C.psn", 3);
+    ASSERT_EQ(SendOpen({a, b}), noErr);
+    StAEDescriptor recent;
+    ASSERT_EQ(GetProperty(FourCC("Pmru"), recent), noErr);
+    EXPECT_EQ(FileNames(recent), (std::vector<std::string>{"A.psn", "B.psn"}));
+
+    MAEList files(nullptr, 0, false);
+    for (const MFileSpec* file : {&c, &a}) {
+        const FSSpec& spec = *file;
+        files.PutPtr(typeFSS, &spec, sizeof spec, 0);
+    }
+    ASSERT_EQ(SetProperty(FourCC("Pmru"), files), noErr);
+    ASSERT_EQ(GetProperty(FourCC("Pmru"), recent), noErr);
+    EXPECT_EQ(FileNames(recent), (std::vector<std::string>{"A.psn", "B.psn", "C.psn"}));
+
+    // A list of something else registers nothing.
+    StAEDescriptor text;
+    AECreateDesc(typeChar, "A.psn", 5, &text);
+    EXPECT_NE(SetProperty(FourCC("Pmru"), text), noErr);
+    EXPECT_EQ(mRecent->CountFiles(), 3u);
+}
+
+// 'Plfm' and 'Pdfm' read the versions the writers use; they are set only while the resources
+// hold a 'tool' 128, and then only to versions the writers know.
+TEST_F(AppDocuments, TheFormatVersionsAreSetOnlyWithTheToolAndInRange) {
+    struct Case {
+        const char* name;
+        DescType property;
+        UInt16& version;
+        UInt32 current, accepted, below, above;
+    };
+    const Case cases[] = {
+        {"container", FourCC("Plfm"), gVexResFormat, 5, 3, 2, 6},
+        {"site records", FourCC("Pdfm"), SSiteFormatter::sFormatVersion, 259, 257, 256, 260},
+    };
+    const auto set = [](DescType property, UInt32 number) {
+        StAEDescriptor value;
+        AECreateDesc(typeUInt32, &number, sizeof number, &value);
+        return SetProperty(property, value);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UInt16 saved = c.version;
+        StAEDescriptor got;
+        ASSERT_EQ(GetProperty(c.property, got), noErr);
+        UInt32 number = 0;
+        EXPECT_EQ(got.Type(), typeUInt32);
+        AEGetDescData(&got.Get(), &number, sizeof number);
+        EXPECT_EQ(number, c.current);
+        EXPECT_EQ(set(c.property, c.accepted), errAENoSuchObject);
+        EXPECT_EQ(c.version, c.current);
+        {
+            StTestResource tool(FourCC("tool"), 128);
+            EXPECT_EQ(set(c.property, c.above), -15279);
+            EXPECT_EQ(set(c.property, c.below), -15279);
+            EXPECT_EQ(c.version, c.current);
+            EXPECT_EQ(set(c.property, c.accepted), noErr);
+            EXPECT_EQ(c.version, c.accepted);
+        }
+        c.version = saved;
+    }
 }
 
 } // namespace

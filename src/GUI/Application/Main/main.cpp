@@ -127,7 +127,7 @@ std::vector<FSSpec> LaunchFiles(const std::vector<std::string>& paths) {
 }
 
 // The run after the platform is checked and the error reporter exists.
-int StartAndRun(const std::string& exe, const std::vector<std::string>& paths) {
+int StartAndRun(const std::string& exe, const std::vector<std::string>& paths, bool print) {
     const std::string appFolder = PathNames::Parent(exe);
     SModelTypeRegistry registry;
     RegisterModelTypes();
@@ -237,7 +237,7 @@ int StartAndRun(const std::string& exe, const std::vector<std::string>& paths) {
             // The application object runs the event loop until the user quits.
             SBrindlemarkApp::mCocoaBundleRef = bundle;
             SBrindlemarkApp app(appFile, prefsFolder, prefsFile);
-            app.SetLaunchDocuments(LaunchFiles(paths));
+            app.SetLaunchDocuments(LaunchFiles(paths), print);
             app.Run();
         }
         TearDownFramework();
@@ -257,7 +257,7 @@ int main(int argc, char** argv) {
     try {
         const CommandLine line = ParseCommandLine(argc, argv);
         if (!line.error.empty()) {
-            std::fprintf(stderr, "Brindlemark: %s\nUsage: brindlemark [--] [FILE...]\n",
+            std::fprintf(stderr, "Brindlemark: %s\nUsage: brindlemark [--print] [--] [FILE...]\n",
                          line.error.c_str());
             return 2;
         }
@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
         {
             SMemoryExceptionHandler memoryHandler(1030, FourCC("Estr"));
             SErrorReporter errorReporter(1060, 8192);
-            status = MeetsPlatformSpec() ? StartAndRun(exe, line.files)
+            status = MeetsPlatformSpec() ? StartAndRun(exe, line.files, line.print)
                                          : Fail("the platform does not meet the requirements", 5);
         }
         CloseResFile(appResFile);

@@ -14,10 +14,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             options = false;
             continue;
         }
+        if (options && argument == "--print") {
+            line.print = true;
+            continue;
+        }
         // A lone "-" is a file name like any other.
         if (options && argument.size() > 1 && argument[0] == '-') {
             line.error = "unknown option \"" + argument + "\"";
             line.files.clear();
+            line.print = false;
             return line;
         }
         line.files.push_back(argument);

@@ -1,8 +1,8 @@
 #pragma once
-// The program's command line: `brindlemark [--] [FILE...]`. Each file named is opened as the
-// open-documents event opens it, as a file manager hands files over through the desktop
-// entry. The program has no options; "--" ends them, so a file whose name begins with "-"
-// can still be named.
+// The program's command line: `brindlemark [--print] [--] [FILE...]`. Each file named is opened
+// as the open-documents event opens it, as a file manager hands files over through the desktop
+// entry; with "--print" each is printed as the print-documents event prints it. "--" ends the
+// options, so a file whose name begins with "-" can still be named.
 
 #include "Platform/Files/FileRecords.h"
 
@@ -12,6 +12,8 @@
 struct CommandLine {
     // The files named, as given.
     std::vector<std::string> files;
+    // "--print": the files are printed, not only opened.
+    bool print = false;
     // Empty, or what is wrong with the command line (an option the program does not have).
     std::string error;
 };

@@ -146,7 +146,7 @@ void LDocApplication::SendAEOpenDoc(const FSSpec& file) {
 void LDocApplication::DoLaunch() {
     std::vector<FSSpec> files;
     files.swap(mLaunchFiles);
-    if (!files.empty()) DoAEOpenOrPrintDoc(files, false);
+    if (!files.empty()) DoAEOpenOrPrintDoc(files, mLaunchPrint);
     if (LDocument::GetDocumentList().GetCount() == 0) StartUp();
     UpdateStartWindow();
 }

@@ -14,8 +14,11 @@ public:
     LDocApplication() = default;
     ~LDocApplication() override;
 
-    // The files to open at launch (from the command line).
-    void SetLaunchDocuments(const std::vector<FSSpec>& files) { mLaunchFiles = files; }
+    // The files to open (or, with print, to print) at launch (from the command line).
+    void SetLaunchDocuments(const std::vector<FSSpec>& files, bool print = false) {
+        mLaunchFiles = files;
+        mLaunchPrint = print;
+    }
 
     virtual void OpenDocument(FSSpec* macFSSpec);
     virtual void PrintDocument(FSSpec* macFSSpec);
@@ -56,5 +59,6 @@ protected:
 
 private:
     std::vector<FSSpec> mLaunchFiles;
+    bool mLaunchPrint = false;
     WindowRef mStartWindow = nullptr;
 };

@@ -15,6 +15,7 @@ TArray<LDocument*>& Documents() {
 } // namespace
 
 LDocument::LDocument(LCommander* super) : LCommander(super) {
+    SetModelKind(cDocument);
     Documents().AddItem(this);
     LDocApplication::DocumentListChanged();
 }
@@ -31,16 +32,20 @@ const TArray<LDocument*>& LDocument::GetDocumentList() {
 void LDocument::MakeSpecifier(AEDesc& outSpecifier) const {
     AEInitializeDesc(&outSpecifier);
     LModelObject* application = GetDefaultModel();
-    const TArray<LDocument*>& documents = Documents();
-    ArrayIndexT position = 0;
-    for (ArrayIndexT i = 1; i <= ArrayIndexT(documents.GetCount()); ++i)
-        if (documents[i] == this) position = i;
-    if (application == nullptr || position == 0) return;
+    if (application == nullptr) return;
+    // The position the application finds the document at, so that the specifier names it
+    // however the application orders its documents; none outside them.
+    SInt32 position = 0;
+    try {
+        position = application->GetPositionOfSubModel(GetModelKind(), this);
+    } catch (const LException&) {
+        return;
+    }
     StAEDescriptor container, key;
     application->MakeSpecifier(container);
-    LException::ThrowIfOSErr(CreateOffsetDescriptor(SInt32(position), &key));
-    LException::ThrowIfOSErr(CreateObjSpecifier(cDocument, &container, formAbsolutePosition, &key,
-                                                false, &outSpecifier));
+    LException::ThrowIfOSErr(CreateOffsetDescriptor(position, &key));
+    LException::ThrowIfOSErr(CreateObjSpecifier(GetModelKind(), &container, formAbsolutePosition,
+                                                &key, false, &outSpecifier));
 }
 
 Boolean LDocument::IsModified() {

@@ -55,8 +55,8 @@ public:
     // Deletes the document.
     virtual void Close();
 
-    // The document as an element of the application (the default model): class cDocument, by
-    // its position in the document list.
+    // The document as an element of the application (the default model): of its class
+    // (cDocument unless a subclass says otherwise), at the position the application gives it.
     void MakeSpecifier(AEDesc& outSpecifier) const override;
 
     Boolean ObeyCommand(CommandT command, void* ioParam) override;

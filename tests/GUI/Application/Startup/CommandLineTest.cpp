@@ -1,6 +1,7 @@
-// The command line: the files it names in their order, "--" before names that look like
-// options, options the program does not have refused; and the files' specifications, relative
-// names from the working folder, names of nothing and of folders set apart.
+// The command line: the files it names in their order, "--print" asking to print them, "--"
+// before names that look like options, options the program does not have refused; and the files'
+// specifications, relative names from the working folder, names of nothing and of folders set
+// apart.
 
 #include "GUI/Application/Startup/CommandLine.h"
 
@@ -23,6 +24,7 @@ struct LineCase {
     std::vector<const char*> arguments;
     std::vector<std::string> files;
     bool refused;
+    bool print = false;
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
@@ -38,6 +40,7 @@ TEST_P(CommandLines, NameTheFilesInOrderOrAreRefused) {
     const CommandLine line = ParseCommandLine(int(argv.size()), argv.data());
     EXPECT_EQ(line.files, c.files);
     EXPECT_EQ(!line.error.empty(), c.refused) << line.error;
+    EXPECT_EQ(line.print, c.print);
 }
 
 const LineCase kLines[] = {
@@ -48,7 +51,9 @@ const LineCase kLines[] = {
      {"a.psn", "--", "-x.psn", "--"},
      {"a.psn", "-x.psn", "--"},
      false},
-    {"an unknown option", {"a.psn", "--print", "b.psn"}, {}, true},
+    {"files to print", {"a.psn", "--print", "b.psn"}, {"a.psn", "b.psn"}, false, true},
+    {"a print option after the end of options is a name", {"--", "--print"}, {"--print"}, false},
+    {"an unknown option", {"--print", "a.psn", "--export", "b.psn"}, {}, true},
     {"a short option", {"-v"}, {}, true},
 };
 
