@@ -1,14 +1,23 @@
 // Site lists from outside bytes, as the clipboard's 'Sit#' flavour holds them: the flattened
 // descriptor, the list's merge question and its sites. A descriptor that reads flattens again
 // to bytes that read back the same; the merge question and the sites must agree; sites that
-// read are written again and must read back to the same bytes; nothing may be left behind.
+// read are written again and must read back to the same bytes; a list that reads pastes its
+// sites into a document's panel, which its undo gives back; nothing may be left behind.
 
 #include "FuzzSupport.h"
+#include "GUI/Document/SQuilloryPane.h"
+#include "GUI/EditCommands/Actions/SPasteSitesAction.h"
 #include "GUI/Serialization/SClipboardSiteFormatter.h"
 #include "GUI/Serialization/SClipboardSiteParser.h"
+#include "GUI/Sites/ModelTypes.h"
+#include "GUI/Sites/SModelTypeRegistry.h"
 #include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Core/LException.h"
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/ResourceFork.h"
+#include "Platform/Windows/Windows.h"
 #include "Toolbox/MAEList.h"
 
 #include <algorithm>
@@ -45,6 +54,51 @@ std::string Reflatten(const void* data, size_t size) {
     return flat;
 }
 
+// A sign's canvas in a hidden window, made once.
+struct Canvas {
+    SModelTypeRegistry types;
+    LCommander application{nullptr};
+    LWindow* window = nullptr;
+    SQuilloryPane* pane = nullptr;
+    Canvas() {
+        OSErr err = noErr;
+        MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
+        RegisterModelTypes();
+        SQuilloryPane::SetUseBackingStore(0);
+        const Rect bounds = {100, 100, 300, 400};
+        window = new LWindow(&application, bounds, nullptr, documentProc,
+                             windAttr_Enabled | windAttr_Targetable);
+        LPane::SetDefaultView(window);
+        LCommander::SetDefaultCommander(window);
+        pane = new SQuilloryPane(
+            SPaneInfo{
+                1, 300, 200, true, true, {true, true, true, true}, 0, 0, 0, kEnclosingSuperView},
+            SViewInfo{{300, 200}, {0, 0}, {1, 1}, 0});
+        LPane::SetDefaultView(nullptr);
+        pane->SetModel(new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0));
+    }
+};
+
+// The paste of the list into a canvas's panel adds its sites, and its undo takes them out.
+void Paste(Handle list, size_t count) {
+    static Canvas* canvas = new Canvas;
+    SQuilloryPane& pane = *canvas->pane;
+    SPanel& panel = *pane.Model()->Panel();
+    const size_t before = panel.GetSiteList().size();
+    try {
+        // Under the texts of Paste.
+        SPasteSitesAction action(1213, &pane, list, pane.GetInsertPivot());
+        action.Redo();
+        FUZZ_CHECK(panel.GetSiteList().size() == before + count,
+                   "a paste added another number of sites than the list holds");
+        action.Undo();
+    } catch (const LException&) {
+        FUZZ_CHECK(false, "a list that reads cannot be pasted");
+    }
+    FUZZ_CHECK(pane.Model()->Panel()->GetSiteList().size() == before,
+               "the undo of a paste left sites behind");
+}
+
 // False when the bytes are no list of sites.
 bool Read(Handle list, SiteList& sites) {
     try {
@@ -77,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         SiteList sites;
         const bool read = Read(list, sites);
+        if (read) Paste(list, sites.size());
         DisposeHandle(list);
         FUZZ_CHECK(answered == read, "the merge question and the sites disagree on the bytes");
         if (read) {
