@@ -121,7 +121,8 @@ public:
     virtual LDocument* OpenFileDocument(FSSpec* file, const AEDesc& event);
     virtual LDocument* OpenDocumentAE(FSSpec* file, const AEDesc& event);
     void OpenDocument(FSSpec* file) override;
-    // The document of the file as OpenFileDocument gives it, printed (its DoPrint). Answers it.
+    // The document of the file as OpenFileDocument gives it, printed (its DoPrint). A job that
+    // fails is logged and shown in the print failure alert, and the document stays. Answers it.
     virtual LDocument* PrintDocumentAE(FSSpec* file, const AEDesc& event);
     void PrintDocument(FSSpec* file) override;
     // The open- and print-documents events: the direct object as a list of files, each opened

@@ -11,6 +11,7 @@
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/GraphicsTable/SLayoutCollection.h"
+#include "GUI/Printing/SPrintout.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SPanel.h"
 #include "GUI/Sites/SQuilloryModel.h"
@@ -296,7 +297,18 @@ void SBrindlemarkApp::OpenDocument(FSSpec* file) {
 
 LDocument* SBrindlemarkApp::PrintDocumentAE(FSSpec* file, const AEDesc& event) {
     LDocument* document = OpenFileDocument(file, event);
-    if (document != nullptr) document->DoPrint();
+    if (document == nullptr) return document;
+    // The file did open: a job that fails is a print failure, shown as the print job shows
+    // its own, and the document stays open.
+    try {
+        document->DoPrint();
+    } catch (...) {
+        Str255 reason;
+        long code = 0;
+        ReasonOfFailure(reason, code);
+        CReportError::ReportError(kLogSource, __LINE__, UInt32(code));
+        SPrintout::ShowPrintFailure(SInt32(code));
+    }
     return document;
 }
 

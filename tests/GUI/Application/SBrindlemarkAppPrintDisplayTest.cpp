@@ -12,6 +12,8 @@
 #include "GUI/Sites/SSignModelType.h"
 #include "GUI/Utility/SDialogHandler.h"
 
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/Panes/LPlaceHolder.h"
 #include "Platform/Framework/Panes/PaneClasses.h"
@@ -68,6 +70,7 @@ public:
     SPrintingPane* MakePrintingPane(SQuilloryDoc* doc, SQuilloryPane* canvas, SPrintSpec* spec,
                                     GrafPtr port, bool printing, CardType,
                                     unsigned) const override {
+        if (failToMake) LException::Throw(ioErr);
         jobs.push_back({doc, mFolder / ("job-" + std::to_string(jobs.size() + 1) + ".pdf")});
         spec->SetDestinationFile(jobs.back().pdf.string());
         const RGBColor colour =
@@ -75,6 +78,7 @@ public:
         return new ColourPane(doc, canvas, spec, port, printing, colour);
     }
     mutable std::vector<Job> jobs;
+    bool failToMake = false;
 
 private:
     std::filesystem::path mFolder;
@@ -198,6 +202,22 @@ TEST_F(AppPrint, AFileAlreadyOpenPrintsFromItsDocument) {
     ASSERT_EQ(mType->jobs.size(), 1u);
     EXPECT_EQ(mType->jobs[0].document, open);
     EXPECT_EQ(Printed(mType->jobs[0]), std::vector<unsigned>{kRed});
+}
+
+// A job that fails once the file is open is shown as a print failure, with its code, and the
+// project stays open.
+TEST_F(AppPrint, AJobThatFailsIsShownAsAPrintFailure) {
+    const MFileSpec file = Project("Red");
+    mType->failToMake = true;
+    AlertAnswers answers;
+    {
+        StNestedLoopTicker ticker;
+        EXPECT_EQ(Send(kAEPrintDocuments, {file}), noErr);
+    }
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].first, std::to_string(ioErr));
+    EXPECT_NE(DocumentOf("Red"), nullptr);
+    EXPECT_TRUE(mType->jobs.empty());
 }
 
 } // namespace
