@@ -109,12 +109,22 @@ bool Offer(const ScrapRecord* record) {
     return true;
 }
 
+namespace {
+
+// Whether the display names one of the program's windows as the clipboard's owner. GDK gives
+// another program's window as a foreign one.
+bool DisplaySaysOwned(GdkDisplay* display) {
+    GdkWindow* owner = gdk_selection_owner_get_for_display(display, GDK_SELECTION_CLIPBOARD);
+    return owner != nullptr && gdk_window_get_window_type(owner) != GDK_WINDOW_FOREIGN;
+}
+
+} // namespace
+
 bool Owns() {
     GdkDisplay* display = gdk_display_get_default();
-    // The selection's owner is asked of the display: the clear that tells of another program
-    // taking it may still wait in the event queue.
-    if (sOwns && display != nullptr &&
-        gdk_selection_owner_get_for_display(display, GDK_SELECTION_CLIPBOARD) == nullptr) {
+    // The owner is asked of the display: the clear that tells of another program taking the
+    // clipboard may still wait in the event queue.
+    if (sOwns && display != nullptr && !DisplaySaysOwned(display)) {
         sOwns = false;
         if (sLost != nullptr) sLost();
     }

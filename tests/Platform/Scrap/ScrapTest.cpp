@@ -1,9 +1,9 @@
 #include "Platform/Scrap/Scrap.h"
 
 #include "Platform/Memory/MacMemory.h"
-#include "Platform/Scrap/ScrapPictureSupport.h"
 #include "Platform/Scrap/ScrapPictures.h"
 #include "Platform/Scrap/ScrapTargets.h"
+#include "Platform/Scrap/ScrapTestSupport.h"
 #include "Platform/Scrap/ScrapTesting.h"
 #include "Platform/Scrap/UScrap.h"
 #include "Support/ThrowsCode.h"
@@ -15,33 +15,12 @@
 
 namespace {
 
-using namespace ScrapPictureSupport;
+using namespace ScrapTestSupport;
 
 ScrapRef Current() {
     ScrapRef scrap = nullptr;
     EXPECT_EQ(GetCurrentScrap(&scrap), noErr);
     return scrap;
-}
-
-// The flavour's bytes through the Scrap Manager, or the error of the size or the data.
-struct Read {
-    OSStatus status;
-    std::string bytes;
-};
-
-Read ReadFlavor(ScrapFlavorType flavor) {
-    ScrapRef scrap = Current();
-    Size size = -1;
-    const OSStatus sized = GetScrapFlavorSize(scrap, flavor, &size);
-    if (sized != noErr) {
-        EXPECT_EQ(size, 0);
-        return {sized, {}};
-    }
-    std::string bytes(size_t(size), '\0');
-    Size count = size;
-    const OSStatus got = GetScrapFlavorData(scrap, flavor, &count, bytes.data());
-    EXPECT_EQ(count, size);
-    return {got, bytes};
 }
 
 OSStatus Put(ScrapRef scrap, ScrapFlavorType flavor, const std::string& bytes) {

@@ -1,9 +1,11 @@
 #pragma once
-// Pictures for the clipboard's tests: a small pattern of pixels, and the pixels that netpbm
-// reads from the PNG and PICT bytes the clipboard makes.
+// What the clipboard's tests share: a flavour read through the Scrap Manager, a small pattern
+// of pixels, and the pixels that independent readers read from the PNG and PICT bytes the
+// clipboard makes.
 
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/QuickDraw/QDPixelPictures.h"
+#include "Platform/Scrap/Scrap.h"
 #include "Support/ExternalTool.h"
 #include "Support/FileBytes.h"
 #include "Support/PPMReading.h"
@@ -11,7 +13,30 @@
 #include <string>
 #include <vector>
 
-namespace ScrapPictureSupport {
+namespace ScrapTestSupport {
+
+// The flavour's bytes through the Scrap Manager, or the error of the size or the data.
+struct Read {
+    OSStatus status;
+    std::string bytes;
+};
+
+inline Read ReadFlavor(ScrapFlavorType flavor) {
+    ScrapRef scrap = nullptr;
+    const OSStatus current = GetCurrentScrap(&scrap);
+    if (current != noErr) return {current, {}};
+    Size size = -1;
+    const OSStatus sized = GetScrapFlavorSize(scrap, flavor, &size);
+    if (sized != noErr) {
+        EXPECT_EQ(size, 0);
+        return {sized, {}};
+    }
+    std::string bytes(size_t(size), '\0');
+    Size count = size;
+    const OSStatus got = GetScrapFlavorData(scrap, flavor, &count, bytes.data());
+    EXPECT_EQ(count, size);
+    return {got, bytes};
+}
 
 constexpr int kWidth = 12;
 constexpr int kHeight = 8;
@@ -59,4 +84,4 @@ inline std::string PictFile(const std::string& picture) {
     return std::string(512, '\0') + picture;
 }
 
-} // namespace ScrapPictureSupport
+} // namespace ScrapTestSupport

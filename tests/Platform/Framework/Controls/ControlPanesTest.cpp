@@ -7,6 +7,8 @@
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/UReanimator.h"
 #include "Platform/Menus/MenuBackend.h"
+#include "Platform/Scrap/ScrapTesting.h"
+#include "Platform/Scrap/UScrap.h"
 #include "Platform/Windows/WindowTestSupport.h"
 #include "Platform/Windows/Windows.h"
 
@@ -145,6 +147,22 @@ void IdlePass(UInt32 when) {
     null.what = nullEvent;
     null.when = when;
     LPeriodical::DevoteTimeForPass(null, false);
+}
+
+// The edit fields' clipboard is the program's one clipboard: a copy replaces every flavour, and
+// the text put there by the rest of the program pastes; one that cannot be read pastes nothing.
+TEST(TextClipboard, EditFieldsShareTheScrap) {
+    UScrap::SetData(FourCC("Sit#"), "sites", 5);
+    UScrap::SetData(FourCC("TEXT"), "from the canvas", 15, false);
+    EXPECT_EQ(UTextClipboard::GetText(), "from the canvas");
+    UTextClipboard::SetText("x\ry");
+    EXPECT_EQ(UScrap::GetData(FourCC("Sit#"), nullptr), 0);
+    EXPECT_EQ(UScrap::GetData(FourCC("TEXT"), nullptr), 3);
+    ScrapSetReadFailureForTesting(internalScrapErr);
+    EXPECT_EQ(UTextClipboard::GetText(), "");
+    ScrapSetReadFailureForTesting(noErr);
+    EXPECT_EQ(UTextClipboard::GetText(), "x\ry");
+    UScrap::ClearData();
 }
 
 TEST_F(ControlPanes, OnlyTheTargetFieldsCaretBlinksAndOnlyWhileItsWindowIsActive) {
