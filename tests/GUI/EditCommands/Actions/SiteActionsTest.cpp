@@ -395,6 +395,23 @@ TEST_F(SiteListPastes, NothingToPasteChangesNothing) {
     ExpectState(elsewhere, StateOf(pane), "paste into a site of another face");
 }
 
+// A list whose first site is a group: the shape takes the group's record without its member
+// count, so the sites after it stay sites of their own.
+TEST_F(SiteListPastes, PasteIntoTakesAGroupWithoutItsMembers) {
+    SQuilloryPane& pane = MakeProject(kSign);
+    pane.ClearAllSelections();
+    pane.SetSelection(At(pane, kShape));
+    HORef<SSite> group = new SSite(kGroupSite, 0, {0, 0}, 300, 300, 1, nullptr);
+    group->SetGroupCount(2);
+    const Block list(
+        ListOf(SiteList{group, BoxSite({-50, 0}, 100, 100, 1), BoxSite({50, 0}, 100, 100, 2)}));
+    SPasteIntoSiteAction action(kStrings, &pane, list);
+    ASSERT_EQ(Sites(pane).size(), size_t(kSitesPerFace));
+    EXPECT_EQ(At(pane, kShape)->SiteType(), kGroupSite);
+    EXPECT_EQ(At(pane, kShape)->GroupCount(), 0);
+    EXPECT_EQ(At(pane, kGroup)->GroupCount(), 2);
+}
+
 TEST(PasteTextIntoSite, AStringBecomesTheMessageAndNothingKeepsTheOldOne) {
     HORef<SSite> site = NewText("old");
     SPasteTextAction::PasteTextIntoSite(*site, static_cast<const char*>(nullptr));
