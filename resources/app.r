@@ -31,14 +31,15 @@
     item "Cut" key "X"
     item "Copy" key "C"
     item "Paste" key "V"
+    item "Paste Into"
     item "Clear"
     item "Select All" key "A"
     item "-" disabled
     item "Preferences…"
 }
 'Mcmd' 130 {
-    $"000A 0000 000B 0000 001C 0000 0000 0000 000C 0000 000D 0000 000E 0000 000F 0000 0010"
-    $"0000 0000 0000 001B"
+    $"000B 0000 000B 0000 001C 0000 0000 0000 000C 0000 000D 0000 000E 0000 04CF 0000 000F"
+    $"0000 0010 0000 0000 0000 001B"
 }
 # The recent documents, filled from the preferences file.
 'MENU' 148 { title "Open Recent" }

@@ -474,6 +474,16 @@ TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
     EXPECT_EQ(menuID, 129);
     ASSERT_TRUE(bar->FindMenuItem(cmd_Preferences, menuID, menu, item));
     EXPECT_EQ(menuID, 130);
+    // The clipboard's commands, Paste Into after Paste.
+    SInt16 pasteItem = 0;
+    for (CommandT command : {12, 13, 14, 1231, 15}) {
+        ASSERT_TRUE(bar->FindMenuItem(command, menuID, menu, item)) << command;
+        EXPECT_EQ(menuID, 130) << command;
+        if (command == 14) pasteItem = item;
+        if (command == 1231) {
+            EXPECT_EQ(item, pasteItem + 1);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Logging, MenuBarTest, ::testing::Bool(),
@@ -869,8 +879,26 @@ TEST_F(AppTest, InitializeMapsTheApplicationsEventsAndRegistersThePreferencesHan
     EXPECT_EQ(UAppleEventsMgr::GetAENumber('BMrk', 'dspl'), SBrindlemarkApp::ae_DisplayChanged);
     EXPECT_EQ(UAppleEventsMgr::GetAENumber('BMrk', 'grch'),
               SBrindlemarkApp::ae_GraphicFilesChanged);
+    // The clipboard's events reach the documents under their numbers.
+    EXPECT_EQ(UAppleEventsMgr::GetAENumber('misc', 'copy'), 3003);
+    EXPECT_EQ(UAppleEventsMgr::GetAENumber('misc', 'cut '), 3005);
+    EXPECT_EQ(UAppleEventsMgr::GetAENumber('misc', 'past'), 3012);
     EXPECT_TRUE(mApp->GetDispatcher().HasHandler(SBrindlemarkApp::ae_Preferences));
     EXPECT_TRUE(URegistrar::ClassIsRegistered(SForeignWindowAttachment::class_ID));
+}
+
+// The clipboard commands' redo and undo texts (items 1 and 2) and their stop alerts.
+TEST_F(AppTest, TheClipboardCommandsResourcesAreThere) {
+    for (SInt16 list : {1211, 1213, 1214, 1231})
+        for (SInt16 index : {1, 2}) {
+            Str255 text = {};
+            GetIndString(text, list, index);
+            EXPECT_GT(text[0], 0) << list << " item " << index;
+        }
+    for (SInt16 alert : {1213, 1214}) {
+        EXPECT_NE(GetResource(FourCC("ALRT"), alert), nullptr) << alert;
+        EXPECT_NE(GetResource(FourCC("DITL"), alert), nullptr) << alert;
+    }
 }
 
 // Ends the dialog on duty with its Cancel message, noting its layout.
