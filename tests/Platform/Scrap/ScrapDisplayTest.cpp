@@ -1,6 +1,7 @@
 #include "Platform/Scrap/Scrap.h"
 
 #include "Platform/Events/EventsGdk.h"
+#include "Platform/Events/NestedLoops.h"
 #include "Platform/Scrap/ScrapPictures.h"
 #include "Platform/Scrap/ScrapTestSupport.h"
 #include "Platform/Scrap/UScrap.h"
@@ -248,8 +249,20 @@ TEST_F(DesktopClipboard, StaleTextIsGoneAfterAClearAndPut) {
     EXPECT_EQ(XclipRead("application/x-brindlemark-sites"), kSites);
 }
 
-// Another program's flavour above the limit counts as absent.
+// What the idler saw while a read waited: how often it ran, and what a read it began answered.
+int sIdles = 0;
+OSStatus sNestedRead = noErr;
+
+void Idle() {
+    ++sIdles;
+    ScrapRef scrap = nullptr;
+    sNestedRead = GetCurrentScrap(&scrap);
+}
+
+// Another program's flavour above the limit counts as absent. While the long transfer waits
+// the nested-loop idler runs, and a read it begins is refused rather than nested.
 TEST_F(DesktopClipboard, AFlavourAboveTheLimitIsAbsent) {
+    EventsSetNestedLoopIdler(Idle);
     auto xclip = XclipOffer(std::string(size_t(kScrapFlavorSizeLimit) + 1, 'x'),
                             "application/x-brindlemark-merge-text");
     {
@@ -259,6 +272,9 @@ TEST_F(DesktopClipboard, AFlavourAboveTheLimitIsAbsent) {
 #endif
         EXPECT_EQ(ReadFlavor(FourCC("MTex")).status, noTypeErr);
     }
+    EventsSetNestedLoopIdler(nullptr);
+    EXPECT_GT(sIdles, 0);
+    EXPECT_EQ(sNestedRead, internalScrapErr);
     EXPECT_TRUE(TakeBack(*xclip));
 }
 
