@@ -11,6 +11,7 @@
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 
 #include "GUI/Printing/SPrintout.h"
+#include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
 #include "Platform/Framework/Controls/LButton.h"
@@ -88,6 +89,7 @@ void RegisterFrameworkClasses() {
 void RegisterProgramClasses() {
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SGWorldView>::Register();
+    TRegistrar<SModelObjectColumnView>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();
     TRegistrar<SQuilloryPane>::Register();
     TRegistrar<SRulerScroller>::Register();

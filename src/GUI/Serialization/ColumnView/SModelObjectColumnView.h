@@ -23,7 +23,7 @@
 
 class SModelObjectColumnView : public LTextColumn {
 public:
-    static constexpr ClassIDT class_ID = FourCC("mocv");
+    static constexpr ClassIDT class_ID = FourCC("MOcv");
 
     explicit SModelObjectColumnView(LStream* stream);
     ~SModelObjectColumnView() override;

@@ -9,6 +9,7 @@
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Printing/SPrintout.h"
+#include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
@@ -152,12 +153,35 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SScrollBar", FourCC("Ssba"), 61, 0, &Is<SScrollBar>},
         Registered{"SUserItemView", FourCC("duiv"), 62, 0, &Is<SUserItemView>},
         Registered{"SGWorldView", FourCC("Sgwv"), 63, 0, &Is<SGWorldView>},
+        Registered{"SModelObjectColumnView", FourCC("MOcv"), 68, 0, &Is<SModelObjectColumnView>},
         Registered{"SQuilloryBackingStore", FourCC("Sbsv"), 64, 1, &Is<SQuilloryBackingStore>},
         Registered{"SQuilloryPane", FourCC("QLPN"), 65, 0, &Is<SQuilloryPane>},
         Registered{"SDocumentWindow", FourCC("DocW"), 66, 0, &Is<SDocumentWindow>},
         Registered{"SRulerScroller", FourCC("rscr"), 67, 0, &Is<SRulerScroller>},
         Registered{"SPrintout", FourCC("prnt"), 8, 0, &Is<SPrintout>}),
     DescribedCaseName());
+
+TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheStreamingModel) {
+    Handle layout = GetResource(FourCC("PPob"), 68);
+    ASSERT_NE(layout, nullptr);
+    LModelObject container;
+    LModelObject::SetStreamingModel(&container);
+    std::vector<SLayoutObject> made =
+        UReanimator::AllObjectsFromBytes(*layout, SInt32(GetHandleSize(layout)));
+    LModelObject::SetStreamingModel(nullptr);
+    ASSERT_EQ(made.size(), 1u);
+    auto* view = dynamic_cast<SModelObjectColumnView*>(made[0].attachable);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetContainer(), &container);
+    EXPECT_EQ(view->GetDisplayType(), FourCC("cVxR"));
+    EXPECT_EQ(view->GetDragFlavor(), FourCC("cVxR"));
+    EXPECT_EQ(view->GetDoubleClickMessage(), MessageT(4102));
+    EXPECT_EQ(view->GetRowHeight(), 18);
+    // A later display type leaves the flavor.
+    view->SetDisplayType(FourCC("cVxD"), false);
+    EXPECT_EQ(view->GetDragFlavor(), FourCC("cVxR"));
+    made[0].destroy(made[0].object);
+}
 
 TEST_F(ClassRegistration, ADoubleClickAttachmentFromALayoutWatchesItsView) {
     Handle layout = GetResource(FourCC("PPob"), 60);

@@ -248,3 +248,10 @@
         long 100 long 100 long 0 long 0 long 1 long 1 short 0
         short 16 short 0 short 0 short 0 short 0 long 0
 }
+'PPob' 68 {   # a list of a container's entries ('cVxR'), rows of 18 pixels
+    object 'MOcv' long 'list' short 200 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 0 long 0 long 0 long 0 long 1 long 1 short 0
+        long 0 long 1 long 18 long 200
+        short 0 long 4102 long 'cVxR'
+}
