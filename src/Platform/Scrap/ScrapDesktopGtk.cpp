@@ -29,7 +29,7 @@ GtkClipboard* Clipboard() {
                               : gtk_clipboard_get_for_display(display, GDK_SELECTION_CLIPBOARD);
 }
 
-void Answer(GtkClipboard*, GtkSelectionData* data, guint info, gpointer) {
+void AnswerWith(GtkSelectionData* data, guint info) {
     if (sRecord == nullptr || info >= sOffered.size()) return;
     const Offered& offered = sOffered[info];
     const std::string* bytes = sRecord->Find(offered.flavor);
@@ -49,6 +49,15 @@ void Answer(GtkClipboard*, GtkSelectionData* data, guint info, gpointer) {
     }
     gtk_selection_data_set(data, gdk_atom_intern(offered.target.c_str(), FALSE), 8,
                            reinterpret_cast<const guchar*>(made.data()), gint(made.size()));
+}
+
+// Another program's request: nothing may cross GTK's loop, so a conversion that runs out of
+// memory refuses the request.
+void Answer(GtkClipboard*, GtkSelectionData* data, guint info, gpointer) {
+    try {
+        AnswerWith(data, info);
+    } catch (...) {
+    }
 }
 
 void Cleared(GtkClipboard*, gpointer) {
