@@ -155,7 +155,8 @@ OSStatus Put(ScrapFlavorType flavor, const std::string& bytes) {
 const std::string kSites("Site\0\x01\xFE list", 12);
 
 // The program's flavours are offered each under its own target, text also as UTF-8 with line
-// feeds and the picture also as a PNG of its pixels; without text no text target is offered.
+// feeds and the picture also as a PNG of its pixels; a clear offers nothing, and without text
+// no text target is offered.
 TEST_F(DesktopClipboard, ProgramFlavoursAreOfferedWithTheirConversions) {
     ASSERT_EQ(Put(FourCC("Sit#"), kSites), noErr);
     ASSERT_EQ(Put(FourCC("PICT"), PatternPicture()), noErr);
@@ -174,7 +175,11 @@ TEST_F(DesktopClipboard, ProgramFlavoursAreOfferedWithTheirConversions) {
     // While the program owns the clipboard it reads its own record.
     EXPECT_EQ(ReadFlavor(FourCC("Sit#")).bytes, kSites);
 
+    // A clear leaves other programs an empty clipboard.
     ASSERT_EQ(ClearCurrentScrap(), noErr);
+    const std::vector<std::string> cleared = XclipTargets();
+    for (const char* target : {"application/x-brindlemark-sites", "UTF8_STRING", "image/png"})
+        EXPECT_FALSE(Contains(cleared, target)) << target;
     ASSERT_EQ(Put(FourCC("Sit#"), kSites), noErr);
     const std::vector<std::string> sitesOnly = XclipTargets();
     EXPECT_TRUE(Contains(sitesOnly, "application/x-brindlemark-sites"));
