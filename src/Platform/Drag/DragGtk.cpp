@@ -78,6 +78,10 @@ void Begin(DropState* state, GtkWidget* widget, GdkDragContext* context, guint t
             break;
         }
     }
+    // The toolkit hands the data on only for a target of the destination's list.
+    GtkTargetList* accepted = gtk_drag_dest_get_target_list(widget);
+    if (accepted != nullptr && !gtk_target_list_find(accepted, wanted, nullptr))
+        gtk_target_list_add(accepted, wanted, 0, 0);
     gtk_drag_get_data(widget, context, wanted, time);
 }
 

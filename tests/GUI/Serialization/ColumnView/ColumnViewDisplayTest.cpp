@@ -465,3 +465,62 @@ TEST_F(ColumnViewOnDisplay, ItemsThatAreNotThisProcesssRowsOfTheSourceAreRefused
 }
 
 } // namespace
+
+namespace {
+
+// The toolkit's own drag: without the tracker for tests, rows dragged with input made at the X
+// server go from one window to the other as the private flavor target, and the receiving view
+// takes them as rows of this process's drag.
+TEST_F(ColumnViewOnDisplay, RowsDraggedThroughTheToolkitReachAnotherWindowOfTheProgram) {
+    SetDragTrackerForTests(nullptr);
+    Open({"A", "B", "C", "D"}, 40);
+    const ViewWindow target = Open({"X", "Y"}, 420);
+    ViewWindow& from = windows.front();
+    from.window->Select();
+    RunEvents(200);
+    from.view->SelectCell({2, 1});
+    from.view->SelectCell({4, 1});
+    // The path, in root coordinates: press on row 2, then a series of moves onto the target's
+    // space below its last row, and the release; each step from a timer, so that it comes while
+    // the toolkit runs the drag.
+    static std::vector<std::pair<int, int>> steps;
+    static size_t next;
+    steps.clear();
+    next = 0;
+    auto root = [](const ViewWindow& w, int h, int v) {
+        gint x = 0, y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(GetWindowGtkContent(w.Mac())), &x, &y);
+        return std::make_pair(x + kLeft + h, y + kTop + v);
+    };
+    const auto start = root(from, 50, 30);
+    const auto end = root(target, 60, 100);
+    for (int i = 1; i <= 20; ++i)
+        steps.push_back({start.first + 12 + (end.first - start.first - 12) * i / 20,
+                         start.second + (end.second - start.second) * i / 20});
+    XMotion(start.first, start.second);
+    RunEvents(100);
+    XButton(true);
+    const guint timer = g_timeout_add(
+        40,
+        [](gpointer) -> gboolean {
+            if (next < steps.size()) {
+                XMotion(steps[next].first, steps[next].second);
+                ++next;
+                return G_SOURCE_CONTINUE;
+            }
+            XButton(false);
+            ++next;
+            return G_SOURCE_REMOVE;
+        },
+        nullptr);
+    RunEvents(6000, [&] { return next > steps.size() && target.shelf->Names().size() == 4; });
+    if (next <= steps.size()) {
+        g_source_remove(timer);
+        XButton(false);
+    }
+    RunEvents(200);
+    EXPECT_EQ(target.shelf->Names(), (Names{"X", "Y", "B", "D"}));
+    EXPECT_EQ(from.shelf->Names(), (Names{"A", "B", "C", "D"}));
+}
+
+} // namespace
