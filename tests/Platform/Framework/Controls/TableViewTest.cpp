@@ -2,12 +2,15 @@
 #include "Platform/Framework/Controls/LTableMultiSelector.h"
 #include "Platform/Framework/Controls/LTableSingleSelector.h"
 #include "Platform/Framework/Controls/LTableView.h"
+#include "Platform/Framework/Controls/LTextColumn.h"
+#include "Platform/Framework/LHandleStream.h"
 
 #include "ControlTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -148,6 +151,54 @@ TEST(TableMultiSelector, ClicksWithModifiersMakeTheSelectionAndRowsMoveIt) {
     // A cell outside the table is not selected.
     table.SelectCell({40, 1});
     EXPECT_TRUE(SelectedRows(table).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A text column from its layout data: 150 by 100, 4 rows of 3 columns asked for, rows of 16
+// pixels, text traits 0 and double-click message 77.
+std::unique_ptr<LTextColumn> MakeTextColumn() {
+    LHandleStream stream;
+    stream << SInt32(FourCC("txcl")) << SInt16(150) << SInt16(100) << UInt8(1) << UInt8(1)
+           << UInt32(0) << SInt32(0) << SInt32(0) << SInt32(0) << SInt32(0);
+    stream << SInt32(0) << SInt32(0) << SInt32(0) << SInt32(0) << SInt32(1) << SInt32(1)
+           << SInt16(0);
+    stream << SInt32(4) << SInt32(3) << SInt32(16) << SInt32(40) << SInt16(0) << SInt32(77);
+    stream.SetMarker(0, streamFrom_Start);
+    return std::make_unique<LTextColumn>(&stream);
+}
+
+TEST(TextColumn, OneColumnOfTextsThatFollowTheirRows) {
+    auto column = MakeTextColumn();
+    TableIndexT rows = 0, cols = 0;
+    column->GetTableSize(rows, cols);
+    EXPECT_EQ(rows, 4u);
+    EXPECT_EQ(cols, 1u);
+    EXPECT_EQ(column->GetColWidth(), 150);
+    EXPECT_EQ(column->GetRowHeight(), 16);
+    EXPECT_EQ(column->GetDoubleClickMessage(), MessageT(77));
+    for (TableIndexT row = 1; row <= 4; ++row)
+        column->SetCellData({row, 1}, std::string(1, char('a' + row - 1)));
+    column->SetCellData({9, 1}, "nowhere");
+    column->InsertRows(1, 1);
+    column->SetCellData({2, 1}, "new");
+    column->RemoveRows(2, 3);
+    std::vector<std::string> texts;
+    column->GetTableSize(rows, cols);
+    for (TableIndexT row = 1; row <= rows; ++row)
+        texts.push_back(column->GetCellData({row, 1}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "new", "d"}));
+    // Any number of rows may be selected.
+    column->SelectCell({1, 1});
+    column->SelectCell({3, 1});
+    EXPECT_TRUE(column->CellIsSelected({1, 1}) && column->CellIsSelected({3, 1}));
+    // As a drop area it takes nothing.
+    DragRef drag = DragNew();
+    DragAddFlavor(drag, DragAddItem(drag), FourCC("TEXT"), "x", 1);
+    EXPECT_FALSE(column->DragIsAcceptable(drag));
+    DragDispose(drag);
 }
 
 } // namespace
