@@ -376,8 +376,11 @@ void SBrindlemarkApp::DoAEOpenOrPrintDoc(const std::vector<FSSpec>& files, bool 
     for (const FSSpec& file : files)
         LException::ThrowIfOSErr(AEPutPtr(&list, 0, typeFSS, &file, sizeof file));
     LException::ThrowIfOSErr(AEPutParamDesc(&event, keyDirectObject, &list));
-    LException::ThrowIfOSErr(AESend(&event, &reply, kAENoReply | kAECanInteract, kAENormalPriority,
-                                    kAEDefaultTimeout, nullptr, nullptr));
+    // The files' own failures were shown; one of the event itself is logged, and the program
+    // goes on.
+    const OSErr sent = AESend(&event, &reply, kAENoReply | kAECanInteract, kAENormalPriority,
+                              kAEDefaultTimeout, nullptr, nullptr);
+    if (sent != noErr) CReportError::ReportError(kLogSource, __LINE__, UInt32(SInt32(sent)));
 }
 
 LModelObject* SBrindlemarkApp::MakeNewDocumentAE(const AEDesc& event) {
