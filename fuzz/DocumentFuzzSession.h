@@ -10,6 +10,7 @@
 #include "GUI/Sites/ModelTypes.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "Platform/Files/ResourceFiles.h"
+#include "Platform/Framework/Panes/LCaption.h"
 #include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/TRegistrar.h"
@@ -29,6 +30,10 @@ struct Session {
         TRegistrar<LWindow>::Register();
         TRegistrar<SDocumentWindow>::Register();
         TRegistrar<LScrollerView>::Register();
+        // The project window's ruler scroller reads as a plain scroller view here.
+        TRegistrar<LScrollerView>::Register(FourCC("rscr"));
+        TRegistrar<LPane>::Register();
+        TRegistrar<LCaption>::Register();
         TRegistrar<SGWorldView>::Register();
         TRegistrar<SQuilloryBackingStore>::Register();
         TRegistrar<SQuilloryPane>::Register();

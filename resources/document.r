@@ -44,7 +44,7 @@
             long 0 long 0 long 0 long -1
             long 540 long 460 long 0 long 0 long 1 long 1 short 0
             short 16                                     # bar thickness
-            short 356 short 16 short 16 short 16         # bar indents: captions, rulers, size box
+            short 398 short 16 short 16 short 16         # bar indents: captions, rulers, size box
             long 'qlpn'                                  # the view scrolled
         begin
             object 'pane'                                # the corner where the rulers meet
@@ -70,19 +70,19 @@
                 byte 1 byte 1 byte 1 byte 1
                 long 16 long 16 long 0 long -1
             object 'capt'                                # the selected site's description
-                long 'desc' short 140 short 16 bool true bool true
+                long 'desc' short 180 short 16 bool true bool true
                 byte 1 byte 0 byte 0 byte 1
                 long 2 long 444 long 0 long -1
                 text "" short 2203
             object 'capt'                                # its position or size
                 long 'pos ' short 160 short 16 bool true bool true
                 byte 1 byte 0 byte 0 byte 1
-                long 146 long 444 long 0 long -1
+                long 186 long 444 long 0 long -1
                 text "" short 2204
             object 'capt'                                # the zoom
                 long 'zoom' short 44 short 16 bool true bool true
                 byte 1 byte 0 byte 0 byte 1
-                long 310 long 444 long 0 long -1
+                long 350 long 444 long 0 long -1
                 text "" short 2205
         end
     end
@@ -107,7 +107,7 @@
             long 0 long 0 long 0 long -1
             long 540 long 460 long 0 long 0 long 1 long 1 short 0
             short 16                                     # bar thickness
-            short 356 short 16 short 16 short 16         # bar indents: captions, rulers, size box
+            short 398 short 16 short 16 short 16         # bar indents: captions, rulers, size box
             long 'qlpn'                                  # the view scrolled
         begin
             object 'pane'                                # the corner where the rulers meet
@@ -133,19 +133,19 @@
                 byte 1 byte 1 byte 1 byte 1
                 long 16 long 16 long 0 long -1
             object 'capt'                                # the selected site's description
-                long 'desc' short 140 short 16 bool true bool true
+                long 'desc' short 180 short 16 bool true bool true
                 byte 1 byte 0 byte 0 byte 1
                 long 2 long 444 long 0 long -1
                 text "" short 2203
             object 'capt'                                # its position or size
                 long 'pos ' short 160 short 16 bool true bool true
                 byte 1 byte 0 byte 0 byte 1
-                long 146 long 444 long 0 long -1
+                long 186 long 444 long 0 long -1
                 text "" short 2204
             object 'capt'                                # the zoom
                 long 'zoom' short 44 short 16 bool true bool true
                 byte 1 byte 0 byte 0 byte 1
-                long 310 long 444 long 0 long -1
+                long 350 long 444 long 0 long -1
                 text "" short 2205
         end
     end

@@ -9,6 +9,7 @@
 
 #include "Drawlib/ErrorLogTestSupport.h"
 #include "Platform/Files/ApplicationResources.h"
+#include "Platform/Framework/Panes/LCaption.h"
 #include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/TRegistrar.h"
 #include "Support/CaseNames.h"
@@ -173,6 +174,10 @@ TEST_F(CanvasSelection, OverlayRectanglesAreMeasuredFromTheOverlaysBottom) {
     TRegistrar<LWindow>::Register();
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<LScrollerView>::Register();
+    // The project window's ruler scroller reads as a plain scroller view here.
+    TRegistrar<LScrollerView>::Register(FourCC("rscr"));
+    TRegistrar<LPane>::Register();
+    TRegistrar<LCaption>::Register();
     TRegistrar<SQuilloryPane>::Register();
     OverlaidDoc doc(&mApp);
     SQuilloryPane& pane = MakeCanvas(sSign);
