@@ -250,6 +250,8 @@ public:
                        AEDesc& outPropertyDesc) const override;
     void SetAEProperty(DescType property, const AEDesc& value, AEDesc& outAEReply) override;
     bool AEPropertyExists(DescType property) const override;
+    // Panels count by the faces, not by the panel objects alive.
+    SInt32 CountSubModels(DescType modelID) const override;
     void GetSubModelByPosition(DescType modelID, SInt32 position, AEDesc& outToken) const override;
     SInt32 GetPositionOfSubModel(DescType modelID, const LModelObject* subModel) const override;
     // The token of the panel's scripting object: the one alive for it, else a new lazy one.

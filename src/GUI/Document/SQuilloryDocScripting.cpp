@@ -105,6 +105,12 @@ bool SQuilloryDoc::AEPropertyExists(DescType property) const {
     }
 }
 
+SInt32 SQuilloryDoc::CountSubModels(DescType modelID) const {
+    if (modelID != kPanelClass) return LSingleDoc::CountSubModels(modelID);
+    const HORef<SQuilloryModel> model = mPane != nullptr ? mPane->Model() : nullptr;
+    return model != nullptr ? model->FaceCount() : 0;
+}
+
 void SQuilloryDoc::GetSubModelByPosition(DescType modelID, SInt32 position,
                                          AEDesc& outToken) const {
     if (modelID != kPanelClass)

@@ -51,6 +51,11 @@ void SPanelModelObject::GetSiteModelFromSite(const HORef<SSite>& site, AEDesc& o
     PutInToken(made, outToken);
 }
 
+SInt32 SPanelModelObject::CountSubModels(DescType modelID) const {
+    if (modelID != SSiteModelObject::kSiteClass) return LModelObject::CountSubModels(modelID);
+    return mPanel != nullptr ? SInt32(mPanel->GetSiteList().size()) : 0;
+}
+
 void SPanelModelObject::GetSubModelByPosition(DescType modelID, SInt32 position,
                                               AEDesc& outToken) const {
     if (modelID != SSiteModelObject::kSiteClass)

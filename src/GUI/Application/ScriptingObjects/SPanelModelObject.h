@@ -26,6 +26,8 @@ public:
     // The token of the site's object: the one alive for it, else a new lazy one.
     virtual void GetSiteModelFromSite(const HORef<SSite>& site, AEDesc& outToken) const;
 
+    // Sites count by the panel's sites, not by the site objects alive.
+    SInt32 CountSubModels(DescType modelID) const override;
     void GetSubModelByPosition(DescType modelID, SInt32 position, AEDesc& outToken) const override;
     SInt32 GetPositionOfSubModel(DescType modelID, const LModelObject* subModel) const override;
     void GetAEProperty(DescType property, const AEDesc& requestedType,

@@ -303,6 +303,36 @@ TEST_F(PanelScripting, SitesAreFoundInDrawingOrderAndAgainInOneEvent) {
     EXPECT_EQ(count.As<SInt16>(), SInt16(kSiteCount));
 }
 
+// A count event for the elements of the class in the container.
+SInt32 CountOf(const Spec& container, DescType elementClass) {
+    const ProcessSerialNumber self{0, kCurrentProcess};
+    StAEDescriptor target, event, reply, count;
+    AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target);
+    AECreateAppleEvent(kAECoreSuite, kAECountElements, &target, kAutoGenerateReturnID,
+                       kAnyTransactionID, &event);
+    AEPutParamDesc(&event, keyDirectObject, &container.Get());
+    AEPutParamPtr(&event, keyAEObjectClass, typeType, &elementClass, sizeof elementClass);
+    EXPECT_EQ(AESend(&event.Get(), &reply, kAEWaitReply, kAENormalPriority, kAEDefaultTimeout,
+                     nullptr, nullptr),
+              noErr);
+    AEGetParamDesc(&reply, keyDirectObject, typeSInt32, &count);
+    return Bytes(count).As<SInt32>();
+}
+
+TEST_F(PanelScripting, PanelsAndSitesCountAndCountFromTheEnd) {
+    SQuilloryDoc& card = *NewDoc(Card(4));
+    EXPECT_EQ(CountOf(Document(card), kPanel), 4);
+    EXPECT_EQ(GetValue(Document(card).Element(kPanel, -1).Property(FourCC("Psct"))).As<SInt16>(),
+              4);
+    SQuilloryDoc& sign = *NewDoc(SignWithEveryKind());
+    const Spec panel = Document(sign).Element(kPanel, 1);
+    EXPECT_EQ(CountOf(panel, kSite), kSiteCount);
+    // The frontmost site is the last.
+    EXPECT_EQ(GetValue(panel.Element(kSite, -1).Property(FourCC("pnam"))).bytes, "Rose");
+    EXPECT_EQ(GetValue(panel.Element(kSite, -kSiteCount).Property(FourCC("Pstp"))).bytes,
+              Code("Kmsg"));
+}
+
 TEST_F(PanelScripting, ASiteKeepsItsKindAndFontAmongItsImportantProperties) {
     SQuilloryDoc& doc = *NewDoc(SignWithEveryKind());
     const Spec panel = Document(doc).Element(kPanel, 1);
