@@ -19,6 +19,7 @@
 #include "Platform/UtilityClasses/LGWorld.h"
 #include "Support/CaseNames.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -42,9 +43,12 @@ protected:
         TRegistrar<LPlaceHolder>::Register();
         TRegistrar<SPrintout>::Register();
         mSavedReduced = SPrintRegistry::ReducedColor();
-        mFolder = fs::temp_directory_path() /
-                  ("bm-printout-" + std::to_string(getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a slash, which would make a folder inside one
+        // that TearDown leaves behind.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        mFolder =
+            fs::temp_directory_path() / ("bm-printout-" + std::to_string(getpid()) + "-" + name);
         fs::remove_all(mFolder);
         fs::create_directories(mFolder);
         mSpec.emplace();
