@@ -4,6 +4,7 @@
 #include "GUI/Application/Preferences/SPreferencesModelObject.h"
 #include "GUI/Application/SToggleWindowCommandAttachment.h"
 #include "GUI/Application/ScriptingObjects/SPanelModelObject.h"
+#include "GUI/EditCommands/Clipboard/ClipboardEvents.h"
 #include "GUI/EditCommands/SPreferencesCommandAttachment.h"
 #include "GUI/EditCommands/SPreferencesEventHandler.h"
 
@@ -165,6 +166,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
                                                  [](bool on) { sNewOnStartup = on; });
     // Every project document installs the program's commands on its canvas.
     SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
+    // and registers the clipboard's event handlers.
+    SQuilloryDoc::InstallDocumentEvents(&ClipboardEvents::Add);
     // Scripts reach the documents' panels, their sites and selection as objects.
     SPanelModelObject::InstallInDocuments();
     // A project whose merge data file is missing asks for another one.
@@ -217,6 +220,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     SFontRegistry::SetDataFolderSource(nullptr);
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
     SQuilloryDoc::InstallCommandTable(nullptr);
+    SQuilloryDoc::InstallDocumentEvents(nullptr);
     SQuilloryDoc::InstallPanelModels({});
     RemoveMergeSourceDialogs();
     SPrintPreviewCommandAttachment::InstallPrinterCheck(nullptr);

@@ -227,7 +227,12 @@ public:
     bool ActivateCommands();
 
     // The document's Apple events: its own dispatcher first, then the framework's handling.
+    // The undo and redo handlers, then those installed with InstallDocumentEvents.
     void AddEvents();
+    // What registers the handlers of events whose classes live above the document (the
+    // clipboard's); their layer installs it; null registers none.
+    using DocumentEvents = void (*)(SQuilloryDoc& document, SAppleEventDispatcher& dispatcher);
+    static void InstallDocumentEvents(DocumentEvents events) { sDocumentEvents = events; }
     // The project's commands, mouse tools and keys on its canvas: the command table installed
     // with InstallCommandTable (none installed, none added), then the face palette shown for
     // a project of two faces or more when the palette's command carries no mark.
@@ -583,6 +588,7 @@ private:
     bool mTornDown = false;
 
     static CommandTable sCommandTable;
+    static inline DocumentEvents sDocumentEvents = nullptr;
     static inline PanelModels sPanelModels{};
     static WindowCaptions sWindowCaptions;
     static inline MergeDisconnectedAsk sAskDisconnected = nullptr;

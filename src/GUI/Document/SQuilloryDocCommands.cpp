@@ -144,6 +144,7 @@ void SQuilloryDoc::AddEvents() {
     AddAttachment(undoer, nullptr, true);
     mEventDispatcher.RegisterHandler(ae_Undo, new SUndoEventHandler(undoer));
     mEventDispatcher.RegisterHandler(ae_Redo, new SUndoEventHandler(undoer));
+    if (sDocumentEvents != nullptr) sDocumentEvents(*this, mEventDispatcher);
 }
 
 SQuilloryDoc::CommandTable SQuilloryDoc::sCommandTable = nullptr;

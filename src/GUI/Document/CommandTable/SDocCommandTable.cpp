@@ -8,6 +8,10 @@
 #include "GUI/Attachments/Mouse/SKeyCommandAttachment.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
+#include "GUI/EditCommands/Clipboard/SClearCommandAttachment.h"
+#include "GUI/EditCommands/Clipboard/SCopyCommandAttachment.h"
+#include "GUI/EditCommands/Clipboard/SPasteCommandAttachment.h"
+#include "GUI/EditCommands/Clipboard/SPasteIntoCommandAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
@@ -187,6 +191,11 @@ template <class Attachment> void PaneInput(const Row&, Context& context) {
     new Attachment(&context.pane);
 }
 
+// A command of the pane; it registers itself with the pane.
+template <class Attachment> void PaneCommand(const Row& row, Context& context) {
+    new Attachment(&context.pane, row.command);
+}
+
 // A command of the pane with the row's first argument; it registers itself with the pane.
 template <class Attachment> void PaneCommandWithArgument(const Row& row, Context& context) {
     new Attachment(&context.pane, row.command, row.arguments[0]);
@@ -252,10 +261,10 @@ constexpr Row kRows[] = {
     {cmd_MailMenuCmd, "SMailCommandAttachment", D, {}, nullptr},
     {cmd_PublishToHTML, "SPublishHTMLAttachment", D, {}, nullptr},
     {cmd_InsertPlaylist, "SInsertPlaylistAttachment", D, {}, nullptr},
-    {cmd_Cut, "SCutCommandAttachment", D, {}, nullptr},
-    {cmd_Copy, "SCopyCommandAttachment", D, {}, nullptr},
-    {cmd_Paste, "SPasteCommandAttachment", D, {}, nullptr},
-    {cmd_Clear, "SClearCommandAttachment", P, {}, nullptr},
+    {cmd_Cut, "SCutCommandAttachment", D, {}, DocumentCommand<SCutCommandAttachment>},
+    {cmd_Copy, "SCopyCommandAttachment", D, {}, DocumentCommand<SCopyCommandAttachment>},
+    {cmd_Paste, "SPasteCommandAttachment", D, {}, DocumentCommand<SPasteCommandAttachment>},
+    {cmd_Clear, "SClearCommandAttachment", P, {}, PaneCommand<SClearCommandAttachment>},
     // Site-kind mask, internal-flag mask.
     {cmd_SelectAll, "SSelectCommandAttachment", D, {0x0FC0, 0}, nullptr},
     // Keeps the Select Special submenu's title enabled.
@@ -268,7 +277,7 @@ constexpr Row kRows[] = {
     {cmd_SelectAllDateGraphics, "SSelectCalendarCommandAttachment", D, {0x1000}, nullptr},
     {cmd_SelectAllDateNumbers, "SSelectCalendarCommandAttachment", D, {0x2000}, nullptr},
     {cmd_SelectAllDateTexts, "SSelectCalendarCommandAttachment", D, {0x4000}, nullptr},
-    {cmd_PasteInto, "SPasteIntoCommandAttachment", P, {}, nullptr},
+    {cmd_PasteInto, "SPasteIntoCommandAttachment", P, {}, PaneCommand<SPasteIntoCommandAttachment>},
     {cmd_EditSelection, "SEditSelectionCommandAttachment", P, {}, nullptr},
     {cmd_LaunchPhotoEditor, "STouchUpCommandAttachment", D, {kPhotoEditorCreator}, nullptr},
     {cmd_Duplicate, "SDuplicateCommandAttachment", P, {}, nullptr},

@@ -1,0 +1,88 @@
+#include "GUI/EditCommands/Clipboard/SCopyEventHandler.h"
+
+#include "GUI/Document/SQuilloryDoc.h"
+#include "GUI/Document/SQuilloryPane.h"
+#include "GUI/EditCommands/Actions/SClearSitesAction.h"
+#include "GUI/FileCommands/ExportDrawers/SPanelExportDrawer.h"
+#include "GUI/FileCommands/PictureExporters/SPICTExporter.h"
+#include "GUI/Serialization/SClipboardSiteFormatter.h"
+#include "GUI/Serialization/STextExporter.h"
+
+#include "Platform/Core/LException.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Scrap/UScrap.h"
+#include "Toolbox/MAEList.h"
+
+namespace {
+
+constexpr OSErr kNoUserSelection = -10013;
+constexpr SInt16 kPictureDepth = 32;
+constexpr UInt16 kPictureDrawLevels = 0x4400;
+
+// A block freed with its holder.
+struct Block {
+    Handle handle;
+    ~Block() {
+        if (handle != nullptr) DisposeHandle(handle);
+    }
+};
+
+// The flattened bytes of the selected sites' list.
+Handle SiteListOf(const SPanel& panel) {
+    MAEList list(nullptr, 0, false);
+    SClipboardSiteFormatter(list).FormatSelection(panel.GetSiteList());
+    const AEDesc& desc = list;
+    const Size size = AESizeOfFlattenedDesc(&desc);
+    Handle flat = NewHandle(size);
+    LException::ThrowIfNil(flat);
+    HLock(flat);
+    const OSStatus result = AEFlattenDesc(&desc, *flat, size, nullptr);
+    HUnlock(flat);
+    if (result != noErr) {
+        DisposeHandle(flat);
+        LException::Throw(result);
+    }
+    return flat;
+}
+
+// Adds the picture of the selected sites; any failure leaves the picture out.
+void AddPicture(SQuilloryModel& model, const HORef<SPanel>& panel) {
+    try {
+        SPanelExportDrawer drawer(panel, kPictureDepth, model.MergeInfo()->GetFieldNames(),
+                                  kPictureDrawLevels, SPanelExportDrawer::sSelectedFilter);
+        const SPICTExporter exporter(drawer);
+        const Block picture{reinterpret_cast<Handle>(exporter.Render())};
+        if (picture.handle != nullptr) UScrap::SetData('PICT', picture.handle, false);
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+SCopyEventHandler::SCopyEventHandler(SQuilloryDoc* document, SInt16 resID)
+    : mDocument(document), mResID(resID) {}
+
+void SCopyEventHandler::HandleAppleEvent(const AEDesc&, AEDesc&, AEDesc&, long) {
+    SQuilloryModel& model = *mDocument->GetPane()->Model();
+    const HORef<SPanel> panel = model.Panel();
+    if (model.SelectedSite() == nullptr || panel == nullptr)
+        LException::Throw(kNoUserSelection, "nothing selected to copy");
+    {
+        const Block list{SiteListOf(*panel)};
+        UScrap::SetData('Sit#', list.handle, true);
+    }
+    AddPicture(model, panel);
+    const STextExporter text(panel);
+    const Handle bytes = text;
+    if (bytes != nullptr && GetHandleSize(bytes) > 0) UScrap::SetData('TEXT', bytes, false);
+}
+
+SCutEventHandler::SCutEventHandler(SQuilloryDoc* document, SInt16 resID)
+    : SCopyEventHandler(document, resID) {}
+
+void SCutEventHandler::HandleAppleEvent(const AEDesc& event, AEDesc& reply, AEDesc& result,
+                                        long number) {
+    SCopyEventHandler::HandleAppleEvent(event, reply, result, number);
+    SQuilloryPane* pane = GetDocument()->GetPane();
+    pane->PostAction(new SClearSitesAction(GetResID(), pane));
+}
