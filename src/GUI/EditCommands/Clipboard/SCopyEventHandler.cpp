@@ -13,6 +13,9 @@
 #include "Platform/Scrap/UScrap.h"
 #include "Toolbox/MAEList.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 constexpr OSErr kNoUserSelection = -10013;
@@ -57,6 +60,17 @@ void AddPicture(SQuilloryModel& model, const HORef<SPanel>& panel) {
     }
 }
 
+// Adds the text of the selected text sites, when there is any. Each message ends in a NUL,
+// which is no part of its text: other programs would take it as a character.
+void AddText(const HORef<SPanel>& panel) {
+    const STextExporter exporter(panel);
+    const Handle block = exporter;
+    if (block == nullptr) return;
+    std::string text(*block, size_t(GetHandleSize(block)));
+    text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    if (!text.empty()) UScrap::SetData('TEXT', text.data(), SInt32(text.size()), false);
+}
+
 } // namespace
 
 SCopyEventHandler::SCopyEventHandler(SQuilloryDoc* document, SInt16 resID)
@@ -72,9 +86,7 @@ void SCopyEventHandler::HandleAppleEvent(const AEDesc&, AEDesc&, AEDesc&, long) 
         UScrap::SetData('Sit#', list.handle, true);
     }
     AddPicture(model, panel);
-    const STextExporter text(panel);
-    const Handle bytes = text;
-    if (bytes != nullptr && GetHandleSize(bytes) > 0) UScrap::SetData('TEXT', bytes, false);
+    AddText(panel);
 }
 
 SCutEventHandler::SCutEventHandler(SQuilloryDoc* document, SInt16 resID)

@@ -115,9 +115,12 @@ const char* const kOnCanvas[] = {"SMouseCommandAttachment", "SArrowCommandAttach
 // The commands the document itself owns, after its undoer (which comes with the document).
 const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
-    {2301, "SMouseToolCommandAttachment"}, {3060, "SUseFaceCommandAttachment"},
-    {3061, "SUseFaceCommandAttachment"},   {3062, "SUseFaceCommandAttachment"},
-    {3063, "SUseFaceCommandAttachment"},   {3064, "SUseFaceCommandAttachment"},
+    {2301, "SMouseToolCommandAttachment"}, {12, "SCutCommandAttachment"},
+    {13, "SCopyCommandAttachment"},        {14, "SPasteCommandAttachment"},
+    {15, "SClearCommandAttachment"},       {1231, "SPasteIntoCommandAttachment"},
+    {3060, "SUseFaceCommandAttachment"},   {3061, "SUseFaceCommandAttachment"},
+    {3062, "SUseFaceCommandAttachment"},   {3063, "SUseFaceCommandAttachment"},
+    {3064, "SUseFaceCommandAttachment"},
 };
 
 TEST_F(DocCommandTable, TheCanvasAttachmentsFollowTheTableOrder) {

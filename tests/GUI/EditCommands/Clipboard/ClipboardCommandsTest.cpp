@@ -288,8 +288,8 @@ TEST_F(ClipboardCommands, CopyPutsTheSelectionsListAndTextWithoutAPicture) {
     // Headless no picture comes of these sites; one that cannot be made leaves the site list
     // and the text written all the same.
     EXPECT_TRUE(Flavor('PICT').empty());
-    const std::string text = Flavor('TEXT');
-    EXPECT_EQ(text.substr(0, text.find('\0')), ProjectTest::TextOf(*At(doc, kText)));
+    // The message alone, without the NUL that ends it in the site.
+    EXPECT_EQ(Flavor('TEXT'), ProjectTest::TextOf(*At(doc, kText)));
 
     // Without a text site selected no text is left on the clipboard.
     Select(doc, {kShape});

@@ -1,0 +1,183 @@
+// Copy on the desktop's clipboard of a virtual display, as another program (xclip) reads it:
+// the targets offered, the text with line feeds, the PNG against the export drawer's own
+// picture of the selection, and no text target, nor the stale text of another program, when no
+// text site is selected.
+
+#include "GUI/EditCommands/Clipboard/SCopyEventHandler.h"
+
+#include "GUI/Document/DocumentTestSupport.h"
+#include "GUI/FileCommands/ExportDrawers/ExportTestSupport.h"
+#include "GUI/FileCommands/ExportDrawers/SPanelExportDrawer.h"
+#include "GUI/FileCommands/PictureExporters/SPICTExporter.h"
+#include "GUI/Sites/CalendarSites.h"
+#include "GUI/Sites/SVexLib.h"
+
+#include "Platform/Events/EventsGdk.h"
+#include "Platform/Scrap/Scrap.h"
+#include "Platform/Scrap/ScrapTestSupport.h"
+#include "Platform/Scrap/XclipRun.h"
+
+#include "Support/ExternalTool.h"
+#include "Support/FileBytes.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace DocumentTest;
+using XclipRun::Xclip;
+
+// The places of the sign's sites: a text, a graphic, a symbol, a shape, then a group.
+enum : long { kText = 0, kShape = 3 };
+
+class ClipboardDisplay : public DocumentFixture {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(gtk_init_check(nullptr, nullptr) && EventsGdkStart());
+    }
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        // Shapes are drawn as boxes, in place of the library's shapes.
+        SVexStruct::InstallMaker(kSymbolSite, ExportTest::QuartzBox::Make);
+        mLibrary = std::make_unique<SVexLib>();
+        ASSERT_EQ(ClearCurrentScrap(), noErr);
+    }
+    void TearDown() override {
+        ClearCurrentScrap();
+        CloseAll();
+        mLibrary.reset();
+        SVexStruct::InstallMaker(kSymbolSite, nullptr);
+        DocumentFixture::TearDown();
+    }
+
+    std::string XclipRead(const std::string& target) {
+        const std::string path = (mScratch / "out").string();
+        Xclip run({"-t", target, "-o"}, path);
+        EXPECT_TRUE(run.Started());
+        EXPECT_TRUE(run.Wait(std::chrono::seconds(20))) << "xclip -o " << target;
+        return run.Succeeded() ? TestFiles::ReadFile(path) : std::string();
+    }
+    std::vector<std::string> XclipTargets() {
+        std::vector<std::string> lines;
+        std::istringstream in(XclipRead("TARGETS"));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    // xclip offers the text until the program takes the clipboard back.
+    std::unique_ptr<Xclip> XclipOffer(const std::string& text) {
+        const std::string path = (mScratch / "in").string();
+        TestFiles::WriteFile(path, text);
+        auto run = std::make_unique<Xclip>(
+            std::vector<std::string>{"-quiet", "-t", "UTF8_STRING", "-i", path}, "/dev/null");
+        EXPECT_TRUE(run->Started());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline && XclipRead("UTF8_STRING") != text)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return run;
+    }
+
+    // Selects the sites, the first the current one, each measured as the canvas measures it.
+    static void Select(SQuilloryDoc& doc, std::initializer_list<long> places) {
+        SQuilloryPane& pane = *doc.GetPane();
+        const HORef<SPanel> panel = pane.Model()->Panel();
+        SiteList& sites = panel->GetSiteList();
+        pane.ClearAllSelections();
+        bool first = true;
+        for (long place : places) {
+            const HORef<SSite> site = *std::next(sites.begin(), place);
+            site->CalcBoundingRect(panel->GetMapping(), nullptr);
+            if (first)
+                pane.SetSelection(site);
+            else
+                site->SetSelected();
+            first = false;
+        }
+        pane.OnSelectionChanged();
+    }
+    static void Copy(SQuilloryDoc& doc) {
+        SCopyEventHandler copy(&doc, 13);
+        AEDesc event{}, reply{}, result{};
+        copy.HandleAppleEvent(event, reply, result, 3003);
+    }
+    static bool Contains(const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+
+    ExternalTool::Scratch mScratch{"ClipboardDisplay"};
+    std::unique_ptr<SVexLib> mLibrary;
+};
+
+TEST_F(ClipboardDisplay, CopyOffersTheSelectionToOtherPrograms) {
+    SQuilloryDoc& doc = *New(1);
+    HORef<SSite> text = *doc.GetPane()->Model()->Panel()->GetSiteList().begin();
+    const std::string message = "first line\rsecond line";
+    CalendarSites::SetText(*text, message);
+    Select(doc, {kShape, kText});
+    Copy(doc);
+    const std::vector<std::string> targets = XclipTargets();
+    for (const char* target : {"application/x-brindlemark-sites", "UTF8_STRING",
+                               "text/plain;charset=utf-8", "image/x-pict", "image/png"})
+        EXPECT_TRUE(Contains(targets, target)) << target;
+    EXPECT_EQ(XclipRead("UTF8_STRING"), "first line\nsecond line");
+    EXPECT_EQ(XclipRead("text/plain;charset=utf-8"), "first line\nsecond line");
+
+    // Another program's text, then a copy without a text site: no text is offered any more.
+    const auto stale = XclipOffer("stale text");
+    Select(doc, {kShape});
+    Copy(doc);
+    EXPECT_TRUE(stale->Wait(std::chrono::seconds(10)));
+    const std::vector<std::string> after = XclipTargets();
+    EXPECT_TRUE(Contains(after, "application/x-brindlemark-sites"));
+    for (const char* target : {"UTF8_STRING", "text/plain;charset=utf-8"})
+        EXPECT_FALSE(Contains(after, target)) << target;
+    EXPECT_NE(XclipRead("UTF8_STRING"), "stale text");
+}
+
+// The PNG another program reads is the picture of the selected
+// sites that the panel export drawer makes, each pixel found within its neighbourhood there.
+TEST_F(ClipboardDisplay, ThePngIsThePictureOfTheSelection) {
+    SQuilloryDoc& doc = *New(1);
+    HORef<SPanel> panel = doc.GetPane()->Model()->Panel();
+    const HORef<SSite> shape = *std::next(panel->GetSiteList().begin(), kShape);
+    Select(doc, {kShape});
+    Copy(doc);
+
+    SPanelExportDrawer drawer(panel, 32, doc.GetPane()->Model()->MergeInfo()->GetFieldNames(),
+                              0x4400, SPanelExportDrawer::sSelectedFilter);
+    PicHandle own = SPICTExporter(drawer).Render();
+    ASSERT_NE(own, nullptr);
+    const std::string picture(reinterpret_cast<const char*>(*own),
+                              size_t(GetHandleSize(reinterpret_cast<Handle>(own))));
+    KillPicture(own);
+    using ScrapTestSupport::Reader;
+    int width = 0, height = 0, ownWidth = 0, ownHeight = 0;
+    const std::vector<UInt32> png =
+        ScrapTestSupport::ReaderPixels(Reader::PNG, XclipRead("image/png"), &width, &height);
+    const std::vector<UInt32> expected = ScrapTestSupport::ReaderPixels(
+        Reader::PICT, ScrapTestSupport::PictFile(picture), &ownWidth, &ownHeight);
+    ASSERT_FALSE(png.empty());
+    ASSERT_EQ(width, ownWidth);
+    ASSERT_EQ(height, ownHeight);
+    int misses = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int u = std::clamp(x + dx, 0, width - 1);
+                    const int v = std::clamp(y + dy, 0, height - 1);
+                    near = png[size_t(y * width + x)] == expected[size_t(v * width + u)];
+                }
+            if (!near) ++misses;
+        }
+    EXPECT_EQ(misses, 0) << width << " by " << height;
+    // The box's colour fills the middle.
+    EXPECT_EQ(png[size_t(height / 2 * width + width / 2)] & 0xFFFFFF,
+              ExportTest::kBoxColours[shape->ForeShape() % 4]);
+}
+
+} // namespace
