@@ -1,9 +1,10 @@
-// Copy on the desktop's clipboard of a virtual display, as another program (xclip) reads it:
-// the targets offered, the text with line feeds, the PNG against the export drawer's own
-// picture of the selection, and no text target, nor the stale text of another program, when no
-// text site is selected.
+// The clipboard commands on the desktop's clipboard of a virtual display. Copy as another
+// program (xclip) reads it: the targets offered, the text with line feeds, the PNG against the
+// export drawer's own picture of the selection, and no text target, nor the stale text of
+// another program, when no text site is selected. Paste of what xclip offers.
 
 #include "GUI/EditCommands/Clipboard/SCopyEventHandler.h"
+#include "GUI/EditCommands/Clipboard/SPasteEventHandler.h"
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "GUI/FileCommands/ExportDrawers/ExportTestSupport.h"
@@ -12,6 +13,7 @@
 #include "GUI/Sites/CalendarSites.h"
 #include "GUI/Sites/SVexLib.h"
 
+#include "Platform/Events/Events.h"
 #include "Platform/Events/EventsGdk.h"
 #include "Platform/Scrap/Scrap.h"
 #include "Platform/Scrap/ScrapTestSupport.h"
@@ -67,15 +69,16 @@ protected:
             lines.push_back(line);
         return lines;
     }
-    // xclip offers the text until the program takes the clipboard back.
-    std::unique_ptr<Xclip> XclipOffer(const std::string& text) {
+    // xclip offers the bytes as the target until the program takes the clipboard back.
+    std::unique_ptr<Xclip> XclipOffer(const std::string& bytes,
+                                      const std::string& target = "UTF8_STRING") {
         const std::string path = (mScratch / "in").string();
-        TestFiles::WriteFile(path, text);
+        TestFiles::WriteFile(path, bytes);
         auto run = std::make_unique<Xclip>(
-            std::vector<std::string>{"-quiet", "-t", "UTF8_STRING", "-i", path}, "/dev/null");
+            std::vector<std::string>{"-quiet", "-t", target, "-i", path}, "/dev/null");
         EXPECT_TRUE(run->Started());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline && XclipRead("UTF8_STRING") != text)
+        while (std::chrono::steady_clock::now() < deadline && XclipRead(target) != bytes)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return run;
     }
@@ -178,6 +181,60 @@ TEST_F(ClipboardDisplay, ThePngIsThePictureOfTheSelection) {
     // The box's colour fills the middle.
     EXPECT_EQ(png[size_t(height / 2 * width + width / 2)] & 0xFFFFFF,
               ExportTest::kBoxColours[shape->ForeShape() % 4]);
+}
+
+// What another program offers, pasted: its text made Mac Roman with the line break kept, a
+// text too long refused (its alert answered), an image beeping once while the graphics collection
+// cannot import pictures yet.
+TEST_F(ClipboardDisplay, PasteTakesWhatAnotherProgramOffers) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* target;
+        size_t added;
+        UInt32 beeps;
+        // The new text site's text, when one is added.
+        std::string text;
+    };
+    // A 2 by 2 red image as netpbm writes it, made a PNG by pnmtopng.
+    const std::string ppm =
+        std::string("P6\n2 2\n255\n") + std::string("\xFF\0\0\xFF\0\0\xFF\0\0\xFF\0\0", 12);
+    const std::string ppmPath = (mScratch / "red.ppm").string();
+    TestFiles::WriteFile(ppmPath, ppm);
+    ASSERT_TRUE(ExternalTool::RunProgram({"pnmtopng", ppmPath}, std::chrono::seconds(30),
+                                         mScratch / "red.png"));
+    const std::string png = TestFiles::ReadFile(mScratch / "red.png");
+    const Case cases[] = {
+        {"UTF-8 with an accent and CRLF", "Caf\xC3\xA9\r\nsecond", "UTF8_STRING", 1, 0,
+         "Caf\x8E\rsecond"},
+        {"255 bytes", std::string(255, 'a'), "UTF8_STRING", 1, 0, std::string(255, 'a')},
+        // The stop alert's own beep as it comes up.
+        {"256 bytes", std::string(256, 'a'), "UTF8_STRING", 0, 1, ""},
+        {"a PNG only", png, "image/png", 0, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SQuilloryDoc& doc = *New(1);
+        const size_t count = doc.GetPane()->Model()->Panel()->GetSiteList().size();
+        const auto offer = XclipOffer(c.bytes, c.target);
+        const UInt32 beeps = SysBeepCount();
+        AlertAnswers answers;
+        {
+            StNestedLoopTicker ticker;
+            SPasteEventHandler paste(&doc, 1213);
+            AEDesc event{}, reply{}, result{};
+            paste.HandleAppleEvent(event, reply, result, 3012);
+        }
+        const SiteList& sites = doc.GetPane()->Model()->Panel()->GetSiteList();
+        EXPECT_EQ(sites.size(), count + c.added);
+        EXPECT_EQ(SysBeepCount() - beeps, c.beeps);
+        if (c.added != 0) {
+            EXPECT_EQ(ProjectTest::TextOf(*sites.back()), c.text);
+        }
+        ClearCurrentScrap();
+        EXPECT_TRUE(offer->Wait(std::chrono::seconds(10)));
+        delete &doc;
+    }
 }
 
 } // namespace
