@@ -5,11 +5,11 @@
 
 #include "Platform/Files/ResourceFiles.h"
 #include "Platform/Framework/Application/AppTestSupport.h"
+#include "Platform/Framework/Application/DialogMessagePresser.h"
 #include "Platform/Framework/Controls/LRadioGroup.h"
 #include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/Controls/LStdRadioButton.h"
 #include "Platform/Framework/FrameworkMessages.h"
-#include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LCaption.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/TRegistrar.h"
@@ -25,25 +25,7 @@ namespace {
 
 using Settings = SMailMergeSettings;
 
-// Sends the running dialog its messages from the event loop, one a turn, as its controls would.
-class Presser : public LPeriodical {
-public:
-    explicit Presser(std::vector<MessageT> messages) : mMessages(std::move(messages)) {
-        StartRepeating();
-    }
-    void SpendTime(const EventRecord&) override {
-        for (LCommander* c = LCommander::GetTarget(); c; c = c->GetSuperCommander()) {
-            if (auto* handler = dynamic_cast<StDialogHandler*>(c)) {
-                if (mNext < mMessages.size()) handler->ListenToMessage(mMessages[mNext++], nullptr);
-                return;
-            }
-        }
-    }
-
-private:
-    std::vector<MessageT> mMessages;
-    std::size_t mNext = 0;
-};
+using Presser = DialogMessagePresser;
 
 class MailMergeSettings : public AppTestSupport::AppTest {
 protected:
