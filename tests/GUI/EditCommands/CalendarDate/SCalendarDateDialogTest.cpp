@@ -4,17 +4,11 @@
 
 #include "GUI/EditCommands/CalendarDate/SCalendarDateDialog.h"
 
-#include "Platform/Files/ResourceFiles.h"
-#include "Platform/Framework/Application/AppTestSupport.h"
+#include "GUI/Utility/ApplicationDialogTest.h"
 #include "Platform/Framework/Application/DialogMessagePresser.h"
 #include "Platform/Framework/Controls/LLittleArrows.h"
-#include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/FrameworkMessages.h"
-#include "Platform/Framework/Panes/LCaption.h"
-#include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/TRegistrar.h"
-#include "Platform/Framework/UControlRegistry.h"
-#include "Platform/Framework/URegistrar.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +21,8 @@ using Dialog = SCalendarDateDialog;
 
 using Presser = DialogMessagePresser;
 
-class CalendarDateDialog : public AppTestSupport::AppTest {
+class CalendarDateDialog : public ApplicationDialogTest {
 protected:
-    void SetUp() override {
-        OSErr err = noErr;
-        mResources =
-            MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
-        ASSERT_NE(mResources, -1) << err;
-        AppTest::SetUp();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LDialogBox>::Register();
-        TRegistrar<LCaption>::Register();
-        TRegistrar<LStdButton>::Register();
-        SDialogHandler::SetDefaultResFile(mResources);
-        LCommander::SwitchTarget(&mTop);
-    }
-    void TearDown() override {
-        LCommander::SwitchTarget(nullptr);
-        URegistrar::DisposeClassTable();
-        AppTest::TearDown();
-        CloseResFile(mResources);
-    }
-
     static std::string YearText(Dialog& dialog) {
         Str255 text;
         dialog.FindPaneByID(Dialog::pane_YearText)->GetDescriptor(text);
@@ -67,9 +41,6 @@ protected:
     static LLittleArrows& Arrows(Dialog& dialog) {
         return dynamic_cast<LLittleArrows&>(*dialog.FindPaneByID(Dialog::pane_Year));
     }
-
-    SInt16 mResources = -1;
-    LCommander mTop{nullptr};
 };
 
 TEST_F(CalendarDateDialog, ShowsTheDateItIsMadeWith) {

@@ -3,18 +3,12 @@
 
 #include "GUI/FileCommands/MailMergeSettings/SMailMergeSettings.h"
 
-#include "Platform/Files/ResourceFiles.h"
-#include "Platform/Framework/Application/AppTestSupport.h"
+#include "GUI/Utility/ApplicationDialogTest.h"
 #include "Platform/Framework/Application/DialogMessagePresser.h"
 #include "Platform/Framework/Controls/LRadioGroup.h"
-#include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/Controls/LStdRadioButton.h"
 #include "Platform/Framework/FrameworkMessages.h"
-#include "Platform/Framework/Panes/LCaption.h"
-#include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/TRegistrar.h"
-#include "Platform/Framework/UControlRegistry.h"
-#include "Platform/Framework/URegistrar.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +21,13 @@ using Settings = SMailMergeSettings;
 
 using Presser = DialogMessagePresser;
 
-class MailMergeSettings : public AppTestSupport::AppTest {
+class MailMergeSettings : public ApplicationDialogTest {
 protected:
     void SetUp() override {
-        OSErr err = noErr;
-        mResources =
-            MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
-        ASSERT_NE(mResources, -1) << err;
-        AppTest::SetUp();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LDialogBox>::Register();
-        TRegistrar<LCaption>::Register();
-        TRegistrar<LStdButton>::Register();
+        ApplicationDialogTest::SetUp();
+        if (HasFatalFailure()) return;
         TRegistrar<LStdRadioButton>::Register();
         TRegistrar<LRadioGroup>::Register();
-        SDialogHandler::SetDefaultResFile(mResources);
-        LCommander::SwitchTarget(&mTop);
-    }
-    void TearDown() override {
-        LCommander::SwitchTarget(nullptr);
-        URegistrar::DisposeClassTable();
-        AppTest::TearDown();
-        CloseResFile(mResources);
     }
 
     static std::string Caption(Settings& dialog) {
@@ -59,9 +38,6 @@ protected:
     static bool Enabled(Settings& dialog, PaneIDT id) {
         return dialog.FindPaneByID(id)->IsEnabled();
     }
-
-    SInt16 mResources = -1;
-    LCommander mTop{nullptr};
 };
 
 TEST_F(MailMergeSettings, ShowsTheRangeItIsMadeWithWithinTheRecords) {
