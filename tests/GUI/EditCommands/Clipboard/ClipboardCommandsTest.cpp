@@ -285,8 +285,10 @@ TEST_F(ClipboardCommands, CopyPutsTheSelectionsListAndTextWithoutAPicture) {
     ASSERT_EQ(pasted.size(), 2u);
     EXPECT_EQ(pasted.front()->SiteType(), kTextSite);
     EXPECT_EQ(pasted.back()->SiteType(), kShapeSite);
-    // Headless no picture comes of these sites; one that cannot be made leaves the site list
-    // and the text written all the same.
+    // This fixture opens no session of the drawing library (the program opens one as it
+    // starts), so the export drawer cannot draw and no picture is made; a picture that cannot
+    // be made leaves the site list and the text written all the same. The display tests open
+    // a session and read the picture.
     EXPECT_TRUE(Flavor('PICT').empty());
     // The message alone, without the NUL that ends it in the site.
     EXPECT_EQ(Flavor('TEXT'), ProjectTest::TextOf(*At(doc, kText)));

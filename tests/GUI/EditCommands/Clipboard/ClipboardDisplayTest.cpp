@@ -11,6 +11,7 @@
 #include "GUI/FileCommands/ExportDrawers/SPanelExportDrawer.h"
 #include "GUI/FileCommands/PictureExporters/SPICTExporter.h"
 #include "GUI/Sites/CalendarSites.h"
+#include "GUI/Sites/ModelTypes.h"
 #include "GUI/Sites/SVexLib.h"
 
 #include "Platform/Events/Events.h"
@@ -101,6 +102,13 @@ protected:
         }
         pane.OnSelectionChanged();
     }
+    // A label project of one label and no sites.
+    SQuilloryDoc* NewLabels() {
+        HORef<SQuilloryModel> model =
+            new SQuilloryModel(sPostcard.GetPanelType(0, 0), "Times", &sPostcard, 0);
+        model->SetLabelCount(1);
+        return new SQuilloryDoc(&mApp, model, false, false);
+    }
     static void Copy(SQuilloryDoc& doc) {
         SCopyEventHandler copy(&doc, 13);
         AEDesc event{}, reply{}, result{};
@@ -183,9 +191,9 @@ TEST_F(ClipboardDisplay, ThePngIsThePictureOfTheSelection) {
               ExportTest::kBoxColours[shape->ForeShape() % 4]);
 }
 
-// What another program offers, pasted: its text made Mac Roman with the line break kept, a
-// text too long refused (its alert answered), an image beeping once while the graphics collection
-// cannot import pictures yet.
+// What another program offers, pasted: its text made Mac Roman with the line break kept (in a
+// label project one record a line, the label count following), a text too long refused (its alert
+// answered), an image beeping once while the graphics collection cannot import pictures yet.
 TEST_F(ClipboardDisplay, PasteTakesWhatAnotherProgramOffers) {
     struct Case {
         const char* name;
@@ -195,6 +203,8 @@ TEST_F(ClipboardDisplay, PasteTakesWhatAnotherProgramOffers) {
         UInt32 beeps;
         // The new text site's text, when one is added.
         std::string text;
+        // A label project's pasted records and label count; a sign when none.
+        UInt16 records = 0;
     };
     // A 2 by 2 red image as netpbm writes it, made a PNG by pnmtopng.
     const std::string ppm =
@@ -207,6 +217,8 @@ TEST_F(ClipboardDisplay, PasteTakesWhatAnotherProgramOffers) {
     const Case cases[] = {
         {"UTF-8 with an accent and CRLF", "Caf\xC3\xA9\r\nsecond", "UTF8_STRING", 1, 0,
          "Caf\x8E\rsecond"},
+        {"UTF-8 with an accent and CRLF into labels", "Caf\xC3\xA9\r\nsecond", "UTF8_STRING", 1, 0,
+         "Caf\x8E\tsecond", 2},
         {"255 bytes", std::string(255, 'a'), "UTF8_STRING", 1, 0, std::string(255, 'a')},
         // The stop alert's own beep as it comes up.
         {"256 bytes", std::string(256, 'a'), "UTF8_STRING", 0, 1, ""},
@@ -214,7 +226,7 @@ TEST_F(ClipboardDisplay, PasteTakesWhatAnotherProgramOffers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SQuilloryDoc& doc = *New(1);
+        SQuilloryDoc& doc = c.records == 0 ? *New(1) : *NewLabels();
         const size_t count = doc.GetPane()->Model()->Panel()->GetSiteList().size();
         const auto offer = XclipOffer(c.bytes, c.target);
         const UInt32 beeps = SysBeepCount();
@@ -230,6 +242,10 @@ TEST_F(ClipboardDisplay, PasteTakesWhatAnotherProgramOffers) {
         EXPECT_EQ(SysBeepCount() - beeps, c.beeps);
         if (c.added != 0) {
             EXPECT_EQ(ProjectTest::TextOf(*sites.back()), c.text);
+        }
+        if (c.records != 0) {
+            EXPECT_EQ(sites.back()->GetNumRecords(), c.records);
+            EXPECT_EQ(doc.GetPane()->Model()->GetLabelCount(), c.records);
         }
         ClearCurrentScrap();
         EXPECT_TRUE(offer->Wait(std::chrono::seconds(10)));
