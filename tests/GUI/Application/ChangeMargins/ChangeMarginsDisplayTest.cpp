@@ -8,6 +8,7 @@
 
 #include "GUI/Attachments/Previews/Thumbnails/PreviewTestSupport.h"
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
+#include "GUI/Utility/ApplicationDialogDisplayTest.h"
 
 #include "GUI/Application/UnitsRegistry/StUnitsRegistry.h"
 #include "Platform/Framework/Application/LApplication.h"
@@ -40,32 +41,18 @@ constexpr UInt16 kLeft = 128, kTop = 64, kRight = 192, kBottom = 256;
 // The units of new documents as the model keeps them, for the caption.
 SUnitsRegistry::Units gUnits = 0;
 
-class ChangeMarginsTest : public ::testing::Test {
+class ChangeMarginsTest : public ApplicationDialogDisplayTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
-        PaneClasses::RegisterClasses();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LStdButton>::Register();
-        OSErr err = noErr;
-        mResources =
-            MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
-        ASSERT_NE(mResources, -1) << err;
-        mPositions = MacResources::NewFork(
-            3, [](const std::vector<UInt8>&) { return noErr; }, &err);
-        ASSERT_NE(mPositions, -1);
-        SWindowPosition::SetDefaultResFile(mPositions);
-        SDialogHandler::SetDefaultResFile(mPositions);
+        ApplicationDialogDisplayTest::SetUp();
+        if (HasFatalFailure()) return;
         SUnitsRegistry::InstallUnitsValue([] { return gUnits; },
                                           [](SUnitsRegistry::Units units) { gUnits = units; });
         gUnits = 0;
     }
     void TearDown() override {
         SUnitsRegistry::InstallUnitsValue(nullptr, nullptr);
-        SWindowPosition::SetDefaultResFile(-1);
-        SDialogHandler::SetDefaultResFile(-1);
-        MacResources::CloseAll();
-        URegistrar::DisposeClassTable();
+        ApplicationDialogDisplayTest::TearDown();
     }
 
     std::unique_ptr<SChangeMarginsDialog> Dialog() {
@@ -80,8 +67,6 @@ protected:
     }
 
     LApplication mApp;
-    SInt16 mResources = -1;
-    SInt16 mPositions = -1;
 };
 
 // What a step saw: whether OK and Revert were enabled then, and the top field valid.

@@ -7,6 +7,7 @@
 #include "GUI/GraphicsTable/VexResDialog/SVexResDialog.h"
 
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
+#include "GUI/Utility/ApplicationDialogDisplayTest.h"
 
 #include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Core/LException.h"
@@ -87,30 +88,8 @@ public:
     std::vector<Set> sets;
 };
 
-class VexResDialogTest : public ::testing::Test {
+class VexResDialogTest : public ApplicationDialogDisplayTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
-        PaneClasses::RegisterClasses();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LStdButton>::Register();
-        OSErr err = noErr;
-        mResources =
-            MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
-        ASSERT_NE(mResources, -1) << err;
-        mPositions = MacResources::NewFork(
-            3, [](const std::vector<UInt8>&) { return noErr; }, &err);
-        ASSERT_NE(mPositions, -1);
-        SWindowPosition::SetDefaultResFile(mPositions);
-        SDialogHandler::SetDefaultResFile(mPositions);
-    }
-    void TearDown() override {
-        SWindowPosition::SetDefaultResFile(-1);
-        SDialogHandler::SetDefaultResFile(-1);
-        MacResources::CloseAll();
-        URegistrar::DisposeClassTable();
-    }
-
     static std::string FieldText(const SVexResDialog& dialog, PaneIDT id) {
         LPane* pane = dialog.FindPaneByID(id);
         if (pane == nullptr) return "(no field)";
@@ -121,8 +100,6 @@ protected:
 
     LApplication mApp;
     TestEntry mEntry;
-    SInt16 mResources = -1;
-    SInt16 mPositions = -1;
 };
 
 TEST_F(VexResDialogTest, TheFieldsShowTheEntrysPropertiesAsText) {
