@@ -1,7 +1,8 @@
 // The clipboard commands on the desktop's clipboard of a virtual display. Copy as another
 // program (xclip) reads it: the targets offered, the text with line feeds, the PNG against the
 // export drawer's own picture of the selection, and no text target, nor the stale text of
-// another program, when no text site is selected. Paste of what xclip offers.
+// another program, when no text site is selected. Paste of what xclip offers, and of what a
+// second process of this program copied and holds on the clipboard.
 
 #include "GUI/EditCommands/Clipboard/SCopyEventHandler.h"
 #include "GUI/EditCommands/Clipboard/SPasteEventHandler.h"
@@ -10,6 +11,8 @@
 #include "GUI/FileCommands/ExportDrawers/ExportTestSupport.h"
 #include "GUI/FileCommands/ExportDrawers/SPanelExportDrawer.h"
 #include "GUI/FileCommands/PictureExporters/SPICTExporter.h"
+#include "GUI/Serialization/ClipboardSiteSupport.h"
+#include "GUI/Serialization/ProjectTestSupport.h"
 #include "GUI/Sites/CalendarSites.h"
 #include "GUI/Sites/ModelTypes.h"
 #include "GUI/Sites/SVexLib.h"
@@ -24,6 +27,8 @@
 #include "Support/FileBytes.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,7 +39,7 @@ using namespace DocumentTest;
 using XclipRun::Xclip;
 
 // The places of the sign's sites: a text, a graphic, a symbol, a shape, then a group.
-enum : long { kText = 0, kShape = 3 };
+enum : long { kText = 0, kGraphic = 1, kShape = 3 };
 
 class ClipboardDisplay : public DocumentFixture {
 protected:
@@ -249,6 +254,132 @@ TEST_F(ClipboardDisplay, PasteTakesWhatAnotherProgramOffers) {
         }
         ClearCurrentScrap();
         EXPECT_TRUE(offer->Wait(std::chrono::seconds(10)));
+        delete &doc;
+    }
+}
+
+// The second process: the test run again by itself with the folder and what to copy in its
+// environment. It copies the text, the graphic and the shape of its sign (the text one with a
+// merge field when asked), says so with a file, and holds the clipboard until the first process
+// has pasted.
+constexpr const char* kChildFolder = "BM_CLIPBOARD_CHILD_FOLDER";
+constexpr const char* kChildMergeField = "BM_CLIPBOARD_CHILD_MERGE_FIELD";
+
+TEST_F(ClipboardDisplay, SecondProcessCopiesAndHoldsTheClipboard) {
+    const char* folder = std::getenv(kChildFolder);
+    if (folder == nullptr) GTEST_SKIP() << "the second process of another test";
+    SQuilloryDoc& doc = *New(1);
+    if (std::getenv(kChildMergeField) != nullptr) {
+        const HORef<SSite> text = *doc.GetPane()->Model()->Panel()->GetSiteList().begin();
+        CalendarSites::SetText(*text, "Dear " + ClipboardSiteTest::MergeField(3));
+    }
+    Select(doc, {kText, kGraphic, kShape});
+    Copy(doc);
+    const std::filesystem::path root(folder);
+    TestFiles::WriteFile((root / "copied").string(), "");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(root / "pasted") &&
+           std::chrono::steady_clock::now() < deadline) {
+        XclipRun::Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    delete &doc;
+}
+
+// Sites copied by a second process and pasted in this one: equal field by field but for their
+// pivots, which keep their offsets to each other and put the centre of the pasted sites on the
+// insert pivot; a merge field beyond this project's fields shows its alert and pastes nothing.
+TEST_F(ClipboardDisplay, PasteTakesTheSitesAnotherProcessCopied) {
+    if (std::getenv(kChildFolder) != nullptr) GTEST_SKIP() << "this is the second process";
+    for (const bool mergeField : {false, true}) {
+        SCOPED_TRACE(mergeField ? "a merge field beyond the fields" : "sites");
+        const std::filesystem::path root = mScratch / (mergeField ? "merge" : "sites");
+        std::filesystem::create_directories(root);
+        std::vector<std::string> environment;
+        for (char** e = environ; *e != nullptr; ++e)
+            environment.emplace_back(*e);
+        environment.push_back(std::string(kChildFolder) + "=" + root.string());
+        if (mergeField) environment.push_back(std::string(kChildMergeField) + "=1");
+        std::vector<char*> envp;
+        for (std::string& e : environment)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::string filter =
+            "--gtest_filter=ClipboardDisplay.SecondProcessCopiesAndHoldsTheClipboard";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        pid_t child = 0;
+        const std::string output = (root / "second.txt").string();
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        const int spawned = posix_spawn(&child, self.c_str(), &files, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&files);
+        ASSERT_EQ(spawned, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(root / "copied") &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(std::filesystem::exists(root / "copied"));
+
+        SQuilloryDoc& doc = *New(1);
+        SQuilloryModel& model = *doc.GetPane()->Model();
+        model.MergeInfo()->DefaultFieldNames(2);
+        SiteList& sites = model.Panel()->GetSiteList();
+        const std::vector<HORef<SSite>> originals = {*std::next(sites.begin(), kText),
+                                                     *std::next(sites.begin(), kGraphic),
+                                                     *std::next(sites.begin(), kShape)};
+        // Selected as the second process selected them: a selection settles the sites' colour
+        // sets (a custom set's mono colours follow its colours).
+        Select(doc, {kText, kGraphic, kShape});
+        const size_t count = sites.size();
+        const APoint insert = doc.GetPane()->GetInsertPivot();
+        AlertAnswers answers;
+        {
+            StNestedLoopTicker ticker;
+            SPasteEventHandler paste(&doc, 1213);
+            AEDesc event{}, reply{}, result{};
+            paste.HandleAppleEvent(event, reply, result, 3012);
+        }
+        TestFiles::WriteFile((root / "pasted").string(), "");
+        int status = -1;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << TestFiles::ReadFile(output);
+
+        if (mergeField) {
+            EXPECT_EQ(sites.size(), count);
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            // The stop alert of too many merge fields: its button and its text.
+            EXPECT_EQ(answers.Shown()[0].icon, 0);
+            EXPECT_EQ(answers.Shown()[0].items, 2);
+        } else {
+            EXPECT_TRUE(answers.Shown().empty());
+            ASSERT_EQ(sites.size(), count + originals.size());
+            const auto pasted = std::next(sites.begin(), long(count));
+            const APoint shift = {SInt16((*pasted)->Pivot().x - originals[0]->Pivot().x),
+                                  SInt16((*pasted)->Pivot().y - originals[0]->Pivot().y)};
+            SInt32 left = 0, top = 0, right = 0, bottom = 0;
+            auto site = pasted;
+            for (size_t i = 0; i < originals.size(); ++i, ++site) {
+                SCOPED_TRACE("site " + std::to_string(i));
+                const APoint at = (*site)->Pivot();
+                EXPECT_EQ(at.x - originals[i]->Pivot().x, shift.x);
+                EXPECT_EQ(at.y - originals[i]->Pivot().y, shift.y);
+                (*site)->SetPivot(originals[i]->Pivot());
+                ProjectTest::ExpectSameStoredSite(*originals[i], **site);
+                (*site)->SetPivot(at);
+                Rect b = {0, 0, 0, 0};
+                (*site)->GetBounds(b, model.MergeInfo()->GetFieldNames());
+                left = i == 0 ? b.left : std::min<SInt32>(left, b.left);
+                top = i == 0 ? b.top : std::min<SInt32>(top, b.top);
+                right = i == 0 ? b.right : std::max<SInt32>(right, b.right);
+                bottom = i == 0 ? b.bottom : std::max<SInt32>(bottom, b.bottom);
+            }
+            EXPECT_NEAR((left + right) / 2, insert.x, 1);
+            EXPECT_NEAR((top + bottom) / 2, insert.y, 1);
+        }
         delete &doc;
     }
 }
