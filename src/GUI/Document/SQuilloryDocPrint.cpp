@@ -18,6 +18,7 @@
 #include "GUI/Utility/SDialogHandler.h"
 
 #include "Toolbox/MCurResFile.h"
+#include "Toolbox/MRestorePort.h"
 #include "Toolbox/StReducedColor.h"
 #include "Toolbox/StUseCursor.h"
 
@@ -67,18 +68,6 @@ void ClearSessionFailure(LPrintout& printout) {
     if (error != noErr && error != kPMCancel) PMSessionSetError(spec.GetPrintSession(), noErr);
 }
 
-// The port current at the start is current again at the end.
-class StPortKeeper {
-public:
-    StPortKeeper() { GetPort(&mPort); }
-    ~StPortKeeper() { SetPort(mPort); }
-    StPortKeeper(const StPortKeeper&) = delete;
-    StPortKeeper& operator=(const StPortKeeper&) = delete;
-
-private:
-    GrafPtr mPort = nullptr;
-};
-
 } // namespace
 
 SPrintingPane* SQuilloryDoc::MakePrintingPane(const SModelType* type, LPrintout* printout,
@@ -103,7 +92,7 @@ void SQuilloryDoc::DoPrint() {
     StUnitsRegistry units(0);
     StPrintingState printing;
     MCurResFile resFile;
-    StPortKeeper port;
+    MRestorePort port;
     HORef<SPrintSpec> record = PrintRec();
     StPrintSession session(*record);
     StDesktopDeactivator deactivated;

@@ -17,6 +17,7 @@
 #include "GUI/Printing/StPrintingState.h"
 
 #include "Toolbox/MCurResFile.h"
+#include "Toolbox/MRestorePort.h"
 
 #include "Platform/Core/LException.h"
 #include "Platform/Dialogs/Dialogs.h"
@@ -56,17 +57,6 @@ bool RunPreviewDialog(SQuilloryDoc&, SPrintingPane&, SPreviewPrintout&) {
     return false;
 }
 
-class StPortKeeper {
-public:
-    StPortKeeper() { GetPort(&mPort); }
-    ~StPortKeeper() { SetPort(mPort); }
-    StPortKeeper(const StPortKeeper&) = delete;
-    StPortKeeper& operator=(const StPortKeeper&) = delete;
-
-private:
-    GrafPtr mPort = nullptr;
-};
-
 // Clears the flag however the preview ends.
 class StMergeRangeChecked {
 public:
@@ -87,7 +77,7 @@ void SQuilloryDoc::DoPrintPreview() {
     StPrintingState printing;
     StUnitsRegistry units(0);
     MCurResFile resFile;
-    StPortKeeper port;
+    MRestorePort port;
     StMergeRangeChecked checked(mMergeRangeChecked);
     HORef<SPrintSpec> record = PrintRec();
     bool ok = false;
