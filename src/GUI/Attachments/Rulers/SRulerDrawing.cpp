@@ -10,6 +10,7 @@
 #include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDRectangles.h"
+#include "Platform/QuickDraw/StPortTextState.h"
 #include "Platform/Text/TextUtils.h"
 
 #include <algorithm>
@@ -21,39 +22,6 @@ namespace {
 SInt16 StepToward(SInt16 from, SInt16 to, SInt16 most) {
     return SInt16(from + std::clamp<SInt32>(SInt32(to) - from, -most, most));
 }
-
-// The port's text settings, put back when the block ends.
-class StPortTextState {
-public:
-    StPortTextState() {
-        GetPort(&mPort);
-        if (mPort == nullptr) return;
-        mFont = GetPortTextFont(mPort);
-        mFace = GetPortTextFace(mPort);
-        mSize = GetPortTextSize(mPort);
-        mMode = GetPortTextMode(mPort);
-    }
-    ~StPortTextState() {
-        if (mPort == nullptr) return;
-        GrafPtr now = nullptr;
-        GetPort(&now);
-        SetPort(mPort);
-        TextFont(mFont);
-        TextFace(mFace);
-        TextSize(mSize);
-        TextMode(mMode);
-        SetPort(now);
-    }
-    StPortTextState(const StPortTextState&) = delete;
-    StPortTextState& operator=(const StPortTextState&) = delete;
-
-private:
-    GrafPtr mPort = nullptr;
-    SInt16 mFont = 0;
-    Style mFace = 0;
-    SInt16 mSize = 0;
-    SInt16 mMode = 0;
-};
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "Platform/Framework/Panes/LCaption.h"
 #include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDText.h"
+#include "Platform/QuickDraw/StPortTextState.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/IntlResources.h"
 #include "Platform/Text/TextUtils.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -61,10 +63,7 @@ public:
         if (GrafPtr port = caption.GetMacPort()) SetPort(port);
         GetPort(&mPort);
         if (mPort == nullptr) return;
-        mFont = GetPortTextFont(mPort);
-        mFace = GetPortTextFace(mPort);
-        mSize = GetPortTextSize(mPort);
-        mMode = GetPortTextMode(mPort);
+        mText.emplace();
         GetForeColor(&mFore);
         const auto* traits = dynamic_cast<const LCaption*>(&caption);
         UTextTraits::SetPortTextTraits(traits != nullptr ? traits->GetTextTraitsID()
@@ -74,10 +73,7 @@ public:
         if (mPort != nullptr) {
             SetPort(mPort);
             RGBForeColor(&mFore);
-            TextFont(mFont);
-            TextFace(mFace);
-            TextSize(mSize);
-            TextMode(mMode);
+            mText.reset();
         }
         SetPort(mSavedPort);
     }
@@ -87,10 +83,7 @@ public:
 private:
     GrafPtr mSavedPort = nullptr;
     GrafPtr mPort = nullptr;
-    SInt16 mFont = 0;
-    Style mFace = normal;
-    SInt16 mSize = 0;
-    SInt16 mMode = 0;
+    std::optional<StPortTextState> mText;
     RGBColor mFore{0, 0, 0};
 };
 
