@@ -7,6 +7,7 @@
 
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
+#include "GUI/Application/ProgramFileSupport.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Panes/BundleHelpers/BundleDialogs.h"
 #include "Platform/Events/EventsInjection.h"
@@ -156,15 +157,8 @@ protected:
         ASSERT_NE(mPrefs, -1);
         mHome = std::make_unique<TemporaryHome>("bm-install");
         SRegisterPPClasses();
-        const std::string program = (mHome->Home() / "brindlemark").string();
-        std::ofstream(program) << "";
-        fs::create_directories(mHome->Home() / "Brindlemark Data" / "Fonts");
-        FSRef ref{};
-        ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(program.c_str()), &ref, nullptr),
-                  noErr);
-        FSSpec spec{};
-        ASSERT_EQ(FSGetCatalogInfo(&ref, 0, nullptr, nullptr, &spec, nullptr), noErr);
-        mAppFile = std::make_unique<MFileSpec>(spec);
+        mAppFile = MakeProgramFile(mHome->Home());
+        ASSERT_NE(mAppFile, nullptr);
         mApp = std::make_unique<InstallApp>(*mAppFile, *mAppFile, mPrefs);
         SBrindlemarkApp::mCocoaBundleRef = DialogBundle();
         CReportError::InitErrorReporting();

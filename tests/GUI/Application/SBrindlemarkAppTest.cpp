@@ -21,6 +21,7 @@
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 #include "GUI/Application/ErrorReporter/SErrorReporter.h"
 #include "GUI/Application/Preferences/SPreferences.h"
+#include "GUI/Application/ProgramFileSupport.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
@@ -161,16 +162,8 @@ protected:
         ASSERT_NE(mPrefs, -1);
         mHome = std::make_unique<TemporaryHome>("bm-app");
         SRegisterPPClasses();
-        // The program's file in the temporary home.
-        const std::string program = (mHome->Home() / "brindlemark").string();
-        std::ofstream(program) << "";
-        std::filesystem::create_directories(mHome->Home() / "Brindlemark Data" / "Fonts");
-        FSRef ref{};
-        ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(program.c_str()), &ref, nullptr),
-                  noErr);
-        FSSpec spec{};
-        ASSERT_EQ(FSGetCatalogInfo(&ref, 0, nullptr, nullptr, &spec, nullptr), noErr);
-        mAppFile = std::make_unique<MFileSpec>(spec);
+        mAppFile = MakeProgramFile(mHome->Home());
+        ASSERT_NE(mAppFile, nullptr);
         mApp = std::make_unique<NotingApp>(*mAppFile, *mAppFile, mPrefs);
         SBrindlemarkApp::sNewOnStartup = false;
         SBrindlemarkApp::SetQuit(false);
