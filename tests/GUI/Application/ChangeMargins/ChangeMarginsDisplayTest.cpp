@@ -113,6 +113,34 @@ TEST_F(ChangeMarginsTest, OKAndRevertFollowTheChangesAndRevertPutsTheMarginsBack
     EXPECT_EQ(dialog->Field(SChangeMarginsDialog::kBottom).GetDimension(), kBottom);
 }
 
+TEST_F(ChangeMarginsTest, EachMarginsLittleArrowsStepItsField) {
+    auto dialog = Dialog();
+    std::vector<SInt32> before;
+    std::vector<Buttons> seen;
+    SChangeMarginsDialog* shown = dialog.get();
+    std::vector<Step> steps;
+    for (PaneIDT spinner : {'lspn', 'tspn', 'rspn', 'bspn'}) {
+        steps.push_back([spinner, &before](LWindow& window) {
+            LPane* arrows = window.FindPaneByID(spinner);
+            ASSERT_NE(arrows, nullptr) << spinner;
+            before.push_back(arrows->GetValue());
+            arrows->SetValue(arrows->GetValue() + 1);
+        });
+    }
+    steps.push_back(Note(shown, seen));
+    steps.push_back(Click('ok  '));
+    Driver driver(steps);
+    ASSERT_TRUE(dialog->Run());
+    EXPECT_FALSE(driver.timedOut);
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].ok);
+    EXPECT_TRUE(seen[0].revert);
+    const UInt16 starts[] = {kLeft, kTop, kRight, kBottom};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(dialog->Field(SChangeMarginsDialog::Margin(i)).GetDimension(), starts[i]) << i;
+}
+
 TEST_F(ChangeMarginsTest, AnUnparseableFieldReportsItsStartValue) {
     auto dialog = Dialog();
     Driver driver({Type('left', "1"), Type('top ', "1..2"), Click('ok  ')});
