@@ -21,6 +21,9 @@ OSErr Gestalt(OSType selector, SInt32* response) {
     case gestaltMenuMgrAttr:
         *response = gestaltMenuMgrPresent | gestaltMenuMgrEnableCalls;
         return noErr;
+    case gestaltAppleScriptAttr:
+        *response = 0;
+        return noErr;
     default:
         return gestaltUndefSelectorErr;
     }

@@ -14,6 +14,11 @@ constexpr SInt32 gestaltMenuMgrEnableCalls = 2;
 // program itself), so the selector is unknown.
 constexpr OSType gestaltFinderAttr = FourCC("fndr");
 
+// AppleScript's attributes: nothing here compiles or runs AppleScript, so the answer holds no
+// bit (bit 0 would say that AppleScript is present).
+constexpr OSType gestaltAppleScriptAttr = FourCC("ascr");
+constexpr SInt32 gestaltAppleScriptPresent = 1;
+
 // The ColorSync version: the colour management over lcms2 answers 2.5 (0x0250, 592).
 constexpr OSType gestaltColorMatchingVersion = FourCC("cmtc");
 constexpr SInt32 gestaltColorSync25 = 0x0250;

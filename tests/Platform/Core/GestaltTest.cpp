@@ -16,6 +16,7 @@ TEST(Gestalt, AnswersTheSelectorsItKnowsAndLeavesTheResponseForOthers) {
     const Case cases[] = {
         {"the Menu Manager", gestaltMenuMgrAttr, noErr,
          gestaltMenuMgrPresent | gestaltMenuMgrEnableCalls},
+        {"AppleScript absent", gestaltAppleScriptAttr, noErr, 0},
         {"no Finder", gestaltFinderAttr, gestaltUndefSelectorErr, -7},
         {"an unknown selector", FourCC("zzzz"), gestaltUndefSelectorErr, -7},
     };
