@@ -50,6 +50,7 @@ void LTableView::InsertRows(UInt32 count, TableIndexT afterRow) {
     if (count == 0) return;
     afterRow = std::min(afterRow, mRows);
     mRows += count;
+    if (mStorage) mStorage->InsertRows(count, afterRow);
     if (mSelector) mSelector->InsertRows(count, afterRow);
     AdaptImage();
     Refresh();
@@ -59,6 +60,7 @@ void LTableView::RemoveRows(UInt32 count, TableIndexT fromRow) {
     if (fromRow == 0 || fromRow > mRows) return;
     count = std::min(count, mRows - fromRow + 1);
     mRows -= count;
+    if (mStorage) mStorage->RemoveRows(count, fromRow);
     if (mSelector) mSelector->RemoveRows(count, fromRow);
     AdaptImage();
     Refresh();
@@ -69,6 +71,7 @@ void LTableView::InsertCols(UInt32 count, TableIndexT afterCol) {
     if (count == 0) return;
     afterCol = std::min(afterCol, mCols);
     mCols += count;
+    if (mStorage) mStorage->InsertCols(count, afterCol);
     if (mSelector) mSelector->InsertCols(count, afterCol);
     AdaptImage();
     Refresh();
@@ -78,6 +81,7 @@ void LTableView::RemoveCols(UInt32 count, TableIndexT fromCol) {
     if (fromCol == 0 || fromCol > mCols) return;
     count = std::min(count, mCols - fromCol + 1);
     mCols -= count;
+    if (mStorage) mStorage->RemoveCols(count, fromCol);
     if (mSelector) mSelector->RemoveCols(count, fromCol);
     AdaptImage();
     Refresh();
@@ -150,6 +154,46 @@ void LTableView::RefreshCell(const STableCell& cell) {
     RefreshRect({topLeft.v, topLeft.h, botRight.v, botRight.h});
 }
 
+void LTableView::ScrollCellIntoFrame(const STableCell& cell) {
+    if (!IsValidCell(cell)) return;
+    SPoint32 position;
+    GetScrollPosition(position);
+    // How far an edge of the cell lies outside the frame's span from `at`.
+    auto delta = [](SInt32 first, SInt32 size, SInt32 at, SInt32 frame) -> SInt32 {
+        if (first < at || size > frame) return first - at;
+        if (first + size > at + frame) return first + size - (at + frame);
+        return 0;
+    };
+    const SInt32 h =
+        delta(SInt32(cell.col - 1) * mColWidth, mColWidth, position.h, mFrameSize.width);
+    const SInt32 v =
+        delta(SInt32(cell.row - 1) * mRowHeight, mRowHeight, position.v, mFrameSize.height);
+    if (h != 0 || v != 0) ScrollPinnedImageBy(h, v, true);
+}
+
+void LTableView::SetTableStorage(LTableStorage* storage) {
+    mStorage.reset(storage);
+    Refresh();
+}
+
+void LTableView::SetCellData(const STableCell& cell, const void* data, UInt32 size) {
+    if (!mStorage || !IsValidCell(cell)) return;
+    mStorage->SetCellData(cell, data, size);
+    RefreshCell(cell);
+}
+
+void LTableView::GetCellData(const STableCell& cell, void* outData, UInt32& ioSize) const {
+    if (mStorage)
+        mStorage->GetCellData(cell, outData, ioSize);
+    else
+        ioSize = 0;
+}
+
+Boolean LTableView::FindCellData(STableCell& outCell, const void* data, UInt32 size) const {
+    outCell = STableCell();
+    return mStorage && mStorage->FindCellData(outCell, data, size);
+}
+
 void LTableView::DrawSelf() {
     Rect frame;
     if (!CalcLocalFrameRect(frame)) return;
@@ -190,6 +234,29 @@ void LTableView::ClickCell(const STableCell& cell, const SMouseDownEvent& mouseD
 
 void LTableView::DrawCell(const STableCell&, const Rect&) {}
 
-void LTableView::HiliteCell(const STableCell&, const Rect& localRect) {
-    InvertRect(&localRect);
+void LTableView::HiliteCell(const STableCell& cell, const Rect& localRect) {
+    if (!mCustomHilite)
+        InvertRect(&localRect);
+    else if (IsActive())
+        HiliteCellActively(cell, true);
+    else
+        HiliteCellInactively(cell, true);
+}
+
+void LTableView::HiliteCellActively(const STableCell& cell, Boolean) {
+    Rect r;
+    if (GetLocalCellRect(cell, r)) InvertRect(&r);
+}
+
+void LTableView::HiliteCellInactively(const STableCell& cell, Boolean) {
+    Rect r;
+    if (GetLocalCellRect(cell, r)) InvertRect(&r);
+}
+
+void LTableView::ActivateSelf() {
+    if (mCustomHilite) Refresh();
+}
+
+void LTableView::DeactivateSelf() {
+    if (mCustomHilite) Refresh();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // A table view: a view whose image is a grid of cells of one row height and one column width,
-// each drawn by DrawCell (the subclass holds what the cells show). A click selects the cell
-// under it through the table's selector (a single selector unless another is given); selected
-// cells are drawn highlighted.
+// each drawn by DrawCell. What the cells hold is kept by the subclass or by a storage given to
+// the table. A click selects the cell under it through the table's selector (a single selector
+// unless another is given); selected cells are drawn highlighted: inverted, or with custom
+// hiliting on by HiliteCellActively while the table is active and HiliteCellInactively
+// otherwise.
 //
 // From a layout: the pane and view records, then the number of rows and of columns, the row
 // height and the column width (32-bit each; heights and widths below 1 are 1).
 
 #include "Platform/Framework/Controls/LTableSelector.h"
+#include "Platform/Framework/Controls/LTableStorage.h"
 #include "Platform/Framework/Panes/LView.h"
 
 #include <memory>
@@ -48,6 +51,20 @@ public:
     // The selection changed; the cells to draw again are refreshed already. Nothing here.
     virtual void SelectionChanged() {}
     void RefreshCell(const STableCell& cell);
+    // Scrolls the image as little as brings the cell into the frame (its top left when the
+    // cell is larger than the frame), as far as the image reaches.
+    void ScrollCellIntoFrame(const STableCell& cell);
+
+    // The cells' data, through the storage (none unless one is given; the table owns it and
+    // tells it of the rows and columns that come and go). Without storage there is no data.
+    void SetTableStorage(LTableStorage* storage);
+    LTableStorage* GetTableStorage() const { return mStorage.get(); }
+    void SetCellData(const STableCell& cell, const void* data, UInt32 size);
+    void GetCellData(const STableCell& cell, void* outData, UInt32& ioSize) const;
+    Boolean FindCellData(STableCell& outCell, const void* data, UInt32 size) const;
+
+    Boolean GetCustomHilite() const { return mCustomHilite; }
+    void SetCustomHilite(Boolean custom) { mCustomHilite = custom; }
 
     void DrawSelf() override;
 
@@ -56,6 +73,12 @@ protected:
     virtual void ClickCell(const STableCell& cell, const SMouseDownEvent& mouseDown);
     virtual void DrawCell(const STableCell& cell, const Rect& localRect);
     virtual void HiliteCell(const STableCell& cell, const Rect& localRect);
+    // The custom hiliting of a selected cell (both invert here).
+    virtual void HiliteCellActively(const STableCell& cell, Boolean hilite);
+    virtual void HiliteCellInactively(const STableCell& cell, Boolean hilite);
+    // With custom hiliting the selected cells are drawn again.
+    void ActivateSelf() override;
+    void DeactivateSelf() override;
 
     TableIndexT mRows = 0;
     TableIndexT mCols = 0;
@@ -66,4 +89,6 @@ private:
     void AdaptImage();
 
     std::unique_ptr<LTableSelector> mSelector;
+    std::unique_ptr<LTableStorage> mStorage;
+    Boolean mCustomHilite = false;
 };

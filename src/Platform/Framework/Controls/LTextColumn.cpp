@@ -70,21 +70,3 @@ void LTextColumn::DrawCell(const STableCell& cell, const Rect& localRect) {
     ControlText::DrawLine(GetCellData(cell), text, mTextTraitsID,
                           ControlText::Justification(mTextTraitsID), IsEnabled());
 }
-
-void LTextColumn::HiliteCell(const STableCell& cell, const Rect& localRect) {
-    if (!mCustomHilite) return LTableView::HiliteCell(cell, localRect);
-    if (IsActive())
-        HiliteCellActively(cell, true);
-    else
-        HiliteCellInactively(cell, true);
-}
-
-void LTextColumn::HiliteCellActively(const STableCell& cell, Boolean) {
-    Rect r;
-    if (GetLocalCellRect(cell, r)) InvertRect(&r);
-}
-
-void LTextColumn::HiliteCellInactively(const STableCell& cell, Boolean) {
-    Rect r;
-    if (GetLocalCellRect(cell, r)) InvertRect(&r);
-}

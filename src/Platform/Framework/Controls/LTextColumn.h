@@ -1,10 +1,8 @@
 #pragma once
 // A one-column list of texts that takes part in drag and drop: each row's text is its cell
 // data, drawn in the column's text traits; a double click broadcasts the double-click message
-// (when it has one) with the column as parameter. Any number of rows may be selected. With
-// custom hiliting on, selected rows are drawn by HiliteCellActively while the column is active
-// and by HiliteCellInactively otherwise (both invert here). As a drop area it accepts nothing
-// (subclasses say which flavors they take).
+// (when it has one) with the column as parameter. Any number of rows may be selected. As a drop
+// area it accepts nothing (subclasses say which flavors they take).
 //
 // From a layout: the table view's records (rows, columns, row height, column width), then the
 // text traits id (16-bit) and the double-click message (32-bit). The column is as wide as the
@@ -29,8 +27,6 @@ public:
     void SetTextTraitsID(SInt16 id);
     MessageT GetDoubleClickMessage() const { return mDoubleClickMessage; }
     void SetDoubleClickMessage(MessageT message) { mDoubleClickMessage = message; }
-    Boolean GetCustomHilite() const { return mCustomHilite; }
-    void SetCustomHilite(Boolean custom) { mCustomHilite = custom; }
 
     void InsertRows(UInt32 count, TableIndexT afterRow) override;
     void RemoveRows(UInt32 count, TableIndexT fromRow) override;
@@ -38,13 +34,9 @@ public:
 protected:
     void ClickCell(const STableCell& cell, const SMouseDownEvent& mouseDown) override;
     void DrawCell(const STableCell& cell, const Rect& localRect) override;
-    void HiliteCell(const STableCell& cell, const Rect& localRect) override;
-    virtual void HiliteCellActively(const STableCell& cell, Boolean hilite);
-    virtual void HiliteCellInactively(const STableCell& cell, Boolean hilite);
 
 private:
     SInt16 mTextTraitsID = 0;
     MessageT mDoubleClickMessage = msg_Nothing;
-    Boolean mCustomHilite = false;
     std::vector<std::string> mTexts;
 };
