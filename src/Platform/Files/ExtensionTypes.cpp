@@ -62,6 +62,14 @@ std::string ExtensionTypes::ExtensionOf(OSType fileType) {
     return {};
 }
 
+std::vector<std::string> ExtensionTypes::Extensions() {
+    std::lock_guard<std::mutex> lock(mLock);
+    std::vector<std::string> extensions;
+    for (const auto& entry : mTypes)
+        extensions.push_back(entry.first);
+    return extensions;
+}
+
 void Files::SetExtensionFileType(const std::string& extension, OSType fileType, OSType creator) {
     ExtensionTypes::Get().Set(extension, fileType, creator);
 }

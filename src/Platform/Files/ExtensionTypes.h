@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class ExtensionTypes {
 public:
@@ -16,6 +17,8 @@ public:
     void Set(const std::string& extension, OSType fileType, OSType creator);
     // An extension (lowercase, without the dot) of files of the type; empty when none is known.
     std::string ExtensionOf(OSType fileType);
+    // Every extension known (lowercase, without the dot), in order.
+    std::vector<std::string> Extensions();
 
 private:
     ExtensionTypes();
