@@ -103,6 +103,18 @@ Boolean LTableView::IsValidCell(const STableCell& cell) const {
     return cell.row >= 1 && cell.row <= mRows && cell.col >= 1 && cell.col <= mCols;
 }
 
+Boolean LTableView::CellToIndex(const STableCell& cell, TableIndexT& outIndex) const {
+    outIndex = IsValidCell(cell) ? (cell.row - 1) * mCols + cell.col : 0;
+    return outIndex != 0;
+}
+
+Boolean LTableView::IndexToCell(TableIndexT index, STableCell& outCell) const {
+    outCell = STableCell();
+    if (index < 1 || index > mRows * mCols) return false;
+    outCell = {(index - 1) / mCols + 1, (index - 1) % mCols + 1};
+    return true;
+}
+
 Boolean LTableView::GetCellHitBy(const SPoint32& imagePoint, STableCell& outCell) const {
     outCell = STableCell();
     if (imagePoint.h < 0 || imagePoint.v < 0) return false;

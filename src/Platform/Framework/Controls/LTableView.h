@@ -34,6 +34,9 @@ public:
     SInt32 GetColWidth() const { return mColWidth; }
 
     Boolean IsValidCell(const STableCell& cell) const;
+    // Cells numbered row by row from 1; false (and 0 or the null cell) for no cell.
+    Boolean CellToIndex(const STableCell& cell, TableIndexT& outIndex) const;
+    Boolean IndexToCell(TableIndexT index, STableCell& outCell) const;
     // The cell at the image point; false (and the null cell) outside the cells.
     Boolean GetCellHitBy(const SPoint32& imagePoint, STableCell& outCell) const;
     // The cell's rectangle in local coordinates; false when it is not a cell or not in 16-bit

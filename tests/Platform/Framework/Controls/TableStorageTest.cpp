@@ -196,6 +196,30 @@ TEST(TableView, ScrollCellIntoFrameMovesAsLittleAsItCan) {
     EXPECT_EQ(position.v, 150);
 }
 
+TEST(TableView, CellsAreNumberedRowByRowFromOne) {
+    Table table(2, 3);
+    struct Case {
+        STableCell cell;
+        TableIndexT index;
+    };
+    const Case cases[] = {{{1, 1}, 1}, {{1, 3}, 3}, {{2, 1}, 4}, {{2, 3}, 6}};
+    for (const Case& c : cases) {
+        TableIndexT index = 0;
+        EXPECT_TRUE(table.CellToIndex(c.cell, index));
+        EXPECT_EQ(index, c.index);
+        STableCell cell;
+        EXPECT_TRUE(table.IndexToCell(c.index, cell));
+        EXPECT_EQ(cell, c.cell);
+    }
+    TableIndexT index = 9;
+    EXPECT_FALSE(table.CellToIndex({3, 1}, index));
+    EXPECT_EQ(index, 0u);
+    STableCell cell{1, 1};
+    EXPECT_FALSE(table.IndexToCell(7, cell));
+    EXPECT_TRUE(cell.IsNullCell());
+    EXPECT_FALSE(table.IndexToCell(0, cell));
+}
+
 TEST(TableView, CustomHilitingGoesToTheHookOfTheTablesState) {
     Table table(2, 2);
     EXPECT_EQ(table.HiliteOf({1, 1}), ""); // inverted, no hook
