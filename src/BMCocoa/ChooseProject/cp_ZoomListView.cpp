@@ -58,7 +58,7 @@ unsigned int cp_ZoomListView::numberOfItems() const {
 cp_Size cp_ZoomListView::cellSize() const {
     if (mZoom > kFullPageZoom)
         return {clipBounds().width - kCellSpacing, clipBounds().height - kCellSpacing};
-    const double side = std::ceil(easeQuadratic(mZoom / 100.0) * 274.0 + 64.0);
+    const double side = cp_ZoomCellSide(mZoom);
     return {side, side};
 }
 

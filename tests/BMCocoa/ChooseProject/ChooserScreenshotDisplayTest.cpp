@@ -1,4 +1,5 @@
 #include "BMCocoa/ChooseProject/ChooserFixture.h"
+#include "BMCocoa/ChooseProject/WindowPictures.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -8,51 +9,7 @@
 namespace {
 
 using namespace display_test;
-
-// What the window shows, drawn by the toolkit into memory.
-cairo_surface_t* Render(GtkWidget* window) {
-    const int width = gtk_widget_get_allocated_width(window);
-    const int height = gtk_widget_get_allocated_height(window);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    gtk_widget_draw(window, cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    return surface;
-}
-
-uint32_t Pixel(cairo_surface_t* surface, int x, int y) {
-    const auto* data = cairo_image_surface_get_data(surface);
-    return *reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(surface) +
-                                              x * 4) &
-           0xFFFFFF;
-}
-
-// The share of pixels of the two pictures whose colours differ by more than a small step in
-// some channel; 1 when their sizes differ.
-double DifferingShare(cairo_surface_t* shot, GdkPixbuf* reference) {
-    const int width = cairo_image_surface_get_width(shot);
-    const int height = cairo_image_surface_get_height(shot);
-    if (gdk_pixbuf_get_width(reference) != width || gdk_pixbuf_get_height(reference) != height)
-        return 1;
-    const guchar* pixels = gdk_pixbuf_read_pixels(reference);
-    const int stride = gdk_pixbuf_get_rowstride(reference);
-    const int channels = gdk_pixbuf_get_n_channels(reference);
-    long differing = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint32_t ours = Pixel(shot, x, y);
-            const guchar* theirs = pixels + y * stride + x * channels;
-            const int channel[3] = {int(ours >> 16 & 0xFF), int(ours >> 8 & 0xFF),
-                                    int(ours & 0xFF)};
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(channel[c] - theirs[c]) > 24) {
-                    ++differing;
-                    break;
-                }
-        }
-    return double(differing) / (double(width) * height);
-}
+using namespace window_pictures;
 
 TEST_F(ChooserTest, ShowsTheCategoriesAndThumbnailsAsTheReferencePicture) {
     ASSERT_EQ(ChooseProject_init(application), 0);
@@ -79,16 +36,8 @@ TEST_F(ChooserTest, ShowsTheCategoriesAndThumbnailsAsTheReferencePicture) {
     EXPECT_LT(Pixel(shot, x + 134, y + 60) & 0xFF, 0xF0u);
     EXPECT_EQ(Pixel(shot, x - 12, y + 60), 0xFFFFFFu);
 
-    const std::string reference = std::string(BM_TEST_DATA) + "/ChooseProjectWindow.png";
-    GdkPixbuf* expected = gdk_pixbuf_new_from_file(reference.c_str(), nullptr);
-    const double share = expected != nullptr ? DifferingShare(shot, expected) : 1;
-    if (share > 0.005) {
-        // The picture the test saw, beside the test program, for a look.
-        cairo_surface_write_to_png(shot, "ChooseProjectWindow.actual.png");
-        ADD_FAILURE() << "the window differs from " << reference << " in " << share * 100
-                      << "% of its pixels (see ChooseProjectWindow.actual.png)";
-    }
-    if (expected != nullptr) g_object_unref(expected);
+    ExpectLooksLike(shot, std::string(BM_TEST_DATA) + "/ChooseProjectWindow.png",
+                    "ChooseProjectWindow.actual.png");
     cairo_surface_destroy(shot);
 }
 

@@ -1,5 +1,6 @@
 #include "GUI/Document/CommandTable/SDocCommandTable.h"
 
+#include "GUI/Application/DocThumbnailPreview/SDocThumbnailPreviewCommand.h"
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Attachments/InputCommands/SArrowCommandAttachment.h"
 #include "GUI/Attachments/InputCommands/SMouseCommandAttachment.h"
@@ -391,8 +392,8 @@ constexpr Row kRows[] = {
     {cmd_NextLabel, "SUseLabelCommandAttachment", P, {2}, nullptr},
     {cmd_LastLabel, "SUseLabelCommandAttachment", P, {3}, nullptr},
     {cmd_RandomLabel, "SUseLabelCommandAttachment", P, {4}, nullptr},
-    {cmd_ViewDocThumbOptions, "SDocThumbnailPreviewCommand", P, {}, nullptr, nullptr,
-     Row::kWhenReportingErrors},
+    {cmd_ViewDocThumbOptions, "SDocThumbnailPreviewCommand", P, {},
+     PaneCommand<SDocThumbnailPreviewCommand>, nullptr, Row::kWhenReportingErrors},
 };
 // clang-format on
 

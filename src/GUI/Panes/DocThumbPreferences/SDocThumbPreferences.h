@@ -24,6 +24,16 @@ public:
     UInt32 GetNumberOfMipLevels() const { return mMipLevels; }
     const RGBColor& GetBlankColor() const { return mBlankColor; }
 
+    // Stored as they come.
+    void SetFormat(UInt32 format) { mFormat = format; }
+    void SetQuality(UInt32 quality) { mQuality = quality; }
+    void SetBlankColor(const RGBColor& color) { mBlankColor = color; }
+    // Moves the edge one power of two towards the request (up for an equal one), within 64 to
+    // 1024, and lowers the number of levels so that the smallest stays at least 64 pixels.
+    void SetDimensions(UInt32 request);
+    // 1 to 5 levels; an edge too small for them is stepped up once through SetDimensions.
+    void SetNumberOfMipLevels(UInt32 request);
+
 private:
     SDocThumbPreferences() = default;
 
@@ -32,4 +42,6 @@ private:
     UInt32 mDimensions = 512;
     UInt32 mMipLevels = 3;
     RGBColor mBlankColor = {0xFAFA, 0xFAFA, 0xEBEB};
+    UInt32 mMinDimension = 64;
+    UInt32 mMaxDimension = 1024;
 };

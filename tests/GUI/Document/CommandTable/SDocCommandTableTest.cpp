@@ -7,6 +7,7 @@
 
 #include "GUI/Document/DocumentTestSupport.h"
 
+#include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Attachments/Commands/SCommandDispatcher.h"
 #include "GUI/Attachments/InputCommands/SMouseCommandAttachment.h"
 #include "GUI/Attachments/Mouse/SKeyCommandAttachment.h"
@@ -148,10 +149,10 @@ TEST_F(DocCommandTable, TheCanvasAttachmentsFollowTheTableOrder) {
         onDocument.push_back(ClassOf(*owned[i]));
     EXPECT_EQ(onDocument, std::vector<std::string>(std::begin(kOnDocument), std::end(kOnDocument)));
 
-    // Every row of the table with a class is among them.
+    // Every row of the table with a class is among them (error reporting is off here).
     size_t made = 0;
     for (const SDocCommandRow& row : SDocCommandTable::Rows())
-        made += row.maker != nullptr ? 1 : 0;
+        made += row.maker != nullptr && row.when != SDocCommandRow::kWhenReportingErrors ? 1 : 0;
     EXPECT_EQ(made, std::size(kOnCanvas) + std::size(kCommands) + std::size(kOnDocument) - 1);
 }
 
@@ -226,6 +227,24 @@ TEST_F(DocCommandTable, TheCommandsOfRowsWithoutAClassAreDisabled) {
             << row.command;
     }
     EXPECT_GT(skipped, 0);
+}
+
+// The thumbnail viewer's command is the window's only while error reporting is on, and then
+// always enabled.
+TEST_F(DocCommandTable, TheThumbnailViewerCommandNeedsErrorReporting) {
+    for (const bool reporting : {false, true}) {
+        SCOPED_TRACE(reporting);
+        if (reporting) CReportError::InitErrorReporting();
+        SQuilloryDoc* doc = New();
+        LAttachment* command = doc->GetPane()->GetDispatcher()->FindCommandAttachment(5203);
+        EXPECT_EQ(command != nullptr, reporting);
+        if (command != nullptr) {
+            EXPECT_EQ(ClassOf(*command), "SDocThumbnailPreviewCommand");
+        }
+        EXPECT_EQ(StatusOf(*doc->GetPane(), 5203).enabled, reporting);
+        CloseAll();
+    }
+    CReportError::TerminateErrorReporting();
 }
 
 // The table's key commands are the resource's: none bound yet.
