@@ -14,6 +14,7 @@
 #include "Platform/Windows/Windows.h"
 
 #include <string>
+#include <vector>
 
 struct OpaqueDragRef;
 using DragRef = OpaqueDragRef*;
@@ -108,6 +109,14 @@ OSErr TrackDrag(DragRef drag, const EventRecord* event, RgnHandle region);
 // lower-case hexadecimal digits; the flavor of such a target name (false for any other name).
 std::string DragFlavorTarget(FlavorType type);
 bool DragFlavorOfTarget(const std::string& target, FlavorType& outType);
+// The targets other programs see the item under: each flavor's private target and, for text
+// ('TEXT', Mac Roman), the same text as UTF-8 ("text/plain;charset=utf-8", "UTF8_STRING"),
+// and "text/uri-list" when the text is a web or mail address that the program opens.
+std::vector<std::string> DragItemTargets(DragRef drag, DragItemRef item);
+// The bytes of the item under one of its targets; false for a target it does not offer, or a
+// flavor offered without data.
+bool DragItemTargetData(DragRef drag, DragItemRef item, const std::string& target,
+                        std::string& outData);
 // Whether a drag's items came from the program's own drag (a drag that this process started);
 // drags from other programs, the desktop's files among them, answer false.
 bool DragIsFromThisProcess(DragRef drag);

@@ -220,17 +220,17 @@ struct SendState {
 void DataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* selection, guint, guint,
              gpointer data) {
     auto* state = static_cast<SendState*>(data);
-    gchar* name = gdk_atom_name(gtk_selection_data_get_target(selection));
-    FlavorType type = 0;
-    const bool ours = name != nullptr && DragFlavorOfTarget(name, type);
+    if (state->drag->items.empty()) return;
+    const GdkAtom target = gtk_selection_data_get_target(selection);
+    gchar* name = gdk_atom_name(target);
+    std::string bytes;
+    const bool offered =
+        name != nullptr &&
+        DragItemTargetData(state->drag, state->drag->items.front().ref, name, bytes);
     g_free(name);
-    if (!ours || state->drag->items.empty()) return;
-    for (const auto& flavor : state->drag->items.front().flavors)
-        if (flavor.type == type && flavor.hasData) {
-            gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
-                                   flavor.data.data(), gint(flavor.data.size()));
-            return;
-        }
+    if (offered)
+        gtk_selection_data_set(selection, target, 8, reinterpret_cast<const guchar*>(bytes.data()),
+                               gint(bytes.size()));
 }
 
 void DragEnd(GtkWidget*, GdkDragContext*, gpointer data) {
@@ -273,9 +273,8 @@ OSErr DragGtkSide::Send(DragRef drag, const EventRecord* event, RgnHandle region
     GtkWidget* content = window != nullptr ? GetWindowGtkContent(window) : nullptr;
     if (content == nullptr || drag->items.empty()) return userCanceledErr;
     GtkTargetList* targets = gtk_target_list_new(nullptr, 0);
-    for (const auto& flavor : drag->items.front().flavors)
-        gtk_target_list_add(targets, gdk_atom_intern(DragFlavorTarget(flavor.type).c_str(), FALSE),
-                            0, 0);
+    for (const std::string& target : DragItemTargets(drag, drag->items.front().ref))
+        gtk_target_list_add(targets, gdk_atom_intern(target.c_str(), FALSE), 0, 0);
     SendState state;
     state.drag = drag;
     const gulong get = g_signal_connect(content, "drag-data-get", G_CALLBACK(DataGet), &state);

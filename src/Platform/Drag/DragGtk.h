@@ -2,7 +2,8 @@
 // The GTK side of drags: a window that installs a drag handler gets its content made a drop
 // target for files (text/uri-list) and for the program's private flavor targets, whose signals
 // become the handlers' calls. Nothing happens for a window without a display. Send starts a GTK
-// drag of a drag's first item from the window under the mouse and waits until it ends.
+// drag of a drag's first item, under the item's targets, from the window under the mouse and
+// waits until it ends.
 
 #include "Platform/Drag/Drag.h"
 

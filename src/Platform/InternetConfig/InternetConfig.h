@@ -10,6 +10,7 @@
 #include "Platform/Core/MacTypes.h"
 
 #include <string>
+#include <string_view>
 
 struct OpaqueICInstance;
 using ICInstance = OpaqueICInstance*;
@@ -95,6 +96,10 @@ OSStatus ICGetIndMapEntry(ICInstance instance, Handle entries, SInt32 index, SIn
                           ICMapEntry* entry);
 // No preferences editor: icPrefNotFoundErr.
 OSStatus ICEditPreferences(ICInstance instance, ConstStr255Param key);
+
+// Whether the address is one handed on to the desktop: a web or mail address (http, https,
+// mailto, in any case) without spaces, control characters or characters outside ASCII.
+bool ICIsOpenableURL(std::string_view url);
 
 // The POSIX path of the desktop entry with the id; false when the desktop has none.
 bool ICDesktopEntryPath(const std::string& desktopID, std::string& outPath);

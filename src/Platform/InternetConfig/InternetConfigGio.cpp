@@ -146,6 +146,17 @@ std::vector<std::string> MappedExtensions(Handle entries) {
     return extensions;
 }
 
+// Whether the address starts with the scheme (lower case, with its colon) and holds more.
+bool HasScheme(std::string_view url, std::string_view scheme) {
+    if (url.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        char c = url[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != scheme[i]) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 OSStatus ICStart(ICInstance* outInstance, OSType signature) {
@@ -228,6 +239,12 @@ OSStatus ICGetIndMapEntry(ICInstance instance, Handle entries, SInt32 index, SIn
 
 OSStatus ICEditPreferences(ICInstance instance, ConstStr255Param) {
     return instance == nullptr ? OSStatus(paramErr) : icPrefNotFoundErr;
+}
+
+bool ICIsOpenableURL(std::string_view url) {
+    for (unsigned char c : url)
+        if (c <= ' ' || c >= 0x7F) return false;
+    return HasScheme(url, "http://") || HasScheme(url, "https://") || HasScheme(url, "mailto:");
 }
 
 bool ICDesktopEntryPath(const std::string& desktopID, std::string& outPath) {

@@ -27,17 +27,6 @@ bool& ServiceAvailable() {
     return available;
 }
 
-bool HasScheme(const std::string& url, const char* scheme) {
-    const std::string prefix = scheme;
-    if (url.size() <= prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = url[i];
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
 // A length-byte string of the text.
 struct PKey {
     explicit PKey(const char* text) {
@@ -166,9 +155,7 @@ bool CInternetConfig::LocateApplication(const ICAppSpec& application, FSSpec& ou
 }
 
 bool CInternetConfig::IsOpenableURL(const std::string& url) {
-    for (unsigned char c : url)
-        if (c <= ' ' || c >= 0x7F) return false;
-    return HasScheme(url, "http://") || HasScheme(url, "https://") || HasScheme(url, "mailto:");
+    return ICIsOpenableURL(url);
 }
 
 OSStatus CInternetConfig::DoURL(const unsigned char* url) {
