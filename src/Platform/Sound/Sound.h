@@ -58,6 +58,11 @@ struct SampledSound {
     std::vector<UInt8> samples;
 };
 
+// Where SndPlay sends the samples: the default audio device, or instead the procedure given
+// (tests hear what is played through it); null gives the device back.
+using SndOutputProc = void (*)(const SampledSound& sound);
+void SndSetOutput(SndOutputProc output);
+
 // Reads the sound of the resource's bytes; badFormat when it is none of the forms above or its
 // lengths and offsets run past the bytes.
 OSErr SndReadSampledSound(const UInt8* data, size_t size, SampledSound* sound);

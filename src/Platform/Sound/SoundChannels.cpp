@@ -35,7 +35,13 @@ void PlayOnDevice(const SampledSound& sound) {
     snd_pcm_close(pcm);
 }
 
+SndOutputProc sOutput = nullptr;
+
 } // namespace
+
+void SndSetOutput(SndOutputProc output) {
+    sOutput = output;
+}
 
 OSErr SndNewChannel(SndChannelPtr* chan, SInt16 synth, SInt32 init,
                     SndCallBackProcPtr userRoutine) {
@@ -65,6 +71,9 @@ OSErr SndPlay(SndChannelPtr, SndListHandle sndHandle, Boolean) {
     OSErr err = SndReadSampledSound(
         *sndHandle, size_t(GetHandleSize(reinterpret_cast<Handle>(sndHandle))), &sound);
     if (err != noErr) return err;
-    PlayOnDevice(sound);
+    if (sOutput != nullptr)
+        sOutput(sound);
+    else
+        PlayOnDevice(sound);
     return noErr;
 }

@@ -8,6 +8,10 @@
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/Panes/Buttons/SButton.h"
+#include "GUI/Panes/Buttons/SRadioButton.h"
+#include "GUI/Panes/Buttons/SStdButton.h"
+#include "GUI/Panes/Buttons/SToggleButton.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 
 #include "GUI/Printing/SPrintout.h"
@@ -87,13 +91,18 @@ void RegisterFrameworkClasses() {
 // The program's classes, in this order; those whose subsystems have not come yet join here
 // as they come.
 void RegisterProgramClasses() {
+    TRegistrar<SButton>::Register();
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SModelObjectColumnView>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();
     TRegistrar<SQuilloryPane>::Register();
+    TRegistrar<SRadioButton>::Register();
     TRegistrar<SRulerScroller>::Register();
     TRegistrar<SScrollBar>::Register();
+    // The framework's standard push button gives way to the program's under its class id.
+    TRegistrar<SStdButton>::Register();
+    TRegistrar<SToggleButton>::Register();
     TRegistrar<SUserItemView>::Register();
     TRegistrar<SDoubleClickAttachment>::Register();
     TRegistrar<SForeignWindowAttachment>::Register();

@@ -86,7 +86,7 @@ void DrawThemed(cairo_t* cr, Part part, const Rect& rect, const State& state) {
         box(StyleFor({"button.text-button.default.suggested-action"}, GTK_TYPE_BUTTON));
         break;
     case Part::BevelButton:
-        box(StyleFor({"button.flat"}, GTK_TYPE_BUTTON));
+        box(StyleFor({"button"}, GTK_TYPE_BUTTON));
         break;
     case Part::CheckBox: {
         StyleContext context = StyleFor({"checkbutton", "check"}, GTK_TYPE_CHECK_BUTTON);

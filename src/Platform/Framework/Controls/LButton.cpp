@@ -3,16 +3,6 @@
 #include "Platform/Framework/Controls/ControlGraphic.h"
 #include "Platform/Framework/LStream.h"
 
-namespace {
-
-SPaneInfo PaneRecord(LStream& stream) {
-    SPaneInfo pane{};
-    ReadPaneInfo(stream, pane);
-    return pane;
-}
-
-} // namespace
-
 LButton::LButton() = default;
 
 LButton::LButton(const SPaneInfo& paneInfo, MessageT valueMessage, ResType graphicsType,
@@ -20,8 +10,8 @@ LButton::LButton(const SPaneInfo& paneInfo, MessageT valueMessage, ResType graph
     : LControl(paneInfo, valueMessage, 0, 0, 0), mGraphicsType(graphicsType), mNormalID(normalID),
       mPushedID(pushedID) {}
 
-LButton::LButton(LStream* stream) : LControl(PaneRecord(*stream), msg_Nothing, 0, 0, 0) {
-    *stream >> mValueMessage >> mGraphicsType >> mNormalID >> mPushedID;
+LButton::LButton(LStream* stream) : LControl(stream) {
+    *stream >> mGraphicsType >> mNormalID >> mPushedID;
 }
 
 void LButton::SetGraphics(ResType graphicsType, SInt16 normalID, SInt16 pushedID) {

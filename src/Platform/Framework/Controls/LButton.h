@@ -2,8 +2,9 @@
 // A picture button: shows its pushed graphic while a click is inside it and its normal graphic
 // otherwise, and broadcasts its value message when the click ends inside.
 //
-// From a layout: the pane record, the value message (32-bit), the graphics type ('PICT' for a
-// picture, any other for an icon family), the normal and the pushed graphic id (16-bit each).
+// From a layout: the control's data (LControl: a button of the program may be on or off between
+// its minimum and maximum), the graphics type ('PICT' for a picture, any other for an icon
+// family), the normal and the pushed graphic id (16-bit each).
 
 #include "Platform/Framework/Controls/LControl.h"
 

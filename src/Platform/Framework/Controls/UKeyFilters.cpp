@@ -6,6 +6,8 @@ enum : UInt8 {
     kHomeChar = 0x01,
     kEndChar = 0x04,
     kBackspaceChar = 0x08,
+    kPageUpChar = 0x0B,
+    kPageDownChar = 0x0C,
     kLeftArrowChar = 0x1C,
     kRightArrowChar = 0x1D,
     kUpArrowChar = 0x1E,
@@ -41,6 +43,22 @@ EKeyStatus IntegerField(const EventRecord& keyEvent) {
     if (status != keyStatus_Input) return status;
     const UInt8 ch = UInt8(keyEvent.message & charCodeMask);
     return ch >= '0' && ch <= '9' ? keyStatus_Input : keyStatus_Reject;
+}
+
+bool IsNavigationKey(UInt16 charCode) {
+    switch (charCode) {
+    case kHomeChar:
+    case kEndChar:
+    case kPageUpChar:
+    case kPageDownChar:
+    case kLeftArrowChar:
+    case kRightArrowChar:
+    case kUpArrowChar:
+    case kDownArrowChar:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace UKeyFilters

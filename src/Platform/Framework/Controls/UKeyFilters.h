@@ -21,4 +21,7 @@ namespace UKeyFilters {
 EKeyStatus EditingKey(const EventRecord& keyEvent);
 // Whole numbers: editing keys pass, digits are input, other printing characters rejected.
 EKeyStatus IntegerField(const EventRecord& keyEvent);
+// Whether the character code is one of the keys that move a selection: Home, End, Page Up,
+// Page Down and the four arrows.
+bool IsNavigationKey(UInt16 charCode);
 } // namespace UKeyFilters

@@ -7,6 +7,10 @@
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/Panes/Buttons/SButton.h"
+#include "GUI/Panes/Buttons/SRadioButton.h"
+#include "GUI/Panes/Buttons/SStdButton.h"
+#include "GUI/Panes/Buttons/SToggleButton.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Printing/SPrintout.h"
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
@@ -24,7 +28,6 @@
 #include "Platform/Framework/Controls/LPaintAttachment.h"
 #include "Platform/Framework/Controls/LPopupButton.h"
 #include "Platform/Framework/Controls/LRadioGroup.h"
-#include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/Controls/LStdCheckBox.h"
 #include "Platform/Framework/Controls/LStdControl.h"
 #include "Platform/Framework/Controls/LStdPopupMenu.h"
@@ -123,7 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"LPlaceHolder", FourCC("plcd"), 7, 0, &Is<LPlaceHolder>},
         Registered{"LScroller", FourCC("scrl"), 9, 0, &Is<LScroller>},
         Registered{"LStdControl", FourCC("sctl"), 10, 0, &Is<LStdControl>},
-        Registered{"LStdButton", FourCC("pbut"), 11, 0, &Is<LStdButton>},
         Registered{"LStdCheckBox", FourCC("cbox"), 12, 0, &Is<LStdCheckBox>},
         Registered{"LStdRadioButton", FourCC("rdbt"), 13, 0, &Is<LStdRadioButton>},
         Registered{"LStdPopupMenu", FourCC("popm"), 14, 0, &Is<LStdPopupMenu>},
@@ -158,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SQuilloryPane", FourCC("QLPN"), 65, 0, &Is<SQuilloryPane>},
         Registered{"SDocumentWindow", FourCC("DocW"), 66, 0, &Is<SDocumentWindow>},
         Registered{"SRulerScroller", FourCC("rscr"), 67, 0, &Is<SRulerScroller>},
-        Registered{"SPrintout", FourCC("prnt"), 8, 0, &Is<SPrintout>}),
+        Registered{"SPrintout", FourCC("prnt"), 8, 0, &Is<SPrintout>},
+        // The program's push button replaces the framework's under its class id.
+        Registered{"SStdButton", FourCC("pbut"), 11, 0, &Is<SStdButton>},
+        Registered{"SButton", FourCC("Sbut"), 80, 0, &Is<SButton>},
+        Registered{"SRadioButton", FourCC("Srad"), 81, 0, &Is<SRadioButton>},
+        Registered{"SToggleButton", FourCC("Stog"), 82, 0, &Is<SToggleButton>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheStreamingModel) {

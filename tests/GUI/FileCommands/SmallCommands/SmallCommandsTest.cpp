@@ -16,6 +16,7 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Files/ResourceFiles.h"
+#include "Platform/Framework/LDataStream.h"
 #include "Platform/Framework/LListener.h"
 #include "Platform/Help/AppleHelp.h"
 #include "Platform/Memory/MacMemory.h"
@@ -113,6 +114,36 @@ TEST_F(PlaySoundsTest, SwitchingOnTwiceKeepsOneLoadedSoundEach) {
     EXPECT_TRUE(SPlaySoundsCommandAttachment::GetPlaySounds());
     ExpectPlayable(SRadioButton::GetClickSound());
     ExpectPlayable(SStdButton::GetClickSound());
+}
+
+// Buttons made before the command switches the sounds on click with them, and every one is
+// silent once it switches them off.
+TEST_F(PlaySoundsTest, TheCommandSwitchesTheSoundsOfButtonsThatExist) {
+    OpenApplicationResources();
+    // A standard push button's layout data: the pane, the control, kind, text traits, title
+    // and reference value, big-endian.
+    const UInt8 pushData[] = {'P', 'u', 's',  'h',  0, 60, 0,   20,  1, 1, 0, 0, 0, 0, 0,
+                              0,   0,   0,    0,    0, 0,  0,   0,   0, 0, 0, 0, 0, 0, 0,
+                              0,   0,   0x03, 0xE8, 0, 0,  0,   0,   0, 0, 0, 0, 0, 0, 0,
+                              0,   0,   0,    0,    0, 2,  'O', 'K', 0, 0, 0, 0};
+    LDataStream pushStream(pushData, SInt32(sizeof pushData));
+    SStdButton push(&pushStream);
+    const SPaneInfo pane{'Rad ', 32, 32, true, true, {false, false, false, false}, 0, 0, 0, 0};
+    SRadioButton radio(pane, 0, FourCharCode('ICN#'), 128, 129, 0);
+    static int played = 0;
+    played = 0;
+    SndSetOutput([](const SampledSound&) { ++played; });
+    SPlaySoundsCommandAttachment command(nullptr);
+    SPlaySoundsCommandAttachment::SetPlaySounds(false);
+    command.ExecuteCommand(0);
+    push.HotSpotResult(1);
+    radio.HotSpotResult(1);
+    EXPECT_EQ(played, 2);
+    command.ExecuteCommand(0);
+    push.HotSpotResult(1);
+    radio.HotSpotResult(1);
+    EXPECT_EQ(played, 2);
+    SndSetOutput(nullptr);
 }
 
 // Without the sound resources the buttons stay silent and the item carries no mark.

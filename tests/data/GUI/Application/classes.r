@@ -16,7 +16,7 @@
 'PPob' 1 {   # a picture button showing icons
     object 'butn' long 'Btn ' short 32 short 32 bool true bool true byte 0 byte 0 byte 0 byte 0
         long 0 long 0 long 0 long -1
-        long 100 type 'ICN#' short 128 short 128
+        long 100 long 0 long 0 long 0 type 'ICN#' short 128 short 128
 }
 'PPob' 2 {
     object 'capt' long 'Capt' short 100 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
@@ -254,4 +254,20 @@
         long 0 long 0 long 0 long 0 long 1 long 1 short 0
         long 0 long 1 long 18 long 200
         short 0 long 4102 long 'cVxR'
+}
+'PPob' 80 {   # the program's picture button
+    object 'Sbut' long 'Sbut' short 32 short 32 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 111 long 0 long 0 long 0 type 'ICN#' short 128 short 128
+}
+'PPob' 81 {   # a radio button with a rollover picture
+    object 'Srad' long 'Srad' short 32 short 32 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 112 long 0 long 0 long 1 type 'ICN#' short 128 short 129 short 130
+}
+'PPob' 82 {
+    object 'Stog' long 'Stog' short 32 short 32 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 113 long 0 long 0 long 1
+        type 'ICN#' short 128 short 128 short 128 short 128
 }
