@@ -13,6 +13,7 @@
 #include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/Buttons/SToggleButton.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
+#include "GUI/Panes/URLPushButton/CURLPushButton.h"
 
 #include "GUI/Printing/SPrintout.h"
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
@@ -91,6 +92,7 @@ void RegisterFrameworkClasses() {
 // The program's classes, in this order; those whose subsystems have not come yet join here
 // as they come.
 void RegisterProgramClasses() {
+    TRegistrar<CURLPushButton>::Register();
     TRegistrar<SButton>::Register();
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SGWorldView>::Register();

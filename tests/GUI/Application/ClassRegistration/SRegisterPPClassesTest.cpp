@@ -12,6 +12,7 @@
 #include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/Buttons/SToggleButton.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
+#include "GUI/Panes/URLPushButton/CURLPushButton.h"
 #include "GUI/Printing/SPrintout.h"
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
 #include "Platform/Events/EventsInjection.h"
@@ -151,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Program, ClassRegistration,
     testing::Values(
+        Registered{"CURLPushButton", FourCC("URpb"), 90, 0, &Is<CURLPushButton>},
         Registered{"SDoubleClickAttachment", FourCC("Sdca"), 60, 1, &Is<SDoubleClickAttachment>},
         Registered{"SScrollBar", FourCC("Ssba"), 61, 0, &Is<SScrollBar>},
         Registered{"SUserItemView", FourCC("duiv"), 62, 0, &Is<SUserItemView>},

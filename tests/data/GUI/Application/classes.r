@@ -271,3 +271,10 @@
         long 113 long 0 long 0 long 1
         type 'ICN#' short 128 short 128 short 128 short 128
 }
+'PPob' 90 {   # a link to an address
+    object 'URpb' long 'URpb' short 120 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 114 long 0 long 0 long 0
+        text "Example" text "http://example.org/" short 0 short -1 byte 0 short 0
+        $"0000 0000 0000 0000 0000 0000 0000 0000"
+}
