@@ -44,8 +44,18 @@
 # The recent documents, filled from the preferences file.
 'MENU' 148 { title "Open Recent" }
 
-# The Font menu: the installed fonts follow its own items when the font registry lists them.
-'MENU' 144 { title "Font" }
+# The Font menu: the type styles, then the installed fonts as the font registry lists them.
+'MENU' 144 {
+    title "Font"
+    item "Plain"
+    item "Bold"
+    item "Italic"
+    item "Tilted"
+    item "Wacky"
+    item "Staggered"
+    item "-" disabled
+}
+'Mcmd' 144 { $"0007 0000 0191 0000 0192 0000 0193 0000 0D55 0000 0D56 0000 0D57 0000 0000" }
 
 # The Window menu: the palettes' and the inspector's toggle commands.
 'MENU' 145 { title "Window" item "Label Toolbar" item "Text Inspector" }

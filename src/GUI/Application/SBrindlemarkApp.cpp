@@ -30,6 +30,7 @@
 #include "GUI/FileCommands/SNewCommand/SNewCommandAttachment.h"
 #include "GUI/FileCommands/SViewErrorlogCommand/ErrorLogMenu.h"
 #include "GUI/FileCommands/SmallCommands/SPlaySoundsCommandAttachment.h"
+#include "GUI/FontCommands/Commands/SFontScriptingProperties.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
 #include "GUI/GraphicsTable/SBMGraphicDiskAttachment.h"
@@ -68,6 +69,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 MFileSpec* SBrindlemarkApp::sDataFolder = nullptr;
 SInt16 SBrindlemarkApp::sPrefsFile = -1;
@@ -81,6 +83,8 @@ std::atomic<SInt32> SBrindlemarkApp::m_nRange{0};
 namespace {
 
 constexpr ResIDT kMenuBarID = 128;
+// The program's status when it ends because its fonts cannot be loaded.
+constexpr int kFontsFailedStatus = 3;
 constexpr ResIDT kWindowMenuID = 145;
 constexpr ResIDT kRecentMenuID = 148;
 constexpr ResIDT kHelpItemsMenuID = 1139;
@@ -142,6 +146,13 @@ void LogNumber(SInt32 code) {
     CReportError::ReportError(__FILE__, __LINE__, UInt32(code));
 }
 
+// The end of the program when its fonts cannot be loaded: at once, with a failure's status,
+// saving nothing (the preferences were not restored yet).
+[[noreturn]] void QuitForFonts() {
+    std::fflush(nullptr);
+    std::_Exit(kFontsFailedStatus);
+}
+
 } // namespace
 
 SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& prefsFolder,
@@ -161,6 +172,7 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     SApplicationBundle::InstallSource([] { return static_cast<CFBundleRef>(mCocoaBundleRef); });
     // The font registry finds the fonts in the data folder.
     SFontRegistry::SetDataFolderSource([]() -> const MFileSpec* { return sDataFolder; });
+    SFontRegistry::SetQuitAtOnce(QuitForFonts);
     // The preferences object reaches the start-up flag here.
     SPreferencesModelObject::InstallNewOnStartup([] { return sNewOnStartup; },
                                                  [](bool on) { sNewOnStartup = on; });
@@ -170,6 +182,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     SQuilloryDoc::InstallDocumentEvents(&ClipboardEvents::Add);
     // Scripts reach the documents' panels, their sites and selection as objects.
     SPanelModelObject::InstallInDocuments();
+    // and the selection's point size and a site's font as the font commands' properties.
+    FontScripting::Install();
     // A project whose merge data file is missing asks for another one.
     InstallMergeSourceDialogs();
     // The print preview asks whether the program can print.
@@ -218,10 +232,12 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     SetFailureReporter(nullptr);
     SApplicationBundle::InstallSource(nullptr);
     SFontRegistry::SetDataFolderSource(nullptr);
+    SFontRegistry::SetQuitAtOnce(nullptr);
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
     SQuilloryDoc::InstallCommandTable(nullptr);
     SQuilloryDoc::InstallDocumentEvents(nullptr);
     SQuilloryDoc::InstallPanelModels({});
+    FontScripting::Remove();
     RemoveMergeSourceDialogs();
     SPrintPreviewCommandAttachment::InstallPrinterCheck(nullptr);
     RemoveSiteCaptions();

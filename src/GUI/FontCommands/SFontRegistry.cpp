@@ -5,10 +5,12 @@
 #include "GUI/ObjectCommands/RegistryMenu.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Dialogs/Dialogs.h"
 #include "Platform/Fonts/Fonts.h"
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Processes/Processes.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/TextUtils.h"
 #include "Toolbox/MFileSpec.h"
@@ -18,9 +20,12 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 
 SFontRegistry* SFontRegistry::sRegistry = nullptr;
 SFontRegistry::DataFolderSource SFontRegistry::sDataFolderSource = nullptr;
+SFontRegistry::QuitAtOnce SFontRegistry::sQuitAtOnce = nullptr;
 const char SFontRegistry::sNullFontName[1] = {0};
 
 namespace {
@@ -47,6 +52,33 @@ void MenuName(const PolyFont& font, Str255 name) {
     const size_t length = strnlen(font.fontName, sizeof font.fontName);
     name[0] = UInt8(length > 255 ? 255 : length);
     std::memcpy(name + 1, font.fontName, name[0]);
+}
+
+// The markers a font name may end in.
+constexpr char kTrueTypeMarker[] = "\t\t\t\t\tT!";
+constexpr char kAppleMarker[] = "\t\t\t\t\tA!";
+constexpr size_t kMarkerLength = sizeof kTrueTypeMarker - 1;
+
+// The application's name as the process gives it.
+std::string ApplicationName() {
+    Str255 name = {0};
+    ProcessInfoRec info{};
+    info.processInfoLength = kProcessInfoRecLength;
+    info.processName = name;
+    const ProcessSerialNumber self = {0, kCurrentProcess};
+    if (GetProcessInformation(&self, &info) != noErr || name[0] == 0) return "The application";
+    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+}
+
+// The alert of the fonts' failure, then the end of the application.
+void ShowFatalAlert() {
+    CReportError::TraceError("We exploded unexpectedly while loading fonts.");
+    const std::string text =
+        "Unexpected error loading fonts. " + ApplicationName() + " will now quit.";
+    Str255 error;
+    Pascal(text.c_str(), error);
+    SInt16 hit = 0;
+    StandardAlert(-1, error, nullptr, nullptr, &hit);
 }
 
 } // namespace
@@ -156,16 +188,26 @@ bool SFontRegistry::HasValidIDs(const HORef<SPolyFont>& font) {
     return false;
 }
 
+void SFontRegistry::SetQuitAtOnce(QuitAtOnce quit) {
+    sQuitAtOnce = quit;
+}
+
+void SFontRegistry::GetDirectory(FontDir, char* path) const {
+    path[0] = 0;
+}
+
 void SFontRegistry::RebuildFontNames() {
     try {
         ListFonts();
     } catch (const LException& e) {
         CReportError::ReportError(kSource, __LINE__, UInt32(e.GetErrorCode()));
-        CReportError::TraceError("We exploded unexpectedly while loading fonts.");
+        ShowFatalAlert();
+        if (sQuitAtOnce != nullptr) sQuitAtOnce();
         throw;
     } catch (...) {
         CReportError::ReportError(kSource, __LINE__);
-        CReportError::TraceError("We exploded unexpectedly while loading fonts.");
+        ShowFatalAlert();
+        if (sQuitAtOnce != nullptr) sQuitAtOnce();
         throw;
     }
 }
@@ -275,6 +317,45 @@ HORef<SPolyFont> SFontRegistry::SetFontFM(UInt32 fontRef, ConstStr255Param name)
         record.fontName[length] = 0;
     }
     return font;
+}
+
+HORef<SPolyFont> SFontRegistry::GetTrueTypeResource(SInt16 resID) {
+    Handle resource = GetResource('sfnt', resID);
+    if (resource == nullptr) return nullptr;
+    SInt16 id = 0;
+    ResType type = 0;
+    Str255 resourceName = {0};
+    GetResInfo(resource, &id, &type, resourceName);
+    LException::ThrowIfOSErr(ResError());
+    Str255 fullName = {0};
+    HLock(resource);
+    const bool named = GetSfntNameString(resource, kFullNameID, fullName) == 0 && fullName[0] != 0;
+    HUnlock(resource);
+    LException::ThrowIfOSErr(ResError());
+    HORef<SPolyFont> font = SetFontFM(0, named ? fullName : resourceName);
+    font->fPolyFont.fontType = 'sfnt';
+    font->fPolyFont.resourceFont = 1;
+    font->fPolyFont.sfntHandle = resource;
+    return font;
+}
+
+void SFontRegistry::AppendFontFlag(char* name, size_t capacity, UInt16 flags) {
+    if ((flags & 0x100) != 0 || name == nullptr) return;
+    for (const auto& [bit, marker] :
+         {std::pair{UInt16(0x400), kTrueTypeMarker}, std::pair{UInt16(0x200), kAppleMarker}}) {
+        const size_t length = strnlen(name, capacity);
+        if ((flags & bit) != 0 && length + kMarkerLength < capacity)
+            std::memcpy(name + length, marker, kMarkerLength + 1);
+    }
+}
+
+size_t SFontRegistry::StripFontTypeFlag(char* name) {
+    const size_t length = std::strlen(name);
+    if (length < kMarkerLength || name[length - 1] != '!') return length;
+    char* marker = name + length - kMarkerLength;
+    if (std::strcmp(marker, kTrueTypeMarker) == 0 || std::strcmp(marker, kAppleMarker) == 0)
+        *marker = 0;
+    return length;
 }
 
 HORef<SPolyFont> SFontRegistry::FontRefFromName(ConstStr255Param name) const {

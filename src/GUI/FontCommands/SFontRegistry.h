@@ -20,8 +20,7 @@ class SFontRegistry {
 public:
     // The registry of the Font menu of the id, built from the installed fonts; it becomes
     // Registry(). Throws LException(resNotFound) without the menu's resource; a failure while
-    // listing the fonts (no data folder: 545, no "Fonts" folder in it: 555, activation: 574) is
-    // written to the error log and thrown as an LException, which ends the start-up.
+    // listing the fonts is the fatal end of RebuildFontNames.
     explicit SFontRegistry(SInt16 fontMenuId);
     // An empty registry (no fonts, no menu items of its own), for callers that fill the table.
     enum EmptyTable { kEmptyTable };
@@ -36,6 +35,16 @@ public:
     // Where the registry finds the application's data folder (null: there is none).
     using DataFolderSource = const MFileSpec* (*)();
     static void SetDataFolderSource(DataFolderSource source);
+    // Ends the application at once, after the fonts could not be loaded. Without one (or when
+    // it returns) the failure is thrown on as an LException.
+    using QuitAtOnce = void (*)();
+    static void SetQuitAtOnce(QuitAtOnce quit);
+
+    // The kinds of directory a font service reports.
+    enum FontDir : SInt16 { kFontDirectory = 0 };
+    // An empty path: the registry has no font directories of its own. The path holds at least
+    // one byte.
+    virtual void GetDirectory(FontDir kind, char* path) const;
 
     // The Font menu of the current menu bar, or null.
     LMenu* FontMenu() const;
@@ -57,7 +66,10 @@ public:
     // changes nothing.
     virtual void SetDefaultFontName(ConstStr255Param name);
 
-    // Lists the fonts again and refills the Font menu (see the class comment).
+    // Lists the fonts again and refills the Font menu (see the class comment). A failure (no
+    // data folder: 545, no "Fonts" folder in it: 555, activation: 574, or any other) is written
+    // to the error log, shown in a stop alert that says the application will now quit, and the
+    // application quits at once.
     void RebuildFontNames();
     // The font's character map has a Mac Roman (platform 1, encoding 0) record, or the font
     // has no character map.
@@ -67,6 +79,19 @@ public:
 
     // A new record of a Font Manager font, named when a name is given.
     static HORef<SPolyFont> SetFontFM(UInt32 fontRef, ConstStr255Param name);
+
+    // A new record of the font of the 'sfnt' resource of the id, named by the font's full name
+    // or, when that cannot be read, by the resource's name; the record keeps the resource. An
+    // empty reference when there is no such resource; a resource error is thrown as its code.
+    static HORef<SPolyFont> GetTrueTypeResource(SInt16 resID);
+
+    // The flag markers of font names: unless bit 0x100 is set, appends "\t\t\t\t\tT!" for bit
+    // 0x400, then "\t\t\t\t\tA!" for bit 0x200, each only when it fits whole in the buffer of the
+    // capacity (the terminating zero included).
+    static void AppendFontFlag(char* name, size_t capacity, UInt16 flags);
+    // Cuts one such marker off the end of the name; the name's length before the cut. A name
+    // that does not end in a marker is left whole.
+    static size_t StripFontTypeFlag(char* name);
 
     // The font of the name, compared as the Font menu compares its items (case and diacritics
     // ignored); an empty reference when no font has it.
@@ -90,6 +115,7 @@ public:
 private:
     static SFontRegistry* sRegistry;
     static DataFolderSource sDataFolderSource;
+    static QuitAtOnce sQuitAtOnce;
 
     void ListFonts();
     void CopyFontMenu();

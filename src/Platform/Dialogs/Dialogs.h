@@ -14,6 +14,8 @@
 #include "Platform/Dialogs/DialogResources.h"
 #include "Platform/Windows/Windows.h"
 
+#include <string>
+
 struct OpaqueDialogPtr;
 using DialogRef = OpaqueDialogPtr*;
 using DialogPtr = DialogRef;
@@ -130,6 +132,28 @@ DialogItemIndex StopAlert(SInt16 alertID, ModalFilterUPP modalFilter);
 DialogItemIndex NoteAlert(SInt16 alertID, ModalFilterUPP modalFilter);
 DialogItemIndex CautionAlert(SInt16 alertID, ModalFilterUPP modalFilter);
 
+// The kinds of a standard alert.
+using AlertType = SInt16;
+enum : AlertType {
+    kAlertStopAlert = 0,
+    kAlertNoteAlert = 1,
+    kAlertCautionAlert = 2,
+    kAlertPlainAlert = 3,
+};
+enum : DialogItemIndex {
+    kAlertStdAlertOKButton = 1,
+};
+// The buttons of a standard alert other than its default OK; none are offered here.
+struct AlertStdAlertParamRec;
+
+// A standard alert: the error text, the explanation below it (either may be null) and one OK
+// button, the default. A kind outside note, caution and plain (such as -1) shows as a stop
+// alert. A parameter record other than null is paramErr, showing nothing. The alert is a
+// message dialog of the desktop where there is a display; without one it only stands as the
+// last standard alert and answers OK at once.
+OSErr StandardAlert(AlertType inAlertType, ConstStr255Param inError, ConstStr255Param inExplanation,
+                    const AlertStdAlertParamRec* inAlertParam, SInt16* outItemHit);
+
 namespace Dialogs {
 
 // The dialog an alert call is running, or null; for tests and filters.
@@ -138,5 +162,15 @@ DialogRef RunningAlert();
 SInt16 AlertIconKind(DialogRef dialog);
 // How many dialogs are alive; for tests.
 int LiveDialogs();
+
+// The last standard alert shown (kind as shown, texts in Mac Roman), for tests; Forget clears it.
+struct StandardAlertShown {
+    bool shown = false;
+    AlertType kind = kAlertStopAlert;
+    std::string error;
+    std::string explanation;
+};
+const StandardAlertShown& LastStandardAlert();
+void ForgetStandardAlert();
 
 } // namespace Dialogs

@@ -110,7 +110,16 @@ OSStatus FMGetFontTable(FMFont font, FourCharCode tag, ByteOffset offset, ByteCo
     return CopyOut(data, size, offset, bufferSize, buffer, actualSize);
 }
 
+namespace {
+OSStatus gActivationFailure = noErr;
+} // namespace
+
+void FMSetActivationFailureForTesting(OSStatus result) {
+    gActivationFailure = result;
+}
+
 OSStatus FMActivateFonts(const char* utf8FolderPath) {
+    if (gActivationFailure != noErr) return gActivationFailure;
     struct stat info {};
     if (utf8FolderPath == nullptr || ::stat(utf8FolderPath, &info) != 0 || !S_ISDIR(info.st_mode))
         return fnfErr;

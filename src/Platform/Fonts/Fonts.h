@@ -60,6 +60,8 @@ OSStatus FMGetFontTable(FMFont font, FourCharCode tag, ByteOffset offset, ByteCo
 // Activating the fonts of a folder (UTF-8 path) for this application: they come before the
 // system's from then on. fnfErr when the path is not a folder.
 OSStatus FMActivateFonts(const char* utf8FolderPath);
+// Makes every activation from now on fail with the result (noErr: as it comes); for tests.
+void FMSetActivationFailureForTesting(OSStatus result);
 
 // Walking the fonts available to the application: one font for each face that a family really
 // has (the family in the style the face itself has), each face once: the families of the font

@@ -1,14 +1,18 @@
 #include "GUI/FontCommands/SFontRegistry.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Dialogs/Dialogs.h"
+#include "Platform/Fonts/Fonts.h"
 #include "Platform/Framework/Application/AppTestSupport.h"
 #include "Platform/Framework/LCommander.h"
+#include "Support/DebianPython.h"
 #include "Support/FileBytes.h"
 #include "Support/TemporaryHome.h"
 #include "Support/ThrowsCode.h"
 #include "Toolbox/MFileSpec.h"
 #include "TrueTypeGlue/TrueTypeTestSupport.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -199,13 +203,154 @@ TEST_F(SFontRegistryBuildTest, CommandsAndNamesOfTheFontItems) {
     EXPECT_FALSE(registry.IsFontInList(""));
 }
 
-TEST_F(SFontRegistryBuildTest, WithoutTheDataFolderOrItsFontsFolderThereIsNoRegistry) {
-    fs::remove_all(mData / "Fonts");
-    EXPECT_THROWS_CODE(SFontRegistry registry(kFontMenu), 555);
-    EXPECT_EQ(SFontRegistry::Registry(), nullptr);
-    SFontRegistry::SetDataFolderSource(nullptr);
-    EXPECT_THROWS_CODE(SFontRegistry registry(kFontMenu), 545);
+// Fonts that fixture_fonts.py makes from DejaVu Sans, each of the full name asked ("name:TEXT",
+// "empty", "missing"), in the folder; their bytes by file name.
+std::map<std::string, std::string>
+DejaVuFonts(const fs::path& folder, const std::vector<std::pair<std::string, std::string>>& fonts) {
+    std::string input;
+    for (const auto& [file, full] : fonts)
+        input += (folder / file).string() + "\t" + full + "\n";
+    DebianPython::Output(TestFiles::ReadFile(std::string(BM_FONT_FIXTURES) + "/fixture_fonts.py"),
+                         input);
+    std::map<std::string, std::string> bytes;
+    for (const auto& font : fonts)
+        bytes[font.first] = TestFiles::ReadFile(folder / font.first);
+    return bytes;
+}
+
+TEST_F(SFontRegistryBuildTest, AFullNameThatIsEmptyOrMissingIsNeverListed) {
+    DejaVuFonts(
+        mData / "Fonts",
+        {{"named.ttf", "name:Brindle DejaVu"}, {"empty.ttf", "empty"}, {"missing.ttf", "missing"}});
+    SFontRegistry registry(kFontMenu);
+    const std::vector<std::string> names = Names(registry);
+    EXPECT_TRUE(Has(names, "Brindle DejaVu"));
+    // A name that cannot be read would stand as an empty one.
+    EXPECT_FALSE(Has(names, ""));
+}
+
+TEST_F(SFontRegistryBuildTest, FontsOfSfntResourcesAreNamedByTheirFullNameOrTheResources) {
+    const std::map<std::string, std::string> fonts = DejaVuFonts(
+        mHome->Root(), {{"full.ttf", "name:Brindle Resource Sans"}, {"bare.ttf", "missing"}});
+    struct Case {
+        SInt16 id;
+        const char* file;
+        const char* expected;
+    };
+    const Case cases[] = {{300, "full.ttf", "Brindle Resource Sans"},
+                          {301, "bare.ttf", "Resource Name"}};
+    for (const Case& c : cases) {
+        const std::string& bytes = fonts.at(c.file);
+        Handle h = NewHandle(Size(bytes.size()));
+        std::memcpy(*h, bytes.data(), bytes.size());
+        AddResource(h, 'sfnt', c.id, reinterpret_cast<const UInt8*>("\x0DResource Name"));
+        ASSERT_EQ(ResError(), noErr);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        HORef<SPolyFont> font = SFontRegistry::GetTrueTypeResource(c.id);
+        ASSERT_NE(font, nullptr);
+        const PolyFont& record = font->fPolyFont;
+        EXPECT_STREQ(record.fontName, c.expected);
+        EXPECT_EQ(record.resourceFont, 1);
+        EXPECT_EQ(record.registered, 1);
+        EXPECT_EQ(record.opened, 0);
+        EXPECT_EQ(record.sfntHandle, GetResource('sfnt', c.id));
+    }
+    EXPECT_EQ(SFontRegistry::GetTrueTypeResource(302), nullptr);
+}
+
+TEST(FontRegistryMarkers, AreAppendedByTheirBitsAndCutOffOneAtATime) {
+    struct Case {
+        UInt16 flags;
+        size_t capacity;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, 64, "Sans"},
+        {0x400, 64, "Sans\t\t\t\t\tT!"},
+        {0x200, 64, "Sans\t\t\t\t\tA!"},
+        {0x600, 64, "Sans\t\t\t\t\tT!\t\t\t\t\tA!"},
+        {0x700, 64, "Sans"},
+        // Only a marker that fits whole, the terminating zero with it.
+        {0x600, 12, "Sans\t\t\t\t\tT!"},
+        {0x400, 11, "Sans"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        SCOPED_TRACE(c.capacity);
+        char name[64] = "Sans";
+        SFontRegistry::AppendFontFlag(name, c.capacity, c.flags);
+        EXPECT_STREQ(name, c.expected);
+    }
+
+    struct Strip {
+        const char* name;
+        size_t length;
+        const char* after;
+    };
+    const Strip strips[] = {
+        {"Sans\t\t\t\t\tT!", 11, "Sans"},
+        {"Sans\t\t\t\t\tT!\t\t\t\t\tA!", 18, "Sans\t\t\t\t\tT!"},
+        // Names of their own that end in "!" keep every character.
+        {"Yow!", 4, "Yow!"},
+        {"Party Time!", 11, "Party Time!"},
+        {"", 0, ""},
+    };
+    for (const Strip& c : strips) {
+        SCOPED_TRACE(c.name);
+        char name[64];
+        std::strcpy(name, c.name);
+        EXPECT_EQ(SFontRegistry::StripFontTypeFlag(name), c.length);
+        EXPECT_STREQ(name, c.after);
+    }
+
+    SFontRegistry registry(kFontMenu, SFontRegistry::kEmptyTable);
+    char path[8] = "/fonts";
+    registry.GetDirectory(SFontRegistry::kFontDirectory, path);
+    EXPECT_STREQ(path, "");
+}
+
+int sQuits = 0;
+
+TEST_F(SFontRegistryBuildTest, FontsThatCannotBeLoadedEndTheApplicationWithItsAlert) {
+    struct Case {
+        const char* what;
+        bool dataFolder;
+        bool fontsFolder;
+        OSStatus activation;
+        ExceptionCode code;
+    };
+    const Case cases[] = {{"no Fonts folder", true, false, noErr, 555},
+                          {"no data folder", false, true, noErr, 545},
+                          {"activation failing", true, true, fnfErr, 574}};
+    SFontRegistry::SetQuitAtOnce([] { ++sQuits; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sQuits = 0;
+        Dialogs::ForgetStandardAlert();
+        if (!c.fontsFolder) fs::remove_all(mData / "Fonts");
+        SFontRegistry::SetDataFolderSource(c.dataFolder ? &DataFolder : nullptr);
+        FMSetActivationFailureForTesting(c.activation);
+        EXPECT_THROWS_CODE(SFontRegistry registry(kFontMenu), c.code);
+        FMSetActivationFailureForTesting(noErr);
+        fs::create_directories(mData / "Fonts");
+        EXPECT_EQ(SFontRegistry::Registry(), nullptr);
+        EXPECT_EQ(sQuits, 1);
+        const Dialogs::StandardAlertShown& alert = Dialogs::LastStandardAlert();
+        EXPECT_TRUE(alert.shown);
+        EXPECT_EQ(alert.kind, kAlertStopAlert);
+        EXPECT_EQ(alert.error.rfind("Unexpected error loading fonts. ", 0), 0u) << alert.error;
+        EXPECT_NE(alert.error.find("FontCommandsTests will now quit."), std::string::npos)
+            << alert.error;
+        EXPECT_EQ(alert.explanation, "");
+    }
+    SFontRegistry::SetQuitAtOnce(nullptr);
+
+    // Without the menu's resource there is nothing to list, and no alert.
+    Dialogs::ForgetStandardAlert();
     EXPECT_THROWS_CODE(SFontRegistry registry(145), resNotFound);
+    EXPECT_FALSE(Dialogs::LastStandardAlert().shown);
 }
 
 } // namespace

@@ -181,6 +181,60 @@ TEST_F(DialogsOnDisplay, TheDialogLooksAsItShould) {
     g_object_unref(shot);
 }
 
+// The message dialog of a standard alert on screen: its kind, texts and the OK button, clicked.
+struct AlertSeen {
+    bool found = false;
+    GtkMessageType type = GTK_MESSAGE_OTHER;
+    std::string text, secondary, button;
+};
+
+gboolean AnswerAlert(gpointer data) {
+    auto* seen = static_cast<AlertSeen*>(data);
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+        if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+            continue;
+        GtkWidget* dialog = GTK_WIDGET(w->data);
+        seen->found = true;
+        gchar *text = nullptr, *secondary = nullptr;
+        g_object_get(dialog, "message-type", &seen->type, "text", &text, "secondary-text",
+                     &secondary, nullptr);
+        seen->text = text != nullptr ? text : "";
+        seen->secondary = secondary != nullptr ? secondary : "";
+        g_free(text);
+        g_free(secondary);
+        GtkWidget* ok =
+            gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), kAlertStdAlertOKButton);
+        if (ok != nullptr) {
+            seen->button = gtk_button_get_label(GTK_BUTTON(ok));
+            ClickWidget(ok);
+        }
+    }
+    g_list_free(windows);
+    return seen->found ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+}
+
+TEST(StandardAlertOnDisplay, IsAMessageDialogEndedByItsOKButton) {
+    ASSERT_TRUE(OpenDisplay()) << "needs a display";
+    AlertSeen seen;
+    const guint source = g_timeout_add(50, AnswerAlert, &seen);
+    SInt16 hit = 0;
+    EXPECT_EQ(StandardAlert(-1,
+                            reinterpret_cast<const UInt8*>("\x0C"
+                                                           "Unexpected \x8E"),
+                            reinterpret_cast<const UInt8*>("\x04"
+                                                           "Gone"),
+                            nullptr, &hit),
+              noErr);
+    if (!seen.found) g_source_remove(source);
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(hit, kAlertStdAlertOKButton);
+    EXPECT_EQ(seen.type, GTK_MESSAGE_ERROR) << "an unknown kind is a stop alert";
+    EXPECT_EQ(seen.text, "Unexpected \u00E9");
+    EXPECT_EQ(seen.secondary, "Gone");
+    EXPECT_EQ(seen.button, "_OK");
+}
+
 TEST(ListsOnDisplay, TheCellsAreShownInATreeView) {
     ASSERT_TRUE(OpenDisplay());
     WindowsReset();

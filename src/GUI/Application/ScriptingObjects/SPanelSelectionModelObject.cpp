@@ -14,3 +14,15 @@ void SPanelSelectionModelObject::SetDataDesc(const AEDesc& value, AEDesc& reply)
     }
     SetAEProperty(kSelected, value, reply);
 }
+
+SPanelSelectionModelObject::PropertyMaker SPanelSelectionModelObject::sPointSizeProperty = nullptr;
+
+void SPanelSelectionModelObject::InstallPointSizeProperty(PropertyMaker maker) {
+    sPointSizeProperty = maker;
+}
+
+LModelObject* SPanelSelectionModelObject::GetModelProperty(DescType property) const {
+    if (property == FourCC("ptsz") && sPointSizeProperty != nullptr)
+        return sPointSizeProperty(const_cast<SPanelSelectionModelObject&>(*this));
+    return SPanelModelProperty::GetModelProperty(property);
+}

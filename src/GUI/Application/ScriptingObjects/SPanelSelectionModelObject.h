@@ -15,4 +15,14 @@ public:
 
     void GetDataDesc(const AEDesc& requestedType, AEDesc& outValue) const override;
     void SetDataDesc(const AEDesc& value, AEDesc& reply) override;
+    // 'ptsz' as the object that the point-size property's maker makes, when one is installed;
+    // other codes (and 'ptsz' without a maker) are the framework's.
+    LModelObject* GetModelProperty(DescType property) const override;
+
+    // Makes the object of the selection's 'ptsz' property (lazy); null removes the maker.
+    using PropertyMaker = LModelObject* (*)(SPanelSelectionModelObject& selection);
+    static void InstallPointSizeProperty(PropertyMaker maker);
+
+private:
+    static PropertyMaker sPointSizeProperty;
 };

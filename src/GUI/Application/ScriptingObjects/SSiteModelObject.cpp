@@ -122,6 +122,18 @@ UInt32 ReferenceCode(GraphicReferenceType kind) {
 
 } // namespace
 
+SSiteModelObject::PropertyMaker SSiteModelObject::sFontProperty = nullptr;
+
+void SSiteModelObject::InstallFontProperty(PropertyMaker maker) {
+    sFontProperty = maker;
+}
+
+LModelObject* SSiteModelObject::GetModelProperty(DescType property) const {
+    if (property == kFont && sFontProperty != nullptr)
+        return sFontProperty(const_cast<SSiteModelObject&>(*this));
+    return LModelObject::GetModelProperty(property);
+}
+
 SSiteModelObject::SSiteModelObject(SPanelModelObject* panel, const HORef<SSite>& site,
                                    DescType kind)
     : LModelObject(panel, kind), mSite(site) {}

@@ -46,6 +46,13 @@ public:
     bool AEPropertyExists(DescType property) const override;
     // The framework's, then 'Pstp' and, for a text site, 'font'.
     void GetImportantAEProperties(AERecord& outRecord) const override;
+    // 'font' as the object that the font property's maker makes, when one is installed; other
+    // codes (and 'font' without a maker) are the framework's.
+    LModelObject* GetModelProperty(DescType property) const override;
+
+    // Makes the object of a site object's 'font' property (lazy); null removes the maker.
+    using PropertyMaker = LModelObject* (*)(SSiteModelObject& site);
+    static void InstallFontProperty(PropertyMaker maker);
 
     const HORef<SSite>& GetSite() const { return mSite; }
     // The super model as a panel object, or null.
@@ -56,6 +63,8 @@ public:
     SQuilloryPane* GetPane() const;
 
 private:
+    static PropertyMaker sFontProperty;
+
     HORef<SSite> mSite;
 };
 

@@ -14,6 +14,10 @@
 #include "GUI/EditCommands/Clipboard/SPasteCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SPasteIntoCommandAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
+#include "GUI/FontCommands/Commands/SFontCommandAttachment.h"
+#include "GUI/FontCommands/Commands/SFontWidthCommandAttachment.h"
+#include "GUI/FontCommands/Commands/SPointSizeCommandAttachment.h"
+#include "GUI/FontCommands/Commands/SStyleCommandAttachments.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
 
@@ -216,6 +220,13 @@ void CommandEnabler(const Row& row, Context& context) {
 }
 
 constexpr Row::Maker UseFace = PaneCommandWithArgument<SUseFaceCommandAttachment>;
+constexpr Row::Maker FontStyle = PaneCommandWithArgument<SFontStyleCommandAttachment>;
+
+// The Font menu's fonts, with the string list of their Undo texts; it attaches itself to the
+// pane.
+void FontCommand(const Row& row, Context& context) {
+    new SFontCommandAttachment(&context.pane, row.command, ResIDT(row.arguments[0]));
+}
 
 constexpr auto P = Row::kPane;
 constexpr auto D = Row::kDocument;
@@ -296,16 +307,17 @@ constexpr Row kRows[] = {
     {cmd_HRect, "SHRectCommandAttachment", P, {}, nullptr},
     {cmd_DoubleArc, "SDoubleArcCommandAttachment", P, {}, nullptr},
     // Menu ids.
-    {cmd_FontList, "SFontCommandAttachment", P, {3431}, nullptr},
-    {cmd_FontOther, "SPointSizeCommandAttachment", D, {}, nullptr},
-    {cmd_FontWidth, "SFontWidthCommandAttachment", P, {}, nullptr},
-    {cmd_Plain, "SPlainCommandAttachment", P, {}, nullptr},
-    {cmd_Bold, "SBoldCommandAttachment", P, {}, nullptr},
+    {cmd_FontList, "SFontCommandAttachment", P, {3431}, FontCommand},
+    {cmd_FontOther, "SPointSizeCommandAttachment", D, {},
+     DocumentCommand<SPointSizeCommandAttachment>},
+    {cmd_FontWidth, "SFontWidthCommandAttachment", P, {}, PaneCommand<SFontWidthCommandAttachment>},
+    {cmd_Plain, "SPlainCommandAttachment", P, {}, PaneCommand<SPlainCommandAttachment>},
+    {cmd_Bold, "SBoldCommandAttachment", P, {}, PaneCommand<SBoldCommandAttachment>},
     // Style bits.
-    {cmd_Italic, "SFontStyleCommandAttachment", P, {16}, nullptr},
-    {cmd_Tilted, "SFontStyleCommandAttachment", P, {32}, nullptr},
-    {cmd_Wacky, "SFontStyleCommandAttachment", P, {64}, nullptr},
-    {cmd_Staggered, "SFontStyleCommandAttachment", P, {256}, nullptr},
+    {cmd_Italic, "SFontStyleCommandAttachment", P, {16}, FontStyle},
+    {cmd_Tilted, "SFontStyleCommandAttachment", P, {32}, FontStyle},
+    {cmd_Wacky, "SFontStyleCommandAttachment", P, {64}, FontStyle},
+    {cmd_Staggered, "SFontStyleCommandAttachment", P, {256}, FontStyle},
     // Text modifier bits.
     {cmd_WordWrap, "SToggleModifierCommandAttachment", P, {2048}, nullptr},
     {cmd_SpacedLetters, "SToggleModifierCommandAttachment", P, {4096}, nullptr},

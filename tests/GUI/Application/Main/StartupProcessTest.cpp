@@ -132,6 +132,25 @@ TEST_F(StartupProcessTest, WithoutTheBundleItFailsWith829) {
     EXPECT_NE(mHome.ErrorLogText().find("829"), std::string::npos) << mHome.ErrorLogText();
 }
 
+TEST_F(StartupProcessTest, FontsThatCannotBeLoadedEndItAfterTheirAlertSavingNothing) {
+    ASSERT_EQ(Run({.quit = true}).status, 0);
+    std::vector<std::string> before;
+    const fs::path files[] = {PrefsFolder() / "Brindlemark Preferences",
+                              PrefsFolder() / "._Brindlemark Preferences"};
+    for (const fs::path& file : files)
+        before.push_back(ReadAll(file));
+    ASSERT_FALSE(before[1].empty());
+
+    fs::remove_all(mProgramDir / "Brindlemark Data" / "Fonts");
+    const Outcome outcome = Run({.held = {}, .seconds = 40});
+    ASSERT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_NE(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.alerts, 1) << "the fonts' alert alone";
+    EXPECT_FALSE(outcome.sawWindow);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(ReadAll(files[i]), before[i]) << files[i];
+}
+
 TEST_F(StartupProcessTest, ADataFolderThatCannotBeMadeEndsStartUpWithAnError) {
     fs::remove_all(mProgramDir / "Brindlemark Data");
     std::ofstream(mProgramDir / "Brindlemark Data") << "a file in the folder's place";

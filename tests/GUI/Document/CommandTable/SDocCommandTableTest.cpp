@@ -111,14 +111,18 @@ protected:
 // The installed attachments in the order of the table: those on the canvas itself after its
 // dispatcher (which comes with the canvas), and the commands registered with the dispatcher.
 const char* const kOnCanvas[] = {"SMouseCommandAttachment", "SArrowCommandAttachment",
-                                 "STabCommandAttachment", "SKeyCommandAttachment",
-                                 "LCmdEnablerAttachment"};
+                                 "STabCommandAttachment",   "SKeyCommandAttachment",
+                                 "LCmdEnablerAttachment",   "SFontCommandAttachment"};
 // The commands the document itself owns, after its undoer (which comes with the document).
 const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
     {2301, "SMouseToolCommandAttachment"}, {12, "SCutCommandAttachment"},
     {13, "SCopyCommandAttachment"},        {14, "SPasteCommandAttachment"},
     {15, "SClearCommandAttachment"},       {1231, "SPasteIntoCommandAttachment"},
+    {303, "SPointSizeCommandAttachment"},  {3402, "SFontWidthCommandAttachment"},
+    {401, "SPlainCommandAttachment"},      {402, "SBoldCommandAttachment"},
+    {403, "SFontStyleCommandAttachment"},  {3413, "SFontStyleCommandAttachment"},
+    {3414, "SFontStyleCommandAttachment"}, {3415, "SFontStyleCommandAttachment"},
     {3060, "SUseFaceCommandAttachment"},   {3061, "SUseFaceCommandAttachment"},
     {3062, "SUseFaceCommandAttachment"},   {3063, "SUseFaceCommandAttachment"},
     {3064, "SUseFaceCommandAttachment"},
