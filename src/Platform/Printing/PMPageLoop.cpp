@@ -237,3 +237,15 @@ OSStatus PMSessionGetPageCount(PMPrintSession session, UInt32* pages) {
     *pages = session->job ? session->job->pages : session->lastJobPages;
     return kPMNoError;
 }
+
+OSStatus PMSessionPostScriptBegin(PMPrintSession session) {
+    return PMRecords::AsSession(session) ? kPMNotImplemented : kPMInvalidParameter;
+}
+
+OSStatus PMSessionPostScriptHandle(PMPrintSession session, Handle) {
+    return PMRecords::AsSession(session) ? kPMNotImplemented : kPMInvalidParameter;
+}
+
+OSStatus PMSessionPostScriptEnd(PMPrintSession session) {
+    return PMRecords::AsSession(session) ? kPMNotImplemented : kPMInvalidParameter;
+}

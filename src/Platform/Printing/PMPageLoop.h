@@ -16,3 +16,8 @@ OSStatus PMSessionEndPage(PMPrintSession session);
 OSStatus PMSessionEndDocument(PMPrintSession session);
 // The pages the open job has ended so far, or those of the last job when none is open.
 OSStatus PMSessionGetPageCount(PMPrintSession session, UInt32* pages);
+// Raw PostScript sent with a page: Cairo's print surfaces take none, so each answers
+// kPMNotImplemented for a session (kPMInvalidParameter for anything else) and sends nothing.
+OSStatus PMSessionPostScriptBegin(PMPrintSession session);
+OSStatus PMSessionPostScriptHandle(PMPrintSession session, Handle psHandle);
+OSStatus PMSessionPostScriptEnd(PMPrintSession session);

@@ -1,5 +1,5 @@
-// The printing pane's construction, which reads the document's overlap and the canvas pane's
-// project and document rectangle.
+// The printing pane's construction, which reads the document's overlap, margins and multiple
+// setting and the canvas pane's project and document rectangle.
 
 #include "GUI/Printing/SPrintingPane.h"
 
@@ -25,4 +25,9 @@ SPrintingPane::SPrintingPane(SQuilloryDoc* doc, SQuilloryPane* canvas, SPrintSpe
     mScale = float(spec->VRes()) / 72.0f;
     const UInt16 overlap = doc != nullptr ? doc->Overlap() : 0;
     mOverlap = mScale * float(LayoutToPixels(overlap, 1, 72));
+    if (doc != nullptr) {
+        doc->Margins(mDocMargins[0], mDocMargins[1], mDocMargins[2], mDocMargins[3]);
+        mDocMultiple = doc->Multiple();
+    }
+    DecideRotation();
 }

@@ -94,8 +94,9 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
 class PrintingPaneSheets : public PrintingPaneTest,
                            public testing::WithParamInterface<SheetCase> {};
 
-// Sheets 8 inches wide (2400 dots) and more than 9.3 inches high. The overlap counts along the
-// panel's width only, once a panel takes more than one sheet across.
+// Sheets 8 inches wide (2400 dots) and, with the margins made symmetrical, more than 6 inches
+// high. The overlap counts along the panel's width only, once a panel takes more than one
+// sheet across.
 TEST_P(PrintingPaneSheets, AreCountedOverThePrintableArea) {
     const SheetCase& c = GetParam();
     SQuilloryDoc& doc = *New();
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SheetCase{"a card", 5 * 256, 7 * 256, 0, 0, 1, 1},
                     SheetCase{"a banner three sheets wide", 6042, 7 * 256, 0, 64, 4, 1},
                     SheetCase{"the banner without overlap", 6042, 7 * 256, 0, 0, 3, 1},
-                    SheetCase{"a poster two sheets high", 8 * 256, 20 * 256, 0, 64, 1, 2},
+                    SheetCase{"a poster two sheets high", 8 * 256, 12 * 256, 0, 64, 1, 2},
                     SheetCase{"the banner fitted to the page", 6042, 7 * 256, 0x0004, 64, 1, 1}),
     DescribedCaseName());
 
