@@ -12,6 +12,7 @@
 #include "Toolbox/MFileSpec.h"
 #include "TrueTypeGlue/TrueTypeTestSupport.h"
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -146,8 +147,11 @@ TEST_F(SFontRegistryBuildTest, ListsTheNamedFontsWithAMacRomanMapInOrderAfterThe
     EXPECT_TRUE(Has(names, "Brindle Zeta"));
     EXPECT_EQ(std::count(names.begin(), names.end(), "Brindle Zeta"), 1);
     EXPECT_TRUE(Has(names, "Brindle Without Map"));
-    EXPECT_TRUE(Has(names, "Brindle Cased"));
-    EXPECT_TRUE(Has(names, "BRINDLE CASED"));
+    // Names that differ in case alone are two entries, next to each other.
+    const auto cased = std::find(names.begin(), names.end(), "Brindle Cased");
+    const auto upper = std::find(names.begin(), names.end(), "BRINDLE CASED");
+    ASSERT_TRUE(cased != names.end() && upper != names.end());
+    EXPECT_EQ(std::abs(cased - upper), 1);
     for (const char* left :
          {".Brindle Hidden", "#Brindle Hash", "Brindle Windows Map", "Brindle Short Map"})
         EXPECT_FALSE(Has(names, left)) << left;
