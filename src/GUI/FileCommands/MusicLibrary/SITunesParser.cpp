@@ -4,11 +4,19 @@
 #include "Platform/Files/Files.h"
 #include "Platform/Files/Folders.h"
 
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 SInt32 SITunesParser::g_bITunesExists = 0;
+SITunesParser::TrackMap SITunesParser::m_trackMap;
+SITunesParser::NamedList SITunesParser::m_playlistMap;
+SITunesParser::NamedList SITunesParser::m_artistMap;
+SITunesParser::NamedList SITunesParser::m_albumMap;
+CFXMLTreeRef SITunesParser::sDocument = nullptr;
 
 namespace {
 
@@ -55,6 +63,65 @@ bool TooLarge(CFURLRef url) {
     struct stat facts {};
     return ::stat(CFURLToPath(url).c_str(), &facts) == 0 && S_ISREG(facts.st_mode) &&
            facts.st_size > kCFXMLTreeMaximumDataLength;
+}
+
+// The keys of the item kinds, by kind (kind 7 has none).
+const char* KeyOfKind(int kind) {
+    switch (kind) {
+    case SITunesParser::kTrackID:
+        return "Track ID";
+    case SITunesParser::kName:
+        return "Name";
+    case SITunesParser::kArtist:
+        return "Artist";
+    case SITunesParser::kAlbum:
+        return "Album";
+    case SITunesParser::kTotalTime:
+        return "Total Time";
+    case SITunesParser::kTrackNumber:
+        return "Track Number";
+    case SITunesParser::kTracks:
+        return "Tracks";
+    case SITunesParser::kPlaylists:
+        return "Playlists";
+    default:
+        return nullptr;
+    }
+}
+
+std::u16string CharactersOf(CFStringRef text) {
+    std::u16string characters(size_t(CFStringGetLength(text)), u'\0');
+    if (!characters.empty())
+        CFStringGetCharacters(text, CFRangeMake(0, CFIndex(characters.size())),
+                              reinterpret_cast<UniChar*>(characters.data()));
+    return characters;
+}
+
+CFStringRef StringOf(const std::u16string& characters) {
+    return CFStringCreateWithCharacters(kCFAllocatorDefault,
+                                        reinterpret_cast<const UniChar*>(characters.data()),
+                                        CFIndex(characters.size()));
+}
+
+// The names of the table joined by tabs.
+std::u16string JoinedNames(const SITunesParser::NamedList& table) {
+    std::u16string joined;
+    for (const SITunesParser::NamedTracks& entry : table) {
+        if (&entry != &table.front()) joined += u'\t';
+        joined += CharactersOf(entry.name);
+    }
+    return joined;
+}
+
+// The node's string; null without a node or string.
+CFStringRef NodeString(CFTreeRef node) {
+    return CFXMLNodeGetString(CFXMLTreeGetNode(node));
+}
+
+// Whether the node is an element of that tag (a mismatch is not logged).
+bool IsElement(CFTreeRef node, const char* tag) {
+    return SITunesParser::VerifyXMLTreeRef(node, kCFXMLNodeTypeElement, -1,
+                                           CFStringMakeConstantString(tag), false);
 }
 
 } // namespace
@@ -116,6 +183,321 @@ bool SITunesParser::VerifyXMLTreeRef(CFTreeRef node, int nodeType, int childCoun
             if (reportMismatch) throw __LINE__;
             return false;
         }
+        return true;
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+SITunesParser::SITunesParser() {
+    EmptyTables();
+}
+
+SITunesParser::~SITunesParser() {
+    ReleaseDocument();
+}
+
+void SITunesParser::ReleaseDocument() {
+    for (auto& [id, track] : m_trackMap)
+        delete track;
+    EmptyTables();
+    if (sDocument != nullptr) CFRelease(sDocument);
+    sDocument = nullptr;
+}
+
+void SITunesParser::EmptyTables() {
+    m_trackMap.clear();
+    m_playlistMap.clear();
+    m_artistMap.clear();
+    m_albumMap.clear();
+}
+
+bool SITunesParser::GetIndex(CFTreeRef node, CFStringRef nodeString, int& index) {
+    index = -1;
+    try {
+        const int count = GetNumberOfChildNodes(node);
+        for (int i = 0; i < count; ++i) {
+            CFXMLNodeRef data = CFXMLTreeGetNode(CFTreeGetChildAtIndex(node, i));
+            if (data == nullptr) throw __LINE__;
+            if (SameText(CFXMLNodeGetString(data), nodeString)) {
+                index = i;
+                break;
+            }
+        }
+        return true;
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+bool SITunesParser::GetIndex(CFTreeRef dict, int kind, int& index) {
+    index = -1;
+    try {
+        const char* key = KeyOfKind(kind);
+        if (key == nullptr) throw __LINE__;
+        const CFStringRef keyText = CFStringMakeConstantString(key);
+        const int count = GetNumberOfChildNodes(dict);
+        for (int i = 0; i < count; i += 2) {
+            CFTreeRef keyNode = CFTreeGetChildAtIndex(dict, i);
+            if (keyNode == nullptr) throw __LINE__;
+            CFStringRef text = NodeString(CFTreeGetChildAtIndex(keyNode, 0));
+            if (text == nullptr) throw __LINE__;
+            if (SameText(text, keyText)) {
+                index = i + 1;
+                break;
+            }
+        }
+        return true;
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+bool SITunesParser::GetItemValue(CFTreeRef dict, int kind, CFStringRef elementName,
+                                 CFStringRef& text) {
+    text = CFSTR("");
+    try {
+        int position = 1;
+        if (kind != kFirstValue && !GetIndex(dict, kind, position)) return false;
+        if (position < 0) return true;
+        CFTreeRef value = CFTreeGetChildAtIndex(dict, position);
+        if (!VerifyXMLTreeRef(value, kCFXMLNodeTypeElement, 1, elementName, true)) return true;
+        CFTreeRef content = CFTreeGetChildAtIndex(value, 0);
+        if (!VerifyXMLTreeRef(content, kCFXMLNodeTypeText, -1, nullptr, true)) return true;
+        if (CFStringRef found = NodeString(content)) text = found;
+        return true;
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+bool SITunesParser::GetItemValue(CFTreeRef dict, int kind, CFStringRef elementName, long& value) {
+    value = 0;
+    CFStringRef text = nullptr;
+    if (!GetItemValue(dict, kind, elementName, text)) return false;
+    // Read as a 32-bit number, an overflow giving the extreme values, which count as none.
+    const long long read = std::strtoll(CFStringToUTF8(text).c_str(), nullptr, 10);
+    const long long clamped = read > INT_MAX ? INT_MAX : read < INT_MIN ? INT_MIN : read;
+    value = clamped == INT_MAX || clamped == INT_MIN ? 0 : long(clamped);
+    return true;
+}
+
+bool SITunesParser::AddTrack(SITunesTrack::_TrackInfo* info) {
+    try {
+        if (info == nullptr) throw __LINE__;
+        auto* track = new SITunesTrack(info);
+        SITunesTrack*& entry = m_trackMap[info->trackID];
+        delete entry; // a later track of the same ID replaces the earlier
+        entry = track;
+        return true;
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+bool SITunesParser::GetTracks(CFTreeRef tracks) {
+    try {
+        const int count = GetNumberOfChildNodes(tracks) / 2;
+        for (int i = 0; i < count; ++i) {
+            CFTreeRef dict = CFTreeGetChildAtIndex(tracks, 2 * i + 1);
+            if (!VerifyXMLTreeRef(dict, kCFXMLNodeTypeElement, -1, CFSTR("dict"), true))
+                throw __LINE__;
+            long id = 0, time = 0;
+            SITunesTrack::_TrackInfo info{};
+            if (!GetItemValue(dict, kTrackID, CFSTR("integer"), id) ||
+                !GetItemValue(dict, kName, CFSTR("string"), info.name) ||
+                !GetItemValue(dict, kArtist, CFSTR("string"), info.artist) ||
+                !GetItemValue(dict, kAlbum, CFSTR("string"), info.album) ||
+                !GetItemValue(dict, kTotalTime, CFSTR("integer"), time))
+                throw __LINE__;
+            info.trackID = SInt32(id);
+            info.totalTime = SInt32(time);
+            if (!AddTrack(&info)) throw __LINE__;
+        }
+        return true;
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+bool SITunesParser::GetPlaylists(CFTreeRef playlists) {
+    try {
+        const int count = GetNumberOfChildNodes(playlists);
+        for (int p = 0; p < count; ++p) {
+            CFTreeRef dict = CFTreeGetChildAtIndex(playlists, p);
+            if (!VerifyXMLTreeRef(dict, kCFXMLNodeTypeElement, -1, CFSTR("dict"), true))
+                throw __LINE__;
+            const int children = GetNumberOfChildNodes(dict);
+            int itemsAt = children - 1;
+            if (children == 12 && !IsElement(CFTreeGetChildAtIndex(dict, 3), "true"))
+                itemsAt = children - 3;
+            CFStringRef name = nullptr;
+            if (!GetItemValue(dict, kFirstValue, CFSTR("string"), name)) throw __LINE__;
+            CFTreeRef items = CFTreeGetChildAtIndex(dict, itemsAt);
+            if (!IsElement(items, "array")) continue;
+            const int itemCount = GetNumberOfChildNodes(items);
+            for (int i = 0; i < itemCount; ++i) {
+                CFTreeRef item = CFTreeGetChildAtIndex(items, i);
+                if (!VerifyXMLTreeRef(item, kCFXMLNodeTypeElement, 2, CFSTR("dict"), true))
+                    throw __LINE__;
+                long id = 0;
+                if (!GetItemValue(item, kFirstValue, CFSTR("integer"), id)) throw __LINE__;
+                if (i == 0) m_playlistMap.push_back({name, {}});
+                m_playlistMap.back().ids.push_back(SInt32(id));
+            }
+        }
+        return true;
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+bool SITunesParser::GroupTracks(NamedList& table, CFStringRef (SITunesTrack::*field)() const) {
+    try {
+        for (const auto& [id, track] : m_trackMap) {
+            if (id == 0 || id == INT_MAX || id == INT_MIN) throw __LINE__;
+            const CFStringRef name = (track->*field)();
+            if (name == nullptr) throw __LINE__;
+            NamedTracks* entry = nullptr;
+            for (NamedTracks& named : table)
+                if (SameText(named.name, name)) {
+                    entry = &named;
+                    break;
+                }
+            if (entry == nullptr) {
+                table.push_back({name, {}});
+                entry = &table.back();
+            }
+            entry->ids.push_back(id);
+        }
+        return true;
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+bool SITunesParser::GetAlbums() {
+    return GroupTracks(m_albumMap, &SITunesTrack::GetAlbum);
+}
+
+bool SITunesParser::GetArtists() {
+    return GroupTracks(m_artistMap, &SITunesTrack::GetArtist);
+}
+
+bool SITunesParser::ParseITunesXML() {
+    try {
+        CFURLRef url = nullptr;
+        if (!GetXMLURL(url)) return false;
+        CFHolder urlHolder(url);
+        if (TooLarge(url)) throw __LINE__;
+        // A second reading starts afresh: the tables refer to the earlier document's strings.
+        ReleaseDocument();
+        sDocument = CFXMLTreeCreateWithDataFromURL(kCFAllocatorDefault, url, kCFXMLParserAllOptions,
+                                                   kCFXMLNodeCurrentVersion);
+        // A file that is missing or does not parse fails here without a log line.
+        if (sDocument == nullptr) return false;
+        if (!VerifyXMLTreeRef(sDocument, kCFXMLNodeTypeDocument, 2, nullptr, true)) return false;
+        int index = -1;
+        if (!GetIndex(sDocument, CFSTR("plist"), index)) return false;
+        CFTreeRef plist = CFTreeGetChildAtIndex(sDocument, index);
+        if (!VerifyXMLTreeRef(plist, kCFXMLNodeTypeElement, 1, CFSTR("plist"), true))
+            throw __LINE__;
+        if (!GetIndex(plist, CFSTR("dict"), index)) return false;
+        CFTreeRef top = CFTreeGetChildAtIndex(plist, index);
+        if (!VerifyXMLTreeRef(top, kCFXMLNodeTypeElement, -1, CFSTR("dict"), true)) throw __LINE__;
+        if (!GetIndex(top, kTracks, index)) return false;
+        CFTreeRef tracks = CFTreeGetChildAtIndex(top, index);
+        if (!VerifyXMLTreeRef(tracks, kCFXMLNodeTypeElement, -1, CFSTR("dict"), true))
+            throw __LINE__;
+        if (!GetTracks(tracks) || !GetAlbums() || !GetArtists()) return false;
+        if (!GetIndex(top, kPlaylists, index)) return false;
+        CFTreeRef playlists = CFTreeGetChildAtIndex(top, index);
+        if (!VerifyXMLTreeRef(playlists, kCFXMLNodeTypeElement, -1, CFSTR("array"), true))
+            throw __LINE__;
+        return GetPlaylists(playlists);
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+bool SITunesParser::ConvertTimeToString(int milliseconds, CFStringRef& text) {
+    text = nullptr;
+    try {
+        if (milliseconds < 0) throw __LINE__;
+        const int s = milliseconds / 1000, m = s / 60, h = m / 60;
+        char buffer[32];
+        if (h > 0)
+            std::snprintf(buffer, sizeof buffer, "%d:%d:%d", h, m % 60, s % 60);
+        else
+            std::snprintf(buffer, sizeof buffer, "%d:%d", m, s % 60);
+        text = CFStringCreateWithCString(kCFAllocatorDefault, buffer, kCFStringEncodingMacRoman);
+        if (text == nullptr) throw __LINE__;
+        return true;
+    } catch (int line) {
+        CReportError::ReportError(__FILE__, line);
+    } catch (...) {
+        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    }
+    return false;
+}
+
+bool SITunesParser::GetITunesInformation(CFStringRef& playlists, CFStringRef& artists,
+                                         CFStringRef& albums, CFStringRef& playlistInformation) {
+    playlists = artists = albums = playlistInformation = nullptr;
+    try {
+        const std::u16string separator = u"\", \"";
+        std::u16string blocks;
+        for (const NamedTracks& playlist : m_playlistMap) {
+            blocks += u'{';
+            for (size_t i = 0; i < playlist.ids.size(); ++i) {
+                const auto found = m_trackMap.find(playlist.ids[i]);
+                if (found == m_trackMap.end()) throw __LINE__;
+                const SITunesTrack& track = *found->second;
+                if (track.GetArtist() == nullptr || track.GetAlbum() == nullptr ||
+                    track.GetName() == nullptr)
+                    throw __LINE__;
+                CFStringRef time = nullptr;
+                if (!ConvertTimeToString(track.GetTime(), time)) throw __LINE__;
+                CFHolder timeHolder(time);
+                if (i != 0) blocks += u' ';
+                blocks += u'"' + CharactersOf(track.GetArtist()) + separator +
+                          CharactersOf(track.GetAlbum()) + separator +
+                          CharactersOf(track.GetName()) + separator + CharactersOf(time) + u'"';
+                if (i + 1 != playlist.ids.size()) blocks += u',';
+            }
+            blocks += u'}';
+        }
+        playlists = StringOf(JoinedNames(m_playlistMap));
+        artists = StringOf(JoinedNames(m_artistMap));
+        albums = StringOf(JoinedNames(m_albumMap));
+        playlistInformation = StringOf(blocks);
         return true;
     } catch (int line) {
         CReportError::ReportError(__FILE__, line);
