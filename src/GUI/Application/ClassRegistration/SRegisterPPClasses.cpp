@@ -14,6 +14,7 @@
 #include "GUI/Panes/Buttons/SToggleButton.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Panes/URLPushButton/CURLPushButton.h"
+#include "GUI/Panes/WASTEEdit/SWASTEEdit.h"
 
 #include "GUI/Printing/SPrintout.h"
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
@@ -46,6 +47,8 @@
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Printing/LPrintout.h"
 #include "Platform/Framework/TRegistrar.h"
+#include "Platform/Framework/TextEngine/CWASTEEdit.h"
+#include "Platform/Framework/TextEngine/LTextEditView.h"
 #include "Platform/Framework/UControlRegistry.h"
 
 namespace {
@@ -53,8 +56,7 @@ namespace {
 constexpr ClassIDT kDialogBoxID = FourCC("dlog");
 
 // The framework's pane and attachment classes. The controls always draw with the desktop
-// theme, so there is no appearance client to register first. The text engine's views (the
-// framework's text edit view and the styled text engine's pane) join with the text engine.
+// theme, so there is no appearance client to register first.
 void RegisterFrameworkClasses() {
     TRegistrar<LButton>::Register();
     TRegistrar<LCaption>::Register();
@@ -71,6 +73,7 @@ void RegisterFrameworkClasses() {
     TRegistrar<LStdCheckBox>::Register();
     TRegistrar<LStdRadioButton>::Register();
     TRegistrar<LStdPopupMenu>::Register();
+    TRegistrar<LTextEditView>::Register();
     TRegistrar<LView>::Register();
     TRegistrar<LWindow>::Register();
     TRegistrar<LRadioGroup>::Register();
@@ -87,6 +90,7 @@ void RegisterFrameworkClasses() {
     TRegistrar<LColorEraseAttachment>::Register();
     TRegistrar<LKeyScrollAttachment>::Register();
     TRegistrar<LPaintAttachment>::Register();
+    TRegistrar<CWASTEEdit>::Register();
 }
 
 // The program's classes, in this order; those whose subsystems have not come yet join here
@@ -106,6 +110,7 @@ void RegisterProgramClasses() {
     TRegistrar<SStdButton>::Register();
     TRegistrar<SToggleButton>::Register();
     TRegistrar<SUserItemView>::Register();
+    TRegistrar<SWASTEEdit>::Register();
     TRegistrar<SDoubleClickAttachment>::Register();
     TRegistrar<SForeignWindowAttachment>::Register();
     // Every printout a layout names is the program's.

@@ -13,6 +13,7 @@
 #include "GUI/Panes/Buttons/SToggleButton.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Panes/URLPushButton/CURLPushButton.h"
+#include "GUI/Panes/WASTEEdit/SWASTEEdit.h"
 #include "GUI/Printing/SPrintout.h"
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
 #include "Platform/Events/EventsInjection.h"
@@ -44,6 +45,8 @@
 #include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/TextEngine/CWASTEEdit.h"
+#include "Platform/Framework/TextEngine/LTextEditView.h"
 #include "Platform/Framework/UReanimator.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
@@ -142,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"LPopupButton", FourCC("popb"), 24, 0, &Is<LPopupButton>},
         Registered{"LEditText", FourCC("etxt"), 25, 0, &Is<LEditText>},
         Registered{"LScrollerView", FourCC("sclv"), 26, 0, &Is<LScrollerView>},
+        Registered{"LTextEditView", FourCC("txtv"), 27, 0, &Is<LTextEditView>},
+        Registered{"CWASTEEdit", FourCC("WASE"), 28, 0, &Is<CWASTEEdit>},
         Registered{"LRadioGroup", FourCC("radg"), 40, 1, &Is<LRadioGroup>},
         Registered{"LBorderAttachment", FourCC("brda"), 41, 1, &Is<LBorderAttachment>},
         Registered{"LColorEraseAttachment", FourCC("cers"), 42, 1, &Is<LColorEraseAttachment>},
@@ -167,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SStdButton", FourCC("pbut"), 11, 0, &Is<SStdButton>},
         Registered{"SButton", FourCC("Sbut"), 80, 0, &Is<SButton>},
         Registered{"SRadioButton", FourCC("Srad"), 81, 0, &Is<SRadioButton>},
-        Registered{"SToggleButton", FourCC("Stog"), 82, 0, &Is<SToggleButton>}),
+        Registered{"SToggleButton", FourCC("Stog"), 82, 0, &Is<SToggleButton>},
+        Registered{"SWASTEEdit", FourCC("SWSE"), 96, 0, &Is<SWASTEEdit>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheStreamingModel) {

@@ -160,6 +160,21 @@
 }
 
 # The framework's attachments, each after the view it attaches to.
+# The text engine's views: the framework's text edit view and the kit's pane, each a view with
+# its text attributes (editable, selectable) and text traits.
+'PPob' 27 {
+    object 'txtv' long 'Txtv' short 100 short 40 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 40 long 0 long 0 long 1 long 1 short 0
+        short 24576 short 0
+}
+'PPob' 28 {
+    object 'WASE' long 'Wase' short 100 short 40 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 40 long 0 long 0 long 1 long 1 short 0
+        short 24576 short 0
+}
+
 'PPob' 40 {
     object 'view' long 'Host' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
         long 0 long 0 long 0 long -1
@@ -277,4 +292,13 @@
         long 114 long 0 long 0 long 0
         text "Example" text "http://example.org/" short 0 short -1 byte 0 short 0
         $"0000 0000 0000 0000 0000 0000 0000 0000"
+}
+
+# The program's text field: the kit's pane and its three messages.
+'PPob' 96 {
+    object 'SWSE' long 'Swse' short 100 short 40 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 40 long 0 long 0 long 1 long 1 short 0
+        short 24576 short 0
+        long 1 long 2 long 3
 }
