@@ -1,7 +1,8 @@
 #include "GUI/Application/SToggleWindowCommandAttachment.h"
 
 #include "Platform/Framework/LCommander.h"
-#include "Platform/Framework/Panes/LPane.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/UDesktop.h"
 
 namespace {
 
@@ -10,7 +11,8 @@ constexpr UInt16 kCheckMark = 0x12;
 } // namespace
 
 SToggleWindowCommandAttachment::SToggleWindowCommandAttachment(CommandT command,
-                                                               LCommander* commander, LPane* window)
+                                                               LCommander* commander,
+                                                               LWindow* window)
     : SAppCommandAttachment(command, commander), mWindow(window) {}
 
 void SToggleWindowCommandAttachment::FindCommandStatus(SCommandStatus& status) {
@@ -21,9 +23,11 @@ void SToggleWindowCommandAttachment::FindCommandStatus(SCommandStatus& status) {
 
 void SToggleWindowCommandAttachment::ExecuteCommand(SInt32) {
     if (mWindow == nullptr) return;
-    if (mWindow->IsVisible())
+    if (mWindow->IsVisible()) {
         mWindow->Hide();
-    else
+    } else {
         mWindow->Show();
+        UDesktop::SelectDeskWindow(mWindow);
+    }
     LCommander::SetUpdateCommandStatus(true);
 }

@@ -44,6 +44,7 @@
 #include "Platform/Framework/LAttachment.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/UDesktop.h"
 #include "Platform/Help/AppleHelp.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Menus/HelpMenu.h"
@@ -407,6 +408,29 @@ TEST_F(AppTest, AClosedPaletteIsHiddenAndItsCommandShowsItAgain) {
     delete other;
 }
 
+TEST_F(AppTest, TheToggleHidesAVisiblePaletteAndShowsAHiddenOneInFront) {
+    LWindow* toolbar = mApp->RegisterToolbar(2100, true, 2100, 0);
+    LWindow* colours = mApp->RegisterToolbar(10850, false, 3621, 0);
+    toolbar->Show();
+    colours->Show();
+    UDesktop::SelectDeskWindow(colours);
+    ASSERT_EQ(UDesktop::FetchTopFloater(), colours);
+
+    LCommander::SetUpdateCommandStatus(false);
+    mApp->ProcessCommand(2100);
+    EXPECT_FALSE(toolbar->IsVisible());
+    EXPECT_EQ(ToggleStatus(mApp.get(), 2100), std::make_pair(true, UInt16(0)));
+    EXPECT_TRUE(LCommander::GetUpdateCommandStatus());
+
+    LCommander::SetUpdateCommandStatus(false);
+    mApp->ProcessCommand(2100);
+    EXPECT_TRUE(toolbar->IsVisible());
+    EXPECT_EQ(UDesktop::FetchTopFloater(), toolbar);
+    EXPECT_EQ(ToggleStatus(mApp.get(), 2100), std::make_pair(true, UInt16(0x12)));
+    EXPECT_TRUE(LCommander::GetUpdateCommandStatus());
+    EXPECT_EQ(ToggleStatus(mApp.get(), 3621), std::make_pair(true, UInt16(0x12)));
+}
+
 struct FailureCase {
     const char* name;
     void (*thrower)();
@@ -455,7 +479,7 @@ TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
     std::vector<ResIDT> ids;
     for (LMenu* menu : bar->Menus())
         ids.push_back(menu->GetMenuID());
-    std::vector<ResIDT> expected{128, 129, 130, 144, 145};
+    std::vector<ResIDT> expected{128, 129, 130, 131, 132, 144, 145};
     if (GetParam()) expected.push_back(1152);
     expected.push_back(148); // the recent documents, a submenu
     EXPECT_EQ(ids, expected);
@@ -498,7 +522,7 @@ TEST_F(AppTest, TheScriptsMenuFollowsTheBarsMenusWhenItsFolderIsBesideTheProgram
     std::vector<ResIDT> ids;
     for (LMenu* menu : bar->Menus())
         ids.push_back(menu->GetMenuID());
-    EXPECT_EQ(ids, (std::vector<ResIDT>{128, 129, 130, 144, 145, 135, 1152, 148}));
+    EXPECT_EQ(ids, (std::vector<ResIDT>{128, 129, 130, 131, 132, 144, 145, 135, 1152, 148}));
     LMenu* menu = bar->FetchMenu(135);
     ASSERT_NE(menu, nullptr);
     std::vector<std::string> items;

@@ -9,6 +9,9 @@
 #include "GUI/Attachments/Mouse/SKeyCommandAttachment.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
+#include "GUI/EditCommands/Arrange/GroupCommands.h"
+#include "GUI/EditCommands/Arrange/SizeCommands.h"
+#include "GUI/EditCommands/Arrange/StackingCommands.h"
 #include "GUI/EditCommands/Clipboard/SClearCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SCopyCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SPasteCommandAttachment.h"
@@ -20,6 +23,10 @@
 #include "GUI/FontCommands/Commands/SStyleCommandAttachments.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
+#include "GUI/ViewCommands/HideCommands.h"
+#include "GUI/ViewCommands/SRulerCommandAttachment.h"
+#include "GUI/ViewCommands/ViewToggleCommands.h"
+#include "GUI/ViewCommands/ZoomCommands.h"
 
 #include "Platform/Framework/LCmdEnablerAttachment.h"
 #include "Platform/Framework/Panes/LWindow.h"
@@ -215,6 +222,11 @@ template <class Attachment> void DocumentCommand(const Row& row, Context& contex
     new Attachment(&context.document, row.command);
 }
 
+// A command of the document's window that adds itself to the window.
+template <class Attachment> void WindowCommand(const Row& row, Context& context) {
+    new Attachment(&context.window, row.command);
+}
+
 void CommandEnabler(const Row& row, Context& context) {
     AddOwned(context.pane, std::make_unique<LCmdEnablerAttachment>(row.command));
 }
@@ -362,32 +374,33 @@ constexpr Row kRows[] = {
     {cmd_ClockwiseArc, "SPlacementTypeCommandAttachment", P, {2}, nullptr},
     {cmd_WiddershinsArc, "SPlacementTypeCommandAttachment", P, {4}, nullptr},
     {cmd_ShapeList, "SShapeCommandAttachment", P, {3721}, nullptr},
-    {cmd_RemoveCrops, "SRemoveCropCommandAttachment", P, {}, nullptr},
+    {cmd_RemoveCrops, "SRemoveCropCommandAttachment", P, {}, PaneCommand<SRemoveCropCommandAttachment>},
     {cmd_CustomizeEffect, "SCustomizeEffectCommandAttachment", P, {}, nullptr},
-    {cmd_BringToFront, "SBringToFrontCommandAttachment", P, {}, nullptr},
-    {cmd_SendToBack, "SSendToBackCommandAttachment", P, {}, nullptr},
-    {cmd_MoveUp, "SMoveUpCommandAttachment", P, {}, nullptr},
-    {cmd_MoveBack, "SMoveBackCommandAttachment", P, {}, nullptr},
-    {cmd_GroupSite, "SGroupSiteCommandAttachment", P, {}, nullptr},
-    {cmd_UngroupSite, "SUngroupSiteCommandAttachment", P, {}, nullptr},
-    {cmd_CenterHor, "SCenterHCommandAttachment", P, {}, nullptr},
-    {cmd_CenterVert, "SCenterVCommandAttachment", P, {}, nullptr},
-    {cmd_AlignHor, "SAlignHCommandAttachment", P, {}, nullptr},
-    {cmd_AlignVert, "SAlignVCommandAttachment", P, {}, nullptr},
-    {cmd_SnapToGrid, "SSnapToGridCommandAttachment", P, {}, nullptr},
-    {cmd_ResizeCenter, "SResizeCenterCommandAttachment", P, {}, nullptr},
-    {cmd_Maximize, "SMaximizeCommandAttachment", P, {}, nullptr},
-    {cmd_ShrinkToFit, "SShrinkToFitCommandAttachment", P, {}, nullptr},
-    {cmd_AutoZoom, "SAutoZoomCommandAttachment", P, {}, nullptr},
-    {cmd_Zoom100, "SZoom100CommandAttachment", P, {}, nullptr},
-    {cmd_ZoomIn, "SZoomInCommandAttachment", P, {}, nullptr},
-    {cmd_ZoomOut, "SZoomOutCommandAttachment", P, {}, nullptr},
-    {cmd_ZoomOnSite, "SZoomOnSiteCommandAttachment", P, {}, nullptr},
-    {cmd_HideSelection, "SHideSelectionCommandAttachment", P, {}, nullptr},
-    {cmd_Unhide, "SUnhideCommandAttachment", P, {}, nullptr},
-    {cmd_Wire, "SWireCommandAttachment", P, {}, nullptr},
-    {cmd_ToggleRulers, "SRulerCommandAttachment", W, {}, nullptr},
-    {cmd_Redraw, "SRedrawCommandAttachment", P, {}, nullptr},
+    {cmd_BringToFront, "SBringToFrontCommandAttachment", P, {}, PaneCommand<SBringToFrontCommandAttachment>},
+    {cmd_SendToBack, "SSendToBackCommandAttachment", P, {}, PaneCommand<SSendToBackCommandAttachment>},
+    {cmd_MoveUp, "SMoveUpCommandAttachment", P, {}, PaneCommand<SMoveUpCommandAttachment>},
+    {cmd_MoveBack, "SMoveBackCommandAttachment", P, {}, PaneCommand<SMoveBackCommandAttachment>},
+    {cmd_GroupSite, "SGroupSiteCommandAttachment", P, {}, PaneCommand<SGroupSiteCommandAttachment>},
+    {cmd_UngroupSite, "SUngroupSiteCommandAttachment", P, {}, PaneCommand<SUngroupSiteCommandAttachment>},
+    {cmd_CenterHor, "SCenterHCommandAttachment", P, {}, PaneCommand<SCenterHCommandAttachment>},
+    {cmd_CenterVert, "SCenterVCommandAttachment", P, {}, PaneCommand<SCenterVCommandAttachment>},
+    {cmd_AlignHor, "SAlignHCommandAttachment", P, {}, PaneCommand<SAlignHCommandAttachment>},
+    {cmd_AlignVert, "SAlignVCommandAttachment", P, {}, PaneCommand<SAlignVCommandAttachment>},
+    {cmd_SnapToGrid, "SSnapToGridCommandAttachment", P, {}, PaneCommand<SSnapToGridCommandAttachment>},
+    {cmd_ResizeCenter, "SResizeCenterCommandAttachment", P, {}, PaneCommand<SResizeCenterCommandAttachment>},
+    {cmd_Maximize, "SMaximizeCommandAttachment", P, {}, PaneCommand<SMaximizeCommandAttachment>},
+    {cmd_ShrinkToFit, "SShrinkToFitCommandAttachment", P, {}, PaneCommand<SShrinkToFitCommandAttachment>},
+    {cmd_AutoZoom, "SAutoZoomCommandAttachment", P, {}, PaneCommand<SAutoZoomCommandAttachment>},
+    {cmd_Zoom100, "SZoom100CommandAttachment", P, {}, PaneCommand<SZoom100CommandAttachment>},
+    {cmd_ZoomIn, "SZoomInCommandAttachment", P, {}, PaneCommand<SZoomInCommandAttachment>},
+    {cmd_ZoomOut, "SZoomOutCommandAttachment", P, {}, PaneCommand<SZoomOutCommandAttachment>},
+    {cmd_ZoomOnSite, "SZoomOnSiteCommandAttachment", P, {}, PaneCommand<SZoomOnSiteCommandAttachment>},
+    {cmd_HideSelection, "SHideSelectionCommandAttachment", P, {}, PaneCommand<SHideSelectionCommandAttachment>},
+    {cmd_Unhide, "SUnhideCommandAttachment", P, {}, PaneCommand<SUnhideCommandAttachment>},
+    {cmd_Wire, "SWireCommandAttachment", P, {}, PaneCommand<SWireCommandAttachment>},
+    {cmd_ToggleRulers, "SRulerCommandAttachment", W, {},
+     WindowCommand<SRulerCommandAttachment>},
+    {cmd_Redraw, "SRedrawCommandAttachment", P, {}, PaneCommand<SRedrawCommandAttachment>},
     // Faces: 256 the face menu as a whole.
     {cmd_FaceMenu, "SUseFaceCommandAttachment", P, {256}, UseFace},
     {cmd_FrontFace, "SUseFaceCommandAttachment", P, {0}, UseFace},

@@ -115,16 +115,51 @@ const char* const kOnCanvas[] = {"SMouseCommandAttachment", "SArrowCommandAttach
                                  "LCmdEnablerAttachment",   "SFontCommandAttachment"};
 // The commands the document itself owns, after its undoer (which comes with the document).
 const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment"};
+// The commands the window owns, after its mouse-wheel scrolling (which comes with the window).
+const char* const kOnWindow[] = {"SMouseWheelScrollAttachment", "SRulerCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
-    {2301, "SMouseToolCommandAttachment"}, {12, "SCutCommandAttachment"},
-    {13, "SCopyCommandAttachment"},        {14, "SPasteCommandAttachment"},
-    {15, "SClearCommandAttachment"},       {1231, "SPasteIntoCommandAttachment"},
-    {303, "SPointSizeCommandAttachment"},  {3402, "SFontWidthCommandAttachment"},
-    {401, "SPlainCommandAttachment"},      {402, "SBoldCommandAttachment"},
-    {403, "SFontStyleCommandAttachment"},  {3413, "SFontStyleCommandAttachment"},
-    {3414, "SFontStyleCommandAttachment"}, {3415, "SFontStyleCommandAttachment"},
-    {3060, "SUseFaceCommandAttachment"},   {3061, "SUseFaceCommandAttachment"},
-    {3062, "SUseFaceCommandAttachment"},   {3063, "SUseFaceCommandAttachment"},
+    {2301, "SMouseToolCommandAttachment"},
+    {12, "SCutCommandAttachment"},
+    {13, "SCopyCommandAttachment"},
+    {14, "SPasteCommandAttachment"},
+    {15, "SClearCommandAttachment"},
+    {1231, "SPasteIntoCommandAttachment"},
+    {303, "SPointSizeCommandAttachment"},
+    {3402, "SFontWidthCommandAttachment"},
+    {401, "SPlainCommandAttachment"},
+    {402, "SBoldCommandAttachment"},
+    {403, "SFontStyleCommandAttachment"},
+    {3413, "SFontStyleCommandAttachment"},
+    {3414, "SFontStyleCommandAttachment"},
+    {3415, "SFontStyleCommandAttachment"},
+    {1242, "SRemoveCropCommandAttachment"},
+    {3201, "SBringToFrontCommandAttachment"},
+    {3202, "SSendToBackCommandAttachment"},
+    {3203, "SMoveUpCommandAttachment"},
+    {3204, "SMoveBackCommandAttachment"},
+    {3241, "SGroupSiteCommandAttachment"},
+    {3242, "SUngroupSiteCommandAttachment"},
+    {3221, "SCenterHCommandAttachment"},
+    {3222, "SCenterVCommandAttachment"},
+    {3231, "SAlignHCommandAttachment"},
+    {3232, "SAlignVCommandAttachment"},
+    {3024, "SSnapToGridCommandAttachment"},
+    {3025, "SResizeCenterCommandAttachment"},
+    {3211, "SMaximizeCommandAttachment"},
+    {3212, "SShrinkToFitCommandAttachment"},
+    {3001, "SAutoZoomCommandAttachment"},
+    {3002, "SZoom100CommandAttachment"},
+    {3011, "SZoomInCommandAttachment"},
+    {3012, "SZoomOutCommandAttachment"},
+    {3013, "SZoomOnSiteCommandAttachment"},
+    {3021, "SHideSelectionCommandAttachment"},
+    {3022, "SUnhideCommandAttachment"},
+    {3023, "SWireCommandAttachment"},
+    {3051, "SRedrawCommandAttachment"},
+    {3060, "SUseFaceCommandAttachment"},
+    {3061, "SUseFaceCommandAttachment"},
+    {3062, "SUseFaceCommandAttachment"},
+    {3063, "SUseFaceCommandAttachment"},
     {3064, "SUseFaceCommandAttachment"},
 };
 
@@ -153,11 +188,18 @@ TEST_F(DocCommandTable, TheCanvasAttachmentsFollowTheTableOrder) {
         onDocument.push_back(ClassOf(*owned[i]));
     EXPECT_EQ(onDocument, std::vector<std::string>(std::begin(kOnDocument), std::end(kOnDocument)));
 
+    std::vector<std::string> onWindow;
+    const TArray<LAttachment*>& windowOwned = doc->GetWindow()->GetAttachmentsList();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(windowOwned.GetCount()); ++i)
+        onWindow.push_back(ClassOf(*windowOwned[i]));
+    EXPECT_EQ(onWindow, std::vector<std::string>(std::begin(kOnWindow), std::end(kOnWindow)));
+
     // Every row of the table with a class is among them (error reporting is off here).
     size_t made = 0;
     for (const SDocCommandRow& row : SDocCommandTable::Rows())
         made += row.maker != nullptr && row.when != SDocCommandRow::kWhenReportingErrors ? 1 : 0;
-    EXPECT_EQ(made, std::size(kOnCanvas) + std::size(kCommands) + std::size(kOnDocument) - 1);
+    EXPECT_EQ(made, std::size(kOnCanvas) + std::size(kCommands) + std::size(kOnDocument) - 1 +
+                        std::size(kOnWindow) - 1);
 }
 
 struct StatusCase {
@@ -170,13 +212,15 @@ struct StatusCase {
 // On a card of four faces showing its front, the pointer tool current: each command as its own
 // attachment answers it (a face command marks only its own face shown).
 const StatusCase kStatusCases[] = {
-    {2301, true, true, 18},      // the pointer tool, current
-    {1220, true, false, noMark}, // the Select Special submenu's title
-    {3061, true, true, 18},      // the front, shown
-    {3062, true, true, noMark},  // the inside back
-    {3063, true, true, noMark},  // the inside front
-    {3064, true, true, noMark},  // the back
-    {1126, true, false, noMark}, // Print Preview, on the document
+    {2301, true, true, 18},       // the pointer tool, current
+    {1220, true, false, noMark},  // the Select Special submenu's title
+    {3061, true, true, 18},       // the front, shown
+    {3062, true, true, noMark},   // the inside back
+    {3063, true, true, noMark},   // the inside front
+    {3064, true, true, noMark},   // the back
+    {1126, true, false, noMark},  // Print Preview, on the document
+    {3023, true, true, noMark},   // Wireframe, off
+    {3201, false, false, noMark}, // Bring to Front, nothing selected
 };
 
 TEST_F(DocCommandTable, EachInstalledCommandIsAnsweredByItsOwnAttachment) {
