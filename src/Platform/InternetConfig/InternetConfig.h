@@ -97,6 +97,10 @@ OSStatus ICGetIndMapEntry(ICInstance instance, Handle entries, SInt32 index, SIn
 // No preferences editor: icPrefNotFoundErr.
 OSStatus ICEditPreferences(ICInstance instance, ConstStr255Param key);
 
+// The font record of a desktop font name, "Family [Bold] [Italic|Oblique] [size]" (the family
+// as Mac Roman, at most 255 bytes); false when it names no family.
+bool ICFontFromDesktopName(std::string_view name, ICFontRecord& record);
+
 // Whether the address is one handed on to the desktop: a web or mail address (http, https,
 // mailto, in any case) without spaces, control characters or characters outside ASCII.
 bool ICIsOpenableURL(std::string_view url);

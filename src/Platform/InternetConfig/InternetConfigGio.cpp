@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -90,31 +91,8 @@ OSStatus InterfaceFont(ICFontRecord& record) {
     if (!hasKey) return icPrefNotFoundErr;
     GRef<GSettings> settings(g_settings_new("org.gnome.desktop.interface"));
     GText value(g_settings_get_string(settings.get(), "font-name"));
-    std::string words = value != nullptr ? value.get() : "";
-
-    std::memset(&record, 0, sizeof record);
-    std::string::size_type space = words.find_last_of(' ');
-    if (space != std::string::npos &&
-        words.find_first_not_of("0123456789.", space + 1) == std::string::npos &&
-        space + 1 < words.size()) {
-        record.size = SInt16(std::min(std::atof(words.c_str() + space + 1) + 0.5, 32767.0));
-        words.erase(space);
-    }
-    // Style words at the end of the family.
-    for (;;) {
-        space = words.find_last_of(' ');
-        const std::string last = space == std::string::npos ? "" : words.substr(space + 1);
-        if (last == "Bold")
-            record.face |= 1;
-        else if (last == "Italic" || last == "Oblique")
-            record.face |= 2;
-        else
-            break;
-        words.erase(space);
-    }
-    if (words.empty()) return icPrefNotFoundErr;
-    SetDesktopText(record.font, words.c_str());
-    return noErr;
+    return ICFontFromDesktopName(value != nullptr ? value.get() : "", record) ? OSStatus(noErr)
+                                                                              : icPrefNotFoundErr;
 }
 
 // The desktop entry id of the scheme's default handler, when it has one that fits the record.
@@ -239,6 +217,34 @@ OSStatus ICGetIndMapEntry(ICInstance instance, Handle entries, SInt32 index, SIn
 
 OSStatus ICEditPreferences(ICInstance instance, ConstStr255Param) {
     return instance == nullptr ? OSStatus(paramErr) : icPrefNotFoundErr;
+}
+
+bool ICFontFromDesktopName(std::string_view name, ICFontRecord& record) {
+    std::memset(&record, 0, sizeof record);
+    std::string words(name);
+    std::string::size_type space = words.find_last_of(' ');
+    if (space != std::string::npos && space + 1 < words.size() &&
+        words.find_first_not_of("0123456789.", space + 1) == std::string::npos) {
+        record.size = SInt16(std::clamp(std::atof(words.c_str() + space + 1) + 0.5, 0.0, 32767.0));
+        words.erase(space);
+    }
+    // Style words at the end of the family.
+    for (;;) {
+        space = words.find_last_of(' ');
+        const std::string last = space == std::string::npos ? "" : words.substr(space + 1);
+        if (last == "Bold")
+            record.face |= 1;
+        else if (last == "Italic" || last == "Oblique")
+            record.face |= 2;
+        else
+            break;
+        words.erase(space);
+    }
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    if (words.empty()) return false;
+    SetDesktopText(record.font, words.c_str());
+    return true;
 }
 
 bool ICIsOpenableURL(std::string_view url) {
