@@ -7,6 +7,8 @@
 # BM_BENCH=GUI/FileCommands/FileRegistry: saving a calendar with its thumbnails;
 # BM_BENCH=GUI/FileCommands/PictureExporters: a JPEG save of a calendar face, drawn and encoded
 # beside cjpeg;
+# BM_BENCH=GUI/FileCommands/MusicLibrary: reading a music library of 20,000 tracks beside
+# libxml2 parsing the same file;
 # BM_BENCH=GUI/Application: opening a calendar as the command line does, to its first draw;
 # BM_BENCH=GUI/Attachments/InputCommands: a handle drag's and an arrow key's step of 40
 # selected sites with their highlights in a window's overlay;

@@ -4,11 +4,13 @@
 #include "Platform/Files/Files.h"
 #include "Platform/Files/Folders.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <vector>
 
 SInt32 SITunesParser::g_bITunesExists = 0;
@@ -39,13 +41,19 @@ private:
 
 bool SameText(CFStringRef a, CFStringRef b) {
     if (a == nullptr || b == nullptr) return a == b;
-    CFIndex length = CFStringGetLength(a);
+    if (a == b) return true;
+    const CFIndex length = CFStringGetLength(a);
     if (length != CFStringGetLength(b)) return false;
-    std::vector<UniChar> left(static_cast<size_t>(length));
-    std::vector<UniChar> right(static_cast<size_t>(length));
-    CFStringGetCharacters(a, CFRangeMake(0, length), left.data());
-    CFStringGetCharacters(b, CFRangeMake(0, length), right.data());
-    return left == right;
+    // In pieces through buffers of the stack: the reader compares many short names.
+    constexpr CFIndex kPiece = 64;
+    UniChar left[kPiece], right[kPiece];
+    for (CFIndex at = 0; at < length; at += kPiece) {
+        const CFIndex count = std::min(kPiece, length - at);
+        CFStringGetCharacters(a, CFRangeMake(at, count), left);
+        CFStringGetCharacters(b, CFRangeMake(at, count), right);
+        if (!std::equal(left, left + count, right)) return false;
+    }
+    return true;
 }
 
 std::string HomeFolder() {
@@ -87,6 +95,29 @@ const char* KeyOfKind(int kind) {
     default:
         return nullptr;
     }
+}
+
+// The key of the kind as a string, made once; null for a kind without a key.
+CFStringRef KeyTextOfKind(int kind) {
+    static const auto keys = [] {
+        std::vector<CFStringRef> made(SITunesParser::kPlaylists + 1, nullptr);
+        for (int k = 0; k < int(made.size()); ++k)
+            if (const char* key = KeyOfKind(k)) made[size_t(k)] = CFStringMakeConstantString(key);
+        return made;
+    }();
+    return kind >= 0 && kind < int(keys.size()) ? keys[size_t(kind)] : nullptr;
+}
+
+// The tags the reader looks for, made once.
+struct Tags {
+    CFStringRef dict = CFSTR("dict");
+    CFStringRef string = CFSTR("string");
+    CFStringRef integer = CFSTR("integer");
+};
+
+const Tags& Tag() {
+    static const Tags tags;
+    return tags;
 }
 
 std::u16string CharactersOf(CFStringRef text) {
@@ -239,9 +270,8 @@ bool SITunesParser::GetIndex(CFTreeRef node, CFStringRef nodeString, int& index)
 bool SITunesParser::GetIndex(CFTreeRef dict, int kind, int& index) {
     index = -1;
     try {
-        const char* key = KeyOfKind(kind);
-        if (key == nullptr) throw __LINE__;
-        const CFStringRef keyText = CFStringMakeConstantString(key);
+        const CFStringRef keyText = KeyTextOfKind(kind);
+        if (keyText == nullptr) throw __LINE__;
         const int count = GetNumberOfChildNodes(dict);
         for (int i = 0; i < count; i += 2) {
             CFTreeRef keyNode = CFTreeGetChildAtIndex(dict, i);
@@ -315,15 +345,15 @@ bool SITunesParser::GetTracks(CFTreeRef tracks) {
         const int count = GetNumberOfChildNodes(tracks) / 2;
         for (int i = 0; i < count; ++i) {
             CFTreeRef dict = CFTreeGetChildAtIndex(tracks, 2 * i + 1);
-            if (!VerifyXMLTreeRef(dict, kCFXMLNodeTypeElement, -1, CFSTR("dict"), true))
+            if (!VerifyXMLTreeRef(dict, kCFXMLNodeTypeElement, -1, Tag().dict, true))
                 throw __LINE__;
             long id = 0, time = 0;
             SITunesTrack::_TrackInfo info{};
-            if (!GetItemValue(dict, kTrackID, CFSTR("integer"), id) ||
-                !GetItemValue(dict, kName, CFSTR("string"), info.name) ||
-                !GetItemValue(dict, kArtist, CFSTR("string"), info.artist) ||
-                !GetItemValue(dict, kAlbum, CFSTR("string"), info.album) ||
-                !GetItemValue(dict, kTotalTime, CFSTR("integer"), time))
+            if (!GetItemValue(dict, kTrackID, Tag().integer, id) ||
+                !GetItemValue(dict, kName, Tag().string, info.name) ||
+                !GetItemValue(dict, kArtist, Tag().string, info.artist) ||
+                !GetItemValue(dict, kAlbum, Tag().string, info.album) ||
+                !GetItemValue(dict, kTotalTime, Tag().integer, time))
                 throw __LINE__;
             info.trackID = SInt32(id);
             info.totalTime = SInt32(time);
@@ -343,23 +373,23 @@ bool SITunesParser::GetPlaylists(CFTreeRef playlists) {
         const int count = GetNumberOfChildNodes(playlists);
         for (int p = 0; p < count; ++p) {
             CFTreeRef dict = CFTreeGetChildAtIndex(playlists, p);
-            if (!VerifyXMLTreeRef(dict, kCFXMLNodeTypeElement, -1, CFSTR("dict"), true))
+            if (!VerifyXMLTreeRef(dict, kCFXMLNodeTypeElement, -1, Tag().dict, true))
                 throw __LINE__;
             const int children = GetNumberOfChildNodes(dict);
             int itemsAt = children - 1;
             if (children == 12 && !IsElement(CFTreeGetChildAtIndex(dict, 3), "true"))
                 itemsAt = children - 3;
             CFStringRef name = nullptr;
-            if (!GetItemValue(dict, kFirstValue, CFSTR("string"), name)) throw __LINE__;
+            if (!GetItemValue(dict, kFirstValue, Tag().string, name)) throw __LINE__;
             CFTreeRef items = CFTreeGetChildAtIndex(dict, itemsAt);
             if (!IsElement(items, "array")) continue;
             const int itemCount = GetNumberOfChildNodes(items);
             for (int i = 0; i < itemCount; ++i) {
                 CFTreeRef item = CFTreeGetChildAtIndex(items, i);
-                if (!VerifyXMLTreeRef(item, kCFXMLNodeTypeElement, 2, CFSTR("dict"), true))
+                if (!VerifyXMLTreeRef(item, kCFXMLNodeTypeElement, 2, Tag().dict, true))
                     throw __LINE__;
                 long id = 0;
-                if (!GetItemValue(item, kFirstValue, CFSTR("integer"), id)) throw __LINE__;
+                if (!GetItemValue(item, kFirstValue, Tag().integer, id)) throw __LINE__;
                 if (i == 0) m_playlistMap.push_back({name, {}});
                 m_playlistMap.back().ids.push_back(SInt32(id));
             }
@@ -375,21 +405,18 @@ bool SITunesParser::GetPlaylists(CFTreeRef playlists) {
 
 bool SITunesParser::GroupTracks(NamedList& table, CFStringRef (SITunesTrack::*field)() const) {
     try {
+        // The names of the table are distinct, so the first equal one in table order is the
+        // one the index finds.
+        std::unordered_map<std::u16string, size_t> index;
+        for (size_t i = 0; i < table.size(); ++i)
+            index.emplace(CharactersOf(table[i].name), i);
         for (const auto& [id, track] : m_trackMap) {
             if (id == 0 || id == INT_MAX || id == INT_MIN) throw __LINE__;
             const CFStringRef name = (track->*field)();
             if (name == nullptr) throw __LINE__;
-            NamedTracks* entry = nullptr;
-            for (NamedTracks& named : table)
-                if (SameText(named.name, name)) {
-                    entry = &named;
-                    break;
-                }
-            if (entry == nullptr) {
-                table.push_back({name, {}});
-                entry = &table.back();
-            }
-            entry->ids.push_back(id);
+            const auto [entry, added] = index.emplace(CharactersOf(name), table.size());
+            if (added) table.push_back({name, {}});
+            table[entry->second].ids.push_back(id);
         }
         return true;
     } catch (int line) {
@@ -426,13 +453,12 @@ bool SITunesParser::ParseITunesXML() {
         CFTreeRef plist = CFTreeGetChildAtIndex(sDocument, index);
         if (!VerifyXMLTreeRef(plist, kCFXMLNodeTypeElement, 1, CFSTR("plist"), true))
             throw __LINE__;
-        if (!GetIndex(plist, CFSTR("dict"), index)) return false;
+        if (!GetIndex(plist, Tag().dict, index)) return false;
         CFTreeRef top = CFTreeGetChildAtIndex(plist, index);
-        if (!VerifyXMLTreeRef(top, kCFXMLNodeTypeElement, -1, CFSTR("dict"), true)) throw __LINE__;
+        if (!VerifyXMLTreeRef(top, kCFXMLNodeTypeElement, -1, Tag().dict, true)) throw __LINE__;
         if (!GetIndex(top, kTracks, index)) return false;
         CFTreeRef tracks = CFTreeGetChildAtIndex(top, index);
-        if (!VerifyXMLTreeRef(tracks, kCFXMLNodeTypeElement, -1, CFSTR("dict"), true))
-            throw __LINE__;
+        if (!VerifyXMLTreeRef(tracks, kCFXMLNodeTypeElement, -1, Tag().dict, true)) throw __LINE__;
         if (!GetTracks(tracks) || !GetAlbums() || !GetArtists()) return false;
         if (!GetIndex(top, kPlaylists, index)) return false;
         CFTreeRef playlists = CFTreeGetChildAtIndex(top, index);
