@@ -10,6 +10,7 @@
 #include "GUI/Attachments/Commands/SCommandDispatcher.h"
 #include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
 
+#include "Support/FileBytes.h"
 #include "Toolbox/MNewRegion.h"
 
 #include "Platform/QuickDraw/QDRegions.h"
@@ -231,6 +232,15 @@ TEST_F(ViewCommands, HideOnAReadOnlyProjectLeavesNoStep) {
     Pane().ProcessCommand(cmd_HideSelection);
     EXPECT_EQ(Hidden(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(CanUndo());
+}
+
+// Its failures go to the error log and nowhere else.
+TEST_F(ViewCommands, HideWithoutACanvasLogsItsFailure) {
+    SHideSelectionCommandAttachment hide(nullptr, cmd_HideSelection);
+    EXPECT_NO_THROW(hide.ExecuteCommand(0));
+    const std::string log = TestFiles::ReadFile(Home() / "Documents" / "BMErrorLog.txt");
+    EXPECT_NE(log.find("GUI/ViewCommands/SHideSelectionCommand, Line 131"), std::string::npos)
+        << log;
 }
 
 TEST_F(ViewCommands, SnapAndResizeFromCenterHoldForEveryProjectWindow) {
