@@ -13,6 +13,7 @@
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDDrawingTypes.h"
 #include "Platform/QuickDraw/QDText.h"
+#include "Platform/QuickDraw/StPortTextState.h"
 
 #include <cstring>
 #include <vector>
@@ -114,6 +115,8 @@ void CURLPushButton::DrawSelf() {
 
 void CURLPushButton::HotSpotAction(SInt16, Boolean inCurrInside, Boolean inPrevInside) {
     if (inCurrInside == inPrevInside) return;
+    // The inverting mode is not left on the port for others' text.
+    StPortTextState keepText;
     Rect frame;
     CalcLocalFrameRect(frame);
     SInt16 justification = teFlushDefault;
