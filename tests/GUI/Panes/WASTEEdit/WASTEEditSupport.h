@@ -45,13 +45,17 @@ public:
     std::vector<Heard> heard;
 };
 
-// The fields' dialog, shown and in front, with every field heard by the recorder.
+// The fields' dialog, shown and in front, with every field heard by the recorder; without a
+// display unless a test opens one first and then the dialog.
 class FieldsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EventsReset();
         WindowsReset();
         MenusHeadless::Reset();
+        OpenDialog();
+    }
+    void OpenDialog() {
         ControlTestSupport::RegisterClasses();
         TRegistrar<SWASTEEdit>::Register();
         ControlTestSupport::OpenLayouts();
