@@ -12,6 +12,10 @@
 #include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/Buttons/SToggleButton.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
+#include "GUI/Panes/ResourceGallery/SPreviewPane.h"
+#include "GUI/Panes/ResourceGallery/SResourceGallery.h"
+#include "GUI/Panes/StatusCaption/SStatusCaption.h"
+#include "GUI/Panes/TextColumn/STextColumn.h"
 #include "GUI/Panes/URLPushButton/CURLPushButton.h"
 #include "GUI/Panes/WASTEEdit/SWASTEEdit.h"
 #include "GUI/Printing/SPrintout.h"
@@ -173,7 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SButton", FourCC("Sbut"), 80, 0, &Is<SButton>},
         Registered{"SRadioButton", FourCC("Srad"), 81, 0, &Is<SRadioButton>},
         Registered{"SToggleButton", FourCC("Stog"), 82, 0, &Is<SToggleButton>},
-        Registered{"SWASTEEdit", FourCC("SWSE"), 96, 0, &Is<SWASTEEdit>}),
+        Registered{"SWASTEEdit", FourCC("SWSE"), 96, 0, &Is<SWASTEEdit>},
+        Registered{"SPreviewPane", FourCC("prev"), 110, 0, &Is<SPreviewPane>},
+        Registered{"SResourceGallery", FourCC("Srsg"), 111, 0, &Is<SResourceGallery>},
+        Registered{"SStatusCaption", FourCC("sscp"), 112, 0, &Is<SStatusCaption>},
+        // The program's text column under the framework's class id.
+        Registered{"STextColumn", FourCC("txcl"), 113, 0, &Is<STextColumn>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheStreamingModel) {

@@ -302,3 +302,29 @@
         short 24576 short 0
         long 1 long 2 long 3
 }
+
+# The preview pane, the resource gallery (four cells across), the status caption and the text
+# column.
+'PPob' 110 {
+    object 'prev' long 'prev' short 40 short 40 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+}
+'PPob' 111 {
+    object 'Srsg' long 'Srsg' short 200 short 50 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 200 long 50 long 0 long 0 long 1 long 1 short 0
+        long 1 long 0 long 50 long 50
+        long 120 type 'Efct' type 'PICT' short 4
+}
+'PPob' 112 {
+    object 'sscp' long 'sscp' short 200 short 16 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        text "Ready" short 0
+}
+'PPob' 113 {
+    object 'txcl' long 'txcl' short 150 short 64 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 150 long 64 long 0 long 0 long 1 long 16 short 0
+        long 4 long 1 long 16 long 150
+        short 0 long 0
+}
