@@ -96,6 +96,9 @@ class DocCommandTable : public DocumentFixture {
 protected:
     void SetUp() override {
         DocumentFixture::SetUp();
+        // The documents are made as in a run without the error log; a test that needs it turns
+        // it on.
+        CReportError::TerminateErrorReporting();
         SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
     }
     void TearDown() override {
