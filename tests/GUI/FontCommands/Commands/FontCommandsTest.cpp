@@ -203,6 +203,19 @@ TEST_F(FontCommands, AFontChangeOnAPictureAndATextChangesTheTextAlone) {
     EXPECT_EQ(std::memcmp(&At(1)->GetSite().kind, &graphic.kind, sizeof graphic.kind), 0);
 }
 
+TEST_F(FontCommands, AWidthReachesTheSelectedTextsAndLeavesAGraphicsRecord) {
+    Project({{}, {.kind = kGraphicSite}, {}});
+    At(0)->SetMiscCharWidth(700);
+    Select({0, 1, 2});
+    const auto graphic = At(1)->GetSite();
+    Do(cmd_FontWidth);
+    EXPECT_EQ(At(2)->MiscCharWidth(), 700);
+    // The width's field of a text is a part of a graphic's name.
+    EXPECT_EQ(std::memcmp(&At(1)->GetSite().kind, &graphic.kind, sizeof graphic.kind), 0);
+    Undo();
+    EXPECT_EQ(At(2)->MiscCharWidth(), 1024);
+}
+
 struct StatusRow {
     const char* name;
     std::vector<Made> sites;
