@@ -3,6 +3,7 @@
 #include "Platform/Framework/Controls/JustifiedText.h"
 #include "Platform/Framework/Controls/ListTheme.h"
 #include "Platform/Framework/Panes/StColorPenState.h"
+#include "Platform/Framework/Panes/StDeviceLoop.h"
 #include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDRectangles.h"
@@ -52,22 +53,36 @@ void STextColumn::SetDescriptor(ConstStr255Param descriptor) {
 void STextColumn::DrawSelf() {
     Rect frame;
     if (!CalcLocalFrameRect(frame)) return;
+    const ListTheme::Colors colors = ListTheme::Get(IsActive());
+    {
+        StDeviceLoop screens(frame);
+        SInt16 depth = 0;
+        while (screens.NextDepth(depth)) {
+            StColorPenState pen;
+            StColorPenState::Normalize();
+            ListTheme::Apply(colors);
+            EraseRect(&frame);
+        }
+    }
     // The list's background stays the port's while the framework draws the rows.
     StColorPenState saved;
-    StColorPenState::Normalize();
-    ListTheme::Apply(ListTheme::Get(IsActive()));
-    EraseRect(&frame);
+    ListTheme::Apply(colors);
     LTextColumn::DrawSelf();
 }
 
 void STextColumn::DrawCell(const STableCell& cell, const Rect& localRect) {
-    StColorPenState saved;
+    const ListTheme::Colors colors = ListTheme::Get(IsActive());
     StPortTextState text;
-    StColorPenState::Normalize();
-    const SInt16 justification = UTextTraits::SetPortTextTraits(GetTextTraitsID());
-    ListTheme::Apply(ListTheme::Get(IsActive()));
-    EraseRect(&localRect);
-    DrawCellContent(cell, localRect, justification);
+    StDeviceLoop screens(localRect);
+    SInt16 depth = 0;
+    while (screens.NextDepth(depth)) {
+        StColorPenState pen;
+        StColorPenState::Normalize();
+        const SInt16 justification = UTextTraits::SetPortTextTraits(GetTextTraitsID());
+        ListTheme::Apply(colors);
+        EraseRect(&localRect);
+        DrawCellContent(cell, localRect, justification);
+    }
 }
 
 void STextColumn::DrawCellContent(const STableCell& cell, const Rect& localRect,
@@ -95,19 +110,29 @@ Boolean STextColumn::HiliteRect(const STableCell& cell, Rect& outRect) {
 void STextColumn::HiliteCellActively(const STableCell& cell, Boolean hilite) {
     Rect r;
     if (!HiliteRect(cell, r)) return;
-    StColorPenState saved;
-    StColorPenState::Normalize();
-    ListTheme::Apply(ListTheme::Get(true));
-    HiliteCellContentActively(cell, r, hilite);
+    const ListTheme::Colors colors = ListTheme::Get(true);
+    StDeviceLoop screens(r);
+    SInt16 depth = 0;
+    while (screens.NextDepth(depth)) {
+        StColorPenState pen;
+        StColorPenState::Normalize();
+        ListTheme::Apply(colors);
+        HiliteCellContentActively(cell, r, hilite);
+    }
 }
 
 void STextColumn::HiliteCellInactively(const STableCell& cell, Boolean hilite) {
     Rect r;
     if (!HiliteRect(cell, r)) return;
-    StColorPenState saved;
-    StColorPenState::Normalize();
-    ListTheme::Apply(ListTheme::Get(false));
-    HiliteCellContentInactively(cell, r, hilite);
+    const ListTheme::Colors colors = ListTheme::Get(false);
+    StDeviceLoop screens(r);
+    SInt16 depth = 0;
+    while (screens.NextDepth(depth)) {
+        StColorPenState pen;
+        StColorPenState::Normalize();
+        ListTheme::Apply(colors);
+        HiliteCellContentInactively(cell, r, hilite);
+    }
 }
 
 void STextColumn::HiliteCellContentActively(const STableCell& cell, const Rect& localRect,
