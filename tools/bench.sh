@@ -12,7 +12,9 @@
 # BM_BENCH=GUI/Application: opening a calendar as the command line does, to its first draw;
 # BM_BENCH=GUI/Attachments/InputCommands: a handle drag's and an arrow key's step of 40
 # selected sites with their highlights in a window's overlay;
-# BM_BENCH=BMCocoa/ChooseProject: a redraw of the project chooser's grid in a window).
+# BM_BENCH=BMCocoa/ChooseProject: a redraw of the project chooser's grid in a window;
+# BM_BENCH=GUI/Panes/WASTEEdit: a keystroke in a text field of 5,000 styled characters, to its
+# redraw, beside Pango laying out and drawing the same runs).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail

@@ -24,11 +24,11 @@ constexpr size_t kMaxPictureText = 255;
 struct Mask {
     CairoSurface surface;
     SInt32 left = 0, top = 0, width = 0, height = 0;
-    UInt8 At(SInt32 h, SInt32 v) const {
-        const UInt8* data = cairo_image_surface_get_data(surface.get());
-        const int stride = cairo_image_surface_get_stride(surface.get());
-        return data[size_t(v - top) * size_t(stride) + size_t(h - left)];
-    }
+    // The coverage bytes, kept once the glyphs are drawn: asked of Cairo for every pixel they
+    // took much of a text's drawing time.
+    const UInt8* data = nullptr;
+    size_t stride = 0;
+    UInt8 At(SInt32 h, SInt32 v) const { return data[size_t(v - top) * stride + size_t(h - left)]; }
 };
 
 // The glyphs' coverage around the text drawn at the pen.
@@ -62,6 +62,8 @@ Mask Coverage(const PortFont& font, const UInt8* text, size_t count, Point pen,
         cairo_fill(cr.get());
     }
     cairo_surface_flush(mask.surface.get());
+    mask.data = cairo_image_surface_get_data(mask.surface.get());
+    mask.stride = size_t(cairo_image_surface_get_stride(mask.surface.get()));
     return mask;
 }
 
