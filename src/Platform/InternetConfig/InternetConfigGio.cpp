@@ -47,8 +47,13 @@ void SetPString(unsigned char* out, std::string_view macRoman, std::size_t capac
     std::memcpy(out + 1, macRoman.data(), length);
 }
 
+void SetDesktopText(Str255 out, std::string_view utf8) {
+    SetPString(out, UTF8ToMacRoman(utf8), 255);
+}
+
+// A text of the toolkit's, which may be null.
 void SetDesktopText(Str255 out, const char* utf8) {
-    SetPString(out, UTF8ToMacRoman(utf8 != nullptr ? utf8 : ""), 255);
+    SetDesktopText(out, std::string_view(utf8 != nullptr ? utf8 : ""));
 }
 
 // Fills the entry for the name (UTF-8); true when GIO placed it by its content type.
@@ -59,7 +64,7 @@ bool FillEntry(const std::string& name, ICMapEntry* entry) {
     ExtensionTypes::Get().Lookup(name, entry->fileType, entry->fileCreator);
     const std::string::size_type dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0 && dot + 1 < name.size())
-        SetDesktopText(entry->extension, name.c_str() + dot);
+        SetDesktopText(entry->extension, std::string_view(name).substr(dot));
 
     gboolean uncertain = FALSE;
     GText type(g_content_type_guess(name.c_str(), nullptr, 0, &uncertain));
@@ -243,7 +248,7 @@ bool ICFontFromDesktopName(std::string_view name, ICFontRecord& record) {
     while (!words.empty() && words.back() == ' ')
         words.pop_back();
     if (words.empty()) return false;
-    SetDesktopText(record.font, words.c_str());
+    SetDesktopText(record.font, std::string_view(words));
     return true;
 }
 

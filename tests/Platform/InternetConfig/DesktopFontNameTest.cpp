@@ -10,9 +10,9 @@ namespace {
 
 TEST(DesktopFontName, GivesTheFamilyStyleAndSize) {
     struct Case {
-        const char* name;
+        std::string name;
         bool found;
-        const char* family; // Mac Roman
+        std::string family; // Mac Roman
         SInt16 size;
         UInt8 face;
     };
@@ -25,6 +25,8 @@ TEST(DesktopFontName, GivesTheFamilyStyleAndSize) {
         {"Bold 12", true, "Bold", 12, 0},
         {"", false, "", 0, 0},
         {"   ", false, "", 0, 0},
+        // A NUL inside the family is kept with it.
+        {std::string("A\0B 8", 5), true, std::string("A\0B", 3), 8, 0},
     };
     for (const Case& c : cases) {
         ICFontRecord record;
