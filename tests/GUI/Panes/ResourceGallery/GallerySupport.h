@@ -69,11 +69,12 @@ protected:
         WindowsReset();
     }
 
-    // Adds the resources to the test's file, then builds the window and loads the gallery.
-    void Open(const std::vector<Listed>& listed) {
+    // Adds the resources to the test's file, then builds the window of the layout and loads the
+    // gallery.
+    void Open(const std::vector<Listed>& listed, ResIDT layout = 7200) {
         for (const Listed& l : listed)
             Add(l);
-        window.reset(LWindow::CreateWindow(7200, &commander));
+        window.reset(LWindow::CreateWindow(layout, &commander));
         ASSERT_NE(window, nullptr);
         gallery = dynamic_cast<SResourceGallery*>(window->FindPaneByID(FourCC("Gall")));
         ASSERT_NE(gallery, nullptr);

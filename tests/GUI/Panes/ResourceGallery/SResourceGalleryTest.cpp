@@ -86,6 +86,16 @@ TEST_F(Gallery, SetCurrentResourceSelectsItsCellWithoutScrollingAndTellsTheId) {
     EXPECT_EQ(heard.ids, (Ids{128, 135, 0}));
 }
 
+TEST_F(Gallery, WithoutASelectionMessageNothingIsBroadcast) {
+    Open(kFour, 7203);
+    gallery->SetCurrentResource(131);
+    Press(28);
+    EXPECT_EQ(gallery->GetCurrentResource(), 128);
+    gallery->SetCurrentResource(129);
+    EXPECT_EQ(gallery->GetCurrentResource(), 129);
+    EXPECT_TRUE(heard.ids.empty());
+}
+
 struct Key {
     const char* name;
     UInt16 code;

@@ -44,3 +44,16 @@
             long 7200 type 'Gals' type 'PICT' short -1
     end
 }
+
+# A gallery without a selection message.
+'PPob' 7203 {
+    object 'wind'
+        short 7200 long 64272 short 100 short 80 short -1 short -1 short 0 short 0 long 0
+    begin
+        object 'Srsg' long 'Gall' short 300 short 56 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 10 long 10 long 0 long -1
+            long 300 long 56 long 0 long 0 long 1 long 1 short 0
+            long 1 long 0 long 20 long 20
+            long 0 type 'Gals' type 'PICT' short 4
+    end
+}
