@@ -12,6 +12,10 @@ public:
     SCannedMenuData(UInt16 effectCode, UInt16 family, UInt8 placementFlags);
 
     SInt16 Size() const { return m_count; }
+    // The entry at the index from 0; an index outside the valid entries throws paramErr.
+    const MenuEffect& operator[](short index) const;
+    // The index of the selected entry; -1 when none is.
+    SInt16 Selection() const { return m_selection; }
 
     MenuEffect m_entries[31];
     SInt16 m_count;

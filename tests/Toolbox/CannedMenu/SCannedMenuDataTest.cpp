@@ -1,6 +1,7 @@
 #include "Toolbox/CannedMenu/SCannedMenuData.h"
 
 #include "Drawlib/v_canned_entry.h"
+#include "Platform/Core/LException.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,16 @@ TEST(SCannedMenuData, HoldsWhatTheLibraryWrites) {
     EXPECT_EQ(data.Size(), count);
     EXPECT_EQ(data.m_selection, selected);
     EXPECT_EQ(std::memcmp(data.m_entries, entries, sizeof entries), 0);
+}
+
+// The valid entries by index and the selection; an index past them is refused, not read.
+TEST(SCannedMenuData, GivesItsValidEntriesByIndex) {
+    SCannedMenuData text(0x2000, kTextClass, kStraightFrame);
+    EXPECT_EQ(text.Selection(), text.m_selection);
+    for (short i = 0; i < text.Size(); ++i)
+        EXPECT_EQ(&text[i], &text.m_entries[i]);
+    EXPECT_THROW(text[text.Size()], LException);
+    EXPECT_THROW(text[-1], LException);
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 #include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/Buttons/SToggleButton.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
+#include "GUI/Panes/KeyboardGroups/SArrowKeyControlAttachment.h"
+#include "GUI/Panes/KeyboardGroups/SKeyboardRadioGroup.h"
+#include "GUI/Panes/PopupButtons/SBevelMenuButton.h"
+#include "GUI/Panes/PopupButtons/SShadowMenuPane.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Panes/ResourceGallery/SResourceGallery.h"
 #include "GUI/Panes/StatusCaption/SStatusCaption.h"
@@ -101,9 +105,11 @@ void RegisterFrameworkClasses() {
 // as they come.
 void RegisterProgramClasses() {
     TRegistrar<CURLPushButton>::Register();
+    TRegistrar<SBevelMenuButton>::Register();
     TRegistrar<SButton>::Register();
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SGWorldView>::Register();
+    TRegistrar<SKeyboardRadioGroup>::Register();
     TRegistrar<SModelObjectColumnView>::Register();
     TRegistrar<SPreviewPane>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();
@@ -112,6 +118,7 @@ void RegisterProgramClasses() {
     TRegistrar<SResourceGallery>::Register();
     TRegistrar<SRulerScroller>::Register();
     TRegistrar<SScrollBar>::Register();
+    TRegistrar<SShadowMenuPane>::Register();
     TRegistrar<SStatusCaption>::Register();
     // The framework's standard push button gives way to the program's under its class id.
     TRegistrar<SStdButton>::Register();
@@ -119,6 +126,7 @@ void RegisterProgramClasses() {
     TRegistrar<SToggleButton>::Register();
     TRegistrar<SUserItemView>::Register();
     TRegistrar<SWASTEEdit>::Register();
+    TRegistrar<SArrowKeyControlAttachment>::Register();
     TRegistrar<SDoubleClickAttachment>::Register();
     TRegistrar<SForeignWindowAttachment>::Register();
     // Every printout a layout names is the program's.

@@ -12,6 +12,10 @@
 #include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/Buttons/SToggleButton.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
+#include "GUI/Panes/KeyboardGroups/SArrowKeyControlAttachment.h"
+#include "GUI/Panes/KeyboardGroups/SKeyboardRadioGroup.h"
+#include "GUI/Panes/PopupButtons/SBevelMenuButton.h"
+#include "GUI/Panes/PopupButtons/SShadowMenuPane.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Panes/ResourceGallery/SResourceGallery.h"
 #include "GUI/Panes/StatusCaption/SStatusCaption.h"
@@ -177,6 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SButton", FourCC("Sbut"), 80, 0, &Is<SButton>},
         Registered{"SRadioButton", FourCC("Srad"), 81, 0, &Is<SRadioButton>},
         Registered{"SToggleButton", FourCC("Stog"), 82, 0, &Is<SToggleButton>},
+        Registered{"SBevelMenuButton", FourCC("Sbvm"), 83, 0, &Is<SBevelMenuButton>},
+        Registered{"SShadowMenuPane", FourCC("Sshm"), 84, 0, &Is<SShadowMenuPane>},
+        Registered{"SKeyboardRadioGroup", FourCC("krgv"), 85, 0, &Is<SKeyboardRadioGroup>},
+        Registered{"SArrowKeyControlAttachment", FourCC("Sakc"), 86, 1,
+                   &Is<SArrowKeyControlAttachment>},
         Registered{"SWASTEEdit", FourCC("SWSE"), 96, 0, &Is<SWASTEEdit>},
         Registered{"SPreviewPane", FourCC("prev"), 110, 0, &Is<SPreviewPane>},
         Registered{"SResourceGallery", FourCC("Srsg"), 111, 0, &Is<SResourceGallery>},

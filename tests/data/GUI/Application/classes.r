@@ -328,3 +328,30 @@
         long 4 long 1 long 16 long 150
         short 0 long 0
 }
+'PPob' 83 {   # a bevel button mirroring menu 200 (its user constant), which no menu bar has
+    object 'Sbvm' long 'Sbvm' short 60 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 200 long -1
+        long 114 long 0 long 0 long 0
+        short 33 short 0 short 0 short 0 short 0 text "Menu"   # kind, behaviour, content and its id, traits
+        short 0 short 0 short 0 short 0 short 0 short 0 byte 0   # title and graphic placing
+        short 0 short 0                                          # no menu of its own
+}
+'PPob' 84 {   # a popup mirroring menu 200
+    object 'Sshm' long 'Sshm' short 150 short 26 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 115 long 1 long 0 long 0
+        text "Kind:" short 0 short 0 short 40
+        short 200
+}
+'PPob' 85 {   # a keyboard radio group of three columns
+    object 'krgv' long 'Krgv' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+        long 0 long 3
+}
+'PPob' 86 {   # the arrows stepping a control of the view
+    object 'view' long 'Host' short 100 short 100 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 100 long 0 long 0 long 1 long 1 short 0
+    object 'Sakc' long 814 bool true bool true long 'Ctrl'
+}
