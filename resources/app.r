@@ -108,6 +108,5 @@
 }
 'STR#' 1070 "Cannot open" {
     "It is damaged, or it is not a Brindlemark project.",
-    "It is not a kind of file Brindlemark opens.",
-    "It holds a collection of layouts or graphics, which this version cannot open in a window."
+    "It is not a kind of file Brindlemark opens."
 }

@@ -12,4 +12,5 @@
     $"6D69 7363 636F 7079 0000 0BBB"   # 'misc' 'copy' 3003: copy the selection of a project
     $"6D69 7363 6375 7420 0000 0BBD"   # 'misc' 'cut ' 3005: cut the selection of a project
     $"6D69 7363 7061 7374 0000 0BC4"   # 'misc' 'past' 3012: paste into a project
+    $"7356 6578 696D 706F 0000 0FA1"   # 'sVex' 'impo' 4001: import files into a container document
 }

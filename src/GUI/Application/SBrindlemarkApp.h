@@ -89,10 +89,8 @@ public:
     Boolean AllowSubRemoval(LCommander* sub) override;
 
     // Documents. A file opens as the document of its kind: a project file as a project document
-    // in its window. Collections and layouts kept as containers ('LAYC', 'LAYS', 'GRFX', or a
-    // name ending in ".gfx") have no document of their own yet and are refused with
-    // err_ContainerDocument.
-    static constexpr ExceptionCode err_ContainerDocument = FourCC("cVxD");
+    // in its window; collections and layouts kept as containers ('LAYC', 'LAYS', 'GRFX', or a
+    // name ending in ".gfx") as a container document listing their entries.
     // The properties of an open or make-new-document event ('prdt', a record) and the keys it
     // may hold: the window's visibility, the new project's calendar month and year, card fold
     // and greeting texts (a list of texts).
@@ -108,7 +106,7 @@ public:
     // The alert that a file named to the program did not open: ^0 the file's name, ^1 why, from
     // the alert's string list (items of the kReason... numbers) or the error texts.
     static constexpr ResIDT ALRT_CannotOpen = 1070;
-    enum : SInt16 { kReasonDamaged = 1, kReasonUnknownKind = 2, kReasonContainer = 3 };
+    enum : SInt16 { kReasonDamaged = 1, kReasonUnknownKind = 2 };
     // The card sizes a folded card's fold is checked against.
     static constexpr ResIDT kCardSizesID = 2000;
 
@@ -147,14 +145,20 @@ public:
     LModelObject* MakeNewDocument() override;
     // The text as the site's message, the site using it for every label.
     static void StuffSentimentIntoSite(const AEDesc& text, HORef<SSite>& site);
-    // 'docu' makes a new project document; other classes (container documents among them)
-    // are the framework's.
+    // 'docu' makes a new project document; 'cVxD' a new container document (visible unless
+    // 'pvis' says false) whose properties the 'prdt' record's items set, each that it has. Any
+    // other class goes to the container that the event's insertion location ('insh') names,
+    // with its position and target, when that is not the application; else the framework's.
     LModelObject* HandleCreateElementEvent(DescType elemClass, DescType insertPosition,
                                            LModelObject* target, const AppleEvent& event,
                                            AppleEvent& reply) override;
+    // A new container document, as HandleCreateElementEvent makes one for 'cVxD'.
+    virtual LModelObject* MakeNewContainerDocument(const AppleEvent& event);
 
     // The object model. The application's project documents are its elements of class 'docu'
-    // in the order of their windows, front to back (past the last: errAENoSuchObject); its
+    // and its container documents those of 'cVxD', in the order of their windows, front to back
+    // (past the last: errAENoSuchObject); container documents count as many as are open, and
+    // are named by their windows' titles (none of the name: errAENoSuchObject). Its
     // properties are 'Pref' (the preferences object), 'Plfm' and 'Pdfm' (the container and
     // site record versions written, unsigned longs; settable only when the resources hold a
     // 'tool' 128, else errAENoSuchObject, within 3 to 5 and 257 to 259, else
@@ -167,6 +171,9 @@ public:
     static constexpr ResType kFormatToolType = FourCC("tool");
     static constexpr ResIDT kFormatToolID = 128;
     static constexpr OSErr kAEValueOutOfRange = -15279;
+    SInt32 CountSubModels(DescType modelID) const override;
+    void GetSubModelByName(DescType modelID, ConstStr255Param name,
+                           AEDesc& outToken) const override;
     void GetSubModelByPosition(DescType modelID, SInt32 position, AEDesc& outToken) const override;
     SInt32 GetPositionOfSubModel(DescType modelID, const LModelObject* subModel) const override;
     void GetAEProperty(DescType property, const AEDesc& requestedType,

@@ -12,6 +12,8 @@
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/GraphicsTable/SLayoutCollection.h"
 #include "GUI/Printing/SPrintout.h"
+#include "GUI/Serialization/VexResDocument/ExtractInsertLocation.h"
+#include "GUI/Serialization/VexResDocument/SVexResDocument.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SPanel.h"
 #include "GUI/Sites/SQuilloryModel.h"
@@ -223,7 +225,6 @@ void ReasonOfFailure(Str255 reason, long& code) {
     } catch (const LException& e) {
         code = e.GetErrorCode();
         if (code == err_NilPointer) own = SBrindlemarkApp::kReasonUnknownKind;
-        if (code == SBrindlemarkApp::err_ContainerDocument) own = SBrindlemarkApp::kReasonContainer;
     } catch (long number) {
         code = number;
     } catch (UInt16 number) {
@@ -265,7 +266,7 @@ LDocument* SBrindlemarkApp::OpenFileDocument(FSSpec* file, const AEDesc& event) 
     const char* extension = spec.Extension(buffer);
     if (IsContainerType(info.fdType) ||
         (extension != nullptr && std::strcmp(extension, kContainerExtension) == 0))
-        LException::Throw(err_ContainerDocument);
+        return new SVexResDocument(this, file, visible);
     const SModelType* type = ProjectTypeOf(spec, info.fdType);
     if (type == nullptr) LException::Throw(err_NilPointer);
 
@@ -420,11 +421,36 @@ void SBrindlemarkApp::StuffSentimentIntoSite(const AEDesc& text, HORef<SSite>& s
     LException::ThrowIfOSErr(copied);
 }
 
+LModelObject* SBrindlemarkApp::MakeNewContainerDocument(const AppleEvent& event) {
+    auto* document = new SVexResDocument(this, nullptr, VisibleFrom(event));
+    StAEDescriptor properties;
+    if (!GetProperties(event, properties)) return document;
+    SInt32 count = 0;
+    LException::ThrowIfOSErr(AECountItems(&properties.Get(), &count));
+    for (SInt32 index = 1; index <= count; ++index) {
+        StAEDescriptor item, reply;
+        AEKeyword keyword = 0;
+        LException::ThrowIfOSErr(
+            AEGetNthDesc(&properties.Get(), index, typeWildCard, &keyword, &item));
+        if (document->AEPropertyExists(keyword)) document->SetAEProperty(keyword, item, reply);
+    }
+    return document;
+}
+
 LModelObject* SBrindlemarkApp::HandleCreateElementEvent(DescType elemClass, DescType insertPosition,
                                                         LModelObject* target,
                                                         const AppleEvent& event,
                                                         AppleEvent& reply) {
     if (elemClass == cProjectDocument) return MakeNewDocumentAE(event);
+    if (elemClass == cContainerDocument) return MakeNewContainerDocument(event);
+    StAEDescriptor location;
+    if (AEGetParamDesc(&event, keyAEInsertHere, typeWildCard, &location) == noErr) {
+        DescType position = 0;
+        LModelObject* at = nullptr;
+        LModelObject* container = ExtractInsertLocation(event, position, at);
+        if (container != nullptr && container != this)
+            return container->HandleCreateElementEvent(elemClass, position, at, event, reply);
+    }
     return LDocApplication::HandleCreateElementEvent(elemClass, insertPosition, target, event,
                                                      reply);
 }

@@ -7,6 +7,7 @@
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/Serialization/SSiteFormatter.h"
 #include "GUI/Serialization/SVexResFormatter.h"
+#include "GUI/Serialization/VexResDocument/SVexResDocument.h"
 
 #include "Platform/Core/LException.h"
 #include "Platform/Framework/Application/LSingleDoc.h"
@@ -33,7 +34,8 @@ void VisitDocWindows(DescType modelID,
 }
 
 bool IsDocumentClass(DescType modelID) {
-    return modelID == SBrindlemarkApp::cProjectDocument;
+    return modelID == SBrindlemarkApp::cProjectDocument ||
+           modelID == SBrindlemarkApp::cContainerDocument;
 }
 
 bool HasFormatTool() {
@@ -131,6 +133,20 @@ SInt32 SBrindlemarkApp::GetPositionOfSingleDoc(DescType modelID, const LModelObj
     });
     if (found == 0) LException::Throw(errAENoSuchObject);
     return found;
+}
+
+SInt32 SBrindlemarkApp::CountSubModels(DescType modelID) const {
+    if (modelID != cContainerDocument) return LDocApplication::CountSubModels(modelID);
+    return SInt32(SVexResDocument::GetVexResDocumentList().size());
+}
+
+void SBrindlemarkApp::GetSubModelByName(DescType modelID, ConstStr255Param name,
+                                        AEDesc& outToken) const {
+    if (modelID != cContainerDocument)
+        return LDocApplication::GetSubModelByName(modelID, name, outToken);
+    SVexResDocument* document = SVexResDocument::FindNamedVexResDocument(name);
+    if (document == nullptr) LException::Throw(errAENoSuchObject);
+    PutInToken(document, outToken);
 }
 
 void SBrindlemarkApp::GetSubModelByPosition(DescType modelID, SInt32 position,

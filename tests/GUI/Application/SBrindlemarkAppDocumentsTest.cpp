@@ -483,9 +483,6 @@ TEST_F(AppDocuments, ValuesThatAreNoneOfTheirKindMakeNoDocument) {
     EXPECT_EQ(SendCreate(month), errAECoercionFail);
     EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 0u);
     EXPECT_LT(SQuilloryModel::NewCardType(), SCardFoldDialog::kCardTypeCount);
-    // Container documents have no class of their own yet.
-    EXPECT_EQ(SendCreate(Layout("Texts", file), FourCC("cVxD")), errAEEventNotHandled);
-    EXPECT_EQ(LDocument::GetDocumentList().GetCount(), 0u);
 }
 
 // ---- opening files
@@ -553,13 +550,6 @@ const RefusedCase kRefused[] = {
      err_NilPointer, "It is not a kind of file Brindlemark opens."},
     {"no extension and a Mac type of no project", "Notes", true, "some text", FourCC("TEXT"),
      err_NilPointer, "It is not a kind of file Brindlemark opens."},
-    {"a layout set", "Set.psn", true, "", FourCC("LAYS"), SBrindlemarkApp::err_ContainerDocument,
-     "It holds a collection of layouts or graphics, which this version cannot open in a "
-     "window."},
-    {"a graphics collection by its extension", "Clip Art.gfx", true, "", FourCC("BMSN"),
-     SBrindlemarkApp::err_ContainerDocument,
-     "It holds a collection of layouts or graphics, which this version cannot open in a "
-     "window."},
     {"a file that is gone", "Gone.psn", false, "", 0, fnfErr,
      "A file that is needed could not be found."},
 };

@@ -84,9 +84,10 @@ HORef<SVexResourceModelData> EntryOf(UInt16 type, UInt16 mask, const char* name,
     return entry;
 }
 
-// Writes the one entry into the temporary file through the files layer, and makes its bytes
+// Writes the entries into the temporary file through the files layer, and makes their bytes
 // reach the disk before the file takes the target's place.
-void WriteTemporary(const MFileSpec& temporary, const HORef<SVexResourceModelData>& entry) {
+void WriteTemporary(const MFileSpec& temporary,
+                    const std::vector<HORef<SVexResourceModelData>>& entries) {
     std::unique_ptr<MFileOutputStream> out;
     try {
         out = std::make_unique<MFileOutputStream>(temporary);
@@ -94,7 +95,7 @@ void WriteTemporary(const MFileSpec& temporary, const HORef<SVexResourceModelDat
         LException::Throw(dskFulErr);
     }
     SVexResFormatter formatter(*out);
-    const SInt32 result = formatter.Format({entry});
+    const SInt32 result = formatter.Format(entries);
     if (result == SVexResFormatter::kCannotHold) throw kMalformed;
     // A write the file system refused is reported as it answered; a stream that failed
     // without its answer as a full disk.
@@ -121,18 +122,9 @@ void ReplaceTarget(MFileSpec& temporary, const MFileSpec& target, bool copyResou
     }
 }
 
-// The save's last steps: a temporary file of its own, written whole, then put in the target's
-// place. A failure on the way deletes the temporary file and leaves the target as it was.
 void SaveThroughTemporary(const MFileSpec& target, OSType fileType, OSType creator,
                           const HORef<SVexResourceModelData>& entry, bool copyResourceFork) {
-    HORef<MFileSpec> temporary = MakeTempSpec(target, fileType, creator);
-    try {
-        WriteTemporary(*temporary, entry);
-        ReplaceTarget(*temporary, target, copyResourceFork);
-    } catch (...) {
-        temporary->Delete();
-        throw;
-    }
+    SaveEntriesThroughTemporary(target, fileType, creator, {entry}, copyResourceFork);
 }
 
 // Makes a file of a new name in the folder, exclusively. Null, with the File Manager's result
@@ -295,6 +287,19 @@ void SFileRegistry::PutLayout(const MFileSpec& file, SQuilloryModel& model, OSTy
         if (SLayoutCollection* collection = SLayoutCollection::TheLayoutCollection(id))
             if (SCollectionCategory* category = collection->GetDocTypeCategory(type))
                 category->UnloadSubNodes();
+}
+
+void SaveEntriesThroughTemporary(const MFileSpec& target, OSType fileType, OSType creator,
+                                 const std::vector<HORef<SVexResourceModelData>>& entries,
+                                 bool keepResourceFork) {
+    HORef<MFileSpec> temporary = MakeTempSpec(target, fileType, creator);
+    try {
+        WriteTemporary(*temporary, entries);
+        ReplaceTarget(*temporary, target, keepResourceFork);
+    } catch (...) {
+        temporary->Delete();
+        throw;
+    }
 }
 
 HORef<MFileSpec> MakeTempSpec(const MFileSpec& target, OSType fileType, OSType creator) {

@@ -19,6 +19,7 @@
 
 #include <istream>
 #include <ostream>
+#include <vector>
 
 class SFileRegistry {
 public:
@@ -84,3 +85,13 @@ private:
 // target. Throws the file system's error when neither can be made; the target itself is never
 // the temporary file. The caller deletes the file when the save does not use it up.
 HORef<MFileSpec> MakeTempSpec(const MFileSpec& target, OSType fileType, OSType creator);
+
+// The save's last steps: a temporary file of its own (MakeTempSpec) written whole with the
+// entries, then put in the target's place: exchanged with the target (whose resource fork is
+// first copied into it when asked), or moved there when there is no target yet. A failure on
+// the way deletes the temporary file and leaves the target and its sidecar as they were; a
+// write, flush or close the file system refuses throws its error (a stream that failed without
+// one: the full disk's).
+void SaveEntriesThroughTemporary(const MFileSpec& target, OSType fileType, OSType creator,
+                                 const std::vector<HORef<SVexResourceModelData>>& entries,
+                                 bool keepResourceFork);

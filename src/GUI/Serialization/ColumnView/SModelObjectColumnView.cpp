@@ -1,6 +1,7 @@
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
 
 #include "GUI/Serialization/ColumnView/SModelObjectDragTask.h"
+#include "GUI/Serialization/ColumnView/SelfEvents.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Framework/Controls/ControlText.h"
@@ -22,31 +23,6 @@ namespace {
 
 // More bytes than any list of rows needs; larger items are not rows.
 constexpr Size kMostRowBytes = 1 << 20;
-
-// Sends the event to this process and waits for its reply; errors are thrown.
-void SendToSelf(AEEventClass eventClass, AEEventID eventID,
-                std::initializer_list<std::pair<AEKeyword, const AEDesc*>> parameters) {
-    ProcessSerialNumber self{0, kCurrentProcess};
-    StAEDescriptor target, event, reply;
-    LException::ThrowIfOSErr(AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target));
-    LException::ThrowIfOSErr(AECreateAppleEvent(eventClass, eventID, &target, kAutoGenerateReturnID,
-                                                kAnyTransactionID, &event));
-    for (const auto& [keyword, desc] : parameters)
-        LException::ThrowIfOSErr(AEPutParamDesc(&event, keyword, desc));
-    LException::ThrowIfOSErr(AESend(&event, &reply, kAEWaitReply | kAECanInteract,
-                                    kAENormalPriority, kAEDefaultTimeout, nullptr, nullptr));
-}
-
-// An insertion location of the object at the position.
-void MakeInsertionLocation(const LModelObject& object, DescType position, AEDesc& outLocation) {
-    StAEDescriptor specifier, record;
-    object.MakeSpecifier(specifier);
-    LException::ThrowIfOSErr(AECreateList(nullptr, 0, true, &record));
-    LException::ThrowIfOSErr(AEPutKeyDesc(&record, keyAEObject, &specifier));
-    LException::ThrowIfOSErr(
-        AEPutKeyPtr(&record, keyAEPosition, typeEnumerated, &position, sizeof position));
-    LException::ThrowIfOSErr(AECoerceDesc(&record, typeInsertionLoc, &outLocation));
-}
 
 // The first line of a text.
 std::string FirstLine(const std::string& text) {
