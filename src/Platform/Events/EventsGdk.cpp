@@ -2,6 +2,7 @@
 
 #include "Platform/Events/EventQueue.h"
 #include "Platform/Events/EventsInjection.h"
+#include "Platform/Events/EventsInputMethod.h"
 #include "Platform/Keyboard/KeyCodes.h"
 #include "Platform/Keyboard/KeyMap.h"
 #include "Platform/Text/MacRoman.h"
@@ -140,6 +141,9 @@ void HandleGdkEvent(GdkEvent* event, gpointer) {
                 EventsSetModifiers(press ? EventModifiers(held | modifier)
                                          : EventModifiers(held & ~modifier));
                 QDSetKeyDown(entry->keyCode, press);
+            } else if (EventsInputMethod::Filter(event->key)) {
+                // A dead key or part of a composed character: what it made is queued.
+                EventsSetModifiers(held);
             } else if (EventsGdkTranslate(event, &record)) {
                 EventsSetModifiers(held);
                 // A key the table lacks has no key code to mark in the key map.
@@ -161,6 +165,7 @@ void HandleGdkEvent(GdkEvent* event, gpointer) {
             } else {
                 Focused().erase(Toplevel(window));
             }
+            EventsInputMethod::Focus(Toplevel(window), event->focus_change.in);
             sFocusChanged = true;
             break;
         default:

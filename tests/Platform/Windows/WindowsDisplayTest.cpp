@@ -208,6 +208,40 @@ TEST_F(WindowsOnDisplay, ModifierKeysAloneChangeTheStateAndQueueNothing) {
     EXPECT_EQ(EventsQueueLength(), 0);
 }
 
+TEST_F(WindowsOnDisplay, DeadKeysComposeOneKeyDownOfTheirMacRomanCharacter) {
+    struct Case {
+        const char* name;
+        guint dead, key;
+        int charCode; // -1: Mac Roman lacks the character, which beeps
+    };
+    const Case cases[] = {
+        {"acute e", GDK_KEY_dead_acute, GDK_KEY_e, 0x8E},
+        {"grave a", GDK_KEY_dead_grave, GDK_KEY_a, 0x88},
+        {"diaeresis u", GDK_KEY_dead_diaeresis, GDK_KEY_u, 0x9F},
+        {"double acute o, not in Mac Roman", GDK_KEY_dead_doubleacute, GDK_KEY_o, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UInt32 beeps = SysBeepCount();
+        SendKey(window, c.dead, true);
+        SendKey(window, c.dead, false);
+        SendKey(window, c.key, true);
+        SendKey(window, c.key, false);
+        EventRecord e;
+        if (c.charCode >= 0) {
+            ASSERT_TRUE(NextEvent(keyDownMask, &e));
+            EXPECT_EQ(e.message & charCodeMask, EventMessage(c.charCode));
+            EXPECT_FALSE(WaitNextEvent(keyDownMask, &e, 6, nullptr)) << "one key-down";
+            EXPECT_EQ(SysBeepCount(), beeps);
+        } else {
+            EXPECT_TRUE(PumpUntil([&] { return SysBeepCount() == beeps + 1; }));
+            EXPECT_FALSE(WaitNextEvent(keyDownMask, &e, 6, nullptr));
+        }
+        while (GetNextEvent(keyUpMask, &e)) {
+        }
+    }
+}
+
 TEST_F(WindowsOnDisplay, LosingAndRegainingTheFocusSuspendsAndResumes) {
     const Rect bounds = {400, 500, 500, 700};
     WindowRef second =
