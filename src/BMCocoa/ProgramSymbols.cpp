@@ -23,6 +23,7 @@ template <typename Function> const void* Address(Function* function) {
     Address(&CFRelease),
     Address(&CFStringMakeConstantString),
     Address(&CFStringCreateWithCString),
+    Address(&CFStringCreateWithCharacters),
     Address(&CFStringGetLength),
     Address(&CFStringGetCharacters),
     Address(&CFStringGetCString),
