@@ -40,6 +40,7 @@ std::optional<std::vector<StyleRun>> Read(const UInt8* bytes, size_t size, SInt3
         style.font = SInt16(ReadBE16(p + 8));
         style.face = p[10];
         style.size = SInt16(ReadBE16(p + 12));
+        if (style.size < 0 || style.size > kMostSize) return std::nullopt;
         style.color = {ReadBE16(p + 14), ReadBE16(p + 16), ReadBE16(p + 18)};
         runs.push_back({SInt32(start), style});
     }

@@ -5,7 +5,9 @@
 // 16-bit components).
 //
 // The reader takes outside bytes: a count past the bytes, a first run not at 0, starts out of
-// order or at or past the text's end refuse the whole scrap (the text is then taken plain).
+// order or at or past the text's end, or a size past kMostSize refuse the whole scrap (the text
+// is then taken plain). Drawing a glyph takes memory that grows with the square of its size,
+// so sizes from outside are held to what a page can show.
 
 #include "Platform/QuickDraw/QDText.h"
 #include "Platform/TextEngine/StyledText.h"
@@ -18,6 +20,8 @@ namespace StyleScrap {
 
 inline constexpr FourCharCode kFlavor = FourCC("styl");
 inline constexpr size_t kElementSize = 20;
+// The largest size in points a scrap may give; 0 is the font's default size.
+inline constexpr SInt16 kMostSize = 1000;
 
 struct Metrics {
     SInt16 height;

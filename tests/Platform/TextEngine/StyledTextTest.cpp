@@ -142,10 +142,11 @@ TEST(StyleScrap, AScrapThatDoesNotFitTheTextIsRefusedWhole) {
         e[13] = 12;
         return e;
     };
-    auto scrap = [&](UInt16 count, std::vector<UInt32> starts) {
+    auto scrap = [&](UInt16 count, std::vector<UInt32> starts, UInt16 size = 12) {
         std::vector<UInt8> bytes{UInt8(count >> 8), UInt8(count)};
         for (UInt32 start : starts) {
-            const auto e = element(start);
+            auto e = element(start);
+            e[12] = UInt8(size >> 8), e[13] = UInt8(size);
             bytes.insert(bytes.end(), e.begin(), e.end());
         }
         return bytes;
@@ -175,6 +176,10 @@ TEST(StyleScrap, AScrapThatDoesNotFitTheTextIsRefusedWhole) {
         {"a_cut_count", {0}, false},
         {"nothing", {}, false},
         {"a_start_past_32_bits_signed", scrap(2, {0, 0x80000000u}), false},
+        {"the_default_size", scrap(1, {0}, 0), true},
+        {"the_largest_size", scrap(1, {0}, 1000), true},
+        {"a_size_past_the_largest", scrap(1, {0}, 1001), false},
+        {"a_negative_size", scrap(1, {0}, 0xFFFF), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
