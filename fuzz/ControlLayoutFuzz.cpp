@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
+#include "Platform/Framework/Controls/LBevelButton.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
 #include "Platform/Framework/Controls/LButton.h"
 #include "Platform/Framework/Controls/LColorEraseAttachment.h"
@@ -15,6 +16,7 @@
 #include "Platform/Framework/Controls/LKeyScrollAttachment.h"
 #include "Platform/Framework/Controls/LListBox.h"
 #include "Platform/Framework/Controls/LRadioGroup.h"
+#include "Platform/Framework/Controls/LRadioGroupView.h"
 #include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/Controls/LStdCheckBox.h"
 #include "Platform/Framework/Controls/LStdPopupMenu.h"
@@ -48,6 +50,8 @@ void Register() {
         TRegistrar<LGroupBox>::Register();
         TRegistrar<LTabGroup>::Register();
         TRegistrar<LRadioGroup>::Register();
+        TRegistrar<LRadioGroupView>::Register();
+        TRegistrar<LBevelButton>::Register();
         TRegistrar<LPaintAttachment>::Register();
         TRegistrar<LBorderAttachment>::Register();
         TRegistrar<LColorEraseAttachment>::Register();
