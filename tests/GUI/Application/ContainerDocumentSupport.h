@@ -51,6 +51,13 @@ inline Entry Sample(const std::string& name, UInt16 seed) {
             {{FourCC("THMB"), 128, "picture of " + name}}};
 }
 
+inline std::vector<std::string> NamesOf(const std::vector<Entry>& entries) {
+    std::vector<std::string> names;
+    for (const Entry& e : entries)
+        names.push_back(e.name);
+    return names;
+}
+
 class ContainerFixture : public DocumentTest::DocumentFixture {
 public:
     void SetUp() override {

@@ -24,13 +24,6 @@ using namespace ContainerDocumentTest;
 const std::vector<Entry> kFour = {Sample("Anemone", 1), Sample("Bluebell", 2), Sample("Crocus", 3),
                                   Sample("Dahlia", 4)};
 
-std::vector<std::string> NamesOf(const std::vector<Entry>& entries) {
-    std::vector<std::string> names;
-    for (const Entry& e : entries)
-        names.push_back(e.name);
-    return names;
-}
-
 class ContainerDocuments : public ContainerFixture {
 protected:
     // The property's value of the object, as its get-data event answers.
