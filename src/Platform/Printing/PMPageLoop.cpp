@@ -3,13 +3,16 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Events/NestedLoops.h"
 #include "Platform/Printing/PMRecords.h"
+#include "Platform/Quartz/QDCGContextTarget.h"
 #include "Platform/QuickDraw/QDPortCairo.h"
 #include "Platform/Text/MacRoman.h"
 
 #include <cairo-pdf.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,75 @@ OSStatus OpenGtkJob(PMJob& job, OpaquePMPrintSession& session,
     }
     job.surface = CairoSurface::Share(surface);
     return kPMNoError;
+}
+
+// A part of the page's port that QuickDraw drew into, in its pixels.
+struct DrawnBox {
+    int left, top, right, bottom;
+};
+
+// The parts of the port drawn into (pixels that are not transparent): the runs of rows that
+// hold any, each cut to the runs of its columns that hold any, so that marks at the corners of
+// a page come out as small boxes rather than one spanning the page.
+std::vector<DrawnBox> DrawnBoxes(cairo_surface_t* image) {
+    cairo_surface_flush(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    auto drawn = [&](int x, int y) {
+        return (reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] >> 24) != 0;
+    };
+    std::vector<bool> rows(size_t(height), false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width && !rows[size_t(y)]; ++x)
+            rows[size_t(y)] = drawn(x, y);
+    std::vector<DrawnBox> boxes;
+    for (int top = 0; top < height;) {
+        if (!rows[size_t(top)]) {
+            ++top;
+            continue;
+        }
+        int bottom = top;
+        while (bottom < height && rows[size_t(bottom)])
+            ++bottom;
+        std::vector<bool> columns(size_t(width), false);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < width; ++x)
+                if (!columns[size_t(x)] && drawn(x, y)) columns[size_t(x)] = true;
+        for (int left = 0; left < width;) {
+            if (!columns[size_t(left)]) {
+                ++left;
+                continue;
+            }
+            int right = left;
+            while (right < width && columns[size_t(right)])
+                ++right;
+            boxes.push_back({left, top, right, bottom});
+            left = right;
+        }
+        top = bottom;
+    }
+    return boxes;
+}
+
+// Lays what QuickDraw drew on the page's port over the page, each drawn part as a picture of
+// its own size; the rest of the page keeps what was drawn on it directly.
+void LayPortOverPage(PMJob& job) {
+    cairo_t* cr = job.cr.get();
+    for (const DrawnBox& box : DrawnBoxes(job.portSurface.get())) {
+        const int w = box.right - box.left, h = box.bottom - box.top;
+        CairoSurface part(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+        CairoContext copy(cairo_create(part.get()));
+        cairo_set_operator(copy.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(copy.get(), job.portSurface.get(), -box.left, -box.top);
+        cairo_paint(copy.get());
+        copy.reset();
+        cairo_surface_flush(part.get());
+        cairo_set_source_surface(cr, part.get(), job.paper.left + box.left,
+                                 job.paper.top + box.top);
+        cairo_paint(cr);
+    }
 }
 
 void DisposePagePort(PMJob& job) {
@@ -183,6 +255,11 @@ OSStatus PMSessionBeginPage(PMPrintSession session, PMPageFormat format, const P
         session->error = memFullErr;
         return memFullErr;
     }
+    // Quartz drawing on the port goes onto the page itself, as paths and pictures.
+    cairo_matrix_t dotsToPoints;
+    cairo_matrix_init_scale(&dotsToPoints, 72 / format->resolution.hRes,
+                            72 / format->resolution.vRes);
+    QDSetCGContextTarget(job.port, job.surface.get(), &dotsToPoints);
     job.paper = {double(bounds.top), double(bounds.left), double(bounds.bottom),
                  double(bounds.right)};
     cairo_t* cr = job.cr.get();
@@ -213,8 +290,7 @@ OSStatus PMSessionEndPage(PMPrintSession session) {
     PMJob& job = *session->job;
     cairo_t* cr = job.cr.get();
     cairo_surface_mark_dirty(job.portSurface.get());
-    cairo_set_source_surface(cr, job.portSurface.get(), job.paper.left, job.paper.top);
-    cairo_paint(cr);
+    LayPortOverPage(job);
     cairo_restore(cr);
     cairo_show_page(cr);
     DisposePagePort(job);

@@ -1,9 +1,11 @@
 #pragma once
 // The page loop of a print job: a document of pages, each drawn on a QuickDraw port of the
 // page's size in dots (made current by nothing: the caller sets it) and on the job's Cairo
-// surface. What the port shows is laid over the Cairo page when the page ends, so the two can be
-// mixed. A session error (a failure, or one the program set) ends the job: later pages are not
-// begun, and a PDF file of a job that ends with an error is removed.
+// surface. Quartz contexts begun on the port draw on the Cairo page itself, so their paths,
+// text and pictures reach the PDF or the printer as such; what QuickDraw draws on the port is
+// laid over the page when the page ends, only where it drew, so the two can be mixed. A session
+// error (a failure, or one the program set) ends the job: later pages are not begun, and a PDF file
+// of a job that ends with an error is removed.
 
 #include "Platform/Printing/PMCore.h"
 

@@ -7,12 +7,20 @@
 
 namespace {
 
+// A map into the port's pixels carried on into its context target's units, when it has one.
+cairo_matrix_t OntoTarget(CGrafPtr port, const cairo_matrix_t& toPixels) {
+    if (!port->contextTarget) return toPixels;
+    cairo_matrix_t result;
+    cairo_matrix_multiply(&result, &toPixels, &port->contextTargetMatrix);
+    return result;
+}
+
 // The port's default space: Quartz (0, 0) at the bottom left of the port's bounds.
 cairo_matrix_t PortBase(CGrafPtr port) {
     const Rect &pr = port->portRect, &pb = port->pixMap.bounds;
     cairo_matrix_t base;
     cairo_matrix_init(&base, 1, 0, 0, -1, pr.left - pb.left, pr.bottom - pb.top);
-    return base;
+    return OntoTarget(port, base);
 }
 
 // Restores the matrix at the end of a block.
@@ -63,7 +71,7 @@ cairo_matrix_t LocalBase(CGrafPtr port) {
     const Rect &pr = port->portRect, &pb = port->pixMap.bounds;
     cairo_matrix_t base;
     cairo_matrix_init(&base, 1, 0, 0, -1, -pb.left, (pr.bottom - pr.top) - pb.top);
-    return base;
+    return OntoTarget(port, base);
 }
 
 OSStatus SyncCGContextOriginWithPort(CGContextRef context, CGrafPtr port) {
@@ -88,7 +96,12 @@ OSStatus ClipCGContextToRegion(CGContextRef context, const Rect* portRect, RgnHa
     return noErr;
 }
 
-void QDSetCGContextTarget(CGrafPtr port, cairo_surface_t* target) {
+void QDSetCGContextTarget(CGrafPtr port, cairo_surface_t* target,
+                          const cairo_matrix_t* pixelsToTarget) {
     if (port == nullptr) return;
     port->contextTarget = target != nullptr ? CairoSurface::Share(target) : CairoSurface();
+    if (pixelsToTarget != nullptr && target != nullptr)
+        port->contextTargetMatrix = *pixelsToTarget;
+    else
+        cairo_matrix_init_identity(&port->contextTargetMatrix);
 }

@@ -49,11 +49,18 @@ PixMap* Record(PixMapHandle pm) {
     return pm != nullptr ? *pm : nullptr;
 }
 
+QDErr gNewGWorldFailure = noErr;
+
 } // namespace
+
+void QDSetNewGWorldFailureForTesting(QDErr code) {
+    gNewGWorldFailure = code;
+}
 
 QDErr NewGWorld(GWorldPtr* offscreenGWorld, SInt16 pixelDepth, const Rect* boundsRect,
                 CTabHandle cTable, GDHandle, GWorldFlags) {
     *offscreenGWorld = nullptr;
+    if (gNewGWorldFailure != noErr) return gNewGWorldFailure;
     if (pixelDepth == 0) pixelDepth = MainScreenDepth();
     if (pixelDepth != 8 && pixelDepth != 32) return cDepthErr;
     if (boundsRect->right <= boundsRect->left || boundsRect->bottom <= boundsRect->top)

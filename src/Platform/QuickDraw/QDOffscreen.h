@@ -30,6 +30,9 @@ enum : GWorldFlags {
 // null. The device and flags are not needed here.
 QDErr NewGWorld(GWorldPtr* offscreenGWorld, SInt16 pixelDepth, const Rect* boundsRect,
                 CTabHandle cTable, GDHandle aGDevice, GWorldFlags flags);
+// For tests: every NewGWorld fails with the code from now on, as it does when memory runs out;
+// noErr lets them make worlds again.
+void QDSetNewGWorldFailureForTesting(QDErr code);
 // Disposing of the current port leaves no current port.
 void DisposeGWorld(GWorldPtr offscreenGWorld);
 

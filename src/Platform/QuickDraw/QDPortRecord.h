@@ -65,8 +65,9 @@ struct OpaqueGrafPtr {
     bool isGWorld = false;
     QDPortClient* client = nullptr;
     // Where Quartz contexts begun on the port draw instead of its pixels, when set
-    // (QDSetCGContextTarget).
+    // (QDSetCGContextTarget), and the map from the port's pixels to the target's units.
     CairoSurface contextTarget;
+    cairo_matrix_t contextTargetMatrix{1, 0, 0, 1, 0, 0};
     std::vector<QDPicComment> comments;
 };
 

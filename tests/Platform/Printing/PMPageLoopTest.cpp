@@ -1,6 +1,7 @@
 #include "Platform/Printing/PMPageLoop.h"
 
 #include "Platform/Printing/PdfPages.h"
+#include "Platform/Quartz/QDCGContext.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDPorts.h"
 #include "Support/ExternalTool.h"
@@ -9,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,6 +120,77 @@ TEST_F(PrintingJob, PagesOutsideAJobAndUnwritableFilesAreRefused) {
                             (mScratch / "no-such-folder" / "x.pdf").string().c_str());
     EXPECT_NE(PMSessionBeginDocument(mSession, mSettings, mFormat), kPMNoError);
     EXPECT_NE(PMSessionError(mSession), kPMNoError);
+}
+
+// The pictures of the PDF's pages, as poppler's pdfimages lists them: width and height.
+std::vector<std::pair<int, int>> Pictures(const std::filesystem::path& pdf,
+                                          const std::filesystem::path& listing) {
+    std::vector<std::pair<int, int>> pictures;
+    if (!ExternalTool::RunProgram({"pdfimages", "-list", pdf.string()}, std::chrono::seconds(30),
+                                  listing))
+        return pictures;
+    std::ifstream file(listing);
+    std::string line;
+    for (int header = 0; header < 2 && std::getline(file, line); ++header) {
+    }
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        int page = 0, number = 0, width = 0, height = 0;
+        std::string type;
+        if (fields >> page >> number >> type >> width >> height && type == "image")
+            pictures.emplace_back(width, height);
+    }
+    return pictures;
+}
+
+// A Quartz context begun on the page's port draws on the page itself, as paths at the dots of
+// the page format; what QuickDraw drew on the port comes over it as pictures of the drawn
+// parts alone.
+TEST_F(PrintingJob, QuartzDrawsOnThePageAndQuickDrawOnlyWhereItDrew) {
+    ASSERT_EQ(PMSessionBeginDocument(mSession, mSettings, mFormat), kPMNoError);
+    BeginPage();
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    CGContextRef context = nullptr;
+    ASSERT_EQ(QDBeginCGContext(port, &context), noErr);
+    Rect bounds;
+    GetPortBounds(port, &bounds);
+    // Quartz space is the port's: y up from its bottom. A green square an inch from the page
+    // origin, an inch wide.
+    SyncCGContextOriginWithPort(context, port);
+    CGContextSetRGBFillColor(context, 0, 1, 0, 1);
+    CGContextFillRect(context, CGRectMake(144, (bounds.bottom - bounds.top) - 288, 144, 144));
+    ASSERT_EQ(QDEndCGContext(port, &context), noErr);
+    // Two short red lines at opposite corners of the page, from the port.
+    const RGBColor red = {0xFFFF, 0, 0};
+    RGBForeColor(&red);
+    MoveTo(0, 0);
+    LineTo(9, 0);
+    MoveTo(1000, 1400);
+    LineTo(1000, 1409);
+    ASSERT_EQ(PMSessionEndPage(mSession), kPMNoError);
+    ASSERT_EQ(PMSessionEndDocument(mSession), kPMNoError);
+
+    const std::vector<std::pair<int, int>> pictures = Pictures(mPdf, mScratch / "list.txt");
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0], std::make_pair(10, 1));
+    EXPECT_EQ(pictures[1], std::make_pair(1, 10));
+
+    PMRect paper{};
+    PMGetAdjustedPaperRect(mFormat, &paper);
+    const int ox = int(-paper.left / 2), oy = int(-paper.top / 2);
+    std::vector<PdfPages::Page> rendered = PdfPages::Render(mPdf, 72);
+    ASSERT_EQ(rendered.size(), 1u);
+    EXPECT_EQ(rendered[0].Pixel(ox + 108, oy + 108), 0x00FF00u) << "the square, at 72 dpi";
+    EXPECT_EQ(rendered[0].Pixel(ox + 60, oy + 60), 0xFFFFFFu);
+}
+
+TEST_F(PrintingJob, RawPostScriptIsNotTaken) {
+    Handle text = nullptr;
+    EXPECT_EQ(PMSessionPostScriptBegin(mSession), kPMNotImplemented);
+    EXPECT_EQ(PMSessionPostScriptHandle(mSession, text), kPMNotImplemented);
+    EXPECT_EQ(PMSessionPostScriptEnd(mSession), kPMNotImplemented);
+    EXPECT_EQ(PMSessionPostScriptBegin(nullptr), kPMInvalidParameter);
 }
 
 } // namespace

@@ -48,6 +48,7 @@ inline HORef<SQuilloryModel> Project(const SModelType& type, UInt16 width, UInt1
     HORef<SPanel> panel = model->Panel();
     panel->SetLayoutWidth(width);
     panel->SetLayoutHeight(height);
+    panel->SetSourceMap(type.GetMargin());
     panel->SetPrintingFlags(flags);
     return model;
 }
