@@ -316,9 +316,9 @@ std::vector<std::string> FilesUnder(const fs::path& folder) {
     return files;
 }
 
-// A temporary file that cannot be written, flushed or closed fails the save with the file
-// system's error: the document file and its sidecar keep every byte, no temporary file stays,
-// and the document is still modified.
+// A temporary file that cannot be written, flushed or closed, or exchanged with the document's,
+// fails the save with the file system's error: the document file and its sidecar keep every byte,
+// no temporary file stays, and the document is still modified.
 TEST_F(ContainerDocuments, ASaveWhoseTemporaryFileFailsLeavesTheFileAndSidecar) {
     const MFileSpec file = WriteContainer("Flowers.gfx", FourCC("GRFX"), kFour);
     SVexResDocument* document = Open(file);
@@ -332,7 +332,8 @@ TEST_F(ContainerDocuments, ASaveWhoseTemporaryFileFailsLeavesTheFileAndSidecar) 
     for (const FileFaults::Fault& fault :
          {FileFaults::Fault{FileFaults::Step::Write, "", dskFulErr, 100},
           FileFaults::Fault{FileFaults::Step::Sync, "", ioErr},
-          FileFaults::Fault{FileFaults::Step::Close, "", ioErr}}) {
+          FileFaults::Fault{FileFaults::Step::Close, "", ioErr},
+          FileFaults::Fault{FileFaults::Step::Exchange, "", ioErr}}) {
         FileFaults::Armed armed(fault);
         try {
             document->DoSave();
