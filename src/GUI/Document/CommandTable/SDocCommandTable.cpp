@@ -16,6 +16,7 @@
 #include "GUI/EditCommands/Clipboard/SCopyCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SPasteCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SPasteIntoCommandAttachment.h"
+#include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SFontCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SFontWidthCommandAttachment.h"
@@ -284,7 +285,8 @@ constexpr Row kRows[] = {
     {cmd_MailAttachment, "SMailCommandAttachment", D, {}, nullptr},
     {cmd_MailMenuCmd, "SMailCommandAttachment", D, {}, nullptr},
     {cmd_PublishToHTML, "SPublishHTMLAttachment", D, {}, nullptr},
-    {cmd_InsertPlaylist, "SInsertPlaylistAttachment", D, {}, nullptr},
+    {cmd_InsertPlaylist, "SInsertPlaylistAttachment", D, {},
+     DocumentCommand<SInsertPlaylistAttachment>},
     {cmd_Cut, "SCutCommandAttachment", D, {}, DocumentCommand<SCutCommandAttachment>},
     {cmd_Copy, "SCopyCommandAttachment", D, {}, DocumentCommand<SCopyCommandAttachment>},
     {cmd_Paste, "SPasteCommandAttachment", D, {}, DocumentCommand<SPasteCommandAttachment>},

@@ -122,6 +122,7 @@ const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttac
 const char* const kOnWindow[] = {"SMouseWheelScrollAttachment", "SRulerCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
     {2301, "SMouseToolCommandAttachment"},
+    {1190, "SInsertPlaylistAttachment"},
     {12, "SCutCommandAttachment"},
     {13, "SCopyCommandAttachment"},
     {14, "SPasteCommandAttachment"},
