@@ -53,8 +53,8 @@ public:
                 << "\t\t\t<key>Playlist ID</key><integer>" << 50000 + p << "</integer>\n"
                 << "\t\t\t<key>Playlist Items</key>\n\t\t\t<array>\n";
             for (int i = 0; i < 100; ++i)
-                out << "\t\t\t\t<dict><key>Track ID</key><integer>" << 1 + (p * 97 + i * 13) % kTracks
-                    << "</integer></dict>\n";
+                out << "\t\t\t\t<dict><key>Track ID</key><integer>"
+                    << 1 + (p * 97 + i * 13) % kTracks << "</integer></dict>\n";
             out << "\t\t\t</array>\n\t\t</dict>\n";
         }
         out << "\t</array>\n</dict>\n</plist>\n";
@@ -104,8 +104,7 @@ BENCHMARK(Libxml2)->Name("MusicLibrary/libxml2")->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunPairedBenchmarks(
-        argc, argv,
-        {{"The reader's walk and texts over libxml2's parse alone", "MusicLibrary/reader",
-          "MusicLibrary/libxml2"}});
+    return RunPairedBenchmarks(argc, argv,
+                               {{"The reader's walk and texts over libxml2's parse alone",
+                                 "MusicLibrary/reader", "MusicLibrary/libxml2"}});
 }
