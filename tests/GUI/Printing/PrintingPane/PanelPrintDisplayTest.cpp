@@ -100,6 +100,17 @@ public:
     bool hadBackground = false;
 };
 
+// Draws the pane's own marks: the margin box, the test page's circle and a grid.
+class MarksPane : public Pane {
+public:
+    using Pane::Pane;
+    void DrawSelf() override {
+        DrawMarginBox();
+        DrawTestPage();
+        DrawParanoidLines(Rect{40, 40, 70, 70});
+    }
+};
+
 // A box of pixels, right and bottom exclusive; empty when right <= left.
 struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -525,6 +536,25 @@ TEST_F(PanelPrinting, PagesKeepTheirVectors) {
             }
         }
     }
+}
+
+// The margin box frames the printable area (18 dots in from each edge) with a 3-dot pen; the
+// test page's circle of radius 10 is centred in it, its PostScript not sent; the grid's lines
+// lie 10 dots apart.
+TEST_F(PanelPrinting, ThePanesOwnMarks) {
+    HORef<SQuilloryModel> model = Project(sSign, 512, 768, 0);
+    MarksPane pane(mSpec, model, {}, nullptr, true);
+    ASSERT_FALSE(Print(pane).has_value());
+    const PdfPages::Page page = Page();
+    const struct {
+        int x, y;
+        bool inked;
+    } pixels[] = {{18, 400, true},   {20, 400, true},   {21, 400, false}, {593, 400, true},
+                  {590, 400, false}, {300, 18, true},   {300, 773, true}, {296, 396, true},
+                  {306, 386, true},  {306, 396, false}, {45, 50, true},   {50, 45, true},
+                  {45, 45, false},   {71, 45, false}};
+    for (const auto& p : pixels)
+        EXPECT_EQ(Inked(page.Pixel(p.x, p.y)), p.inked) << p.x << ", " << p.y;
 }
 
 } // namespace
