@@ -4,7 +4,6 @@
 #include "Platform/Framework/Controls/LTableMultiSelector.h"
 #include "Platform/Framework/LStream.h"
 #include "Platform/Framework/Panes/LView.h"
-#include "Platform/QuickDraw/QDDrawing.h"
 
 #include <algorithm>
 
