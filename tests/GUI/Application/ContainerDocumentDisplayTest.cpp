@@ -2,10 +2,12 @@
 // printed into a PDF file that Ghostscript's text output reads back, layout files dropped from a
 // toolkit drag source (input made at the X server), rows dragged within a window and into a
 // second one (the click and move made at the X server, the drag walked by the drag manager's
-// tracker for tests), and the entry dialog of a double click driven through its fields.
+// tracker for tests), the entry dialog of a double click driven through its fields, and the
+// questions asked before a changed document closes, answered through their GTK widgets.
 
 #include "ContainerDocumentSupport.h"
 
+#include "GUI/Document/DialogDriver.h"
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
 
 #include "Platform/Core/MacErrors.h"
@@ -422,6 +424,81 @@ TEST_F(ContainerDisplay, ADoubleClickOpensTheEntryDialog) {
         EXPECT_EQ(document->IsModified(), c.modified);
         delete document;
     }
+}
+
+// Answers a question of the desktop's with the response.
+DocumentTest::DialogDriver::Step Answer(gint response) {
+    return [response](GtkWidget* dialog) {
+        if (!GTK_IS_MESSAGE_DIALOG(dialog)) return false;
+        gtk_dialog_response(GTK_DIALOG(dialog), response);
+        return true;
+    };
+}
+
+// Closing a changed document asks first and does what the answer says.
+TEST_F(ContainerDisplay, ClosingAChangedDocumentAsksWhetherToSave) {
+    struct Case {
+        const char* what;
+        gint response;
+        bool closes;
+        Names saved;
+    };
+    for (const Case& c :
+         {Case{"save", kNavAskSaveChangesSave, true, {"Crocus"}},
+          Case{"don't save", kNavAskSaveChangesDontSave, true, {"Anemone", "Crocus"}},
+          Case{"cancel", GTK_RESPONSE_CANCEL, false, {"Anemone", "Crocus"}}}) {
+        SCOPED_TRACE(c.what);
+        const MFileSpec file = WriteContainer("Flowers.gfx", FourCC("GRFX"),
+                                              {Sample("Anemone", 1), Sample("Crocus", 3)});
+        SVexResDocument* document = OpenShown(file);
+        ASSERT_NE(document, nullptr);
+        document->GetListView()->SelectCell({1, 1});
+        document->ProcessCommand(cmd_Clear, nullptr);
+        {
+            DocumentTest::DialogDriver driver(Answer(c.response));
+            EXPECT_EQ(document->AttemptClose(kAEAsk), c.closes);
+            EXPECT_EQ(driver.Dialogs(), 1);
+        }
+        EXPECT_EQ(SVexResDocument::GetVexResDocumentList().size(), c.closes ? 0u : 1u);
+        EXPECT_EQ(NamesOf(ReadBack(file)), c.saved);
+        CloseAll();
+    }
+}
+
+// A changed document without a file is saved through the save dialog when it closes; one the
+// user does not save there stays open with its changes.
+TEST_F(ContainerDisplay, AnUntitledDocumentSavesThroughTheSaveDialog) {
+    auto* document = new SVexResDocument(&*mProgram, nullptr, true);
+    StAEDescriptor text, reply;
+    AECreateDesc(typeChar, "Anemone", 7, &text);
+    auto* entry = new SVexResourceModelObject(document);
+    entry->SetAEProperty(pName, text, reply);
+    document->GetListView()->InsertRows(1, 0);
+    document->SetModified(true);
+    for (bool accept : {false, true}) {
+        const std::string folder = Work().string();
+        bool placed = false;
+        DocumentTest::DialogDriver driver([&](GtkWidget* dialog) {
+            if (GTK_IS_MESSAGE_DIALOG(dialog)) {
+                gtk_dialog_response(GTK_DIALOG(dialog), kNavAskSaveChangesSave);
+                return true;
+            }
+            if (!GTK_IS_FILE_CHOOSER(dialog)) return false;
+            if (!placed) {
+                gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), folder.c_str());
+                gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), "Saved.gfx");
+                placed = true;
+                return false;
+            }
+            gtk_dialog_response(GTK_DIALOG(dialog),
+                                accept ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+            return true;
+        });
+        EXPECT_EQ(document->AttemptClose(kAEAsk), accept);
+        EXPECT_EQ(fs::exists(Work() / "Saved.gfx"), accept);
+    }
+    EXPECT_TRUE(SVexResDocument::GetVexResDocumentList().empty());
+    EXPECT_EQ(NamesOf(ReadBack(In(Work(), "Saved.gfx"))), (Names{"Anemone"}));
 }
 
 } // namespace

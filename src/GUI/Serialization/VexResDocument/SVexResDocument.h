@@ -70,6 +70,11 @@ public:
     void LoadFile(const FSSpec& file);
 
     OSType GetFileType() const override { return mFileType; }
+    // Before a changed document closes, or the program quits, the user is asked whether to
+    // save it; a document without a file is saved through the save dialog, and one the user
+    // does not save there stays open.
+    SInt16 AskSaveChanges(bool quitting) override;
+    Boolean AskSaveAs(FSSpec& outFSSpec, Boolean recordIt) override;
     Boolean UsesFileSpec(const FSSpec& fileSpec) const override;
     Boolean IsModified() override;
     // Saves into the file (an empty name: the document's own; none is −1302) as the type ('****'

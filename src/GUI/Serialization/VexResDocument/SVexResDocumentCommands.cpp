@@ -1,4 +1,5 @@
-// The container document's commands and keys, and what it hears from its entries and list.
+// The container document's commands and keys, its questions before it closes, and what it hears
+// from its entries and list.
 
 #include "GUI/Serialization/VexResDocument/SVexResDocument.h"
 
@@ -6,6 +7,12 @@
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
 #include "GUI/Serialization/VexResDocument/SVexResourceModelObject.h"
 
+#include "Toolbox/MFileSpec.h"
+#include "Toolbox/MNavAskSaveChanges.h"
+#include "Toolbox/MNavDialogOptions.h"
+#include "Toolbox/MNavPutFile.h"
+
+#include "Platform/Core/LException.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Framework/FrameworkMessages.h"
 #include "Platform/Framework/Panes/StDesktopDeactivator.h"
@@ -81,4 +88,41 @@ void SVexResDocument::RemoveSelectedEntries() {
         RemoveSubModel(entry);
         delete entry;
     }
+}
+
+SInt16 SVexResDocument::AskSaveChanges(bool quitting) {
+    MNavDialogOptions options;
+    GetDescriptor(options.savedFileName);
+    NavAskSaveChangesResult answer = kNavAskSaveChangesCancel;
+    {
+        StDesktopDeactivator deactivated;
+        MNavAskSaveChanges question(nullptr);
+        question.DoAskSaveChanges(
+            answer, quitting ? kNavSaveChangesQuittingApplication : kNavSaveChangesClosingDocument,
+            &options);
+    }
+    return SInt16(answer);
+}
+
+Boolean SVexResDocument::AskSaveAs(FSSpec& outFSSpec, Boolean) {
+    MNavDialogOptions options;
+    GetDescriptor(options.savedFileName);
+    NavReplyRecord reply{};
+    {
+        StDesktopDeactivator deactivated;
+        MNavPutFile put(nullptr);
+        put.DoPutFile(reply, &options, mFileType, MFileSpec::sDefaultCreator, nullptr);
+    }
+    if (!reply.validRecord) return false;
+    FSSpec file{};
+    AEKeyword keyword = 0;
+    DescType type = 0;
+    Size size = 0;
+    const OSErr err =
+        AEGetNthPtr(&reply.selection, 1, typeFSS, &keyword, &type, &file, sizeof file, &size);
+    NavDisposeReply(&reply);
+    LException::ThrowIfOSErr(err);
+    DoAESave(file, mFileType);
+    outFSSpec = file;
+    return true;
 }
