@@ -59,7 +59,7 @@ constexpr char kTrueTypeMarker[] = "\t\t\t\t\tT!";
 constexpr char kAppleMarker[] = "\t\t\t\t\tA!";
 constexpr size_t kMarkerLength = sizeof kTrueTypeMarker - 1;
 
-// The application's name as the process gives it.
+// The application's name as the process gives it, starting a sentence.
 std::string ApplicationName() {
     Str255 name = {0};
     ProcessInfoRec info{};
@@ -67,10 +67,12 @@ std::string ApplicationName() {
     info.processName = name;
     const ProcessSerialNumber self = {0, kCurrentProcess};
     if (GetProcessInformation(&self, &info) != noErr || name[0] == 0) return "The application";
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+    std::string text(reinterpret_cast<const char*>(name + 1), name[0]);
+    if (text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
+    return text;
 }
 
-// The alert of the fonts' failure, then the end of the application.
+// The alert of the fonts' failure, which says the application will now quit.
 void ShowFatalAlert() {
     CReportError::TraceError("We exploded unexpectedly while loading fonts.");
     const std::string text =
