@@ -1,9 +1,12 @@
 #pragma once
-// Immutable Core Foundation arrays of objects; the array keeps a reference to each value.
+// Core Foundation arrays. An immutable array keeps a reference to each of its values, which are
+// Core Foundation objects. A mutable array made with the object callbacks does the same; made
+// without callbacks (null) it holds plain pointers, which it neither retains nor releases.
 
 #include "Platform/CoreFoundation/CFBase.h"
 
 using CFArrayRef = const struct OpaqueCFArray*;
+using CFMutableArrayRef = struct OpaqueCFArray*;
 
 struct CFArrayCallBacks {
     CFIndex version;
@@ -16,3 +19,9 @@ CFArrayRef CFArrayCreate(CFAllocatorRef allocator, const void** values, CFIndex 
 CFIndex CFArrayGetCount(CFArrayRef array);
 // Null past the end.
 const void* CFArrayGetValueAtIndex(CFArrayRef array, CFIndex index);
+
+// A new empty array; the capacity is a hint only.
+CFMutableArrayRef CFArrayCreateMutable(CFAllocatorRef allocator, CFIndex capacity,
+                                       const CFArrayCallBacks* callBacks);
+void CFArrayAppendValue(CFMutableArrayRef array, const void* value);
+void CFArrayRemoveAllValues(CFMutableArrayRef array);

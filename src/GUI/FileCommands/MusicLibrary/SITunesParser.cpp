@@ -1,15 +1,12 @@
 #include "GUI/FileCommands/MusicLibrary/SITunesParser.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
-#include "Platform/Files/Files.h"
-#include "Platform/Files/Folders.h"
+#include "GUI/FileCommands/LibraryXML/PlistTree.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 #include <unordered_map>
 #include <vector>
 
@@ -20,58 +17,14 @@ SITunesParser::NamedList SITunesParser::m_artistMap;
 SITunesParser::NamedList SITunesParser::m_albumMap;
 CFXMLTreeRef SITunesParser::sDocument = nullptr;
 
+using namespace PlistTree;
+
 namespace {
 
 // The number logged for a failure that is not one of the operation's own checks.
 constexpr int kUnexpectedFailure = -1;
 
 const char* const kLibraryPath = "Music/iTunes/iTunes Music Library.xml";
-
-// Releases a Core Foundation object when the scope ends.
-class CFHolder {
-public:
-    explicit CFHolder(CFTypeRef object) : mObject(object) {}
-    ~CFHolder() { CFRelease(mObject); }
-    CFHolder(const CFHolder&) = delete;
-    CFHolder& operator=(const CFHolder&) = delete;
-
-private:
-    CFTypeRef mObject;
-};
-
-bool SameText(CFStringRef a, CFStringRef b) {
-    if (a == nullptr || b == nullptr) return a == b;
-    if (a == b) return true;
-    const CFIndex length = CFStringGetLength(a);
-    if (length != CFStringGetLength(b)) return false;
-    // In pieces through buffers of the stack: the reader compares many short names.
-    constexpr CFIndex kPiece = 64;
-    UniChar left[kPiece], right[kPiece];
-    for (CFIndex at = 0; at < length; at += kPiece) {
-        const CFIndex count = std::min(kPiece, length - at);
-        CFStringGetCharacters(a, CFRangeMake(at, count), left);
-        CFStringGetCharacters(b, CFRangeMake(at, count), right);
-        if (!std::equal(left, left + count, right)) return false;
-    }
-    return true;
-}
-
-std::string HomeFolder() {
-    FSRef home;
-    if (FSFindFolder(kOnSystemDisk, kCurrentUserFolderType, kDontCreateFolder, &home) != noErr)
-        throw __LINE__;
-    std::vector<UInt8> path(4096);
-    if (FSRefMakePath(&home, path.data(), UInt32(path.size())) != noErr) throw __LINE__;
-    return reinterpret_cast<const char*>(path.data());
-}
-
-// Whether the file is larger than the XML parser reads; false when it cannot be looked at
-// (the parser then finds it missing).
-bool TooLarge(CFURLRef url) {
-    struct stat facts {};
-    return ::stat(CFURLToPath(url).c_str(), &facts) == 0 && S_ISREG(facts.st_mode) &&
-           facts.st_size > kCFXMLTreeMaximumDataLength;
-}
 
 // The keys of the item kinds, by kind (kind 7 has none).
 const char* KeyOfKind(int kind) {
@@ -120,20 +73,6 @@ const Tags& Tag() {
     return tags;
 }
 
-std::u16string CharactersOf(CFStringRef text) {
-    std::u16string characters(size_t(CFStringGetLength(text)), u'\0');
-    if (!characters.empty())
-        CFStringGetCharacters(text, CFRangeMake(0, CFIndex(characters.size())),
-                              reinterpret_cast<UniChar*>(characters.data()));
-    return characters;
-}
-
-CFStringRef StringOf(const std::u16string& characters) {
-    return CFStringCreateWithCharacters(kCFAllocatorDefault,
-                                        reinterpret_cast<const UniChar*>(characters.data()),
-                                        CFIndex(characters.size()));
-}
-
 // The names of the table joined by tabs.
 std::u16string JoinedNames(const SITunesParser::NamedList& table) {
     std::u16string joined;
@@ -142,11 +81,6 @@ std::u16string JoinedNames(const SITunesParser::NamedList& table) {
         joined += CharactersOf(entry.name);
     }
     return joined;
-}
-
-// The node's string; null without a node or string.
-CFStringRef NodeString(CFTreeRef node) {
-    return CFXMLNodeGetString(CFXMLTreeGetNode(node));
 }
 
 // Whether the node is an element of that tag (a mismatch is not logged).
@@ -158,20 +92,9 @@ bool IsElement(CFTreeRef node, const char* tag) {
 } // namespace
 
 bool SITunesParser::GetXMLURL(CFURLRef& url) {
-    url = nullptr;
-    try {
-        std::string path = HomeFolder();
-        if (path.empty() || path.back() != '/') path += '/';
-        path += kLibraryPath;
-        url = CFURLCreateFromFileSystemPath(kCFAllocatorDefault, path, false);
-        if (url == nullptr) throw __LINE__;
-        return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    url = HomeFileURL(kLibraryPath);
+    if (url == nullptr) CReportError::ReportError(__FILE__, __LINE__);
+    return url != nullptr;
 }
 
 bool SITunesParser::ITunesXMLExists() {
@@ -317,10 +240,7 @@ bool SITunesParser::GetItemValue(CFTreeRef dict, int kind, CFStringRef elementNa
     value = 0;
     CFStringRef text = nullptr;
     if (!GetItemValue(dict, kind, elementName, text)) return false;
-    // Read as a 32-bit number, an overflow giving the extreme values, which count as none.
-    const long long read = std::strtoll(CFStringToUTF8(text).c_str(), nullptr, 10);
-    const long long clamped = read > INT_MAX ? INT_MAX : read < INT_MIN ? INT_MIN : read;
-    value = clamped == INT_MAX || clamped == INT_MIN ? 0 : long(clamped);
+    value = IntegerOf(text);
     return true;
 }
 

@@ -3,7 +3,7 @@
 // writer of the property-list format) from a description the tests hold, with the texts the
 // reader must give computed from the same description.
 
-#include "Support/DebianPython.h"
+#include "GUI/FileCommands/LibraryXML/PlistFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace MusicLibraryFiles {
+
+using namespace PlistFiles;
 
 // One track; a field that is none has no key in the track's dictionary.
 struct Track {
@@ -37,31 +39,6 @@ struct Library {
     std::vector<Track> tracks;
     std::vector<Playlist> playlists;
 };
-
-inline std::string Quoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-// A dictionary of the key and value pairs (their order kept), in the tagged JSON the writer
-// reads: {"d": [[key, value], ...]}; an array is {"a": [...]}.
-inline std::string Dict(const std::vector<std::pair<std::string, std::string>>& pairs) {
-    std::string json = "{\"d\": [";
-    for (size_t i = 0; i < pairs.size(); ++i)
-        json += (i ? ", [" : "[") + Quoted(pairs[i].first) + ", " + pairs[i].second + "]";
-    return json + "]}";
-}
-
-inline std::string Array(const std::vector<std::string>& values) {
-    std::string json = "{\"a\": [";
-    for (size_t i = 0; i < values.size(); ++i)
-        json += (i ? ", " : "") + values[i];
-    return json + "]}";
-}
 
 inline std::string TrackJSON(const Track& track) {
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -102,31 +79,12 @@ inline std::string LibraryJSON(const Library& library) {
                  {"Playlists", Array(playlists)}});
 }
 
-// The property-list file plistlib writes of the tagged JSON.
-inline std::string PlistOf(const std::string& json) {
-    const DebianPython::Result result = DebianPython::Run(R"(
-import json, plistlib, sys
-def value(x):
-    if isinstance(x, dict) and "d" in x:
-        return {k: value(v) for k, v in x["d"]}
-    if isinstance(x, dict) and "a" in x:
-        return [value(v) for v in x["a"]]
-    return x
-with open(sys.argv[1], encoding="utf-8") as f:
-    sys.stdout.buffer.write(plistlib.dumps(value(json.load(f)), sort_keys=False))
-)",
-                                                          json);
-    EXPECT_EQ(result.status, 0) << result.errors;
-    return result.output;
-}
-
 inline std::filesystem::path LibraryFile(const std::filesystem::path& home) {
     return home / "Music" / "iTunes" / "iTunes Music Library.xml";
 }
 
 inline void WriteLibraryFile(const std::filesystem::path& home, const std::string& bytes) {
-    std::filesystem::create_directories(LibraryFile(home).parent_path());
-    std::ofstream(LibraryFile(home), std::ios::binary) << bytes;
+    WriteFile(LibraryFile(home), bytes);
 }
 
 // The four texts a reader gives of a library whose tracks all have distinct positive IDs and
