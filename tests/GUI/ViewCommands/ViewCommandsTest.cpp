@@ -205,6 +205,7 @@ TEST_F(ViewCommands, HideAndShowAreUndoableSteps) {
     EXPECT_EQ(Model().SelectedSite(), nullptr);
     EXPECT_FALSE(Tagged(1)->CurrentOrGroupSelected());
     EXPECT_EQ(Model().ChangesMade(), 1);
+    EXPECT_EQ(UndoText(), "Undo Hide Selection");
     EXPECT_TRUE(Enabled(cmd_Unhide));
     EXPECT_FALSE(Enabled(cmd_HideSelection));
 
@@ -220,6 +221,7 @@ TEST_F(ViewCommands, HideAndShowAreUndoableSteps) {
     EXPECT_EQ(Hidden(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(Enabled(cmd_Unhide));
     EXPECT_EQ(Model().ChangesMade(), 1);
+    EXPECT_EQ(UndoText(), "Undo Show Hidden Objects");
     Undo();
     EXPECT_EQ(Hidden(), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(Model().ChangesMade(), 0);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ArrangeTest {
@@ -132,6 +133,14 @@ protected:
     }
     bool Enabled(CommandT command) { return StatusOf(command).enabled; }
 
+    // The Undo item's text.
+    std::string UndoText() {
+        Boolean enabled = false, usesMark = false;
+        UInt16 mark = 0;
+        Str255 name{};
+        Pane().ProcessCommandStatus(cmd_Undo, enabled, usesMark, mark, name);
+        return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+    }
     void Undo() { ASSERT_TRUE(Pane().ProcessCommand(cmd_Undo)); }
     void Redo() { ASSERT_TRUE(Pane().ProcessCommand(cmd_Redo)); }
     bool CanUndo() { return Enabled(cmd_Undo); }
