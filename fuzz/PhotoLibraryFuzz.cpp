@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path home = scratch / "home";
     const std::filesystem::path file = home / "Pictures" / "iPhoto Library" / "AlbumData.xml";
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                std::streamsize(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     setenv("HOME", home.c_str(), 1);
 
     SIPhotoParser reader;
