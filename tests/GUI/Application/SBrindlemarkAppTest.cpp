@@ -918,6 +918,35 @@ TEST_F(AppTest, TheClipboardCommandsResourcesAreThere) {
     }
 }
 
+// The Font menu after start-up: the type styles, then the fonts the registry lists in its
+// order, the default the one the program's resources name; the font commands' texts are there.
+TEST_F(AppTest, TheFontMenuListsTheStylesThenTheFontsInOrderWithTheDefault) {
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    const SFontRegistry* registry = SFontRegistry::Registry();
+    ASSERT_NE(registry, nullptr);
+    LMenu* fonts = LMenuBar::GetCurrentMenuBar()->FetchMenu(144);
+    ASSERT_NE(fonts, nullptr);
+    const CommandT styles[] = {401, 402, 403, 3413, 3414, 3415};
+    ASSERT_EQ(registry->GetFixedItemCount(), std::size(styles) + 1);
+    for (size_t i = 0; i < std::size(styles); ++i)
+        EXPECT_EQ(fonts->CommandFromIndex(SInt16(i + 1)), styles[i]);
+    ASSERT_GT(registry->CountFonts(), 0);
+    EXPECT_EQ(fonts->CountItems(), SInt16(registry->GetFixedItemCount() + registry->CountFonts()));
+    FontTable& table = const_cast<SFontRegistry*>(registry)->GetFontTable();
+    EXPECT_TRUE(std::is_sorted(table.begin(), table.end(), SFontRegistry::ComparePolyfontNames));
+    UInt16 kind = 0;
+    EXPECT_STREQ(registry->GetDefaultFontName(kind), "DejaVu Sans");
+
+    for (SInt16 list : {303, 401, 402, 403, 3402, 3413, 3414, 3415, 3430, 3431})
+        for (SInt16 index : {1, 2}) {
+            Str255 text = {};
+            GetIndString(text, list, index);
+            EXPECT_GT(text[0], 0) << list << " item " << index;
+        }
+}
+
 // Ends the dialog on duty with its Cancel message, noting its layout.
 class DialogCanceller : public LPeriodical {
 public:
