@@ -51,17 +51,15 @@ bool TitleInUse(const std::string& title) {
     return false;
 }
 
-// Every entry of the file with its data and tagged items; the entries before damage further in
-// the file are kept. A header that cannot be read throws 512.
-std::vector<HORef<SVexResourceModelData>> ReadEntries(const FSSpec& file) {
+} // namespace
+
+std::vector<HORef<SVexResourceModelData>> SVexResDocument::ReadEntries(const FSSpec& file) {
     std::vector<HORef<SVexResourceModelData>> entries;
     SBufferedFile buffered(MFileSpec(file), fsRdPerm, kPageSize);
     SVexResParser parser(buffered);
     parser.Parse(entries, true, true);
     return entries;
 }
-
-} // namespace
 
 SVexResDocument::SVexResDocument(LCommander* super, const FSSpec* file, Boolean show)
     : LSingleDoc(super) {

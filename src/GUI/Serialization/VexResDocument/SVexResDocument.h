@@ -119,6 +119,9 @@ public:
     const FSSpec* GetFile() const { return mHasFile ? &mFile : nullptr; }
 
 private:
+    // Every entry of the file with its data and tagged items; the entries before damage
+    // further in the file are kept. A header that cannot be read throws 512.
+    static std::vector<HORef<SVexResourceModelData>> ReadEntries(const FSSpec& file);
     // A new entry object of the data, listened to, at the end of the sub models.
     SVexResourceModelObject* MakeEntry(const HORef<SVexResourceModelData>& data);
     // Moves the new entry from the end to where the position puts it ('rplc': before the

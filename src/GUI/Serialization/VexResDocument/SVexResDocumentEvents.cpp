@@ -4,10 +4,8 @@
 #include "GUI/Serialization/VexResDocument/SVexResDocument.h"
 
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
-#include "GUI/Serialization/SVexResParser.h"
 #include "GUI/Serialization/VexResDocument/ExtractInsertLocation.h"
 #include "GUI/Serialization/VexResDocument/SVexResourceModelObject.h"
-#include "GUI/Utility/SBufferedFile.h"
 
 #include "Toolbox/MFileSpec.h"
 #include "Toolbox/MFolderIterator.h"
@@ -225,12 +223,7 @@ void SVexResDocument::DoAEImportDirectory(const FSSpec& folder, DescType positio
 
 void SVexResDocument::DoAEImportVexResFile(const FSSpec& file, DescType position,
                                            LModelObject* target) {
-    std::vector<HORef<SVexResourceModelData>> entries;
-    {
-        SBufferedFile buffered(MFileSpec(file), fsRdPerm, 4096);
-        SVexResParser parser(buffered);
-        parser.Parse(entries, true, true);
-    }
+    const std::vector<HORef<SVexResourceModelData>> entries = ReadEntries(file);
     const bool replacing = position == kAEReplace && target != nullptr && HasSubModel(target);
     for (const HORef<SVexResourceModelData>& data : entries) {
         SVexResourceModelObject* entry = MakeEntry(data);
