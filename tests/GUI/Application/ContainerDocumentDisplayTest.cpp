@@ -119,6 +119,9 @@ class ContainerDisplay : public ContainerFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
+        // The save dialog would note the files it saves among the recent ones of the home,
+        // after the test's home has gone.
+        g_object_set(gtk_settings_get_default(), "gtk-recent-files-enabled", FALSE, nullptr);
         ContainerFixture::SetUp();
         DragReset();
         gWalk = {};
