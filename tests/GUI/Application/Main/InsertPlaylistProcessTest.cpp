@@ -37,22 +37,17 @@ void TapWithAlt(Display* x, KeySym key) {
     Pause(200);
 }
 
-// Chooses the Insert menu's first item, Playlist…, from the keyboard: F10 opens the bar's first
-// menu, four steps right reach Insert (after the program's, File, Edit and View menus), and
-// the pointer rests on the menu's first item.
-void ChoosePlaylist(Display* x) {
-    Tap(x, XK_F10);
-    Pause(500);
-    for (int i = 0; i < 4; ++i) {
-        Tap(x, XK_Right);
-        Pause(200);
-    }
-    const std::vector<Window> windows = ProgramWindows(x);
-    const Geometry menu = GeometryOf(x, windows.back());
-    XTestFakeMotionEvent(x, -1, menu.x + 40, menu.y + 16, CurrentTime);
-    XSync(x, False);
-    Pause(300);
-    Tap(x, XK_Return);
+// Chooses the Insert menu's first item, Playlist…, from the keyboard (the Insert menu is four
+// steps right of the bar's first, after the program's, File, Edit and View menus) and answers
+// the dialog's window once it is shown; once more if it did not come.
+Window WaitForDialog(Display* x, int seconds);
+Window ChoosePlaylist(Display* x, const XWindowAttributes& project, int seconds = 20) {
+    Window dialog = ChooseMenuItem(x, XK_Right, 4, 0) ? WaitForDialog(x, seconds) : 0;
+    if (dialog != 0 || seconds < 20) return dialog;
+    Tap(x, XK_Escape);
+    Tap(x, XK_Escape);
+    PointInto(x, project);
+    return ChooseMenuItem(x, XK_Right, 4, 0) ? WaitForDialog(x, seconds) : 0;
 }
 
 Window WaitForDialog(Display* x, int seconds) {
@@ -141,8 +136,7 @@ TEST_F(InsertPlaylistProcess, InsertsThePlaylistAsSitesEachUndoableAndCancelInse
              XWindowAttributes project{};
              XGetWindowAttributes(x, window, &project);
              PointInto(x, project);
-             ChoosePlaylist(x);
-             if (WaitForDialog(x, 20) == 0) return;
+             if (ChoosePlaylist(x, project) == 0) return;
              // The Playlists tab, its table (which lists Party), its first row; then the total
              // time and one site per line; then Insert.
              TapWithAlt(x, XK_p);
@@ -162,8 +156,7 @@ TEST_F(InsertPlaylistProcess, InsertsThePlaylistAsSitesEachUndoableAndCancelInse
              Tap(x, XK_z, true);
              undone = SavedWith(x, file, 12);
              // Cancel puts nothing in and adds no step: the next Undo takes another site.
-             ChoosePlaylist(x);
-             if (WaitForDialog(x, 20) == 0) return;
+             if (ChoosePlaylist(x, project) == 0) return;
              TapWithAlt(x, XK_c);
              if (!DialogGone(x)) return;
              PointInto(x, project);
@@ -210,8 +203,7 @@ TEST_F(InsertPlaylistProcess, ALibraryAddedAfterStartUpLeavesTheCommandDisabled)
              XWindowAttributes project{};
              XGetWindowAttributes(x, window, &project);
              PointInto(x, project);
-             ChoosePlaylist(x);
-             shown = WaitForDialog(x, 5) != 0;
+             shown = ChoosePlaylist(x, project, 5) != 0;
              Tap(x, XK_Escape);
              Pause(300);
              PointInto(x, project);

@@ -121,12 +121,6 @@ Window WaitForTitle(Display* x, const std::string& title, int seconds = 60) {
     return found;
 }
 
-// Windows of the program come and go while the test looks at them: an error about one that has
-// gone is no fault of the test's.
-int IgnoreXErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
 // Waits until two pictures of the window taken a moment apart are the same, as they are once
 // the window has been drawn and is waiting for input; answers whether it settled.
 bool WaitSettled(Display* x, Window window, int seconds = 30) {
@@ -298,7 +292,6 @@ protected:
     // the window with the menu bar stays, under the pointer so that keys go to it. Answers
     // that window.
     static Window CloseStartupWelcome(Display* x) {
-        XSetErrorHandler(&IgnoreXErrors);
         Window welcome = 0;
         WaitFor(
             [&] {

@@ -59,6 +59,12 @@ inline std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
+// Windows of the program come and go while the test looks at them: an error about one that has
+// gone is no fault of the test's.
+inline int IgnoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
 // The window's title, empty when it has none.
 inline std::string TitleOf(Display* x, Window window) {
     char* name = nullptr;
@@ -188,6 +194,31 @@ inline bool WaitFor(const std::function<bool()>& condition, int seconds = 30) {
     return true;
 }
 
+// Chooses an item of a menu of the menu bar of the window under the pointer from the
+// keyboard: F10 opens the bar's first menu, `steps` taps of the direction key move along the
+// bar, the pointer rests on the menu's first item and `downs` taps of the down arrow go on to
+// the one wanted. False when no menu came.
+inline bool ChooseMenuItem(Display* x, KeySym direction, int steps, int downs) {
+    const size_t before = ProgramWindows(x).size();
+    Tap(x, XK_F10);
+    if (!WaitFor([&] { return ProgramWindows(x).size() > before; }, 10)) return false;
+    for (int i = 0; i < steps; ++i) {
+        Tap(x, direction);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    const std::vector<Window> windows = ProgramWindows(x);
+    const Geometry menu = GeometryOf(x, windows.back());
+    XTestFakeMotionEvent(x, -1, menu.x + 40, menu.y + 16, CurrentTime);
+    XSync(x, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    for (int i = 0; i < downs; ++i) {
+        Tap(x, XK_Down);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    Tap(x, XK_Return);
+    return true;
+}
+
 class Program {
 public:
     // A copy of the built program in a folder of the root's.
@@ -209,6 +240,7 @@ public:
         if (drive.display) {
             EXPECT_NE(x, nullptr);
             if (x == nullptr) return {};
+            XSetErrorHandler(&IgnoreXErrors);
         }
         const auto press = [&](bool down) {
             for (KeySym key : drive.held)

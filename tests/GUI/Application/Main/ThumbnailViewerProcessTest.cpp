@@ -23,30 +23,6 @@ void Pause(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-// Opens the error log menu of the window under the pointer from the keyboard (F10 opens the
-// bar's first menu; going left wraps round to the Help menu, then the error log's) and picks
-// its second item. False when the menu did not come.
-bool ChooseThumbnailOptions(Display* x) {
-    Tap(x, XK_F10);
-    Pause(500);
-    for (int i = 0; i < 2; ++i) {
-        Tap(x, XK_Left);
-        Pause(200);
-    }
-    const std::vector<Window> windows = ProgramWindows(x);
-    if (windows.size() < 2) return false;
-    // The menu is the topmost of the program's windows: the pointer on its first item, then
-    // down to the second.
-    const Geometry menu = GeometryOf(x, windows.back());
-    XTestFakeMotionEvent(x, -1, menu.x + 60, menu.y + 16, CurrentTime);
-    XSync(x, False);
-    Pause(300);
-    Tap(x, XK_Down);
-    Pause(200);
-    Tap(x, XK_Return);
-    return true;
-}
-
 // The middle of the viewer's preview at its first zoom (a square of 133 pixels centred in the
 // 360-pixel view at (245, 16) of its window file's layout), inside the sign's page.
 constexpr struct { int left, top, right, bottom; } kPreviewMiddle = {390, 140, 460, 250};
@@ -87,16 +63,28 @@ TEST_F(ThumbnailViewerProcess, TheErrorLogMenuShowsTheViewerOverTheProjectsThumb
              XWindowAttributes project{};
              XGetWindowAttributes(x, window, &project);
              PointInto(x, project);
-             chosen = ChooseThumbnailOptions(x);
+             // The error log menu (the bar's last but one: left of the first wraps round to
+             // the Help menu) and its second item; once more if the viewer did not come.
              XWindowAttributes viewer{};
              Window found = 0;
-             shown = WaitFor(
-                 [&] {
-                     found = FindProgramWindowIf(
-                         x, viewer, [](const std::string& title) { return title == kViewerTitle; });
-                     return found != 0;
-                 },
-                 20);
+             const auto viewerShown = [&] {
+                 return WaitFor(
+                     [&] {
+                         found = FindProgramWindowIf(x, viewer, [](const std::string& title) {
+                             return title == kViewerTitle;
+                         });
+                         return found != 0;
+                     },
+                     20);
+             };
+             chosen = ChooseMenuItem(x, XK_Left, 2, 1);
+             shown = chosen && viewerShown();
+             if (!shown) {
+                 Tap(x, XK_Escape);
+                 Tap(x, XK_Escape);
+                 PointInto(x, project);
+                 shown = ChooseMenuItem(x, XK_Left, 2, 1) && viewerShown();
+             }
              if (!shown) return;
              Pause(1000);
              if (GdkPixbuf* shot = WindowShots::Shot(x, found)) {
