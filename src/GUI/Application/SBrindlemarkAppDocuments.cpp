@@ -41,9 +41,6 @@
 namespace {
 
 constexpr const char* kLogSource = "GUI/Application/SBrindlemarkAppDocuments";
-// Files of these types, and of this extension, are containers of layouts or graphics.
-constexpr OSType kContainerTypes[] = {FourCC("LAYC"), FourCC("LAYS"), FourCC("GRFX")};
-constexpr const char kContainerExtension[] = "gfx";
 // The error texts of the error alert, by code, for failures the open alert has no reason of
 // its own for.
 constexpr ResType kErrorTableType = FourCC("ERR#");
@@ -51,12 +48,6 @@ constexpr ResIDT kErrorTableID = 1060;
 constexpr long kUnexpectedError = -1;
 // What the parser of a container raises for a file it cannot read.
 constexpr UInt16 kUnreadableFile = 512;
-
-bool IsContainerType(OSType type) {
-    for (OSType container : kContainerTypes)
-        if (type == container) return true;
-    return false;
-}
 
 // The properties record of the event into out; false when it has none (a null descriptor has
 // none). Other failures are thrown.
@@ -264,8 +255,8 @@ LDocument* SBrindlemarkApp::OpenFileDocument(FSSpec* file, const AEDesc& event) 
 
     char buffer[64];
     const char* extension = spec.Extension(buffer);
-    if (IsContainerType(info.fdType) ||
-        (extension != nullptr && std::strcmp(extension, kContainerExtension) == 0))
+    if (SVexResDocument::IsContainerType(info.fdType) ||
+        (extension != nullptr && std::strcmp(extension, SVexResDocument::kContainerExtension) == 0))
         return new SVexResDocument(this, file, visible);
     const SModelType* type = ProjectTypeOf(spec, info.fdType);
     if (type == nullptr) LException::Throw(err_NilPointer);

@@ -34,6 +34,11 @@ public:
     static constexpr OSType kGraphicsType = FourCC("GRFX");
     static constexpr OSType kLayoutType = FourCC("LAYC");
     static constexpr OSType kLayoutSetType = FourCC("LAYS");
+    // Files of these types, and any of the extension, open as container documents.
+    static constexpr bool IsContainerType(OSType type) {
+        return type == kGraphicsType || type == kLayoutType || type == kLayoutSetType;
+    }
+    static constexpr const char* kContainerExtension = "gfx";
     static constexpr ResIDT PPob_Window = 4100;
     static constexpr PaneIDT kListPaneID = 2;
     static constexpr ResIDT PPob_Printout = 4110;
