@@ -135,8 +135,11 @@ void SEditLayoutAction::UndoSelf() {
         pane.HiliteGrabs();
     }
     SwapLabels(*model);
+    // The flags are exchanged, but a project saved in the state this step leaves (its flag
+    // clear now) differs from its file once the step is taken back or done again: it counts as
+    // changed, so closing it still asks.
     const SInt32 changesMade = model->ChangesMade();
-    model->SetChangesMade(mChangesMade);
+    model->SetChangesMade(changesMade == 0 ? 1 : mChangesMade);
     mChangesMade = changesMade;
 }
 

@@ -206,4 +206,44 @@ TEST_F(DocumentProcess, AnEditIsSavedByItsKeyAndQuittingAsksAboutTheNextOne) {
     EXPECT_TRUE(KeepsResource(file));
 }
 
+// The Arrange menu's keys on the program's window: the triangle selected at the back comes to
+// the front as one step, and Undo puts it back, each read back from the file saved by Save's
+// key.
+TEST_F(DocumentProcess, BringToFrontReordersTheSitesAndUndoPutsThemBack) {
+    const MFileSpec file = SaveProject("Arrange.psn", *Shapes());
+    const auto triangleAt = [&](size_t position) {
+        return WaitFor([&] {
+            try {
+                const SiteList sites = Read(file)->Panel()->GetSiteList();
+                return sites.size() == 4 &&
+                       (*std::next(sites.begin(), long(position)))->GetPlacement().pivot.x ==
+                           kTrianglePivot.x;
+            } catch (...) {
+                return false;
+            }
+        });
+    };
+    bool front = false, back = false;
+    const Outcome outcome = mProgram->Run(
+        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
+             Click(x, window, kTriangle);
+             XWindowAttributes shown{};
+             XGetWindowAttributes(x, window, &shown);
+             PointInto(x, shown);
+             // Bring to Front is Shift and the menu key with F.
+             XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Shift_L), True, CurrentTime);
+             Tap(x, XK_f, true);
+             XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Shift_L), False, CurrentTime);
+             Tap(x, XK_s, true);
+             front = triangleAt(3);
+             Tap(x, XK_z, true);
+             Tap(x, XK_s, true);
+             back = triangleAt(0);
+         }});
+    EXPECT_TRUE(front) << outcome.errors;
+    EXPECT_TRUE(back);
+    ASSERT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
 } // namespace

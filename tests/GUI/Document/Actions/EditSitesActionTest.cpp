@@ -165,6 +165,26 @@ TEST_F(EditSitesAction, AnEditMarksTheProjectChangedAndItsCalendarDirtyWithACale
     }
 }
 
+// A save between the edit and its undo clears the flag: the project the undo leaves differs from
+// its file and counts as changed; the redo brings back what was saved, which counts as not.
+TEST_F(EditSitesAction, UndoAfterASaveLeavesTheProjectChanged) {
+    SQuilloryPane& pane = MakeProject({"sign", &sSign, 1});
+    SQuilloryModel& model = *pane.Model();
+    SelectOnFace(pane, SQuilloryModel::kFront);
+    model.SetChangesMade(0);
+    const RGBColor colour = {1, 2, 3};
+    SEditGradientEndAction action(kStrings, &pane, &colour);
+    ASSERT_TRUE(action.EditSitesAndUpdate());
+    action.Redo();           // posted: done already
+    model.SetChangesMade(0); // saved
+    action.Undo();
+    EXPECT_EQ(model.ChangesMade(), 1);
+    action.Redo();
+    EXPECT_EQ(model.ChangesMade(), 0);
+    action.Undo();
+    EXPECT_EQ(model.ChangesMade(), 1);
+}
+
 // The labels a subclass's change leaves come and go with undo and redo, each set in the order
 // that keeps the current label inside the count (a label past the count is refused).
 TEST_F(EditSitesAction, UndoAndRedoSetTheLabelCountAndTheCurrentLabelInTheirOrder) {
@@ -185,8 +205,10 @@ TEST_F(EditSitesAction, UndoAndRedoSetTheLabelCountAndTheCurrentLabelInTheirOrde
         const State before = StateOf(pane);
         SEditLayoutAction action(kStrings, &pane, SEditLayoutAction::kInvalidateNone, kProbeIndex,
                                  true);
+        // The subclass's change, which marks the project changed as every change does.
         model.SetLabelCount(c.countAfter);
         model.SetCurrentLabel(c.labelAfter);
+        model.SetChangesMade(1);
         const State after = StateOf(pane);
         ASSERT_EQ(after.currentLabel, c.labelAfter) << c.what;
         action.Redo();
