@@ -209,11 +209,48 @@ std::vector<int> DarkPixelsOfPage(const fs::path& pgm, TableIndexT rows) {
 
 // The printing layer sends each page as a picture of it, which Ghostscript renders back: its
 // rows are the window's rows, each in its place.
+// A list longer than its window scrolls: its image holds every row, and scrolled to its end
+// the last rows are drawn where the first were.
+TEST_F(ContainerDisplay, ALongListScrollsToItsLastRows) {
+    std::vector<Entry> many;
+    for (int i = 1; i <= 60; ++i)
+        many.push_back(Sample(i % 2 == 0 ? "Even" : "Odd entry", UInt16(i)));
+    SVexResDocument* document = OpenShown(WriteContainer("Many.gfx", FourCC("GRFX"), many));
+    ASSERT_NE(document, nullptr);
+    document->GetWindow()->DoSetBounds({60, 40, 400, 400});
+    RunEvents(200);
+    SModelObjectColumnView* list = document->GetListView();
+    SDimension32 image;
+    list->GetImageSize(image);
+    EXPECT_EQ(image.height, 60 * kRowHeight);
+    Rect frame;
+    list->CalcPortFrameRect(frame);
+    ASSERT_LT(frame.bottom - frame.top, 60 * kRowHeight);
+    list->ScrollPinnedImageBy(0, 60 * kRowHeight, true);
+    document->GetWindow()->UpdatePort();
+    SPoint32 scrolled;
+    list->GetScrollPosition(scrolled);
+    EXPECT_EQ(scrolled.v, 60 * kRowHeight - (frame.bottom - frame.top));
+    // The window's last visible band shows row 60 ("Even"), the one above it row 59.
+    const SInt16 bottom = frame.bottom;
+    int last = 0, above = 0;
+    WindowRef window = document->GetWindow()->GetMacWindow();
+    for (SInt16 v = SInt16(bottom - kRowHeight); v < bottom; ++v)
+        for (SInt16 h = 0; h < 200; ++h) {
+            if ((WindowTestSupport::PixelAt(window, h, v) & 0xFF) < 0x80) ++last;
+            if ((WindowTestSupport::PixelAt(window, h, SInt16(v - kRowHeight)) & 0xFF) < 0x80)
+                ++above;
+        }
+    EXPECT_GT(last, 20);
+    EXPECT_GT(above, last);
+}
+
 TEST_F(ContainerDisplay, TheListPrintsIntoAPdfWithItsRowsInOrder) {
     SVexResDocument* document = OpenShown(
         WriteContainer("Layouts", FourCC("LAYC"),
                        {Sample("Zinnia", 1), Sample("Anemone", 2), Sample("Marigold", 3)}));
     ASSERT_NE(document, nullptr);
+    LView* home = document->GetListView()->GetSuperView();
     const fs::path pdf = Work() / "list.pdf", page = Work() / "list.pgm";
     document->GetPrintSpec().SetDestinationFile(pdf.string());
     document->DoPrint();
@@ -223,7 +260,7 @@ TEST_F(ContainerDisplay, TheListPrintsIntoAPdfWithItsRowsInOrder) {
          "-dLastPage=1", "-sOutputFile=" + page.string(), pdf.string()},
         std::chrono::seconds(60)));
     // The list is back in its window, drawn again there.
-    EXPECT_EQ(document->GetListView()->GetSuperView(), document->GetWindow());
+    EXPECT_EQ(document->GetListView()->GetSuperView(), home);
     document->GetWindow()->Refresh();
     document->GetWindow()->UpdatePort();
     const std::vector<int> printed = DarkPixelsOfPage(page, 4);
