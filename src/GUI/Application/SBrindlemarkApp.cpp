@@ -42,6 +42,7 @@
 #include "GUI/ObjectCommands/SShapeRegistry.h"
 #include "GUI/Panes/BundleHelpers/SApplicationBundle.h"
 #include "GUI/Panes/MergeSource/SMergeDisconnectedDialog.h"
+#include "GUI/Printing/PaneConstruction/PrintingEngines.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/ScriptCommands/ScriptsMenu.h"
 #include "GUI/Sites/SVexLib.h"
@@ -182,6 +183,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     SQuilloryDoc::InstallDocumentEvents(&ClipboardEvents::Add);
     // Scripts reach the documents' panels, their sites and selection as objects.
     SPanelModelObject::InstallInDocuments();
+    // Each project type prints through its print layout engine.
+    InstallPrintingEngines();
     // and the selection's point size and a site's font as the font commands' properties.
     FontScripting::Install();
     // A project whose merge data file is missing asks for another one.

@@ -21,4 +21,7 @@ public:
     UInt32 GetFaceCount() const override { return 4; }
     bool HasSentiments() const override { return true; }
     bool UsesPrintMargins() const override { return false; }
+    SPrintingPane* MakePrintingPane(SQuilloryDoc* doc, SQuilloryPane* pane, SPrintSpec* spec,
+                                    GrafPtr port, bool printing, CardType cardType,
+                                    unsigned startFace) const override;
 };

@@ -12,4 +12,7 @@ public:
     bool CanStretch() const override { return false; }
     bool UsesLabelInfo() const override { return true; }
     bool UsesPrintMargins() const override { return false; }
+    SPrintingPane* MakePrintingPane(SQuilloryDoc* doc, SQuilloryPane* pane, SPrintSpec* spec,
+                                    GrafPtr port, bool printing, CardType cardType,
+                                    unsigned startFace) const override;
 };

@@ -54,11 +54,19 @@ public:
     virtual bool WarnIfMultiplePages() const { return false; }
     // A new printing pane of the type's print layout engine for the document, owned by the
     // caller: printing true for a print job, false for the preview; the face to start at. None
-    // while the program has no print layout engines.
+    // for a type without an engine, or while no engines are installed.
     virtual SPrintingPane* MakePrintingPane(SQuilloryDoc*, SQuilloryPane*, SPrintSpec*, GrafPtr,
                                             bool, CardType, unsigned) const {
         return nullptr;
     }
+
+    // The print layout engines the types make. The engines stand above the project types, so
+    // their layer installs the maker that builds them, as the program starts.
+    enum class PrintingEngine { sign, envelope, labels, halfFold, quadFold };
+    using PrintingEngineMaker = SPrintingPane* (*)(PrintingEngine, SQuilloryDoc*, SQuilloryPane*,
+                                                   SPrintSpec*, GrafPtr, bool printing,
+                                                   unsigned startFace);
+    static void InstallPrintingEngines(PrintingEngineMaker maker);
 
     // The kind's file name extension (at most three characters), or null.
     const char* GetFileExtension() const { return mFileExtension; }
@@ -67,6 +75,11 @@ public:
     static std::string GetFileExtensionFromType(OSType fileType);
 
 protected:
+    // The installed engine of the kind, or none.
+    static SPrintingPane* MakeEngine(PrintingEngine engine, SQuilloryDoc* doc, SQuilloryPane* pane,
+                                     SPrintSpec* spec, GrafPtr port, bool printing,
+                                     unsigned startFace);
+
     SModelType(OSType fileType, UInt16 mask, SInt16 margin, SPanel::BlankPanelCode panelCode,
                UInt16 printingFlags, bool canOverlap, SInt32 defaultSubCategory);
 

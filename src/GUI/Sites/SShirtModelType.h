@@ -11,6 +11,9 @@ public:
           mPreviewBackground(previewBackground) {}
 
     SInt16 GetPreviewBackground() const override { return mPreviewBackground; }
+    SPrintingPane* MakePrintingPane(SQuilloryDoc* doc, SQuilloryPane* pane, SPrintSpec* spec,
+                                    GrafPtr port, bool printing, CardType cardType,
+                                    unsigned startFace) const override;
     bool WarnIfMultiplePages() const override { return true; }
 
 private:

@@ -9,4 +9,7 @@ public:
     SSignModelType(OSType fileType, UInt16 mask, SInt16 margin, SPanel::BlankPanelCode panelCode,
                    UInt16 printingFlags, bool canOverlap)
         : SModelType(fileType, mask, margin, panelCode, printingFlags, canOverlap, 2) {}
+    SPrintingPane* MakePrintingPane(SQuilloryDoc* doc, SQuilloryPane* pane, SPrintSpec* spec,
+                                    GrafPtr port, bool printing, CardType cardType,
+                                    unsigned startFace) const override;
 };

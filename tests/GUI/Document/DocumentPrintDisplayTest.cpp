@@ -9,7 +9,7 @@
 
 #include "GUI/Document/StPrintSettings.h"
 #include "GUI/Printing/CustomPrintDialog/SCustomPrintDialog.h"
-#include "GUI/Printing/SLabelPrinter.h"
+#include "GUI/Printing/LayoutEngines/SLabelPrinter.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Printing/SPrintingPane.h"
 #include "GUI/Printing/SPrintout.h"
