@@ -317,21 +317,37 @@ void MakeSource(Source& source, const std::vector<MFileSpec>& files) {
 TEST_F(ContainerDisplay, ThreeLayoutFilesDroppedAtOnePlaceComeInReverseOrder) {
     int event = 0, error = 0, major = 0, minor = 0;
     ASSERT_TRUE(XTestQueryExtension(XDisplayOf(), &event, &error, &major, &minor)) << "needs XTest";
-    const std::vector<MFileSpec> files = {
-        WriteContainer("One", FourCC("LAYC"), {Sample("One", 1)}),
-        WriteContainer("Two", FourCC("LAYS"), {Sample("Two", 2)}),
-        WriteContainer("Three", FourCC("LAYC"), {Sample("Three", 3)})};
+    const MFileSpec one = WriteContainer("One", FourCC("LAYC"), {Sample("One", 1)});
+    const MFileSpec two = WriteContainer("Two", FourCC("LAYS"), {Sample("Two", 2)});
+    const MFileSpec three = WriteContainer("Three", FourCC("LAYC"), {Sample("Three", 3)});
+    WriteFile(Work() / "Damaged", "not a container");
+    MFileSpec damaged = In(Work(), "Damaged");
+    FInfo info{};
+    damaged.GetFinderInfo(info);
+    info.fdType = FourCC("LAYC");
+    damaged.SetFinderInfo(info);
     struct Case {
         const char* where;
+        std::vector<MFileSpec> files;
         SInt16 dropV;
         Names rows;
     };
+    // A damaged file among them is logged, and the others still come.
     for (const Case& c :
-         {Case{"the upper half of row 1", 3, {"Three", "Two", "One", "Base", "Last"}},
-          Case{"row 1's lower half, after it", 14, {"Base", "Three", "Two", "One", "Last"}}}) {
+         {Case{"the upper half of row 1",
+               {one, two, three},
+               3,
+               {"Three", "Two", "One", "Base", "Last"}},
+          Case{"row 1's lower half, after it",
+               {one, two, three},
+               14,
+               {"Base", "Three", "Two", "One", "Last"}},
+          Case{
+              "with a damaged file", {one, damaged, three}, 3, {"Three", "One", "Base", "Last"}}}) {
         SCOPED_TRACE(c.where);
+        const std::vector<MFileSpec>& files = c.files;
         const MFileSpec target =
-            WriteContainer("Layouts " + std::to_string(c.dropV), FourCC("LAYC"),
+            WriteContainer("Layouts " + std::to_string(c.dropV) + c.where, FourCC("LAYC"),
                            {Sample("Base", 8), Sample("Last", 9)});
         SVexResDocument* document = OpenShown(target);
         ASSERT_NE(document, nullptr);
@@ -354,9 +370,12 @@ TEST_F(ContainerDisplay, ThreeLayoutFilesDroppedAtOnePlaceComeInReverseOrder) {
             moveTo(sx + 40 + (dx - sx - 40) * step / 20, sy + 40 + (dy - sy - 40) * step / 20);
         RunEvents(200);
         XButton(false);
-        RunEvents(3000, [&] { return Rows(*document).size() == 5; });
+        RunEvents(3000, [&] { return Rows(*document).size() == c.rows.size(); });
         EXPECT_EQ(Rows(*document), c.rows);
         EXPECT_TRUE(document->IsModified());
+        const std::string log = TestFiles::ReadFile(Home() / "Documents" / "BMErrorLog.txt");
+        EXPECT_EQ(log.find("SVexResDocDropAttachment") != std::string::npos, c.files[1] == damaged)
+            << log;
         gtk_widget_destroy(source.window);
         RunEvents(50);
         SetDragTrackerForTests(&WalkDrag);

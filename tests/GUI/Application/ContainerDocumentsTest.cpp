@@ -363,6 +363,24 @@ TEST_F(ContainerDocuments, AnImportAtTheEndKeepsTheOrderOfItsFiles) {
     EXPECT_TRUE(document->IsModified());
 }
 
+// A damaged container among the files fails the event with the reader's 512, after the files
+// before it came.
+TEST_F(ContainerDocuments, AnImportOfADamagedContainerFailsWith512) {
+    SVexResDocument* document =
+        Open(WriteContainer("Layouts", FourCC("LAYC"), {Sample("Base", 9)}));
+    ASSERT_NE(document, nullptr);
+    const MFileSpec one = WriteContainer("One", FourCC("LAYC"), {Sample("One", 1)});
+    WriteFile(Work() / "Damaged", "not a container");
+    MFileSpec damaged = In(Work(), "Damaged");
+    FInfo info{};
+    damaged.GetFinderInfo(info);
+    info.fdType = FourCC("LAYC");
+    damaged.SetFinderInfo(info);
+    const MFileSpec three = WriteContainer("Three", FourCC("LAYC"), {Sample("Three", 3)});
+    EXPECT_EQ(SendImport(*document, *document, kAEEnd, {one, damaged, three}), 512);
+    EXPECT_EQ(Rows(*document), (std::vector<std::string>{"Base", "One"}));
+}
+
 TEST_F(ContainerDocuments, AFolderImportsItsFilesAndAGraphicsContainerAddsNothing) {
     SVexResDocument* document =
         Open(WriteContainer("Layouts", FourCC("LAYC"), {Sample("Base", 9)}));

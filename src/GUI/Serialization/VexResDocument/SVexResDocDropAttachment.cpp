@@ -1,10 +1,17 @@
 #include "GUI/Serialization/VexResDocument/SVexResDocDropAttachment.h"
 
+#include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
 #include "GUI/Serialization/ColumnView/SelfEvents.h"
 #include "GUI/Serialization/VexResDocument/SVexResDocument.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Framework/StAEDescriptor.h"
+
+namespace {
+
+constexpr const char* kLogSource = "GUI/Serialization/SVexResDocDropAttachment";
+
+} // namespace
 
 SVexResDocDropAttachment::SVexResDocDropAttachment() : SDropAttachment(flavorTypeHFS) {}
 
@@ -29,8 +36,14 @@ void SVexResDocDropAttachment::ReceiveDragItem(DragReference drag, DragAttribute
     MakeInsertionLocation(*target, position, location);
     LException::ThrowIfOSErr(AECreateList(nullptr, 0, false, &files));
     LException::ThrowIfOSErr(AEPutPtr(&files, 0, typeFSS, &file.fileSpec, sizeof file.fileSpec));
-    SendToSelf(SVexResDocument::kImportClass, SVexResDocument::kImportID,
-               {{keyDirectObject, &container.Get()},
-                {keyAEInsertHere, &location.Get()},
-                {SVexResDocument::keyFiles, &files.Get()}});
+    // A file that does not import (a damaged container) is logged, and the other files of the
+    // drop still come.
+    try {
+        SendToSelf(SVexResDocument::kImportClass, SVexResDocument::kImportID,
+                   {{keyDirectObject, &container.Get()},
+                    {keyAEInsertHere, &location.Get()},
+                    {SVexResDocument::keyFiles, &files.Get()}});
+    } catch (const LException& e) {
+        CReportError::ReportError(kLogSource, __LINE__, UInt32(e.GetErrorCode()));
+    }
 }

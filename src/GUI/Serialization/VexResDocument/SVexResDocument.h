@@ -115,6 +115,7 @@ public:
 
     virtual void DoAEImportFile(const FSSpec& file, DescType position, LModelObject* target,
                                 Boolean recurse);
+    // A container whose header cannot be read throws LException(512) and adds nothing.
     virtual void DoAEImportVexResFile(const FSSpec& file, DescType position, LModelObject* target);
     virtual void DoAEImportDirectory(const FSSpec& folder, DescType position, LModelObject* target,
                                      Boolean recurse);

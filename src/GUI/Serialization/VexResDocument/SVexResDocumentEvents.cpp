@@ -223,7 +223,13 @@ void SVexResDocument::DoAEImportDirectory(const FSSpec& folder, DescType positio
 
 void SVexResDocument::DoAEImportVexResFile(const FSSpec& file, DescType position,
                                            LModelObject* target) {
-    const std::vector<HORef<SVexResourceModelData>> entries = ReadEntries(file);
+    std::vector<HORef<SVexResourceModelData>> entries;
+    try {
+        entries = ReadEntries(file);
+    } catch (UInt16 code) {
+        // The event answers with the reader's failure.
+        LException::Throw(code);
+    }
     const bool replacing = position == kAEReplace && target != nullptr && HasSubModel(target);
     for (const HORef<SVexResourceModelData>& data : entries) {
         SVexResourceModelObject* entry = MakeEntry(data);
