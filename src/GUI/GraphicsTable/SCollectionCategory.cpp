@@ -1,5 +1,7 @@
 #include "GUI/GraphicsTable/SCollectionCategory.h"
 
+#include "GUI/GraphicsTable/SNamedCollectionNode.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -39,4 +41,33 @@ bool SCollectionCategory::UnloadSubNodes() {
     }
     mLoaded = false;
     return true;
+}
+
+namespace {
+
+// The node of the name in the sorted list, by the comparator of the list's first node.
+SCollectionCategory::NodeList::const_iterator Named(const SCollectionCategory::NodeList& list,
+                                                    const unsigned char* name) {
+    if (list.empty()) return list.end();
+    SNamedCollectionNode probe(name);
+    SCollectionNode* const key = &probe;
+    const std::unique_ptr<SCollectionNode::Compare> compare(list.front()->GetSortCompare());
+    const auto before = [&compare](SCollectionNode* a, SCollectionNode* b) {
+        return compare->compare(a, b);
+    };
+    const auto found = std::lower_bound(list.begin(), list.end(), key, before);
+    if (found == list.end() || before(key, *found)) return list.end();
+    return found;
+}
+
+} // namespace
+
+SCollectionCategory::NodeList::const_iterator
+SCollectionCategory::GetNamedSubCategory(const unsigned char* name) const {
+    return Named(mSubCategories, name);
+}
+
+SCollectionCategory::NodeList::const_iterator
+SCollectionCategory::GetNamedSubResource(const unsigned char* name) const {
+    return Named(mSubResources, name);
 }

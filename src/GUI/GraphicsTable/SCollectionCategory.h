@@ -24,7 +24,13 @@ public:
     // request to its sub-categories. True when anything was dropped.
     virtual bool UnloadSubNodes();
     virtual SInt32 GetDefaultSubCategory() const { return 0; }
+    // The sub-category of that length-byte name as the list's order finds it: the first that
+    // does not sort before a node of the name, when the name does not sort before it either;
+    // else the list's end (also of a list not loaded, then an empty list's).
+    virtual NodeList::const_iterator GetNamedSubCategory(const unsigned char* name) const;
     virtual SInt32 GetDefaultResource() const { return 0; }
+    // The same among the sub-resources.
+    virtual NodeList::const_iterator GetNamedSubResource(const unsigned char* name) const;
 
     bool IsLoaded() const { return mLoaded; }
     bool CanHaveSubCategories() const { return mCanHaveSubCategories; }

@@ -39,6 +39,19 @@ bool SCollectionNode::ContainsSubNode(const SCollectionNode* node) const {
     return std::find(mSubNodes.begin(), mSubNodes.end(), node) != mSubNodes.end();
 }
 
+HORef<MIconSuite> SCollectionNode::GetIcon() const {
+    return HORef<MIconSuite>(nullptr);
+}
+
+HORef<SCollectionNodeProperty> SCollectionNode::GetProperty(unsigned long key) const {
+    const auto found = mProperties.find(key);
+    return found != mProperties.end() ? found->second : HORef<SCollectionNodeProperty>(nullptr);
+}
+
+void SCollectionNode::SetProperty(unsigned long key, HORef<SCollectionNodeProperty> property) {
+    mProperties.insert_or_assign(key, property);
+}
+
 void SCollectionNode::MakeReference(MAERecord& record) const {
     if (mSuperNode != nullptr) mSuperNode->MakeReference(record);
 }

@@ -1,13 +1,18 @@
 #pragma once
 // A node of the catalogue tree: it owns its sub nodes, in the order they were added, and knows
 // its super node. A child joins a parent by calling its own SetSuperNode; the parent's
-// AddSubNode and RemoveSubNode are the hooks that call ends in.
+// AddSubNode and RemoveSubNode are the hooks that call ends in. A node carries shared
+// properties under 32-bit keys, at most one per key.
 
+#include "GUI/GraphicsTable/SCollectionNodeProperty.h"
 #include "Platform/Core/MacTypes.h"
+#include "Toolbox/Includes/HORef.h"
+#include "Toolbox/MIconSuite.h"
 
 class MAERecord;
 
 #include <cstddef>
+#include <map>
 #include <vector>
 
 class SCollectionNode {
@@ -30,13 +35,22 @@ public:
     virtual bool ContainsSubNode(const SCollectionNode* node) const;
     virtual std::size_t CountSubNodes() const { return mSubNodes.size(); }
     const std::vector<SCollectionNode*>& GetSubNodes() const { return mSubNodes; }
+    std::vector<SCollectionNode*>::const_iterator begin() const { return mSubNodes.begin(); }
+    std::vector<SCollectionNode*>::const_iterator end() const { return mSubNodes.end(); }
 
     // Writes the node's name into the buffer as a length-byte string and returns the buffer.
     virtual unsigned char* GetDescriptor(unsigned char* descriptor) const = 0;
+    // The node's icons; none here.
+    virtual HORef<MIconSuite> GetIcon() const;
 
     // Fills the record from which the node's collection finds the item again: the super node's
     // keys first (none at a root), then those a derived node adds after calling this one.
     virtual void MakeReference(MAERecord& record) const;
+
+    // The property of the key, or an empty holder.
+    virtual HORef<SCollectionNodeProperty> GetProperty(unsigned long key) const;
+    // Stores the property under the key in place of (and so releasing) an earlier one.
+    virtual void SetProperty(unsigned long key, HORef<SCollectionNodeProperty> property);
 
     // The order of nodes in a category: by descriptor, case ignored, diacritical marks
     // significant; in layout-sort mode by the text GetDescriptorForLayoutSort gives.
@@ -72,4 +86,5 @@ private:
     SCollectionNode* mSuperNode = nullptr;
     std::vector<SCollectionNode*> mSubNodes; // owned
     SInt32 mLockCount = 0;
+    std::map<unsigned long, HORef<SCollectionNodeProperty>> mProperties;
 };
