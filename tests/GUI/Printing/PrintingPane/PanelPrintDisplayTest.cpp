@@ -5,6 +5,7 @@
 // pictures a page holds).
 
 #include "PaneTestSupport.h"
+#include "PrintedPageSupport.h"
 
 #include "GUI/Printing/PrintTestSupport.h"
 #include "GUI/Printing/SPrintRegistry.h"
@@ -111,48 +112,6 @@ public:
     }
 };
 
-// A box of pixels, right and bottom exclusive; empty when right <= left.
-struct Box {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Box& b) {
-    return os << "(" << b.left << ", " << b.top << ") to (" << b.right << ", " << b.bottom << ")";
-}
-
-using ColourTest = bool (*)(unsigned pixel);
-
-bool Red(unsigned p) {
-    return (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) < 80 && (p & 0xFF) < 80;
-}
-bool Blue(unsigned p) {
-    return (p >> 16 & 0xFF) < 80 && (p >> 8 & 0xFF) < 80 && (p & 0xFF) > 200;
-}
-bool Inked(unsigned p) {
-    return (p & 0xFFFFFF) != 0xFFFFFF;
-}
-
-// The bounding box of the pixels that pass, within the area (the page by default).
-Box Find(const PdfPages::Page& page, ColourTest test, Box area = {0, 0, 100000, 100000}) {
-    Box found{100000, 100000, 0, 0};
-    for (int y = std::max(area.top, 0); y < std::min(area.bottom, page.Height()); ++y)
-        for (int x = std::max(area.left, 0); x < std::min(area.right, page.Width()); ++x)
-            if (test(page.Pixel(x, y))) {
-                found.left = std::min(found.left, x);
-                found.top = std::min(found.top, y);
-                found.right = std::max(found.right, x + 1);
-                found.bottom = std::max(found.bottom, y + 1);
-            }
-    return found.right > found.left ? found : Box{};
-}
-
-// Within one pixel on every side.
-bool Near(const Box& a, const Box& b) {
-    return std::abs(a.left - b.left) <= 1 && std::abs(a.top - b.top) <= 1 &&
-           std::abs(a.right - b.right) <= 1 && std::abs(a.bottom - b.bottom) <= 1;
-}
-
 // The pictures of a PDF file's pages as pdfimages lists them: width and height of each.
 std::vector<std::pair<int, int>> Pictures(const fs::path& pdf) {
     const fs::path listing = pdf.parent_path() / "pictures.txt";
@@ -200,22 +159,7 @@ protected:
     }
     fs::path Pdf() const { return mFolder / "job.pdf"; }
 
-    std::optional<ExceptionCode> Print(SPrintingPane& pane) {
-        mSpec.SetDestinationFile(Pdf().string());
-        std::unique_ptr<SPrintout> printout(
-            SPrintout::CreatePrintout(SPrintout::PPob_Printout, mSpec));
-        auto* box = dynamic_cast<LPlaceHolder*>(printout->FindPaneByID(SPrintout::kPlaceholderID));
-        EXPECT_NE(box, nullptr);
-        box->InstallOccupant(&pane);
-        std::optional<ExceptionCode> thrown;
-        try {
-            printout->DoPrintJob();
-        } catch (const LException& e) {
-            thrown = e.GetErrorCode();
-        }
-        box->RemoveOccupant();
-        return thrown;
-    }
+    std::optional<ExceptionCode> Print(SPrintingPane& pane) { return PrintJob(mSpec, pane, Pdf()); }
 
     // The first page of the job just printed, which has the pages given.
     PdfPages::Page Page(size_t sheets = 1) {
@@ -235,15 +179,6 @@ constexpr UInt8 kRed = 89, kBlue = 101;
 constexpr UInt16 kMarks = 0x0040, kCustom = 0x0080, kMinimal = 0x0100, kEqual = 0x0200,
                  kMonochrome = 0x0800, kMirror = 0x1000, kNeverRotate = 0x0010,
                  kAlwaysRotate = 0x0020;
-
-HORef<SSite> Rectangle(APoint centre, UInt16 length, UInt16 breadth, UInt8 colour) {
-    HORef<SSite> site = new SSite(kShapeSite, 0, centre, length, breadth, 1, nullptr);
-    site->GetSite().foreShape = 0;
-    for (UInt8& c : site->GetSite().colorSetColors)
-        c = colour;
-    site->SetNotDefaultColor();
-    return site;
-}
 
 // A project whose panel (width by height layout units) is a red rectangle with a blue square
 // of a quarter inch (18 dots) at its top left corner.
