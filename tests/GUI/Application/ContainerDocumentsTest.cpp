@@ -496,6 +496,34 @@ const MakeCase kMade[] = {
 
 INSTANTIATE_TEST_SUITE_P(Positions, MadeEntries, ::testing::ValuesIn(kMade), DescribedCaseName());
 
+// A new entry with a property it cannot take fails the event and leaves no entry behind.
+TEST_F(ContainerDocuments, AMadeEntryWhosePropertyIsRefusedIsNotKept) {
+    SVexResDocument* document = Open(WriteContainer("Layouts", FourCC("LAYC"), {kFour[0]}));
+    ASSERT_NE(document, nullptr);
+    StAEDescriptor location, reply;
+    Location(*document, kAEEnd, location);
+    MAERecord properties(nullptr, 0);
+    properties.PutKeyPtr(typeChar, "New", 3, pName);
+    properties.PutKeyPtr(typeChar, "not a number", 12, FourCC("VxRm"));
+    EXPECT_NE(SendMake(FourCC("cVxR"), properties, nullptr, &location.Get(), reply), noErr);
+    EXPECT_EQ(Rows(*document), (std::vector<std::string>{"Anemone"}));
+    EXPECT_EQ(EntriesOf(*document), (std::vector<Entry>{kFour[0]}));
+    EXPECT_FALSE(document->IsModified());
+}
+
+// Reverting to a file that no longer reads fails with the reader's 512 and keeps the entries.
+TEST_F(ContainerDocuments, RevertingToADamagedFileKeepsTheEntries) {
+    SVexResDocument* document = Open(WriteContainer("Flowers.gfx", FourCC("GRFX"), kFour));
+    ASSERT_NE(document, nullptr);
+    SelectRows(*document, {1});
+    document->ProcessCommand(cmd_Clear, nullptr);
+    WriteFile(Work() / "Flowers.gfx", "no longer a container");
+    EXPECT_THROW(document->DoRevert(), UInt16);
+    EXPECT_EQ(EntriesOf(*document), (std::vector<Entry>{kFour[1], kFour[2], kFour[3]}));
+    EXPECT_EQ(Rows(*document), NamesOf(EntriesOf(*document)));
+    EXPECT_TRUE(document->IsModified());
+}
+
 TEST_F(ContainerDocuments, TheSelectionIsReadAndSetAsSpecifiers) {
     SVexResDocument* document = Open(WriteContainer("Flowers.gfx", FourCC("GRFX"), kFour));
     ASSERT_NE(document, nullptr);

@@ -140,8 +140,10 @@ LModelObject* SVexResDocument::HandleCreateElementEvent(DescType elemClass, Desc
     if (elemClass != SVexResourceModelObject::cVexResource)
         return LSingleDoc::HandleCreateElementEvent(elemClass, insertPosition, target, event,
                                                     reply);
+    const Boolean wasModified = mIsModified;
     SVexResourceModelObject* entry = MakeEntry(nullptr);
-    // A property that cannot be set takes the new entry away again: it was never shown.
+    // A property that cannot be set takes the new entry away again: it was never shown, and
+    // the document is as it was.
     try {
         StAEDescriptor data;
         if (AEGetParamDesc(&event, keyData, typeWildCard, &data) == noErr) {
@@ -162,6 +164,7 @@ LModelObject* SVexResDocument::HandleCreateElementEvent(DescType elemClass, Desc
         }
     } catch (...) {
         delete entry;
+        SetModified(wasModified);
         throw;
     }
     SetModified(true);
