@@ -113,6 +113,13 @@ void DrawThemed(cairo_t* cr, Part part, const Rect& rect, const State& state) {
         gtk_render_arrow(arrow.get(), cr, G_PI, x + w - side - 6, y + (h - side) / 2, side);
         break;
     }
+    case Part::MenuArrow: {
+        StyleContext arrow = StyleFor({"button", "arrow"}, GTK_TYPE_BUTTON);
+        gtk_style_context_set_state(arrow.get(), flags);
+        const double side = std::min(w, h);
+        gtk_render_arrow(arrow.get(), cr, G_PI, x + (w - side) / 2, y + (h - side) / 2, side);
+        break;
+    }
     case Part::EditField:
         box(StyleFor({"entry"}, GTK_TYPE_ENTRY));
         break;
@@ -158,6 +165,17 @@ void DrawPlain(Part part, const Rect& rect, const State& state) {
     case Part::ListFrame:
         FrameRect(&r);
         break;
+    case Part::MenuArrow: {
+        // A triangle pointing down, as wide as the rectangle allows, in its middle.
+        const SInt16 width = SInt16(std::min(r.right - r.left, 2 * (r.bottom - r.top)) | 1);
+        const SInt16 left = SInt16((r.left + r.right - width) / 2);
+        const SInt16 top = SInt16((r.top + r.bottom - (width + 1) / 2) / 2);
+        for (SInt16 row = 0; row < (width + 1) / 2; ++row) {
+            MoveTo(SInt16(left + row), SInt16(top + row));
+            LineTo(SInt16(left + width - 1 - row), SInt16(top + row));
+        }
+        break;
+    }
     default:
         EraseRoundRect(&r, 8, 8);
         FrameRoundRect(&r, 8, 8);

@@ -20,6 +20,7 @@ enum class Part {
     GroupBox,    // the frame of a group
     ListFrame,   // the frame of a list or table
     Placard,     // a flat background
+    MenuArrow,   // the arrow that marks a button with a menu, pointing down
 };
 
 struct State {

@@ -193,16 +193,14 @@ void LBevelButton::DrawContent(const Rect& frame) const {
 }
 
 void LBevelButton::DrawMenuArrow(const Rect& frame) const {
-    // A small triangle pointing down, at the right or (centred glyph) in the middle.
+    // At the right, or (a centred arrow) in the middle.
     const SInt16 middle = SInt16((frame.top + frame.bottom) / 2);
     const SInt16 left = mCenterPopupGlyph ? SInt16((frame.left + frame.right - kArrowWidth) / 2)
                                           : SInt16(frame.right - kArrowRoom + 3);
-    PenState saved;
-    GetPenState(&saved);
-    PenNormal();
-    for (SInt16 row = 0; row < (kArrowWidth + 1) / 2; ++row) {
-        MoveTo(SInt16(left + row), SInt16(middle - 1 + row));
-        LineTo(SInt16(left + kArrowWidth - 1 - row), SInt16(middle - 1 + row));
-    }
-    SetPenState(&saved);
+    const Rect arrow{SInt16(middle - kArrowWidth / 2), left,
+                     SInt16(middle - kArrowWidth / 2 + kArrowWidth), SInt16(left + kArrowWidth)};
+    ControlTheme::State state;
+    state.enabled = IsEnabled();
+    state.active = IsActive();
+    ControlTheme::Draw(ControlTheme::Part::MenuArrow, arrow, state);
 }

@@ -47,6 +47,19 @@ protected:
                                     false));
     }
 
+    // The black pixels of the button drawn, in the room of a menu's arrow clear of the frame.
+    int DarkPixelsAtTheRight(LBevelButton& bevel) {
+        EXPECT_TRUE(bevel.FocusDraw());
+        bevel.Draw(nullptr);
+        Rect frame;
+        bevel.CalcPortFrameRect(frame);
+        int dark = 0;
+        for (SInt16 v = SInt16(frame.top + 3); v < frame.bottom - 3; ++v)
+            for (SInt16 h = SInt16(frame.right - 12); h < frame.right - 3; ++h)
+                dark += WindowTestSupport::PixelAt(dialog->GetMacWindow(), h, v) == 0 ? 1 : 0;
+        return dark;
+    }
+
     std::unique_ptr<LDialogBox> dialog;
     Recorder heard;
 };
@@ -99,6 +112,10 @@ TEST_F(BevelButtons, AMenuButtonTakesTheItemChosen) {
     Click(bevel, Middle(bevel));
     EXPECT_EQ(bevel.GetValue(), 3);
     EXPECT_EQ(heard.heard.size(), 1u);
+    // Its arrow is drawn at the right, inside the bevel; a button without a menu has none.
+    EXPECT_GT(DarkPixelsAtTheRight(bevel), 0);
+    EXPECT_EQ(
+        DarkPixelsAtTheRight(AddButton(kControlBehaviorPushbutton, kControlContentTextOnly, 0)), 0);
     // A menu id without a menu makes a plain button.
     EXPECT_FALSE(LBevelButton(BevelPane(), 0, kControlBevelButtonNormalBevelProc, 0, 0, 0, 0,
                               nullptr, 0, 999, 0)

@@ -3,6 +3,7 @@
 
 #include "ControlTestSupport.h"
 
+#include "Platform/Framework/Controls/LBevelButton.h"
 #include "Platform/Framework/Controls/LPopupButton.h"
 #include "Platform/Framework/Panes/LScrollBar.h"
 #include "Platform/Menus/MenusGtk.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 using namespace ControlTestSupport;
 using DisplayTestSupport::PumpUntil;
@@ -152,6 +154,24 @@ TEST_F(ControlsOnDisplay, EscapePressesTheCancelButton) {
     PressKey(GDK_KEY_Escape);
     EXPECT_TRUE(Heard(901));
     EXPECT_FALSE(Heard(900));
+}
+
+// A bevel button with a menu shows the theme's arrow at its right.
+TEST_F(ControlsOnDisplay, ABevelButtonWithAMenuShowsTheThemesArrow) {
+    const SPaneInfo info{'Bevl', 60, 40, true, true, {false, false, false, false}, 260, 10, 0, 0};
+    auto* bevel = new LBevelButton(info, 0, kControlBevelButtonNormalBevelProc, 0, 0, 0, 0, nullptr,
+                                   1, 300, 0);
+    bevel->PutInside(dialog.get(), false);
+    ASSERT_TRUE(bevel->IsMenuButton());
+    ASSERT_TRUE(bevel->FocusDraw());
+    bevel->Draw(nullptr);
+    Rect frame;
+    bevel->CalcPortFrameRect(frame);
+    const SInt16 middle = SInt16((frame.top + frame.bottom) / 2);
+    std::set<UInt32> colours;
+    for (SInt16 h = SInt16(frame.right - 12); h < frame.right - 3; ++h)
+        colours.insert(WindowTestSupport::PixelAt(dialog->GetMacWindow(), h, middle));
+    EXPECT_GT(colours.size(), 1u) << "no arrow drawn over the button's face";
 }
 
 // Scroll bars take the theme's look once the control panes are set up, and the thumb is drawn
