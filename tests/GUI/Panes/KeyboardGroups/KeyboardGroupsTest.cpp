@@ -58,10 +58,10 @@ public:
 };
 
 // A group of the buttons numbered 1..count, in columns.
-std::unique_ptr<SKeyboardRadioGroup> Group(int count, SInt32 columns) {
+std::unique_ptr<SKeyboardRadioGroup> Group(int count, SInt32 columns, PaneIDT firstOn = 0) {
     Bytes data;
     data.Pane('Grup', 200, 200).Long(200).Long(200).Long(0).Long(0).Long(1).Long(1).Short(0);
-    data.Long(0).Long(columns);
+    data.Long(SInt32(firstOn)).Long(columns);
     LDataStream stream = data.Stream();
     auto group = std::make_unique<SKeyboardRadioGroup>(&stream);
     for (int i = 1; i <= count; ++i)
@@ -137,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeyboardGroup, ANegativeColumnCountIsTakenAsNone) {
     EXPECT_EQ(Group(2, -1)->GetColumns(), 0);
+}
+
+// The layout names the button turned on first; an id of no button of the group turns none on.
+TEST(KeyboardGroup, TheLayoutsFirstButtonIsOn) {
+    EXPECT_EQ(Group(3, 3, 2)->GetCurrentRadioID(), PaneIDT(2));
+    EXPECT_EQ(Group(3, 3, 9)->GetCurrentRadioID(), PaneIDT(0));
 }
 
 // The arrows step the control of the id in the attachment's host, held in its range.
