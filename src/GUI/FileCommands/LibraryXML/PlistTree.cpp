@@ -32,6 +32,28 @@ CFStringRef NodeString(CFTreeRef node) {
     return CFXMLNodeGetString(CFXMLTreeGetNode(node));
 }
 
+std::optional<int> ChildNamed(CFTreeRef tree, CFStringRef name) {
+    const int count = int(CFTreeGetChildCount(tree));
+    for (int i = 0; i < count; ++i) {
+        CFXMLNodeRef node = CFXMLTreeGetNode(CFTreeGetChildAtIndex(tree, i));
+        if (node == nullptr) return std::nullopt;
+        if (SameText(CFXMLNodeGetString(node), name)) return i;
+    }
+    return -1;
+}
+
+std::optional<int> ValueOfKey(CFTreeRef dict, CFStringRef key) {
+    const int count = int(CFTreeGetChildCount(dict));
+    for (int i = 0; i < count; i += 2) {
+        CFTreeRef keyElement = CFTreeGetChildAtIndex(dict, i);
+        if (keyElement == nullptr) return std::nullopt;
+        CFStringRef text = NodeString(CFTreeGetChildAtIndex(keyElement, 0));
+        if (text == nullptr) return std::nullopt;
+        if (SameText(text, key)) return i + 1;
+    }
+    return -1;
+}
+
 std::u16string CharactersOf(CFStringRef text) {
     std::u16string characters(size_t(CFStringGetLength(text)), u'\0');
     if (!characters.empty())

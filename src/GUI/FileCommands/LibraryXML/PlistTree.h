@@ -6,6 +6,7 @@
 #include "Platform/CoreFoundation/Bundles/CFURL.h"
 #include "Platform/CoreFoundation/XML/CFXMLTree.h"
 
+#include <optional>
 #include <string>
 
 namespace PlistTree {
@@ -29,6 +30,12 @@ CFStringRef NodeString(CFTreeRef node);
 std::u16string CharactersOf(CFStringRef text);
 // A new string of the characters.
 CFStringRef StringOf(const std::u16string& characters);
+// The position of the first child whose node string is the name (-1 when none); none when a
+// child has no XML node.
+std::optional<int> ChildNamed(CFTreeRef tree, CFStringRef name);
+// The position of the value of the key in a dictionary, whose children alternate key elements
+// and values (-1 when the key is not there); none when a key element or its text is missing.
+std::optional<int> ValueOfKey(CFTreeRef dict, CFStringRef key);
 // The text read as a 32-bit decimal number; 0 for text that is none and for the two values an
 // overflow gives (the largest and the smallest).
 long IntegerOf(CFStringRef text);

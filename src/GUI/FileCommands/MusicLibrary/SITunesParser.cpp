@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,39 +27,14 @@ constexpr int kUnexpectedFailure = -1;
 
 const char* const kLibraryPath = "Music/iTunes/iTunes Music Library.xml";
 
-// The keys of the item kinds, by kind (kind 7 has none).
-const char* KeyOfKind(int kind) {
-    switch (kind) {
-    case SITunesParser::kTrackID:
-        return "Track ID";
-    case SITunesParser::kName:
-        return "Name";
-    case SITunesParser::kArtist:
-        return "Artist";
-    case SITunesParser::kAlbum:
-        return "Album";
-    case SITunesParser::kTotalTime:
-        return "Total Time";
-    case SITunesParser::kTrackNumber:
-        return "Track Number";
-    case SITunesParser::kTracks:
-        return "Tracks";
-    case SITunesParser::kPlaylists:
-        return "Playlists";
-    default:
-        return nullptr;
-    }
-}
-
-// The key of the kind as a string, made once; null for a kind without a key.
+// The keys of the item kinds as strings, by kind (kind 7 has none), made once; null for a kind
+// without a key.
 CFStringRef KeyTextOfKind(int kind) {
-    static const auto keys = [] {
-        std::vector<CFStringRef> made(SITunesParser::kPlaylists + 1, nullptr);
-        for (int k = 0; k < int(made.size()); ++k)
-            if (const char* key = KeyOfKind(k)) made[size_t(k)] = CFStringMakeConstantString(key);
-        return made;
-    }();
-    return kind >= 0 && kind < int(keys.size()) ? keys[size_t(kind)] : nullptr;
+    static const CFStringRef keys[] = {
+        nullptr,         CFSTR("Track ID"),   CFSTR("Name"),         CFSTR("Artist"),
+        CFSTR("Album"),  CFSTR("Total Time"), CFSTR("Track Number"), nullptr,
+        CFSTR("Tracks"), CFSTR("Playlists")};
+    return kind >= 0 && kind < int(std::size(keys)) ? keys[kind] : nullptr;
 }
 
 // The tags the reader looks for, made once.
@@ -171,48 +147,27 @@ void SITunesParser::EmptyTables() {
 
 bool SITunesParser::GetIndex(CFTreeRef node, CFStringRef nodeString, int& index) {
     index = -1;
-    try {
-        const int count = GetNumberOfChildNodes(node);
-        for (int i = 0; i < count; ++i) {
-            CFXMLNodeRef data = CFXMLTreeGetNode(CFTreeGetChildAtIndex(node, i));
-            if (data == nullptr) throw __LINE__;
-            if (SameText(CFXMLNodeGetString(data), nodeString)) {
-                index = i;
-                break;
-            }
-        }
-        return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    if (GetNumberOfChildNodes(node) < 0) return true;
+    const std::optional<int> found = ChildNamed(node, nodeString);
+    if (!found) {
+        CReportError::ReportError(__FILE__, __LINE__);
+        return false;
     }
-    return false;
+    index = *found;
+    return true;
 }
 
 bool SITunesParser::GetIndex(CFTreeRef dict, int kind, int& index) {
     index = -1;
-    try {
-        const CFStringRef keyText = KeyTextOfKind(kind);
-        if (keyText == nullptr) throw __LINE__;
-        const int count = GetNumberOfChildNodes(dict);
-        for (int i = 0; i < count; i += 2) {
-            CFTreeRef keyNode = CFTreeGetChildAtIndex(dict, i);
-            if (keyNode == nullptr) throw __LINE__;
-            CFStringRef text = NodeString(CFTreeGetChildAtIndex(keyNode, 0));
-            if (text == nullptr) throw __LINE__;
-            if (SameText(text, keyText)) {
-                index = i + 1;
-                break;
-            }
-        }
-        return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
+    const CFStringRef key = KeyTextOfKind(kind);
+    const std::optional<int> found =
+        key != nullptr && GetNumberOfChildNodes(dict) >= 0 ? ValueOfKey(dict, key) : std::nullopt;
+    if (!found) {
+        CReportError::ReportError(__FILE__, __LINE__);
+        return false;
     }
-    return false;
+    index = *found;
+    return true;
 }
 
 bool SITunesParser::GetItemValue(CFTreeRef dict, int kind, CFStringRef elementName,

@@ -99,43 +99,26 @@ bool SIPhotoParser::VerifyXMLTreeRef(CFTreeRef tree, int nodeType, int childCoun
 
 bool SIPhotoParser::GetIndex(CFTreeRef dict, int keyKind, int& index) {
     index = -1;
-    try {
-        const CFStringRef key = KeyText(keyKind);
-        if (key == nullptr) throw __LINE__;
-        const int count = GetNumberOfChildNodes(dict);
-        for (int i = 0; i < count; i += 2) {
-            CFTreeRef keyElement = CFTreeGetChildAtIndex(dict, i);
-            if (keyElement == nullptr) throw __LINE__;
-            CFStringRef text = NodeString(CFTreeGetChildAtIndex(keyElement, 0));
-            if (text == nullptr) throw __LINE__;
-            if (SameText(text, key)) {
-                index = i + 1;
-                break;
-            }
-        }
-        return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
+    const CFStringRef key = KeyText(keyKind);
+    const std::optional<int> found =
+        key != nullptr && GetNumberOfChildNodes(dict) >= 0 ? ValueOfKey(dict, key) : std::nullopt;
+    if (!found) {
+        CReportError::ReportError(__FILE__, __LINE__);
+        return false;
     }
-    return false;
+    index = *found;
+    return true;
 }
 
 bool SIPhotoParser::GetIndex(CFTreeRef tree, CFStringRef name, int& index) {
-    try {
-        const int count = GetNumberOfChildNodes(tree);
-        for (int i = 0; i < count; ++i) {
-            CFXMLNodeRef node = CFXMLTreeGetNode(CFTreeGetChildAtIndex(tree, i));
-            if (node == nullptr) throw __LINE__;
-            if (SameText(CFXMLNodeGetString(node), name)) {
-                index = i;
-                break;
-            }
-        }
-        return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
+    if (GetNumberOfChildNodes(tree) < 0) return true;
+    const std::optional<int> found = ChildNamed(tree, name);
+    if (!found) {
+        CReportError::ReportError(__FILE__, __LINE__);
+        return false;
     }
-    return false;
+    if (*found >= 0) index = *found;
+    return true;
 }
 
 bool SIPhotoParser::GetItemValue(CFTreeRef dict, int keyKind, CFStringRef elementName,
