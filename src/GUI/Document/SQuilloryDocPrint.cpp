@@ -68,6 +68,27 @@ void ClearSessionFailure(LPrintout& printout) {
     if (error != noErr && error != kPMCancel) PMSessionSetError(spec.GetPrintSession(), noErr);
 }
 
+// A two-sided card's pages are its sides: printing from page 2 prints the second side, whose
+// pane has one sheet, so that job's range starts at that sheet; the user's range comes back
+// after it.
+class StSecondSideRange {
+public:
+    StSecondSideRange(SPrintSpec& spec, bool secondSideOnly)
+        : mSpec(spec), mActive(secondSideOnly), mFirst(secondSideOnly ? spec.FirstPage() : 1) {
+        if (mActive) mSpec.SetFirstPage(1);
+    }
+    ~StSecondSideRange() {
+        if (mActive) mSpec.SetFirstPage(mFirst);
+    }
+    StSecondSideRange(const StSecondSideRange&) = delete;
+    StSecondSideRange& operator=(const StSecondSideRange&) = delete;
+
+private:
+    SPrintSpec& mSpec;
+    bool mActive;
+    SInt16 mFirst;
+};
+
 } // namespace
 
 SPrintingPane* SQuilloryDoc::MakePrintingPane(const SModelType* type, LPrintout* printout,
@@ -130,10 +151,12 @@ void SQuilloryDoc::PrintMergeLoop(LPlaceHolder* holder, HORef<SPrintingPane> pan
         SetCurrentRecord(record);
         // Each record starts at the first side: the second side's pane is the record's own.
         HORef<SPrintingPane> sides = pane;
+        const bool secondSideOnly = DuplexCard() && PrintRec()->FirstPage() == 2;
         if (DuplexCard()) {
             if (!PrintFirstSideAndAskAboutSecond(holder, sides, printout)) return;
             VoodooPrintCleanup();
         }
+        StSecondSideRange range(*PrintRec(), secondSideOnly);
         TryPrintResolutions(holder, sides, printout);
         ++record;
     } while (record <= last);
@@ -142,10 +165,12 @@ void SQuilloryDoc::PrintMergeLoop(LPlaceHolder* holder, HORef<SPrintingPane> pan
 void SQuilloryDoc::PrintNoMergeLoop(LPlaceHolder* holder, HORef<SPrintingPane> pane,
                                     HORef<SPrintout> printout) {
     SetCurrentRecord(GetFirstMergeRecord());
+    const bool secondSideOnly = DuplexCard() && PrintRec()->FirstPage() == 2;
     if (DuplexCard()) {
         if (!PrintFirstSideAndAskAboutSecond(holder, pane, printout)) return;
         VoodooPrintCleanup();
     }
+    StSecondSideRange range(*PrintRec(), secondSideOnly);
     TryPrintResolutions(holder, pane, printout);
 }
 

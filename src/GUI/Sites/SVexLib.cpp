@@ -96,6 +96,11 @@ void SVexLib::InitContextDrawDevice(CGContextRef context) {
     InitDrawDevice(kScreenDevice, &flags);
     theContext = context;
     ownContext = 0;
+    // The drawing's bounds are the current port's: the port of an earlier device may be gone
+    // (a printed page's is disposed with the page).
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    thePort = port;
 }
 
 void SVexLib::SaveTheContext() {

@@ -10,9 +10,12 @@
 #include "GUI/Document/StPrintSettings.h"
 #include "GUI/Printing/CustomPrintDialog/SCustomPrintDialog.h"
 #include "GUI/Printing/LayoutEngines/SLabelPrinter.h"
+#include "GUI/Printing/PaneConstruction/PrintingEngines.h"
+#include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Printing/SPrintingPane.h"
 #include "GUI/Printing/SPrintout.h"
+#include "GUI/Sites/SVexLib.h"
 #include "GUI/Utility/SDialogHandler.h"
 
 #include "Platform/Core/LException.h"
@@ -156,7 +159,8 @@ private:
     PaneLog& mLog;
 };
 
-enum class PaneKind { none, sheet, labels };
+// The tests' panes, or the project type's own print layout engine.
+enum class PaneKind { none, sheet, labels, engine };
 
 // A project document whose printing pane is the tests' and whose every job goes into the next
 // PDF file of the work folder; it counts the Print commands that reach it.
@@ -166,7 +170,7 @@ public:
             std::filesystem::path folder)
         : SQuilloryDoc(super, model, false, false), folder(std::move(folder)), mLog(log) {}
 
-    SPrintingPane* MakePrintingPane(const SModelType*, LPrintout* printout, bool printing,
+    SPrintingPane* MakePrintingPane(const SModelType* type, LPrintout* printout, bool printing,
                                     unsigned face) override {
         mLog.facesMade.push_back(face);
         if (!printing) {
@@ -183,6 +187,8 @@ public:
         case PaneKind::labels:
             return new TestPane<SLabelPrinter>(this, PrintRec(), printout->GetMacPort(), printing,
                                                face, mLog);
+        case PaneKind::engine:
+            return SQuilloryDoc::MakePrintingPane(type, printout, printing, face);
         default:
             return nullptr;
         }
@@ -688,6 +694,113 @@ TEST_F(DocumentPrint, TheMergeRangeChosenForThePreviewIsKept) {
     doc.InitMerge();
     EXPECT_TRUE(doc.CheckMergeRange());
     EXPECT_EQ(plan.shown, std::vector<ResIDT>{10230});
+}
+
+// The project types' own engines through the print loop: a two-sided half-fold card prints its
+// outside (faces 0 and 3, red), asks for the second side and prints its inside (faces 1 and 2,
+// blue), or only the inside from page 2; a label sheet with merge data prints one job, a label
+// a record.
+class DocumentPrintEngines : public DocumentPrint {
+protected:
+    void SetUp() override {
+        DocumentPrint::SetUp();
+        InstallPrintingEngines();
+        mLibrary = std::make_unique<SVexLib>();
+    }
+    void TearDown() override {
+        mLibrary.reset();
+        SModelType::InstallPrintingEngines(nullptr);
+        DocumentPrint::TearDown();
+    }
+    // The pages of the job, with whether each shows red and blue.
+    static std::vector<std::pair<bool, bool>> RedAndBlue(const std::filesystem::path& pdf) {
+        std::vector<std::pair<bool, bool>> pages;
+        for (const PdfPages::Page& page : PdfPages::Render(pdf, 18))
+            pages.emplace_back(PaneTest::Find(page, PaneTest::Red) != PaneTest::Box{},
+                               PaneTest::Find(page, PaneTest::Blue) != PaneTest::Box{});
+        return pages;
+    }
+
+    // The drawing library's session the engines draw the panels through.
+    std::unique_ptr<SVexLib> mLibrary;
+};
+
+constexpr UInt8 kRedInk = 89, kBlueInk = 101;
+
+TEST_F(DocumentPrintEngines, ATwoSidedCardPrintsItsOutsideThenItsInside) {
+    struct Case {
+        const char* name;
+        SInt16 firstPage;
+        std::vector<std::pair<ResIDT, DialogPlan::Answer>> answers;
+        std::vector<std::vector<std::pair<bool, bool>>> jobs;
+    };
+    const Case cases[] = {
+        {"both sides", 1, {{3000, Press('ok  ')}}, {{{true, false}}, {{false, true}}}},
+        {"from page 2: the inside only", 2, {}, {{{false, true}}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        TestDoc& doc = Make(true);
+        doc.kind = PaneKind::engine;
+        SQuilloryModel& model = *doc.GetPane()->Model();
+        for (UInt32 face = 0; face < 4; ++face) {
+            // The card's own flags: custom margins, which a greeting card takes as none, so
+            // that each side fills one sheet.
+            HORef<SPanel> panel = model.GetPanel(face);
+            panel->GetSiteList().push_back(
+                PaneTest::Rectangle({0, 0}, panel->LayoutWidth(), panel->LayoutHeight(),
+                                    face == 0 || face == 3 ? kRedInk : kBlueInk));
+        }
+        doc.PrintRec()->SetFirstPage(row.firstPage);
+        {
+            DialogPlan plan(row.answers);
+            doc.DoPrint();
+        }
+        ASSERT_EQ(doc.jobs.size(), row.jobs.size());
+        for (size_t j = 0; j < doc.jobs.size(); ++j) {
+            EXPECT_EQ(RedAndBlue(doc.jobs[j]), row.jobs[j]) << "job " << j + 1;
+            std::filesystem::remove(doc.jobs[j]);
+        }
+        // The job from page 2 printed the second side's one sheet; the range is the user's
+        // again.
+        EXPECT_EQ(doc.PrintRec()->FirstPage(), row.firstPage);
+        delete &doc;
+    }
+}
+
+// Records 1 to 4 of the merge file on a sheet of 3 by 10 labels of 2 by 1 inches: one job of one
+// sheet whose first four cells are printed.
+TEST_F(DocumentPrintEngines, ALabelSheetWithMergeDataPrintsOneJob) {
+    HORef<SQuilloryModel> model =
+        new SQuilloryModel(sLabel.GetPanelType(0, 0), "Times", &sLabel, 0);
+    HORef<SPanel> panel = model->Panel();
+    panel->SetLayoutWidth(512);
+    panel->SetLayoutHeight(256);
+    panel->SetSourceMap(0);
+    panel->SetPrintingFlags(0x0410);
+    LabelSpecFormat sheet{};
+    sheet.columns = 3;
+    sheet.rows = 10;
+    sheet.topMargin = 256;
+    sheet.leftMargin = 256;
+    panel->SetLabelSpec(sheet);
+    panel->GetSiteList().push_back(PaneTest::Rectangle({0, 0}, 512, 256, kRedInk));
+    TestDoc& doc = *new TestDoc(&mApp, model, mLog, Work());
+    doc.kind = PaneKind::engine;
+    Merge(doc, 1, 4);
+    SPrintRegistry::SetAllTiles(0);
+    SPrintRegistry::SetTileRange(0, 0, 0, 0);
+    doc.DoPrint();
+    SPrintRegistry::SetAllTiles(1);
+    ASSERT_EQ(doc.jobs.size(), 1u);
+    const std::vector<PdfPages::Page> pages = PdfPages::Render(doc.jobs[0], 72);
+    ASSERT_EQ(pages.size(), 1u);
+    // Cell n's centre: an inch in, plus 144 dots a column and 72 a row, plus half a label.
+    for (int cell = 0; cell < 6; ++cell) {
+        const int x = 72 + 144 * (cell % 3) + 72, y = 72 + 72 * (cell / 3) + 36;
+        EXPECT_EQ(PaneTest::Red(pages[0].Pixel(x, y)), cell < 4) << "cell " << cell;
+    }
+    delete &doc;
 }
 
 } // namespace

@@ -244,6 +244,26 @@ TEST_F(Session, AGivenContextStaysTheCallers) {
     EXPECT_EQ(QDEndCGContext(other, &given), noErr);
 }
 
+// The port of an earlier device may be gone by the time a context is given: the given
+// context's drawing takes its bounds from the current port instead.
+TEST_F(Session, AGivenContextDrawsOnTheCurrentPort) {
+    SVexLib session;
+    {
+        TestWorld gone(kBounds);
+        session.InitStandardDrawDevice(1);
+        session.CloseDrawDevice();
+    }
+    TestWorld current(kBounds);
+    CGContextRef given = nullptr;
+    ASSERT_EQ(QDBeginCGContext(current, &given), noErr);
+    session.InitContextDrawDevice(given);
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    EXPECT_EQ(thePort, port);
+    session.CloseDrawDevice();
+    EXPECT_EQ(QDEndCGContext(current, &given), noErr);
+}
+
 TEST_F(Session, KeepsTheContextAndTheDrawingBounds) {
     SVexLib session;
     CGContextRef kept = reinterpret_cast<CGContextRef>(&lastBlock);

@@ -11,6 +11,7 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Framework/Panes/LPlaceHolder.h"
 #include "Platform/Printing/PdfPages.h"
+#include "Platform/QuickDraw/QDPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,16 @@
 
 namespace PaneTest {
 
-// Prints the pane through a printout into the PDF file; the code of a job that throws.
+// Prints the pane through a printout into the PDF file; the code of a job that throws. The
+// current port is the caller's again afterwards, not the job's last page.
 inline std::optional<ExceptionCode> PrintJob(SPrintSpec& spec, SPrintingPane& pane,
                                              const std::filesystem::path& pdf) {
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    struct Restore {
+        GrafPtr port;
+        ~Restore() { SetPort(port); }
+    } restore{port};
     spec.SetDestinationFile(pdf.string());
     std::unique_ptr<SPrintout> printout(SPrintout::CreatePrintout(SPrintout::PPob_Printout, spec));
     auto* box = dynamic_cast<LPlaceHolder*>(printout->FindPaneByID(SPrintout::kPlaceholderID));
