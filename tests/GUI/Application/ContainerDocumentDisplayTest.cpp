@@ -7,6 +7,8 @@
 
 #include "ContainerDocumentSupport.h"
 
+#include "GUI/Serialization/ColumnView/WindowInputSupport.h"
+
 #include "GUI/Document/DialogDriver.h"
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
 
@@ -32,6 +34,7 @@ namespace {
 
 using namespace ContainerDocumentTest;
 using namespace DialogSteps;
+using namespace WindowInputSupport;
 using DisplayTestSupport::PumpUntil;
 using Names = std::vector<std::string>;
 
@@ -47,57 +50,10 @@ Walk gWalk;
 
 OSErr WalkDrag(DragRef drag, const EventRecord*, RgnHandle) {
     ++gWalk.drags;
-    WindowRef current = nullptr;
-    for (Point p : gWalk.path) {
-        WindowRef under = nullptr;
-        FindWindow(p, &under);
-        DragSetMouse(drag, p);
-        if (under != current) {
-            if (current != nullptr) DragTrack(current, kDragTrackingLeaveWindow, drag);
-            current = under;
-            if (current != nullptr) DragTrack(current, kDragTrackingEnterWindow, drag);
-        }
-        if (current != nullptr) DragTrack(current, kDragTrackingInWindow, drag);
-    }
+    WindowRef current = WalkDragOver(drag, gWalk.path);
     if (current == nullptr) return userCanceledErr;
     DragTrack(current, kDragTrackingLeaveWindow, drag);
     return DragReceive(current, drag);
-}
-
-// Clicks and updates of the program's windows, for the time given or until done.
-void RunEvents(
-    int ms, const std::function<bool()>& done = [] { return false; }) {
-    PumpUntil(
-        [&] {
-            EventRecord event;
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {
-                if (event.what == updateEvt) {
-                    auto window = reinterpret_cast<WindowRef>(event.message);
-                    if (LWindow* object = LWindow::FetchWindowObject(window)) object->UpdatePort();
-                } else if (event.what == mouseDown) {
-                    WindowRef window = nullptr;
-                    const WindowPartCode part = FindWindow(event.where, &window);
-                    if (LWindow* object = LWindow::FetchWindowObject(window))
-                        object->HandleClick(event, part);
-                }
-            }
-            return done();
-        },
-        ms);
-}
-
-::Display* XDisplayOf() {
-    return gdk_x11_display_get_xdisplay(gdk_display_get_default());
-}
-
-void XMotion(int h, int v) {
-    XTestFakeMotionEvent(XDisplayOf(), -1, h, v, CurrentTime);
-    XFlush(XDisplayOf());
-}
-
-void XButton(bool press) {
-    XTestFakeButtonEvent(XDisplayOf(), 1, press, CurrentTime);
-    XFlush(XDisplayOf());
 }
 
 // The screen point of a point of the window's content.

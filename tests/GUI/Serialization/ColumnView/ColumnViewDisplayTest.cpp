@@ -5,6 +5,7 @@
 // flavor that are not this process's rows of a container that still holds them.
 
 #include "ColumnViewSupport.h"
+#include "WindowInputSupport.h"
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Drag/Drag.h"
@@ -24,6 +25,7 @@
 
 using namespace ColumnViewTest;
 using DisplayTestSupport::PumpUntil;
+using namespace WindowInputSupport;
 
 namespace {
 
@@ -57,59 +59,11 @@ OSErr WalkDrag(DragRef drag, const EventRecord*, RgnHandle region) {
     Size size = 0;
     gWalk.rowsFlavor = GetFlavorDataSize(drag, 1, cEntry, &size);
     gWalk.secondFlavor = GetFlavorDataSize(drag, 1, FourCC("fdtt"), &size);
-    WindowRef current = nullptr;
-    for (Point p : gWalk.path) {
-        WindowRef under = nullptr;
-        FindWindow(p, &under);
-        DragSetMouse(drag, p);
-        if (under != current) {
-            if (current != nullptr) DragTrack(current, kDragTrackingLeaveWindow, drag);
-            current = under;
-            if (current != nullptr) DragTrack(current, kDragTrackingEnterWindow, drag);
-        }
-        if (current != nullptr) DragTrack(current, kDragTrackingInWindow, drag);
-        if (gWalk.afterStep) gWalk.afterStep();
-    }
+    WindowRef current = WalkDragOver(drag, gWalk.path, gWalk.afterStep);
     if (current == nullptr) return userCanceledErr;
     DragTrack(current, kDragTrackingLeaveWindow, drag);
     if (!gWalk.drop) return userCanceledErr;
     return DragReceive(current, drag);
-}
-
-// Clicks, keys and updates of the program's windows, for the time given.
-void RunEvents(
-    int ms, const std::function<bool()>& done = [] { return false; }) {
-    PumpUntil(
-        [&] {
-            EventRecord event;
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {
-                if (event.what == updateEvt) {
-                    auto window = reinterpret_cast<WindowRef>(event.message);
-                    if (LWindow* object = LWindow::FetchWindowObject(window)) object->UpdatePort();
-                } else if (event.what == mouseDown) {
-                    WindowRef window = nullptr;
-                    const WindowPartCode part = FindWindow(event.where, &window);
-                    if (LWindow* object = LWindow::FetchWindowObject(window))
-                        object->HandleClick(event, part);
-                }
-            }
-            return done();
-        },
-        ms);
-}
-
-::Display* XDisplayOf() {
-    return gdk_x11_display_get_xdisplay(gdk_display_get_default());
-}
-
-void XMotion(int h, int v) {
-    XTestFakeMotionEvent(XDisplayOf(), -1, h, v, CurrentTime);
-    XFlush(XDisplayOf());
-}
-
-void XButton(bool press) {
-    XTestFakeButtonEvent(XDisplayOf(), 1, press, CurrentTime);
-    XFlush(XDisplayOf());
 }
 
 class Counter : public LListener {
