@@ -120,7 +120,10 @@ GdkWindow* Toplevel(GdkWindow* window) {
 
 void HandleGdkEvent(GdkEvent* event, gpointer) {
     GdkWindow* window = event->any.window;
-    if (event->type == GDK_DESTROY && Focused().erase(window) != 0) sFocusChanged = true;
+    if (event->type == GDK_DESTROY) {
+        if (Focused().erase(window) != 0) sFocusChanged = true;
+        EventsInputMethod::Forget(window);
+    }
     if (EventsGdkIsOwnWindow(window)) {
         EventRecord record{};
         switch (event->type) {
@@ -202,6 +205,7 @@ void EventsGdkMarkOwnWindow(GtkWidget* toplevel) {
 void EventsGdkForgetWindow(GtkWidget* toplevel) {
     GdkWindow* window = gtk_widget_get_window(toplevel);
     if (window != nullptr && Focused().erase(window) != 0) sFocusChanged = true;
+    EventsInputMethod::Forget(window);
 }
 
 bool EventsGdkIsOwnWindow(GdkWindow* window) {

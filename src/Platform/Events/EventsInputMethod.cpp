@@ -9,6 +9,8 @@
 namespace {
 
 GtkIMContext* sContext = nullptr;
+// The toplevel the input method works for now.
+GdkWindow* sClient = nullptr;
 // While a key is being filtered, what the input method commits is gathered here.
 bool sFiltering = false;
 std::string sCommitted;
@@ -46,6 +48,12 @@ GtkIMContext* Context() {
     return sContext;
 }
 
+void SetClient(GdkWindow* toplevel) {
+    if (toplevel == sClient) return;
+    sClient = toplevel;
+    gtk_im_context_set_client_window(Context(), toplevel);
+}
+
 } // namespace
 
 namespace EventsInputMethod {
@@ -54,7 +62,7 @@ bool Filter(GdkEventKey& key) {
     if (key.state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK | GDK_MOD4_MASK))
         return false;
     GtkIMContext* context = Context();
-    gtk_im_context_set_client_window(context, gdk_window_get_toplevel(key.window));
+    SetClient(gdk_window_get_toplevel(key.window));
     sFiltering = true;
     sCommitted.clear();
     const bool taken = gtk_im_context_filter_keypress(context, &key);
@@ -73,11 +81,15 @@ bool Filter(GdkEventKey& key) {
 void Focus(GdkWindow* toplevel, bool in) {
     GtkIMContext* context = Context();
     if (in) {
-        gtk_im_context_set_client_window(context, toplevel);
+        SetClient(toplevel);
         gtk_im_context_focus_in(context);
     } else {
         gtk_im_context_focus_out(context);
     }
+}
+
+void Forget(GdkWindow* toplevel) {
+    if (sContext != nullptr && toplevel == sClient) SetClient(nullptr);
 }
 
 } // namespace EventsInputMethod

@@ -15,5 +15,7 @@ namespace EventsInputMethod {
 bool Filter(GdkEventKey& key);
 // The toplevel gained or lost the keyboard focus.
 void Focus(GdkWindow* toplevel, bool in);
+// The toplevel is going: the input method lets go of it.
+void Forget(GdkWindow* toplevel);
 
 } // namespace EventsInputMethod
