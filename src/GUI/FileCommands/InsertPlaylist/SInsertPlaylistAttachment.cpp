@@ -1,6 +1,7 @@
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Application/ReportError/LogFailures.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/EditCommands/Actions/SPasteTextAction.h"
@@ -63,7 +64,7 @@ void SInsertPlaylistAttachment::FindCommandStatus(SCommandStatus& status) {
 }
 
 void SInsertPlaylistAttachment::ExecuteCommand(SInt32 /*param*/) {
-    try {
+    LogFailures(__FILE__, [&] {
         InitCursor();
         MCursor watch(watchCursor);
         watch.Use();
@@ -78,18 +79,15 @@ void SInsertPlaylistAttachment::ExecuteCommand(SInt32 /*param*/) {
             throw __LINE__;
         if (artist != nullptr && !InsertTextSite(artist)) throw __LINE__;
         if (albumOrPlaylist != nullptr && !InsertTextSite(albumOrPlaylist)) throw __LINE__;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, -1);
-    }
+        return true;
+    });
     InitCursor();
 }
 
 bool SInsertPlaylistAttachment::InitializeSitePlacementInfo(CFStringRef tracks, CFStringRef artist,
                                                             CFStringRef albumOrPlaylist,
                                                             bool multiple) {
-    try {
+    return LogFailures(__FILE__, [&] {
         SQuilloryPane* pane = GetPane();
         if (pane == nullptr || pane->Model() == nullptr) throw __LINE__;
         HORef<SPanel> panel = pane->Model()->Panel();
@@ -111,10 +109,7 @@ bool SInsertPlaylistAttachment::InitializeSitePlacementInfo(CFStringRef tracks, 
         mWidth = UInt16(size.x);
         mHeight = UInt16(mStep);
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    }
-    return false;
+    });
 }
 
 void SInsertPlaylistAttachment::InsertSite(const char* macRoman, bool asLine) {
@@ -136,21 +131,18 @@ void SInsertPlaylistAttachment::InsertSite(const char* macRoman, bool asLine) {
 }
 
 bool SInsertPlaylistAttachment::InsertTextSite(CFStringRef text) {
-    try {
+    return LogFailures(__FILE__, [&] {
         if (text == nullptr || GetPane() == nullptr || GetPane()->Model() == nullptr)
             throw __LINE__;
         const std::vector<char> bytes = MacRoman(text);
         if (bytes.empty()) throw __LINE__;
         InsertSite(bytes.data(), false);
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    }
-    return false;
+    });
 }
 
 bool SInsertPlaylistAttachment::InsertTextSites(CFStringRef text) {
-    try {
+    return LogFailures(__FILE__, [&] {
         if (text == nullptr || GetPane() == nullptr || GetPane()->Model() == nullptr)
             throw __LINE__;
         const StReleased lines{Lines(text)};
@@ -162,8 +154,5 @@ bool SInsertPlaylistAttachment::InsertTextSites(CFStringRef text) {
             InsertSite(bytes.data(), true);
         }
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    }
-    return false;
+    });
 }

@@ -1,6 +1,7 @@
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistDialogManager.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Application/ReportError/LogFailures.h"
 #include "GUI/FileCommands/InsertPlaylist/InsertPlaylistCallbacks.h"
 #include "GUI/FileCommands/MusicLibrary/SITunesParser.h"
 #include "GUI/Panes/BundleHelpers/SApplicationBundle.h"
@@ -55,7 +56,7 @@ SInsertPlaylistDialogManager::~SInsertPlaylistDialogManager() {
 }
 
 bool SInsertPlaylistDialogManager::ExecuteInsertPlaylistDialog(const SQuilloryDoc* doc) {
-    try {
+    const bool ran = LogFailures(__FILE__, [&] {
         ShowWatch();
         CFBundleRef bundle = SApplicationBundle::Get();
         if (doc == nullptr || bundle == nullptr) throw __LINE__;
@@ -94,11 +95,8 @@ bool SInsertPlaylistDialogManager::ExecuteInsertPlaylistDialog(const SQuilloryDo
         g_strRefArtistInsertPlaylist = g_strRefAlbumOrPlaylistInsertPlaylist =
             g_strRefTrackInformationInsertPlaylist = nullptr;
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, -1);
-    }
+    });
+    if (ran) return true;
     ResetInsertPlaylistTexts();
     return false;
 }
@@ -111,7 +109,7 @@ void SInsertPlaylistDialogManager::GetText(CFStringRef& artist, CFStringRef& alb
 }
 
 bool SInsertPlaylistDialogManager::TrimTabs(CFStringRef& text) {
-    try {
+    return LogFailures(__FILE__, [&] {
         if (text == nullptr) throw __LINE__;
         const std::u16string characters = CharactersOf(text);
         size_t from = 0, to = characters.size();
@@ -119,14 +117,11 @@ bool SInsertPlaylistDialogManager::TrimTabs(CFStringRef& text) {
         if (from < to && characters[to - 1] == u'\t') --to;
         ReplaceBySlice(text, characters, from, to);
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    }
-    return false;
+    });
 }
 
 bool SInsertPlaylistDialogManager::TrimChars(CFStringRef* text) {
-    try {
+    return LogFailures(__FILE__, [&] {
         if (text == nullptr || *text == nullptr) throw __LINE__;
         const std::u16string characters = CharactersOf(*text);
         size_t from = 0, to = characters.size();
@@ -136,8 +131,5 @@ bool SInsertPlaylistDialogManager::TrimChars(CFStringRef* text) {
             --to;
         ReplaceBySlice(*text, characters, from, to);
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    }
-    return false;
+    });
 }

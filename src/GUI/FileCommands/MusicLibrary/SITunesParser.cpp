@@ -1,6 +1,7 @@
 #include "GUI/FileCommands/MusicLibrary/SITunesParser.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Application/ReportError/LogFailures.h"
 #include "GUI/FileCommands/LibraryXML/PlistTree.h"
 
 #include <algorithm>
@@ -21,9 +22,6 @@ CFXMLTreeRef SITunesParser::sDocument = nullptr;
 using namespace PlistTree;
 
 namespace {
-
-// The number logged for a failure that is not one of the operation's own checks.
-constexpr int kUnexpectedFailure = -1;
 
 const char* const kLibraryPath = "Music/iTunes/iTunes Music Library.xml";
 
@@ -74,7 +72,7 @@ bool SITunesParser::GetXMLURL(CFURLRef& url) {
 }
 
 bool SITunesParser::ITunesXMLExists() {
-    try {
+    return LogFailures(__FILE__, [&] {
         CFURLRef url = nullptr;
         if (!GetXMLURL(url)) return false;
         CFHolder urlHolder(url);
@@ -85,12 +83,7 @@ bool SITunesParser::ITunesXMLExists() {
         if (tree == nullptr) return false;
         CFHolder treeHolder(tree);
         return VerifyXMLTreeRef(tree, kCFXMLNodeTypeDocument, 2, nullptr, true);
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 int SITunesParser::GetNumberOfChildNodes(CFTreeRef node) {
@@ -103,7 +96,7 @@ int SITunesParser::GetNumberOfChildNodes(CFTreeRef node) {
 
 bool SITunesParser::VerifyXMLTreeRef(CFTreeRef node, int nodeType, int childCount,
                                      CFStringRef nodeString, bool reportMismatch) {
-    try {
+    return LogFailures(__FILE__, [&] {
         if (node == nullptr) return false;
         if (childCount >= 0 && GetNumberOfChildNodes(node) != childCount) throw __LINE__;
         CFXMLNodeRef data = CFXMLTreeGetNode(node);
@@ -114,12 +107,7 @@ bool SITunesParser::VerifyXMLTreeRef(CFTreeRef node, int nodeType, int childCoun
             return false;
         }
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 SITunesParser::SITunesParser() {
@@ -173,7 +161,7 @@ bool SITunesParser::GetIndex(CFTreeRef dict, int kind, int& index) {
 bool SITunesParser::GetItemValue(CFTreeRef dict, int kind, CFStringRef elementName,
                                  CFStringRef& text) {
     text = CFSTR("");
-    try {
+    return LogFailures(__FILE__, [&] {
         int position = 1;
         if (kind != kFirstValue && !GetIndex(dict, kind, position)) return false;
         if (position < 0) return true;
@@ -183,12 +171,7 @@ bool SITunesParser::GetItemValue(CFTreeRef dict, int kind, CFStringRef elementNa
         if (!VerifyXMLTreeRef(content, kCFXMLNodeTypeText, -1, nullptr, true)) return true;
         if (CFStringRef found = NodeString(content)) text = found;
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SITunesParser::GetItemValue(CFTreeRef dict, int kind, CFStringRef elementName, long& value) {
@@ -200,23 +183,18 @@ bool SITunesParser::GetItemValue(CFTreeRef dict, int kind, CFStringRef elementNa
 }
 
 bool SITunesParser::AddTrack(SITunesTrack::_TrackInfo* info) {
-    try {
+    return LogFailures(__FILE__, [&] {
         if (info == nullptr) throw __LINE__;
         auto* track = new SITunesTrack(info);
         SITunesTrack*& entry = m_trackMap[info->trackID];
         delete entry; // a later track of the same ID replaces the earlier
         entry = track;
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SITunesParser::GetTracks(CFTreeRef tracks) {
-    try {
+    return LogFailures(__FILE__, [&] {
         const int count = GetNumberOfChildNodes(tracks) / 2;
         for (int i = 0; i < count; ++i) {
             CFTreeRef dict = CFTreeGetChildAtIndex(tracks, 2 * i + 1);
@@ -235,16 +213,11 @@ bool SITunesParser::GetTracks(CFTreeRef tracks) {
             if (!AddTrack(&info)) throw __LINE__;
         }
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SITunesParser::GetPlaylists(CFTreeRef playlists) {
-    try {
+    return LogFailures(__FILE__, [&] {
         const int count = GetNumberOfChildNodes(playlists);
         for (int p = 0; p < count; ++p) {
             CFTreeRef dict = CFTreeGetChildAtIndex(playlists, p);
@@ -270,16 +243,11 @@ bool SITunesParser::GetPlaylists(CFTreeRef playlists) {
             }
         }
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SITunesParser::GroupTracks(NamedList& table, CFStringRef (SITunesTrack::*field)() const) {
-    try {
+    return LogFailures(__FILE__, [&] {
         // The names of the table are distinct, so the first equal one in table order is the
         // one the index finds.
         std::unordered_map<std::u16string, size_t> index;
@@ -294,12 +262,7 @@ bool SITunesParser::GroupTracks(NamedList& table, CFStringRef (SITunesTrack::*fi
             table[entry->second].ids.push_back(id);
         }
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SITunesParser::GetAlbums() {
@@ -311,7 +274,7 @@ bool SITunesParser::GetArtists() {
 }
 
 bool SITunesParser::ParseITunesXML() {
-    try {
+    return LogFailures(__FILE__, [&] {
         CFURLRef url = nullptr;
         if (!GetXMLURL(url)) return false;
         CFHolder urlHolder(url);
@@ -340,17 +303,12 @@ bool SITunesParser::ParseITunesXML() {
         if (!VerifyXMLTreeRef(playlists, kCFXMLNodeTypeElement, -1, CFSTR("array"), true))
             throw __LINE__;
         return GetPlaylists(playlists);
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SITunesParser::ConvertTimeToString(int milliseconds, CFStringRef& text) {
     text = nullptr;
-    try {
+    return LogFailures(__FILE__, [&] {
         if (milliseconds < 0) throw __LINE__;
         const int s = milliseconds / 1000, m = s / 60, h = m / 60;
         char buffer[32];
@@ -361,18 +319,13 @@ bool SITunesParser::ConvertTimeToString(int milliseconds, CFStringRef& text) {
         text = CFStringCreateWithCString(kCFAllocatorDefault, buffer, kCFStringEncodingMacRoman);
         if (text == nullptr) throw __LINE__;
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SITunesParser::GetITunesInformation(CFStringRef& playlists, CFStringRef& artists,
                                          CFStringRef& albums, CFStringRef& playlistInformation) {
     playlists = artists = albums = playlistInformation = nullptr;
-    try {
+    return LogFailures(__FILE__, [&] {
         const std::u16string separator = u"\", \"";
         std::u16string blocks;
         for (const NamedTracks& playlist : m_playlistMap) {
@@ -400,10 +353,5 @@ bool SITunesParser::GetITunesInformation(CFStringRef& playlists, CFStringRef& ar
         albums = StringOf(JoinedNames(m_albumMap));
         playlistInformation = StringOf(blocks);
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }

@@ -1,6 +1,7 @@
 #include "GUI/FileCommands/PhotoLibrary/SIPhotoParser.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Application/ReportError/LogFailures.h"
 #include "GUI/FileCommands/LibraryXML/PlistTree.h"
 
 #include <climits>
@@ -14,7 +15,6 @@ CFXMLTreeRef SIPhotoParser::sDocument = nullptr;
 
 namespace {
 
-constexpr int kUnexpectedFailure = -1;
 const char* const kLibraryPath = "Pictures/iPhoto Library/AlbumData.xml";
 
 CFStringRef KeyText(int kind) {
@@ -79,7 +79,7 @@ int SIPhotoParser::GetNumberOfChildNodes(CFTreeRef tree) {
 
 bool SIPhotoParser::VerifyXMLTreeRef(CFTreeRef tree, int nodeType, int childCount,
                                      CFStringRef name) {
-    try {
+    return LogFailures(__FILE__, [&] {
         if (tree == nullptr) return false;
         if (childCount >= 0 && GetNumberOfChildNodes(tree) != childCount) {
             // An empty string element has no child: quietly not a value.
@@ -91,10 +91,7 @@ bool SIPhotoParser::VerifyXMLTreeRef(CFTreeRef tree, int nodeType, int childCoun
         if (nodeType != -1 && CFXMLNodeGetTypeCode(node) != nodeType) throw __LINE__;
         if (name != nullptr && !SameText(CFXMLNodeGetString(node), name)) throw __LINE__;
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    }
-    return false;
+    });
 }
 
 bool SIPhotoParser::GetIndex(CFTreeRef dict, int keyKind, int& index) {
@@ -124,7 +121,7 @@ bool SIPhotoParser::GetIndex(CFTreeRef tree, CFStringRef name, int& index) {
 bool SIPhotoParser::GetItemValue(CFTreeRef dict, int keyKind, CFStringRef elementName,
                                  CFStringRef& value) {
     value = CFSTR("");
-    try {
+    return LogFailures(__FILE__, [&] {
         int index = -1;
         if (!GetIndex(dict, keyKind, index)) return false;
         if (index < 0) return true;
@@ -137,10 +134,7 @@ bool SIPhotoParser::GetItemValue(CFTreeRef dict, int keyKind, CFStringRef elemen
         if (found == nullptr) throw __LINE__;
         value = found;
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    }
-    return false;
+    });
 }
 
 bool SIPhotoParser::GetItemValue(CFTreeRef dict, int keyKind, CFStringRef elementName,
@@ -172,7 +166,7 @@ bool SIPhotoParser::KeyOfElement(CFTreeRef element, int& key) {
 }
 
 bool SIPhotoParser::GetAlbums(CFTreeRef albums) {
-    try {
+    return LogFailures(__FILE__, [&] {
         const int count = GetNumberOfChildNodes(albums);
         for (int a = 0; a < count; ++a) {
             CFTreeRef album = CFTreeGetChildAtIndex(albums, a);
@@ -198,16 +192,11 @@ bool SIPhotoParser::GetAlbums(CFTreeRef albums) {
             if (!SetAlbum(name, &keys)) throw __LINE__;
         }
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SIPhotoParser::GetImages(CFTreeRef images) {
-    try {
+    return LogFailures(__FILE__, [&] {
         const int count = GetNumberOfChildNodes(images);
         if (count % 2 != 0) throw __LINE__;
         for (int i = 0; i < count; i += 2) {
@@ -225,16 +214,11 @@ bool SIPhotoParser::GetImages(CFTreeRef images) {
             if (!SetImageMapEntry(key, path, thumb)) throw __LINE__;
         }
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SIPhotoParser::ParseIPhotoXML() {
-    try {
+    return LogFailures(__FILE__, [&] {
         CFURLRef url = nullptr;
         if (!GetXMLURL(url)) return false;
         CFHolder urlHolder(url);
@@ -264,12 +248,7 @@ bool SIPhotoParser::ParseIPhotoXML() {
         if (!VerifyXMLTreeRef(images, kCFXMLNodeTypeElement, -1, CFSTR("dict"))) throw __LINE__;
         if (!GetImages(images)) throw __LINE__;
         return true;
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, kUnexpectedFailure);
-    }
-    return false;
+    });
 }
 
 bool SIPhotoParser::GetAlbums(CFMutableArrayRef albums) {
