@@ -1,6 +1,6 @@
 #include "GUI/FileCommands/InsertPlaylist/InsertPlaylistCallbacks.h"
 
-#include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Application/ReportError/LogFailures.h"
 #include "GUI/Utility/SDialogHandler.h"
 
 CFStringRef g_strRefArtistInsertPlaylist = nullptr;
@@ -18,7 +18,7 @@ void Replace(CFStringRef& held, CFStringRef text) {
 } // namespace
 
 void InsertPlaylistDialogCallbackText(int code, char* text) {
-    try {
+    LogFailures(__FILE__, [&] {
         if (code < 0) throw code; // the dialog's own failure, by its code
         if (code > 3 || text == nullptr || text[0] == '\0') throw __LINE__;
         CFStringRef string =
@@ -36,11 +36,8 @@ void InsertPlaylistDialogCallbackText(int code, char* text) {
             Replace(g_strRefTrackInformationInsertPlaylist, string);
             break;
         }
-    } catch (int line) {
-        CReportError::ReportError(__FILE__, line);
-    } catch (...) {
-        CReportError::ReportError(__FILE__, -1);
-    }
+        return true;
+    });
 }
 
 void InsertPlaylistDialogHelpCallBack(int helpId) {
