@@ -148,8 +148,7 @@ void LEditText::Redraw() {
 }
 
 void LEditText::RestartBlink() {
-    mCaretOn = true;
-    mCaretTick = TickCount();
+    mBlink.Restart();
     if (mShowsTarget && IsActive())
         StartIdling();
     else
@@ -161,12 +160,7 @@ void LEditText::SpendTime(const EventRecord& event) {
         StopIdling();
         return;
     }
-    // Ticks wrap, their difference does not; an event from before the caret last turned (one
-    // that waited in the queue) has no time to count.
-    if (SInt32(event.when - mCaretTick) < SInt32(GetCaretTime())) return;
-    mCaretOn = !mCaretOn;
-    mCaretTick = event.when;
-    if (IsVisible() && FocusDraw()) DrawSelf();
+    if (mBlink.TurnAt(event.when) && IsVisible() && FocusDraw()) DrawSelf();
 }
 
 void LEditText::ActivateSelf() {
@@ -335,7 +329,7 @@ void LEditText::DrawSelf() {
             RGBForeColor(&selection);
             PaintRect(&hilite);
             RGBForeColor(&saveFore);
-        } else if (mCaretOn) {
+        } else if (mBlink.IsOn()) {
             PenNormal();
             MoveTo(SInt16(x0 + start), SInt16(r.top + 2));
             LineTo(SInt16(x0 + start), SInt16(r.bottom - 3));

@@ -16,6 +16,7 @@
 // the text traits id and the most characters (16-bit each) and the attributes (8-bit; bit 0:
 // framed as a field).
 
+#include "Platform/Framework/Controls/CaretBlink.h"
 #include "Platform/Framework/Controls/EditLineBuffer.h"
 #include "Platform/Framework/Controls/LControl.h"
 #include "Platform/Framework/Controls/UKeyFilters.h"
@@ -86,6 +87,5 @@ private:
     // Whether the field shows the caret and selection of the target.
     Boolean mShowsTarget = false;
     // Whether the blinking caret is in its shown half, and the tick it last turned.
-    Boolean mCaretOn = true;
-    UInt32 mCaretTick = 0;
+    CaretBlink mBlink;
 };

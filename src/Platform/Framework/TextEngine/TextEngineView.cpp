@@ -128,8 +128,7 @@ void TextEngineView::Edited() {
 }
 
 void TextEngineView::RestartBlink() {
-    mCaretOn = true;
-    mCaretTick = TickCount();
+    mBlink.Restart();
     if (mShowsTarget && IsActive())
         StartIdling();
     else
@@ -141,10 +140,7 @@ void TextEngineView::SpendTime(const EventRecord& event) {
         StopIdling();
         return;
     }
-    if (SInt32(event.when - mCaretTick) < SInt32(GetCaretTime())) return;
-    mCaretOn = !mCaretOn;
-    mCaretTick = event.when;
-    if (IsVisible() && FocusDraw()) DrawSelf();
+    if (mBlink.TurnAt(event.when) && IsVisible() && FocusDraw()) DrawSelf();
 }
 
 void TextEngineView::ActivateSelf() {
@@ -315,7 +311,7 @@ void TextEngineView::DrawSelf() {
     highlight.selStart = mEngine.SelStart();
     highlight.selEnd = mEngine.SelEnd();
     highlight.showSelection = mShowsTarget && IsActive() && IsEnabled();
-    highlight.showCaret = highlight.showSelection && mCaretOn && IsEditable();
+    highlight.showCaret = highlight.showSelection && mBlink.IsOn() && IsEditable();
     const Point origin{SInt16(r.top - mScrollV), r.left};
     lines.Draw(mEngine.Content(), origin, frame, highlight,
                [this](const EmbeddedObject& object, const Rect& where) {

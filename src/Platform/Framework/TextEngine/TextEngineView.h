@@ -18,6 +18,7 @@
 // From a layout: the pane and view records, the text-attribute word and the text traits id
 // (16-bit each); the traits give the style of the text typed first.
 
+#include "Platform/Framework/Controls/CaretBlink.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LView.h"
@@ -100,6 +101,5 @@ private:
     // How far the text is scrolled up to keep the caret in sight, in pixels.
     SInt32 mScrollV = 0;
     Boolean mShowsTarget = false;
-    Boolean mCaretOn = true;
-    UInt32 mCaretTick = 0;
+    CaretBlink mBlink;
 };
