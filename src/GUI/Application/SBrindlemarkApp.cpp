@@ -42,7 +42,7 @@
 #include "GUI/ObjectCommands/SShapeRegistry.h"
 #include "GUI/Panes/BundleHelpers/SApplicationBundle.h"
 #include "GUI/Panes/MergeSource/SMergeDisconnectedDialog.h"
-#include "GUI/Printing/PaneConstruction/PrintingEngines.h"
+#include "GUI/Printing/LayoutEngines/PrintingEngines.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/ScriptCommands/ScriptsMenu.h"
 #include "GUI/Sites/SVexLib.h"

@@ -9,8 +9,8 @@
 
 #include "GUI/Document/StPrintSettings.h"
 #include "GUI/Printing/CustomPrintDialog/SCustomPrintDialog.h"
+#include "GUI/Printing/LayoutEngines/PrintingEngines.h"
 #include "GUI/Printing/LayoutEngines/SLabelPrinter.h"
-#include "GUI/Printing/PaneConstruction/PrintingEngines.h"
 #include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Printing/SPrintingPane.h"

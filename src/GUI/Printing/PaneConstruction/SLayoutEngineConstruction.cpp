@@ -2,7 +2,7 @@
 // printout's rotation again by its own rules; the label printer takes the document's merge
 // records. And the maker the project types build their engines with.
 
-#include "GUI/Printing/PaneConstruction/PrintingEngines.h"
+#include "GUI/Printing/LayoutEngines/PrintingEngines.h"
 
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Printing/LayoutEngines/SEnvelopePrinter.h"
