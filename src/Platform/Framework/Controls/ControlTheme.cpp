@@ -120,6 +120,13 @@ void DrawThemed(cairo_t* cr, Part part, const Rect& rect, const State& state) {
         gtk_render_arrow(arrow.get(), cr, G_PI, x + (w - side) / 2, y + (h - side) / 2, side);
         break;
     }
+    case Part::DisclosureTriangle: {
+        StyleContext expander = StyleFor({"treeview.view", "expander"}, GTK_TYPE_TREE_VIEW);
+        gtk_style_context_set_state(expander.get(), flags);
+        const double side = std::min(w, h);
+        gtk_render_expander(expander.get(), cr, x + (w - side) / 2, y + (h - side) / 2, side, side);
+        break;
+    }
     case Part::EditField:
         box(StyleFor({"entry"}, GTK_TYPE_ENTRY));
         break;
@@ -173,6 +180,22 @@ void DrawPlain(Part part, const Rect& rect, const State& state) {
         for (SInt16 row = 0; row < (width + 1) / 2; ++row) {
             MoveTo(SInt16(left + row), SInt16(top + row));
             LineTo(SInt16(left + width - 1 - row), SInt16(top + row));
+        }
+        break;
+    }
+    case Part::DisclosureTriangle: {
+        // A triangle in the middle of the rectangle, pointing right (down when open).
+        const SInt16 side = SInt16(std::min(r.right - r.left, r.bottom - r.top) / 2 | 1);
+        const SInt16 left = SInt16((r.left + r.right - side) / 2);
+        const SInt16 top = SInt16((r.top + r.bottom - side) / 2);
+        for (SInt16 i = 0; i < (side + 1) / 2; ++i) {
+            if (state.value == 1) {
+                MoveTo(SInt16(left + i), SInt16(top + i));
+                LineTo(SInt16(left + side - 1 - i), SInt16(top + i));
+            } else {
+                MoveTo(SInt16(left + i), SInt16(top + i));
+                LineTo(SInt16(left + i), SInt16(top + side - 1 - i));
+            }
         }
         break;
     }

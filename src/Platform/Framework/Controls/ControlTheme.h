@@ -21,6 +21,8 @@ enum class Part {
     ListFrame,   // the frame of a list or table
     Placard,     // a flat background
     MenuArrow,   // the arrow that marks a button with a menu, pointing down
+    // The triangle that opens an outline's row: pointing right, or down for a value of 1.
+    DisclosureTriangle,
 };
 
 struct State {

@@ -49,21 +49,34 @@ void LTableView::InsertRows(UInt32 count, TableIndexT afterRow) {
     count = std::min(count, kMostCells - mRows);
     if (count == 0) return;
     afterRow = std::min(afterRow, mRows);
-    mRows += count;
     if (mStorage) mStorage->InsertRows(count, afterRow);
-    if (mSelector) mSelector->InsertRows(count, afterRow);
-    AdaptImage();
-    Refresh();
+    InsertShownRows(count, afterRow, true);
 }
 
 void LTableView::RemoveRows(UInt32 count, TableIndexT fromRow) {
     if (fromRow == 0 || fromRow > mRows) return;
     count = std::min(count, mRows - fromRow + 1);
-    mRows -= count;
     if (mStorage) mStorage->RemoveRows(count, fromRow);
+    RemoveShownRows(count, fromRow, true);
+}
+
+void LTableView::InsertShownRows(UInt32 count, TableIndexT afterRow, Boolean refresh) {
+    count = std::min(count, kMostCells - mRows);
+    if (count == 0) return;
+    afterRow = std::min(afterRow, mRows);
+    mRows += count;
+    if (mSelector) mSelector->InsertRows(count, afterRow);
+    AdaptImage();
+    if (refresh) Refresh();
+}
+
+void LTableView::RemoveShownRows(UInt32 count, TableIndexT fromRow, Boolean refresh) {
+    if (fromRow == 0 || fromRow > mRows) return;
+    count = std::min(count, mRows - fromRow + 1);
+    mRows -= count;
     if (mSelector) mSelector->RemoveRows(count, fromRow);
     AdaptImage();
-    Refresh();
+    if (refresh) Refresh();
 }
 
 void LTableView::InsertCols(UInt32 count, TableIndexT afterCol) {

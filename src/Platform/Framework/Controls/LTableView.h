@@ -62,7 +62,7 @@ public:
     // tells it of the rows and columns that come and go). Without storage there is no data.
     void SetTableStorage(LTableStorage* storage);
     LTableStorage* GetTableStorage() const { return mStorage.get(); }
-    void SetCellData(const STableCell& cell, const void* data, UInt32 size);
+    virtual void SetCellData(const STableCell& cell, const void* data, UInt32 size);
     void GetCellData(const STableCell& cell, void* outData, UInt32& ioSize) const;
     Boolean FindCellData(STableCell& outCell, const void* data, UInt32 size) const;
 
@@ -82,6 +82,11 @@ protected:
     // With custom hiliting the selected cells are drawn again.
     void ActivateSelf() override;
     void DeactivateSelf() override;
+
+    // The rows the table shows come or go while its storage is left as it is: for a table
+    // whose storage numbers its rows otherwise and is told by the table itself.
+    void InsertShownRows(UInt32 count, TableIndexT afterRow, Boolean refresh);
+    void RemoveShownRows(UInt32 count, TableIndexT fromRow, Boolean refresh);
 
     TableIndexT mRows = 0;
     TableIndexT mCols = 0;
