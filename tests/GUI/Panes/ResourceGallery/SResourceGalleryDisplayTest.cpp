@@ -2,6 +2,7 @@
 // pressed while selected, and a click selecting the cell under it.
 
 #include "GallerySupport.h"
+#include "Platform/Framework/Panes/ProgramEventsSupport.h"
 
 #include "Platform/Windows/DisplayTestSupport.h"
 #include "Platform/Windows/WindowTestSupport.h"
@@ -36,25 +37,7 @@ protected:
             if (p == 0xFF0000) ++count;
         return count;
     }
-    void RunEvents(int ms) {
-        DisplayTestSupport::PumpUntil(
-            [] {
-                EventRecord event;
-                while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {
-                    WindowRef w = nullptr;
-                    if (event.what == mouseDown) {
-                        const WindowPartCode part = FindWindow(event.where, &w);
-                        if (LWindow* object = LWindow::FetchWindowObject(w))
-                            object->HandleClick(event, part);
-                    } else if (event.what == updateEvt) {
-                        w = reinterpret_cast<WindowRef>(event.message);
-                        if (LWindow* object = LWindow::FetchWindowObject(w)) object->UpdatePort();
-                    }
-                }
-                return false;
-            },
-            ms);
-    }
+    static void RunEvents(int ms) { ProgramEventsSupport::RunEvents(ms); }
 };
 
 TEST_F(GalleryOnDisplay, CellsAreBevelButtonsOfTheirPicturesPressedWhileSelected) {

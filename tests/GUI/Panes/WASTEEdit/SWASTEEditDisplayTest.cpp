@@ -3,6 +3,7 @@
 // back from its window's port against a reference picture.
 
 #include "GUI/Panes/WASTEEdit/WASTEEditSupport.h"
+#include "Platform/Framework/Panes/ProgramEventsSupport.h"
 #include "Platform/Menus/MenusGtk.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
@@ -22,27 +23,7 @@ namespace {
 using namespace WASTEEditSupport;
 using DisplayTestSupport::PumpUntil;
 
-// One pass of an event loop over the dialog: clicks, keys and updates, as the application's.
-void RunEvents(int ms) {
-    const auto pass = [] {
-        EventRecord event;
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {
-            if (event.what == updateEvt) {
-                auto window = reinterpret_cast<WindowRef>(event.message);
-                if (LWindow* object = LWindow::FetchWindowObject(window)) object->UpdatePort();
-            } else if (event.what == mouseDown) {
-                WindowRef window = nullptr;
-                const WindowPartCode part = FindWindow(event.where, &window);
-                if (LWindow* object = LWindow::FetchWindowObject(window))
-                    object->HandleClick(event, part);
-            } else if (event.what == keyDown || event.what == autoKey) {
-                if (LCommander* target = LCommander::GetTarget()) target->ProcessKeyPress(event);
-            }
-        }
-        return false;
-    };
-    PumpUntil(pass, ms);
-}
+using ProgramEventsSupport::RunEvents;
 
 // The pointer moved to the local point of the window's content, the first button held.
 void SendMotion(WindowRef window, Point local) {

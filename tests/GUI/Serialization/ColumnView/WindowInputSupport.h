@@ -9,7 +9,7 @@
 #include "Platform/Drag/Drag.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Framework/Panes/LWindow.h"
-#include "Platform/Windows/DisplayTestSupport.h"
+#include "Platform/Framework/Panes/ProgramEventsSupport.h"
 
 #include <gdk/gdkx.h>
 
@@ -41,27 +41,7 @@ inline WindowRef WalkDragOver(DragRef drag, const std::vector<Point>& path,
     return current;
 }
 
-// Clicks and updates of the program's windows, for the time given or until done.
-inline void RunEvents(
-    int ms, const std::function<bool()>& done = [] { return false; }) {
-    DisplayTestSupport::PumpUntil(
-        [&] {
-            EventRecord event;
-            while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {
-                if (event.what == updateEvt) {
-                    auto window = reinterpret_cast<WindowRef>(event.message);
-                    if (LWindow* object = LWindow::FetchWindowObject(window)) object->UpdatePort();
-                } else if (event.what == mouseDown) {
-                    WindowRef window = nullptr;
-                    const WindowPartCode part = FindWindow(event.where, &window);
-                    if (LWindow* object = LWindow::FetchWindowObject(window))
-                        object->HandleClick(event, part);
-                }
-            }
-            return done();
-        },
-        ms);
-}
+using ProgramEventsSupport::RunEvents;
 
 inline ::Display* XDisplayOf() {
     return gdk_x11_display_get_xdisplay(gdk_display_get_default());

@@ -2,6 +2,7 @@
 // delivers (synthesised clicks and keys), and ended by its default button, Return or Escape.
 
 #include "ControlTestSupport.h"
+#include "Platform/Framework/Panes/ProgramEventsSupport.h"
 
 #include "Platform/Framework/Controls/LBevelButton.h"
 #include "Platform/Framework/Controls/LPopupButton.h"
@@ -22,32 +23,7 @@ using DisplayTestSupport::PumpUntil;
 
 namespace {
 
-// One pass of an event loop over the dialog: clicks, keys and updates.
-void RunEvents(int ms) {
-    const auto pass = [] {
-        EventRecord event;
-        while (WaitNextEvent(everyEvent, &event, 0, nullptr)) {
-            if (event.what == updateEvt) {
-                auto window = reinterpret_cast<WindowRef>(event.message);
-                if (LWindow* object = LWindow::FetchWindowObject(window))
-                    object->UpdatePort();
-                else {
-                    BeginUpdate(window);
-                    EndUpdate(window);
-                }
-            } else if (event.what == mouseDown) {
-                WindowRef window = nullptr;
-                const WindowPartCode part = FindWindow(event.where, &window);
-                if (LWindow* object = LWindow::FetchWindowObject(window))
-                    object->HandleClick(event, part);
-            } else if (event.what == keyDown || event.what == autoKey) {
-                if (LCommander* target = LCommander::GetTarget()) target->ProcessKeyPress(event);
-            }
-        }
-        return false;
-    };
-    PumpUntil(pass, ms);
-}
+using ProgramEventsSupport::RunEvents;
 
 class ControlsOnDisplay : public ::testing::Test {
 protected:
