@@ -3,8 +3,7 @@
 // and attachment class registered; whatever a layout made is deleted again, and nothing may
 // be left behind: no default attachable, commander or view.
 
-#include "FuzzSupport.h"
-#include "Platform/Core/LException.h"
+#include "LayoutFuzzSupport.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
 #include "Platform/Framework/Controls/LBevelButton.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
@@ -28,7 +27,6 @@
 #include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/Framework/TRegistrar.h"
 #include "Platform/Framework/UControlRegistry.h"
-#include "Platform/Framework/UReanimator.h"
 
 namespace {
 
@@ -77,12 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(record.fontName[0] + 17 <= rest, "a font name read past the record");
         return 0;
     }
-    try {
-        UReanimator::CheckObjectsFromBytes(data + 1, rest);
-    } catch (const LException&) {
-    }
-    FUZZ_CHECK(LAttachable::GetDefaultAttachable() == nullptr, "a default attachable left behind");
-    FUZZ_CHECK(LCommander::GetDefaultCommander() == nullptr, "a default commander left behind");
-    FUZZ_CHECK(LPane::GetDefaultView() == nullptr, "a default view left behind");
+    CheckLayoutBytes(data + 1, rest);
     return 0;
 }

@@ -3,16 +3,13 @@
 // column count (fewer than one refused) after them. Whatever a layout made is deleted again,
 // and nothing may be left behind: no default attachable, commander or view.
 
-#include "FuzzSupport.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Panes/ResourceGallery/SResourceGallery.h"
 #include "GUI/Panes/StatusCaption/SStatusCaption.h"
 #include "GUI/Panes/TextColumn/STextColumn.h"
-#include "Platform/Core/LException.h"
-#include "Platform/Framework/LCommander.h"
+#include "LayoutFuzzSupport.h"
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/TRegistrar.h"
-#include "Platform/Framework/UReanimator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool registered = [] {
@@ -24,12 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)registered;
-    try {
-        UReanimator::CheckObjectsFromBytes(data, SInt32(size));
-    } catch (const LException&) {
-    }
-    FUZZ_CHECK(LAttachable::GetDefaultAttachable() == nullptr, "a default attachable left behind");
-    FUZZ_CHECK(LCommander::GetDefaultCommander() == nullptr, "a default commander left behind");
-    FUZZ_CHECK(LPane::GetDefaultView() == nullptr, "a default view left behind");
+    CheckLayoutBytes(data, SInt32(size));
     return 0;
 }

@@ -3,7 +3,6 @@
 // attachment, with the framework's views and bevel buttons around them. Whatever a layout made
 // is deleted again, and nothing may be left behind: no default attachable, commander or view.
 
-#include "FuzzSupport.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
@@ -12,13 +11,11 @@
 #include "GUI/Panes/KeyboardGroups/SKeyboardRadioGroup.h"
 #include "GUI/Panes/PopupButtons/SBevelMenuButton.h"
 #include "GUI/Panes/PopupButtons/SShadowMenuPane.h"
-#include "Platform/Core/LException.h"
+#include "LayoutFuzzSupport.h"
 #include "Platform/Framework/Controls/LBevelButton.h"
 #include "Platform/Framework/Controls/LRadioGroupView.h"
-#include "Platform/Framework/LCommander.h"
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/TRegistrar.h"
-#include "Platform/Framework/UReanimator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool registered = [] {
@@ -36,12 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)registered;
-    try {
-        UReanimator::CheckObjectsFromBytes(data, SInt32(size));
-    } catch (const LException&) {
-    }
-    FUZZ_CHECK(LAttachable::GetDefaultAttachable() == nullptr, "a default attachable left behind");
-    FUZZ_CHECK(LCommander::GetDefaultCommander() == nullptr, "a default commander left behind");
-    FUZZ_CHECK(LPane::GetDefaultView() == nullptr, "a default view left behind");
+    CheckLayoutBytes(data, SInt32(size));
     return 0;
 }

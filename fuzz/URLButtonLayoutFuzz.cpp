@@ -2,13 +2,10 @@
 // cursor and reserved bytes after the control's record. Whatever a layout made is deleted
 // again, and nothing may be left behind: no default attachable, commander or view.
 
-#include "FuzzSupport.h"
 #include "GUI/Panes/URLPushButton/CURLPushButton.h"
-#include "Platform/Core/LException.h"
-#include "Platform/Framework/LCommander.h"
+#include "LayoutFuzzSupport.h"
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/TRegistrar.h"
-#include "Platform/Framework/UReanimator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool registered = [] {
@@ -17,12 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)registered;
-    try {
-        UReanimator::CheckObjectsFromBytes(data, SInt32(size));
-    } catch (const LException&) {
-    }
-    FUZZ_CHECK(LAttachable::GetDefaultAttachable() == nullptr, "a default attachable left behind");
-    FUZZ_CHECK(LCommander::GetDefaultCommander() == nullptr, "a default commander left behind");
-    FUZZ_CHECK(LPane::GetDefaultView() == nullptr, "a default view left behind");
+    CheckLayoutBytes(data, SInt32(size));
     return 0;
 }
