@@ -1,4 +1,5 @@
 #include "GUI/Application/Menus/SPseudoMenu.h"
+#include "GUI/Application/Menus/StatusTableCommander.h"
 
 #include "Platform/Framework/Application/AppTestSupport.h"
 #include "Platform/Framework/Controls/LControl.h"
@@ -22,34 +23,8 @@ constexpr short kAlignMenu = 300;
 constexpr CommandT kLeft = 10, kCenter = 11, kRight = 12;
 constexpr MessageT kAlignValueMessage = 20;
 
-struct Status {
-    bool enabled = false;
-    bool usesMark = false;
-    UInt16 mark = 0;
-    std::string name;
-};
-
-// A target whose command status comes from a table and which writes down what it obeys.
-class TableCommander : public LCommander {
-public:
-    TableCommander() : LCommander(nullptr) {}
-    void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
-                           StringPtr name) override {
-        const auto found = mStatus.find(command);
-        if (found == mStatus.end()) return;
-        enabled = found->second.enabled;
-        usesMark = found->second.usesMark;
-        mark = found->second.mark;
-        name[0] = UInt8(found->second.name.size());
-        std::copy(found->second.name.begin(), found->second.name.end(), name + 1);
-    }
-    Boolean ObeyCommand(CommandT command, void* param) override {
-        mObeyed.push_back({command, param});
-        return true;
-    }
-    std::map<CommandT, Status> mStatus;
-    std::vector<std::pair<CommandT, void*>> mObeyed;
-};
+using StatusTable::Status;
+using TableCommander = StatusTable::StatusTableCommander;
 
 // A control with a menu, as a popup button is.
 class MenuControl : public LControl, public LMenuController {

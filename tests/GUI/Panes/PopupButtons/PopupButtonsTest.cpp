@@ -2,6 +2,7 @@
 // target commander after the pseudo-menus' refresh, and the command of the item chosen.
 
 #include "GUI/Application/Menus/SPseudoMenu.h"
+#include "GUI/Application/Menus/StatusTableCommander.h"
 #include "GUI/Panes/PopupButtons/SBevelMenuButton.h"
 #include "GUI/Panes/PopupButtons/SShadowMenuPane.h"
 #include "Platform/Core/BigEndian.h"
@@ -25,34 +26,8 @@ constexpr SInt16 kMissingMenu = 999;
 constexpr CommandT kLeft = 10, kCenter = 11, kRight = 12;
 constexpr MessageT kValueMessage = 20;
 
-struct Status {
-    bool enabled = false;
-    bool usesMark = false;
-    UInt16 mark = 0;
-    std::string name;
-};
-
-// A target answering the commands' status from a table and writing down what it obeys.
-class ProbeCommander : public LCommander {
-public:
-    ProbeCommander() : LCommander(nullptr) {}
-    void FindCommandStatus(CommandT command, Boolean& enabled, Boolean& usesMark, UInt16& mark,
-                           StringPtr name) override {
-        const auto found = mStatus.find(command);
-        if (found == mStatus.end()) return;
-        enabled = found->second.enabled;
-        usesMark = found->second.usesMark;
-        mark = found->second.mark;
-        name[0] = UInt8(found->second.name.size());
-        std::copy(found->second.name.begin(), found->second.name.end(), name + 1);
-    }
-    Boolean ObeyCommand(CommandT command, void*) override {
-        mObeyed.push_back(command);
-        return true;
-    }
-    std::map<CommandT, Status> mStatus;
-    std::vector<CommandT> mObeyed;
-};
+using StatusTable::Status;
+using ProbeCommander = StatusTable::StatusTableCommander;
 
 // The layout data of a pane (its user constant given) and of a control.
 void PaneAndControl(std::vector<UInt8>& out, SInt32 userCon, SInt32 value) {
@@ -168,13 +143,13 @@ TEST_P(MirroringPopups, ShowTheMenuBarsStateAndIssueTheChosenCommand) {
     // nothing went out while the status was brought up to date.
     EXPECT_EQ(popup.controller->GetCurrentMenuItem(), 2);
     EXPECT_TRUE(popup.control->IsEnabled());
-    EXPECT_TRUE(target.mObeyed.empty());
+    EXPECT_TRUE(target.Commands().empty());
 
     Choose(*popup.control, 1);
-    EXPECT_EQ(target.mObeyed, (std::vector<CommandT>{kLeft}));
+    EXPECT_EQ(target.Commands(), (std::vector<CommandT>{kLeft}));
     // An item without a command issues nothing.
     Choose(*popup.control, 4);
-    EXPECT_EQ(target.mObeyed, (std::vector<CommandT>{kLeft}));
+    EXPECT_EQ(target.Commands(), (std::vector<CommandT>{kLeft}));
 
     target.mStatus[SInt32(kValueMessage)].enabled = false;
     SPseudoMenu::UpdateAll();
@@ -187,7 +162,7 @@ TEST_P(MirroringPopups, AMenuTheBarLacksGivesAnEmptyPopupThatIssuesNothing) {
     EXPECT_EQ(CountMenuItems(popup.controller->GetMacMenuH()), 0);
     SPseudoMenu::UpdateAll();
     Choose(*popup.control, 1);
-    EXPECT_TRUE(target.mObeyed.empty());
+    EXPECT_TRUE(target.Commands().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MirroringPopups,
