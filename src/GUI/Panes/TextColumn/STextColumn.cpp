@@ -108,30 +108,27 @@ Boolean STextColumn::HiliteRect(const STableCell& cell, Rect& outRect) {
 }
 
 void STextColumn::HiliteCellActively(const STableCell& cell, Boolean hilite) {
-    Rect r;
-    if (!HiliteRect(cell, r)) return;
-    const ListTheme::Colors colors = ListTheme::Get(true);
-    StDeviceLoop screens(r);
-    SInt16 depth = 0;
-    while (screens.NextDepth(depth)) {
-        StColorPenState pen;
-        StColorPenState::Normalize();
-        ListTheme::Apply(colors);
-        HiliteCellContentActively(cell, r, hilite);
-    }
+    HiliteCellOnScreens(cell, hilite, true);
 }
 
 void STextColumn::HiliteCellInactively(const STableCell& cell, Boolean hilite) {
+    HiliteCellOnScreens(cell, hilite, false);
+}
+
+void STextColumn::HiliteCellOnScreens(const STableCell& cell, Boolean hilite, bool active) {
     Rect r;
     if (!HiliteRect(cell, r)) return;
-    const ListTheme::Colors colors = ListTheme::Get(false);
+    const ListTheme::Colors colors = ListTheme::Get(active);
     StDeviceLoop screens(r);
     SInt16 depth = 0;
     while (screens.NextDepth(depth)) {
         StColorPenState pen;
         StColorPenState::Normalize();
         ListTheme::Apply(colors);
-        HiliteCellContentInactively(cell, r, hilite);
+        if (active)
+            HiliteCellContentActively(cell, r, hilite);
+        else
+            HiliteCellContentInactively(cell, r, hilite);
     }
 }
 

@@ -40,4 +40,7 @@ protected:
 private:
     // The cell's rectangle less its bottom line, when it shows and the pane can be focused.
     Boolean HiliteRect(const STableCell& cell, Rect& outRect);
+    // The cell's highlight drawn once for each screen under it, in the list's active or inactive
+    // colours.
+    void HiliteCellOnScreens(const STableCell& cell, Boolean hilite, bool active);
 };
