@@ -2,6 +2,7 @@
 // port and compared, pixel by pixel, with its reference picture (looked at once), and with the
 // button's own colours where the Part's look fixes them.
 
+#include "GUI/Panes/Buttons/ButtonWindowSupport.h"
 #include "GUI/Panes/Buttons/SControl.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
@@ -60,20 +61,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
         WindowsReset();
-        TRegistrar<LView>::Register();
-        TRegistrar<LWindow>::Register();
-        TRegistrar<LRadioGroupView>::Register();
-        TRegistrar<SStdButton>::Register();
-        TRegistrar<SRadioButton>::Register();
-        const std::string bytes = TestFiles::ReadFile(BM_BUTTON_LAYOUTS);
-        OSErr err = noErr;
-        ASSERT_NE(MacResources::OpenFork(std::vector<UInt8>(bytes.begin(), bytes.end()), 1, nullptr,
-                                         &err),
-                  -1);
-        window.reset(LWindow::CreateWindow(7200, nullptr));
+        window.reset(OpenButtonWindow());
         ASSERT_NE(window, nullptr);
-        window->Show();
-        window->Select();
         ASSERT_TRUE(DisplayTestSupport::WaitShown(window->GetMacWindow()));
         window->UpdatePort();
     }

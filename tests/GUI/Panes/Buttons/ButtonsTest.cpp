@@ -1,6 +1,7 @@
 // The program's buttons without a display: the push button's click and its sound, the radio
 // buttons' clicks in a group view, their rollover pictures, and titles cut to 255 characters.
 
+#include "GUI/Panes/Buttons/ButtonWindowSupport.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
@@ -56,20 +57,8 @@ protected:
         EventsReset();
         WindowsReset();
         MenusHeadless::Reset();
-        TRegistrar<LView>::Register();
-        TRegistrar<LWindow>::Register();
-        TRegistrar<LRadioGroupView>::Register();
-        TRegistrar<SStdButton>::Register();
-        TRegistrar<SRadioButton>::Register();
-        const std::string bytes = TestFiles::ReadFile(BM_BUTTON_LAYOUTS);
-        OSErr err = noErr;
-        ASSERT_NE(MacResources::OpenFork(std::vector<UInt8>(bytes.begin(), bytes.end()), 1, nullptr,
-                                         &err),
-                  -1);
-        window.reset(LWindow::CreateWindow(7200, nullptr));
+        window.reset(OpenButtonWindow());
         ASSERT_NE(window, nullptr);
-        window->Show();
-        window->Select();
         SRadioButton::SetClickSound(Sound(7200));
         SStdButton::SetClickSound(Sound(7201));
         SndSetOutput(RecordSound);
