@@ -1,8 +1,8 @@
 // A project file on the built program's command line after --print, the program in a process
 // of its own under the virtual display with Shift held at its start (which turns on the error
-// log): the file opens in its window and is printed, which, while the project types have no
-// print layout engines, reaches the document's print job as far as its log line that no
-// printing pane was made.
+// log): the file opens in its window and is printed through its type's print layout engine;
+// the job names no printer and the test's desktop has none by default, so the job cannot begin
+// and its failure is shown once, in front of the window, and answered.
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
@@ -35,10 +35,7 @@ TEST_F(PrintProcess, AFileToPrintOpensAndReachesItsPrintJob) {
     ASSERT_TRUE(outcome.exited) << outcome.errors;
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(title, "Sign.psn");
-    EXPECT_EQ(outcome.alerts, 0);
-    const std::string log = mHome->ErrorLogText();
-    EXPECT_NE(log.find("no printing pane"), std::string::npos) << log;
-    EXPECT_NE(log.find("SQuilloryDocPrint"), std::string::npos) << log;
+    EXPECT_EQ(outcome.alerts, 1);
 }
 
 } // namespace

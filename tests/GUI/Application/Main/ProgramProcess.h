@@ -287,7 +287,14 @@ public:
                 released = true;
             }
             PointInto(x, window);
-            if (titled != 0) {
+            // An alert in front of the program's windows holds the program until it is
+            // answered, whatever titled window shows behind it.
+            const std::vector<Window> shown = ProgramWindows(x);
+            XWindowAttributes welcomeShown{};
+            const Window front = shown.empty() ? 0 : shown.back();
+            const bool alertInFront = front != 0 && TitleOf(x, front).empty() &&
+                                      front != FindWelcomeScreen(x, welcomeShown);
+            if (titled != 0 && !alertInFront) {
                 if (drive.onWindow && !outcome.sawWindow) drive.onWindow(x, titled);
                 outcome.sawWindow = true;
                 // The welcome screen (start-up shows one while the preferences ask for it) takes
@@ -298,7 +305,7 @@ public:
                 else if (drive.quit)
                     Tap(x, XK_q, true);
             } else {
-                const Window alert = FindProgramWindow(x, window, false);
+                const Window alert = alertInFront ? front : FindProgramWindow(x, window, false);
                 if (std::find(alertsSeen.begin(), alertsSeen.end(), alert) == alertsSeen.end())
                     alertsSeen.push_back(alert);
                 Tap(x, XK_Return);
