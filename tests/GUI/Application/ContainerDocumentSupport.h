@@ -5,6 +5,7 @@
 // document's rows.
 
 #include "GUI/Document/DocumentTestSupport.h"
+#include "Platform/Framework/SelfEventSupport.h"
 
 #include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 #include "GUI/Application/SBrindlemarkApp.h"
@@ -148,20 +149,12 @@ public:
     }
 
     static void MakeEvent(AEEventClass eventClass, AEEventID id, StAEDescriptor& event) {
-        const ProcessSerialNumber self{0, kCurrentProcess};
-        StAEDescriptor target;
-        AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target);
-        AECreateAppleEvent(eventClass, id, &target, kAutoGenerateReturnID, kAnyTransactionID,
-                           &event);
+        SelfEventSupport::MakeEvent(eventClass, id, event);
     }
     static OSErr Send(const StAEDescriptor& event, StAEDescriptor& reply) {
-        return AESend(&event.Get(), &reply, kAEWaitReply, kAENormalPriority, kAEDefaultTimeout,
-                      nullptr, nullptr);
+        return SelfEventSupport::Send(event, reply);
     }
-    static OSErr Send(const StAEDescriptor& event) {
-        StAEDescriptor reply;
-        return Send(event, reply);
-    }
+    static OSErr Send(const StAEDescriptor& event) { return SelfEventSupport::Send(event); }
     OSErr SendOpen(const std::vector<MFileSpec>& files) {
         StAEDescriptor event, list;
         MakeEvent(kCoreEventClass, kAEOpenDocuments, event);

@@ -5,6 +5,7 @@
 // stationery files, a file already open, the window's visibility and the recent documents).
 
 #include "GUI/Document/DocumentTestSupport.h"
+#include "Platform/Framework/SelfEventSupport.h"
 
 #include "GUI/Application/SBrindlemarkApp.h"
 #include "GUI/EditCommands/CalendarDate/SCalendarDateDialog.h"
@@ -186,17 +187,11 @@ protected:
     std::optional<SSavedRecentDocMenu> mRecent;
 
     static void MakeEvent(AEEventClass eventClass, AEEventID id, StAEDescriptor& event) {
-        const ProcessSerialNumber self{0, kCurrentProcess};
-        StAEDescriptor target;
-        AECreateDesc(typeProcessSerialNumber, &self, sizeof self, &target);
-        AECreateAppleEvent(eventClass, id, &target, kAutoGenerateReturnID, kAnyTransactionID,
-                           &event);
+        SelfEventSupport::MakeEvent(eventClass, id, event);
     }
-
     // The event sent to the program, its reply kept.
     static OSErr Send(const StAEDescriptor& event, StAEDescriptor& reply) {
-        return AESend(&event.Get(), &reply, kAEWaitReply, kAENormalPriority, kAEDefaultTimeout,
-                      nullptr, nullptr);
+        return SelfEventSupport::Send(event, reply);
     }
     // The object the reply's direct object names, found through the object model.
     static LModelObject* NamedBy(const StAEDescriptor& reply) {
