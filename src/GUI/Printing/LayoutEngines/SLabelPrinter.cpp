@@ -30,6 +30,12 @@ SInt16 Clamp16(SInt32 v) {
     return SInt16(std::clamp<SInt32>(v, -0x8000, 0x7FFF));
 }
 
+// The cells of a sheet, which cell indexes of 16 bits number: a specification from a file may
+// give any counts.
+SInt32 CellsOf(UInt16 columns, UInt16 rows) {
+    return SInt32(std::min<SInt64>(SInt64(columns) * rows, 0x7FFF));
+}
+
 } // namespace
 
 SLabelPrinter::~SLabelPrinter() = default;
@@ -72,7 +78,7 @@ SInt16 SLabelPrinter::CellToIndex(const SInt16& column, const SInt16& row) {
 }
 
 void SLabelPrinter::IndexToCell(SInt16 index, SInt16& column, SInt16& row) {
-    const SInt16 columns = SInt16(Columns());
+    const SInt32 columns = Columns();
     row = SInt16(index / columns);
     column = SInt16(index % columns);
 }
@@ -83,7 +89,7 @@ SInt32 SLabelPrinter::GetLabelCount() {
 }
 
 SInt16 SLabelPrinter::LabelsThisPage() {
-    SInt32 labels = SInt32(Columns()) * Rows();
+    SInt32 labels = CellsOf(Columns(), Rows());
     if ((PanelFlags() & kAllTiles) == 0)
         labels = std::min(labels, GetLabelCount() - mSheetFirstLabel);
     return Clamp16(labels);
@@ -93,7 +99,7 @@ bool SLabelPrinter::TileRange(SInt32& first, SInt32& last) {
     SInt16 startRow = 0, startColumn = 0, endRow = 0, endColumn = 0;
     SPrintRegistry::GetTileRange(startRow, startColumn, endRow, endColumn);
     const SInt32 count = GetLabelCount();
-    const SInt32 columns = Columns(), cells = columns * Rows();
+    const SInt32 columns = Columns(), cells = CellsOf(Columns(), Rows());
     mTilesAcross = Clamp16(columns);
     mTilesDown = Clamp16(Rows());
     last = CellToIndex(endColumn, endRow);
@@ -114,7 +120,7 @@ void SLabelPrinter::CountPanels(UInt32& across, UInt32& down) {
     across = 1;
     SInt32 first = 0, last = 0;
     if (!TileRange(first, last)) return;
-    const SInt32 cells = SInt32(Columns()) * Rows();
+    const SInt32 cells = CellsOf(Columns(), Rows());
     // A range that ends before it starts still takes one (empty) sheet, not a count that wraps.
     across = UInt32(std::max<SInt32>(last / cells - first / cells + 1, 1));
 }
@@ -123,7 +129,7 @@ Boolean SLabelPrinter::ScrollToPanel(const PanelSpec& panel) {
     UInt32 across = 1, down = 1;
     CountPanels(across, down);
     if (panel.horizIndex > across || panel.vertIndex > down) return false;
-    const SInt32 cells = SInt32(Columns()) * Rows();
+    const SInt32 cells = CellsOf(Columns(), Rows());
     const SInt32 sheet = SInt32(panel.horizIndex);
     SInt32 first = 0, last = 0;
     TileRange(first, last);
@@ -167,7 +173,7 @@ void SLabelPrinter::OffsetLabel(const STypeRect& firstLabel, SInt16 index, MRect
     double height = firstLabel.Height(), width = firstLabel.Width();
     GetFloatingSize(height, width);
     const SInt32 columns = Columns();
-    const SInt32 n = index % (columns * Rows());
+    const SInt32 n = index % CellsOf(Columns(), Rows());
     SInt32 across = n % columns, down = n / columns;
     // A turned sheet runs down the specification's columns.
     if (mRotated == 1) std::swap(across, down);
@@ -199,8 +205,9 @@ void SLabelPrinter::DrawSelf() {
         for (SInt32 i = first; i <= last; ++i) {
             // Without labels every cell shows the first.
             const SInt32 label = count > 0 ? (mSheetFirstLabel + i - first) % count : 0;
+            // The cell of the sheet: the running index may pass 16 bits over many sheets.
             MRect cell;
-            OffsetLabel(rect, SInt16(i), cell);
+            OffsetLabel(rect, SInt16(i % CellsOf(Columns(), Rows())), cell);
             if (HasMergeData()) {
                 // The records from the first one chosen.
                 mMerge->SetCurrent(mMerge->First() + i + mMergeOffset - first);
