@@ -10,8 +10,11 @@
 
 namespace {
 
-constexpr ListTheme::Colors kPlain = {
-    {0, 0, 0}, {0xFFFF, 0xFFFF, 0xFFFF}, {0xCCCC, 0xCCCC, 0xFFFF}};
+constexpr ListTheme::Colors kPlain = {{0, 0, 0},
+                                      {0xFFFF, 0xFFFF, 0xFFFF},
+                                      {0xCCCC, 0xCCCC, 0xFFFF},
+                                      {0xEEEE, 0xEEEE, 0xEEEE},
+                                      {0xFFFF, 0xFFFF, 0xFFFF}};
 
 struct StyleDeleter {
     void operator()(GtkStyleContext* context) const { g_object_unref(context); }
@@ -52,7 +55,18 @@ Colors Get(bool active) {
     const auto selected = GtkStateFlags(GTK_STATE_FLAG_SELECTED | backdrop);
     GdkRGBA text;
     gtk_style_context_get_color(context.get(), normal, &text);
-    return {ToRGB(text), Background(context.get(), normal), Background(context.get(), selected)};
+    // The tree view draws its grid lines between rows in its top border colour.
+    GdkRGBA* lines = nullptr;
+    gtk_style_context_get(context.get(), normal, "border-top-color", &lines, nullptr);
+    const RGBColor separator = lines != nullptr ? ToRGB(*lines) : kPlain.separator;
+    if (lines != nullptr) gdk_rgba_free(lines);
+    const RGBColor background = Background(context.get(), normal);
+    const RGBColor ink = ToRGB(text);
+    // The sort column: the background with a twentieth of the text colour in it.
+    auto mix = [](UInt16 back, UInt16 fore) { return UInt16((back * 19 + fore) / 20); };
+    const RGBColor sorted{mix(background.red, ink.red), mix(background.green, ink.green),
+                          mix(background.blue, ink.blue)};
+    return {ink, background, Background(context.get(), selected), sorted, separator};
 }
 
 void Apply(const Colors& colors) {

@@ -10,10 +10,13 @@ struct Colors {
     RGBColor text;
     RGBColor background;
     RGBColor highlight;
+    RGBColor sortColumn; // the background of the column a list is sorted by
+    RGBColor separator;  // the lines between rows
 };
 
 // The theme's list-view colours (as a window in the background shows them when not active);
-// without a display black text on white, with the old system's lavender highlight.
+// without a display black text on white, with the old system's lavender highlight, a light
+// grey sort column and white lines between rows.
 Colors Get(bool active);
 // Makes the text colour the current port's foreground and the background its background.
 void Apply(const Colors& colors);

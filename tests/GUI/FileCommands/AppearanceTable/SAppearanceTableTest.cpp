@@ -1,0 +1,259 @@
+// The appearance table without a display: its layout, clicks on triangles and rows, the
+// framework's colours and white lines, rows growing with the font, and where the highlight
+// of a nested row starts.
+
+#include "GUI/FileCommands/AppearanceTable/SAppearanceTable.h"
+#include "Platform/Events/EventsInjection.h"
+#include "Platform/Fonts/PortText.h"
+#include "Platform/Framework/Controls/LTableArrayStorage.h"
+#include "Platform/Framework/Controls/LTableMultiSelector.h"
+#include "Platform/Framework/Controls/LTableSingleSelector.h"
+#include "Platform/Framework/LCommander.h"
+#include "Platform/Framework/LListener.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/UTextTraits.h"
+#include "Platform/Framework/TRegistrar.h"
+#include "Platform/Framework/URegistrar.h"
+#include "Platform/QuickDraw/QDDrawing.h"
+#include "Platform/QuickDraw/StPortTextState.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Resources/ResourceFork.h"
+#include "Platform/Windows/WindowTestSupport.h"
+#include "Platform/Windows/Windows.h"
+#include "Support/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// An outline whose rows hold names of up to 8 characters.
+class Outline : public SAppearanceTable {
+public:
+    static constexpr ClassIDT class_ID = FourCC("tapt");
+    explicit Outline(LStream* stream) : SAppearanceTable(stream) {
+        SetTableStorage(new LTableArrayStorage(this, 8));
+    }
+    using SAppearanceTable::CellTextHiliteRect;
+    using SAppearanceTable::DrawCell;
+    using SAppearanceTable::HiliteCellActively;
+    void SetHighlightedColumn(TableIndexT column) { mHighlightedColumn = column; }
+
+    // A (A1 (A1a), A2), B, C; all closed.
+    void Fill() {
+        const TableIndexT a = AddLastChildRow(0, "A", 1, true, false);
+        const TableIndexT a1 = AddLastChildRow(a, "A1", 2, true, false);
+        AddLastChildRow(a1, "A1a", 3, false, false);
+        AddLastChildRow(a, "A2", 2, false, false);
+        AddLastChildRow(0, "B", 1, false, false);
+        AddLastChildRow(0, "C", 1, false, false);
+    }
+    std::string Shown() const {
+        TableIndexT rows = 0, cols = 0;
+        GetTableSize(rows, cols);
+        std::string out;
+        for (TableIndexT row = 1; row <= rows; ++row) {
+            const TableIndexT wideOpen = GetWideOpenIndex(row);
+            if (!out.empty()) out += ' ';
+            out += std::string(GetNestingLevel(wideOpen), '.') + CellText({wideOpen, 1});
+        }
+        return out;
+    }
+    std::string Selected() const {
+        STableCell cell;
+        return GetSelectedCell(cell) ? CellText({GetWideOpenIndex(cell.row), 1}) : "";
+    }
+};
+
+class Messages : public LListener {
+public:
+    void ListenToMessage(MessageT message, void*) override { heard.push_back(message); }
+    std::vector<MessageT> heard;
+};
+
+class AppearanceTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowsReset();
+        EventsReset();
+        const std::string bytes = TestFiles::ReadFile(BM_APPEARANCE_TABLE_LAYOUTS);
+        OSErr err = noErr;
+        mLayouts = MacResources::OpenFork(std::vector<UInt8>(bytes.begin(), bytes.end()), 1,
+                                          nullptr, &err);
+        ASSERT_NE(mLayouts, -1) << err;
+        TRegistrar<LWindow>::Register();
+        TRegistrar<Outline>::Register();
+        window.reset(LWindow::CreateWindow(7600, &commander));
+        ASSERT_NE(window, nullptr);
+        table = dynamic_cast<Outline*>(window->FindPaneByID(FourCC("Outl")));
+        half = dynamic_cast<Outline*>(window->FindPaneByID(FourCC("Half")));
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(half, nullptr);
+        table->Fill();
+        table->AddListener(&messages);
+        window->Show();
+        window->Select();
+    }
+    void TearDown() override {
+        window.reset();
+        URegistrar::DisposeClassTable();
+        CloseResFile(mLayouts);
+        WindowsReset();
+    }
+    // Presses the mouse at the table's local point and lets it go at another.
+    void Click(Point down, Point up, EventModifiers modifiers = 0) {
+        Point port = down, upGlobal = up;
+        table->LocalToPortPoint(port);
+        table->LocalToPortPoint(upGlobal);
+        table->PortToGlobalPoint(upGlobal);
+        EventRecord release{};
+        release.what = mouseUp;
+        release.where = upGlobal;
+        EventsInject(release);
+        SMouseDownEvent event{};
+        event.macEvent.what = mouseDown;
+        event.macEvent.modifiers = modifiers;
+        event.macEvent.when = TickCount();
+        event.wherePort = port;
+        table->FocusDraw();
+        table->Click(event);
+        FlushEvents(everyEvent, 0);
+    }
+    // The local point of a shown row at a distance from the cell's left.
+    static Point InRow(TableIndexT row, SInt16 h) { return {SInt16((row - 1) * 16 + 8), h}; }
+    UInt32 PixelAt(SInt16 h, SInt16 v) {
+        Point p{v, h};
+        table->LocalToPortPoint(p);
+        return WindowTestSupport::PixelAt(window->GetMacWindow(), p.h, p.v);
+    }
+
+    LCommander commander{nullptr};
+    std::unique_ptr<LWindow> window;
+    Outline* table = nullptr;
+    Outline* half = nullptr;
+    Messages messages;
+
+private:
+    SInt16 mLayouts = -1;
+};
+
+TEST_F(AppearanceTable, TheLayoutGivesTheColumnWidthSelectorAndIndents) {
+    // Width 0: the frame's 200; below 0: half of the frame's 150, one size for every column.
+    EXPECT_EQ(table->GetColWidth(), 200);
+    EXPECT_EQ(table->GetRowHeight(), 16);
+    EXPECT_EQ(half->GetColWidth(), 75);
+    EXPECT_EQ(half->GetRowHeight(), 18);
+    EXPECT_NE(dynamic_cast<LTableSingleSelector*>(table->GetTableSelector()), nullptr);
+    EXPECT_NE(dynamic_cast<LTableMultiSelector*>(half->GetTableSelector()), nullptr);
+    EXPECT_FALSE(table->GetDragSelect());
+    EXPECT_TRUE(half->GetDragSelect());
+    // The triangle sits after the nesting level's indent, in the first indent's room.
+    table->DeepExpandRow(1);
+    Rect flag;
+    table->CalcCellFlagRect({3, 1}, flag); // A1a, two levels down
+    EXPECT_EQ(flag.left, 24);
+    EXPECT_EQ(flag.right, 40);
+}
+
+TEST_F(AppearanceTable, ClicksOpenRowsByTheirTrianglesAndOtherwiseSelect) {
+    const Point triangle = InRow(1, 8), text = InRow(1, 100), outside = {150, 100};
+    struct Case {
+        const char* what;
+        bool openFirst;
+        Point down, up;
+        EventModifiers modifiers;
+        const char* shown;
+        const char* selected;
+        size_t selectionMessages;
+    };
+    const Case cases[] = {
+        {"the triangle", false, triangle, triangle, 0, "A .A1 .A2 B C", "", 0},
+        {"the triangle with Option", false, triangle, triangle, optionKey, "A .A1 ..A1a .A2 B C",
+         "", 0},
+        {"the open triangle with Option closes all", true, triangle, triangle, optionKey, "A B C",
+         "", 0},
+        {"the row beside the triangle", false, text, text, 0, "A B C", "A", 1},
+        {"let go outside the triangle", false, triangle, text, 0, "A B C", "", 0},
+        {"a leaf where a triangle would be", false, InRow(3, 8), InRow(3, 8), 0, "A B C", "C", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table->DeepCollapseRow(1);
+        table->UnselectAllCells();
+        if (c.openFirst) table->DeepExpandRow(1);
+        messages.heard.clear();
+        Click(c.down, c.up, c.modifiers);
+        if (c.openFirst) table->ExpandRow(1); // shows what the click left open below
+        EXPECT_EQ(table->Shown(), c.openFirst ? "A .A1 .A2 B C" : c.shown);
+        EXPECT_EQ(table->Selected(), c.selected);
+        EXPECT_EQ(messages.heard.size(), c.selectionMessages);
+    }
+    // Below the rows nothing is selected.
+    Click(text, text);
+    Click(outside, outside);
+    EXPECT_EQ(table->Selected(), "");
+}
+
+TEST_F(AppearanceTable, ASecondClickBroadcastsTheDoubleClickMessage) {
+    const Point text = InRow(2, 100);
+    Click(text, text);
+    Click(text, text);
+    const std::vector<MessageT> expected = {FourCC("selc"), FourCC("dblc")};
+    EXPECT_EQ(messages.heard, expected);
+}
+
+TEST_F(AppearanceTable, WithoutTheThemeCellsHaveTheFrameworksColoursAndWhiteLines) {
+    ASSERT_TRUE(table->FocusDraw());
+    const RGBColor grey{0x8000, 0x8000, 0x8000}, black{0, 0, 0};
+    Rect cell;
+    ASSERT_TRUE(table->GetLocalCellRect({3, 1}, cell)); // C, a leaf
+    RGBForeColor(&black);
+    PaintRect(&cell);
+    RGBBackColor(&grey);
+    table->DrawCell({3, 1}, cell);
+    const UInt32 white = 0xFFFFFF, background = PixelAt(190, cell.top + 2);
+    EXPECT_NE(background, 0u);
+    EXPECT_NE(background, white);
+    for (SInt16 h : {0, 100, 199})
+        EXPECT_EQ(PixelAt(h, SInt16(cell.bottom - 1)), white) << h;
+}
+
+TEST_F(AppearanceTable, RowsAndTheColumnGrowToTheViewsFont) {
+    AEDesc event{};
+    table->OnViewsFontChanged(event);
+    // Parent rows are in the 24-point traits.
+    table->FocusDraw();
+    StPortTextState saved;
+    UTextTraits::SetPortTextTraits(7602);
+    FontInfo big{};
+    GetFontInfo(&big);
+    EXPECT_GE(table->GetRowHeight(), big.ascent + big.descent + big.leading + 4);
+    EXPECT_GT(big.ascent + big.descent + big.leading + 4, 16);
+    TableIndexT rows = 0, cols = 0;
+    table->GetWideOpenTableSize(rows, cols);
+    SInt16 widest = 0;
+    for (TableIndexT row = 1; row <= rows; ++row)
+        widest = std::max(widest, table->MeasureCellWidth({row, 1}));
+    EXPECT_GE(table->GetColWidth(), widest + 4);
+}
+
+TEST_F(AppearanceTable, ANestedRowsHighlightStartsAfterItsIndentAndTriangle) {
+    table->DeepExpandRow(1);
+    Rect cell;
+    ASSERT_TRUE(table->GetLocalCellRect({2, 1}, cell)); // A1, one level down
+    // 12 per level + 16 first + 16 for the triangle + 4, widened by 4.
+    EXPECT_EQ(table->CellTextHiliteRect({2, 1}, cell).left, 12 + 16 + 16 + 4 - 4);
+    EXPECT_EQ(table->CellTextHiliteRect({2, 1}, cell).right, table->MeasureCellWidth({2, 1}) + 4);
+    table->SelectCell({2, 1});
+    ASSERT_TRUE(table->FocusDraw());
+    table->DrawCell({2, 1}, cell);
+    const UInt32 before = PixelAt(20, SInt16(cell.top + 1));
+    table->HiliteCellActively({2, 1}, true);
+    EXPECT_EQ(PixelAt(20, SInt16(cell.top + 1)), before); // the indent stays
+    EXPECT_NE(PixelAt(46, SInt16(cell.top + 1)), before); // the text is highlighted
+}
+
+} // namespace
