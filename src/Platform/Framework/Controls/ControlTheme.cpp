@@ -121,7 +121,7 @@ void DrawThemed(cairo_t* cr, Part part, const Rect& rect, const State& state) {
         break;
     }
     case Part::DisclosureTriangle: {
-        StyleContext expander = StyleFor({"treeview.view", "expander"}, GTK_TYPE_TREE_VIEW);
+        StyleContext expander = StyleFor({"treeview.view.expander"}, GTK_TYPE_TREE_VIEW);
         gtk_style_context_set_state(expander.get(), flags);
         const double side = std::min(w, h);
         gtk_render_expander(expander.get(), cr, x + (w - side) / 2, y + (h - side) / 2, side, side);
