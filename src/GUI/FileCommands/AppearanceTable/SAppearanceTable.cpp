@@ -69,7 +69,10 @@ SAppearanceTable::SAppearanceTable(LStream* stream) : LHierarchyTable(stream) {
 void SAppearanceTable::InitAppearanceTable(const SAppearanceTableInfo& info) {
     SInt32 width = info.colWidth;
     if (width == 0) width = mFrameSize.width;
-    if (width < 0) width = mFrameSize.width / 2;
+    if (width < 0) {
+        width = mFrameSize.width / 2;
+        GiveOwnSizes();
+    }
     SetColWidth(width);
     SetRowHeight(info.rowHeight);
     if (info.singleSelection)
@@ -140,6 +143,7 @@ void SAppearanceTable::OnViewsFontChanged(const AEDesc&) {
             height = std::max<SInt32>(height, size.height + 4);
             width = std::max<SInt32>(width, size.width + 4);
         }
+    // Every row and column, from the first, whichever geometry the table has.
     SetRowHeight(height);
     SetColWidth(width);
 }

@@ -11,10 +11,7 @@
 // selected at a time and whether dragging selects (a byte each), the double-click and
 // selection messages (32-bit each; 0 for none), the leaf and parent text traits ids, the first
 // indent and the indent per nesting level (16-bit each).
-//
-// The table has one size for all its rows and one for all its columns: a layout's negative
-// column width, which asks for rows and columns of their own sizes, is taken as half the
-// frame's width for every column.
+// With a negative column width the rows and columns keep sizes of their own.
 
 #include "GUI/Application/AppleEvents/SAppearanceListener.h"
 #include "Platform/Framework/Controls/LHierarchyTable.h"

@@ -37,7 +37,81 @@ LTableView::LTableView(LStream* stream)
 LTableView::~LTableView() = default;
 
 void LTableView::AdaptImage() {
-    ResizeImageTo(SInt32(mCols) * mColWidth, SInt32(mRows) * mRowHeight, true);
+    ResizeImageTo(ColLeft(mCols + 1), RowTop(mRows + 1), true);
+}
+
+namespace {
+
+// The offset of item `index` (from 1) of sizes, or of the one size.
+SInt32 OffsetOf(TableIndexT index, SInt32 size, bool own, const std::vector<SInt32>& sizes) {
+    if (!own) return SInt32(index - 1) * size;
+    SInt32 offset = 0;
+    for (TableIndexT i = 1; i < index && i <= sizes.size(); ++i)
+        offset += sizes[i - 1];
+    return offset;
+}
+
+TableIndexT IndexAt(SInt32 offset, SInt32 size, bool own, const std::vector<SInt32>& sizes) {
+    if (!own) return TableIndexT(offset / size + 1);
+    TableIndexT index = 1;
+    for (SInt32 end = 0; index <= sizes.size(); ++index) {
+        end += sizes[index - 1];
+        if (offset < end) break;
+    }
+    return index;
+}
+
+} // namespace
+
+SInt32 LTableView::RowTop(TableIndexT row) const {
+    return OffsetOf(row, mRowHeight, mOwnSizes, mRowHeights);
+}
+
+SInt32 LTableView::ColLeft(TableIndexT col) const {
+    return OffsetOf(col, mColWidth, mOwnSizes, mColWidths);
+}
+
+TableIndexT LTableView::RowAt(SInt32 v) const {
+    return IndexAt(v, mRowHeight, mOwnSizes, mRowHeights);
+}
+
+TableIndexT LTableView::ColAt(SInt32 h) const {
+    return IndexAt(h, mColWidth, mOwnSizes, mColWidths);
+}
+
+void LTableView::GiveOwnSizes() {
+    if (mOwnSizes) return;
+    mOwnSizes = true;
+    mRowHeights.assign(mRows, mRowHeight);
+    mColWidths.assign(mCols, mColWidth);
+}
+
+SInt32 LTableView::GetRowHeight(TableIndexT row) const {
+    if (!mOwnSizes) return mRowHeight;
+    return row >= 1 && row <= mRowHeights.size() ? mRowHeights[row - 1] : 0;
+}
+
+SInt32 LTableView::GetColWidth(TableIndexT col) const {
+    if (!mOwnSizes) return mColWidth;
+    return col >= 1 && col <= mColWidths.size() ? mColWidths[col - 1] : 0;
+}
+
+void LTableView::SetRowHeight(SInt32 height, TableIndexT fromRow, TableIndexT toRow) {
+    if (!mOwnSizes) return SetRowHeight(height);
+    height = std::clamp<SInt32>(height, 1, 0x7FFF);
+    for (TableIndexT row = std::max<TableIndexT>(fromRow, 1); row <= std::min(toRow, mRows); ++row)
+        mRowHeights[row - 1] = height;
+    AdaptImage();
+    Refresh();
+}
+
+void LTableView::SetColWidth(SInt32 width, TableIndexT fromCol, TableIndexT toCol) {
+    if (!mOwnSizes) return SetColWidth(width);
+    width = std::clamp<SInt32>(width, 1, 0x7FFF);
+    for (TableIndexT col = std::max<TableIndexT>(fromCol, 1); col <= std::min(toCol, mCols); ++col)
+        mColWidths[col - 1] = width;
+    AdaptImage();
+    Refresh();
 }
 
 void LTableView::GetTableSize(TableIndexT& outRows, TableIndexT& outCols) const {
@@ -65,6 +139,7 @@ void LTableView::InsertShownRows(UInt32 count, TableIndexT afterRow, Boolean ref
     if (count == 0) return;
     afterRow = std::min(afterRow, mRows);
     mRows += count;
+    if (mOwnSizes) mRowHeights.insert(mRowHeights.begin() + afterRow, count, mRowHeight);
     if (mSelector) mSelector->InsertRows(count, afterRow);
     AdaptImage();
     if (refresh) Refresh();
@@ -74,6 +149,9 @@ void LTableView::RemoveShownRows(UInt32 count, TableIndexT fromRow, Boolean refr
     if (fromRow == 0 || fromRow > mRows) return;
     count = std::min(count, mRows - fromRow + 1);
     mRows -= count;
+    if (mOwnSizes)
+        mRowHeights.erase(mRowHeights.begin() + (fromRow - 1),
+                          mRowHeights.begin() + (fromRow - 1 + count));
     if (mSelector) mSelector->RemoveRows(count, fromRow);
     AdaptImage();
     if (refresh) Refresh();
@@ -84,6 +162,7 @@ void LTableView::InsertCols(UInt32 count, TableIndexT afterCol) {
     if (count == 0) return;
     afterCol = std::min(afterCol, mCols);
     mCols += count;
+    if (mOwnSizes) mColWidths.insert(mColWidths.begin() + afterCol, count, mColWidth);
     if (mStorage) mStorage->InsertCols(count, afterCol);
     if (mSelector) mSelector->InsertCols(count, afterCol);
     AdaptImage();
@@ -94,6 +173,9 @@ void LTableView::RemoveCols(UInt32 count, TableIndexT fromCol) {
     if (fromCol == 0 || fromCol > mCols) return;
     count = std::min(count, mCols - fromCol + 1);
     mCols -= count;
+    if (mOwnSizes)
+        mColWidths.erase(mColWidths.begin() + (fromCol - 1),
+                         mColWidths.begin() + (fromCol - 1 + count));
     if (mStorage) mStorage->RemoveCols(count, fromCol);
     if (mSelector) mSelector->RemoveCols(count, fromCol);
     AdaptImage();
@@ -102,12 +184,14 @@ void LTableView::RemoveCols(UInt32 count, TableIndexT fromCol) {
 
 void LTableView::SetRowHeight(SInt32 height) {
     mRowHeight = std::clamp<SInt32>(height, 1, 0x7FFF);
+    if (mOwnSizes) mRowHeights.assign(mRows, mRowHeight);
     AdaptImage();
     Refresh();
 }
 
 void LTableView::SetColWidth(SInt32 width) {
     mColWidth = std::clamp<SInt32>(width, 1, 0x7FFF);
+    if (mOwnSizes) mColWidths.assign(mCols, mColWidth);
     AdaptImage();
     Refresh();
 }
@@ -131,8 +215,7 @@ Boolean LTableView::IndexToCell(TableIndexT index, STableCell& outCell) const {
 Boolean LTableView::GetCellHitBy(const SPoint32& imagePoint, STableCell& outCell) const {
     outCell = STableCell();
     if (imagePoint.h < 0 || imagePoint.v < 0) return false;
-    const STableCell cell{TableIndexT(imagePoint.v / mRowHeight + 1),
-                          TableIndexT(imagePoint.h / mColWidth + 1)};
+    const STableCell cell{RowAt(imagePoint.v), ColAt(imagePoint.h)};
     if (!IsValidCell(cell)) return false;
     outCell = cell;
     return true;
@@ -140,11 +223,12 @@ Boolean LTableView::GetCellHitBy(const SPoint32& imagePoint, STableCell& outCell
 
 Boolean LTableView::GetLocalCellRect(const STableCell& cell, Rect& outRect) const {
     if (!IsValidCell(cell)) return false;
-    const SPoint32 topLeft{SInt32(cell.col - 1) * mColWidth, SInt32(cell.row - 1) * mRowHeight};
+    const SPoint32 topLeft{ColLeft(cell.col), RowTop(cell.row)};
     Point local;
     ImageToLocalPoint(topLeft, local);
     const SInt64 left = local.h, top = local.v;
-    outRect = {Clamp16(top), Clamp16(left), Clamp16(top + mRowHeight), Clamp16(left + mColWidth)};
+    outRect = {Clamp16(top), Clamp16(left), Clamp16(top + GetRowHeight(cell.row)),
+               Clamp16(left + GetColWidth(cell.col))};
     return outRect.right > outRect.left && outRect.bottom > outRect.top;
 }
 
@@ -189,10 +273,8 @@ void LTableView::ScrollCellIntoFrame(const STableCell& cell) {
         if (first + size > at + frame) return first + size - (at + frame);
         return 0;
     };
-    const SInt32 h =
-        delta(SInt32(cell.col - 1) * mColWidth, mColWidth, position.h, mFrameSize.width);
-    const SInt32 v =
-        delta(SInt32(cell.row - 1) * mRowHeight, mRowHeight, position.v, mFrameSize.height);
+    const SInt32 h = delta(ColLeft(cell.col), GetColWidth(cell.col), position.h, mFrameSize.width);
+    const SInt32 v = delta(RowTop(cell.row), GetRowHeight(cell.row), position.v, mFrameSize.height);
     if (h != 0 || v != 0) ScrollPinnedImageBy(h, v, true);
 }
 
@@ -227,12 +309,10 @@ void LTableView::DrawSelf() {
     SPoint32 first, last;
     LocalToImagePoint({frame.top, frame.left}, first);
     LocalToImagePoint({SInt16(frame.bottom - 1), SInt16(frame.right - 1)}, last);
-    const TableIndexT firstRow = TableIndexT(std::max<SInt32>(first.v / mRowHeight + 1, 1));
-    const TableIndexT firstCol = TableIndexT(std::max<SInt32>(first.h / mColWidth + 1, 1));
-    const TableIndexT lastRow =
-        std::min<TableIndexT>(TableIndexT(std::max(last.v, 0) / mRowHeight + 1), mRows);
-    const TableIndexT lastCol =
-        std::min<TableIndexT>(TableIndexT(std::max(last.h, 0) / mColWidth + 1), mCols);
+    const TableIndexT firstRow = RowAt(std::max(first.v, 0));
+    const TableIndexT firstCol = ColAt(std::max(first.h, 0));
+    const TableIndexT lastRow = std::min<TableIndexT>(RowAt(std::max(last.v, 0)), mRows);
+    const TableIndexT lastCol = std::min<TableIndexT>(ColAt(std::max(last.h, 0)), mCols);
     for (TableIndexT row = firstRow; row <= lastRow; ++row)
         for (TableIndexT col = firstCol; col <= lastCol; ++col) {
             const STableCell cell{row, col};

@@ -1,6 +1,7 @@
 #pragma once
-// A table view: a view whose image is a grid of cells of one row height and one column width,
-// each drawn by DrawCell. What the cells hold is kept by the subclass or by a storage given to
+// A table view: a view whose image is a grid of cells of one row height and one column width
+// (or, once given rows and columns of their own sizes, each row and column its own), each
+// drawn by DrawCell. What the cells hold is kept by the subclass or by a storage given to
 // the table. A click selects the cell under it through the table's selector (a single selector
 // unless another is given); selected cells are drawn highlighted: inverted, or with custom
 // hiliting on by HiliteCellActively while the table is active and HiliteCellInactively
@@ -14,6 +15,7 @@
 #include "Platform/Framework/Panes/LView.h"
 
 #include <memory>
+#include <vector>
 
 class LTableView : public LView {
 public:
@@ -28,10 +30,20 @@ public:
     virtual void RemoveRows(UInt32 count, TableIndexT fromRow);
     virtual void InsertCols(UInt32 count, TableIndexT afterCol);
     virtual void RemoveCols(UInt32 count, TableIndexT fromCol);
+    // The size of every row or column (and of those to come).
     void SetRowHeight(SInt32 height);
     void SetColWidth(SInt32 width);
     SInt32 GetRowHeight() const { return mRowHeight; }
     SInt32 GetColWidth() const { return mColWidth; }
+    // From here on each row and column keeps a size of its own, the one-size geometry's at
+    // first; new rows and columns take the size last set for all.
+    void GiveOwnSizes();
+    Boolean HasOwnSizes() const { return mOwnSizes; }
+    // The size of the rows or columns of the range (with one size for all, every one's).
+    void SetRowHeight(SInt32 height, TableIndexT fromRow, TableIndexT toRow);
+    void SetColWidth(SInt32 width, TableIndexT fromCol, TableIndexT toCol);
+    SInt32 GetRowHeight(TableIndexT row) const;
+    SInt32 GetColWidth(TableIndexT col) const;
 
     Boolean IsValidCell(const STableCell& cell) const;
     // Cells numbered row by row from 1; false (and 0 or the null cell) for no cell.
@@ -95,6 +107,16 @@ protected:
 
 private:
     void AdaptImage();
+    // The image's offset of a row's top or a column's left (of the end after the last).
+    SInt32 RowTop(TableIndexT row) const;
+    SInt32 ColLeft(TableIndexT col) const;
+    // The row or column at an image offset of 0 or more (past the last: the count + 1).
+    TableIndexT RowAt(SInt32 v) const;
+    TableIndexT ColAt(SInt32 h) const;
+
+    Boolean mOwnSizes = false;
+    std::vector<SInt32> mRowHeights; // with sizes of their own
+    std::vector<SInt32> mColWidths;
 
     std::unique_ptr<LTableSelector> mSelector;
     std::unique_ptr<LTableStorage> mStorage;

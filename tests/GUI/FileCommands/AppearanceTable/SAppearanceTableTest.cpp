@@ -17,8 +17,12 @@ namespace {
 using AppearanceTable = AppearanceTableWindow;
 
 TEST_F(AppearanceTable, TheLayoutGivesTheColumnWidthSelectorAndIndents) {
-    // Width 0: the frame's 200; below 0: half of the frame's 150, one size for every column.
+    // Width 0: the frame's 200 with one size for all; below 0: half of the frame's 150 with
+    // rows and columns of their own sizes.
     EXPECT_EQ(table->GetColWidth(), 200);
+    EXPECT_FALSE(table->HasOwnSizes());
+    EXPECT_TRUE(half->HasOwnSizes());
+    EXPECT_EQ(half->GetColWidth(1), 75);
     EXPECT_EQ(table->GetRowHeight(), 16);
     EXPECT_EQ(half->GetColWidth(), 75);
     EXPECT_EQ(half->GetRowHeight(), 18);
@@ -114,6 +118,13 @@ TEST_F(AppearanceTable, RowsAndTheColumnGrowToTheViewsFont) {
     for (TableIndexT row = 1; row <= rows; ++row)
         widest = std::max(widest, table->MeasureCellWidth({row, 1}));
     EXPECT_GE(table->GetColWidth(), widest + 4);
+    // With rows of their own sizes every row grows, not only the first.
+    half->AddLastChildRow(0, "Leaf", 4, false, false);
+    half->AddLastChildRow(0, "Parent", 6, true, false);
+    half->SetRowHeight(10, 1, 1);
+    half->OnViewsFontChanged(event);
+    EXPECT_GE(half->GetRowHeight(1), 18); // the kept height, in the system font
+    EXPECT_EQ(half->GetRowHeight(1), half->GetRowHeight(2));
 }
 
 TEST_F(AppearanceTable, ANestedRowsHighlightStartsAfterItsIndentAndTriangle) {

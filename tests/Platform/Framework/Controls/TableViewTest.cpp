@@ -202,3 +202,47 @@ TEST(TextColumn, OneColumnOfTextsThatFollowTheirRows) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TableView, RowsAndColumnsOfTheirOwnSizesPlaceAndHitTheirCells) {
+    CountingTable table;
+    table.GiveOwnSizes();
+    table.SetRowHeight(40, 2, 2);
+    table.SetColWidth(10, 1, 1);
+    table.InsertRows(1, 0); // a new first row of the size for all, 20
+    table.RemoveCols(1, 2); // the second column goes: 10 then 50
+    struct Case {
+        STableCell cell;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {{1, 1}, {0, 0, 20, 10}},
+        {{3, 1}, {40, 0, 80, 10}}, // the 40-pixel row, now third
+        {{4, 2}, {80, 10, 100, 60}},
+    };
+    for (const Case& c : cases) {
+        Rect r;
+        ASSERT_TRUE(table.GetLocalCellRect(c.cell, r)) << c.cell.row;
+        EXPECT_EQ(r.top, c.rect.top) << c.cell.row;
+        EXPECT_EQ(r.left, c.rect.left) << c.cell.row;
+        EXPECT_EQ(r.bottom, c.rect.bottom) << c.cell.row;
+        EXPECT_EQ(r.right, c.rect.right) << c.cell.row;
+        STableCell hit;
+        EXPECT_TRUE(table.GetCellHitBy({c.rect.right - 1, c.rect.bottom - 1}, hit));
+        EXPECT_EQ(hit, c.cell);
+    }
+    STableCell none;
+    EXPECT_FALSE(table.GetCellHitBy({60, 10}, none)); // right of the last column
+    EXPECT_EQ(table.GetRowHeight(3), 40);
+    EXPECT_EQ(table.GetColWidth(3), 0); // no such column
+    SDimension32 image;
+    table.GetImageSize(image);
+    EXPECT_EQ(image.width, 60);
+    EXPECT_EQ(image.height, 20 * 10 + 40);
+    // A size for all rows reaches every one.
+    table.SetRowHeight(15);
+    EXPECT_EQ(table.GetRowHeight(3), 15);
+}
+
+} // namespace
