@@ -186,13 +186,22 @@ Boolean SAppearanceTable::ClickDropFlag(const Rect& flagRect, const SMouseDownEv
                                         Boolean expanded) {
     ControlTheme::State state;
     state.value = expanded ? 1 : 0;
+    // The triangle is drawn over the row's background, above the line below the row.
+    Rect triangle = flagRect;
+    triangle.bottom = SInt16(std::max<SInt32>(triangle.top, triangle.bottom - 1));
+    SPoint32 image;
+    LocalToImagePoint({triangle.top, triangle.left}, image);
+    STableCell cell;
+    const bool sorted = GetCellHitBy(image, cell) && cell.col == mHighlightedColumn;
     auto draw = [&](bool pressed) {
         if (!FocusDraw()) return;
         StColorPenState saved;
         ApplyForeAndBackColors();
-        EraseRect(&flagRect);
+        const ListTheme::Colors colors = ListTheme::Get(IsActive());
+        if (WithAppearance() && sorted) RGBBackColor(&colors.sortColumn);
+        EraseRect(&triangle);
         state.pressed = pressed;
-        ControlTheme::Draw(ControlTheme::Part::DisclosureTriangle, flagRect, state);
+        ControlTheme::Draw(ControlTheme::Part::DisclosureTriangle, triangle, state);
     };
     bool inside = true;
     draw(true);

@@ -203,6 +203,18 @@ void LHierarchyTable::RevealRow(TableIndexT wideOpenRow) {
         ExpandRow(*it);
 }
 
+void LHierarchyTable::SetTableStorage(LTableStorage* storage) {
+    LTableView::SetTableStorage(storage);
+    if (storage == nullptr) return;
+    TableIndexT rows = 0, cols = 0;
+    storage->GetStorageSize(rows, cols);
+    const TableIndexT wideOpen = mTree.CountAllRows();
+    if (rows < wideOpen)
+        storage->InsertRows(wideOpen - rows, rows);
+    else if (rows > wideOpen)
+        storage->RemoveRows(rows - wideOpen, wideOpen + 1);
+}
+
 void LHierarchyTable::SetCellData(const STableCell& wideOpenCell, const void* data, UInt32 size) {
     LTableStorage* storage = GetTableStorage();
     if (storage == nullptr || wideOpenCell.row < 1 || wideOpenCell.row > mTree.CountAllRows() ||

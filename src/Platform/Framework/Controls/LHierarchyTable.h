@@ -49,6 +49,8 @@ public:
     // Opens the rows the row descends from, so that it shows.
     void RevealRow(TableIndexT wideOpenRow);
 
+    // A storage made for the rows shown is given a cell for every wide-open row.
+    void SetTableStorage(LTableStorage* storage) override;
     // The data of a cell in wide-open numbering; the exposed cell is drawn again.
     void SetCellData(const STableCell& wideOpenCell, const void* data, UInt32 size) override;
 

@@ -72,7 +72,7 @@ public:
 
     // The cells' data, through the storage (none unless one is given; the table owns it and
     // tells it of the rows and columns that come and go). Without storage there is no data.
-    void SetTableStorage(LTableStorage* storage);
+    virtual void SetTableStorage(LTableStorage* storage);
     LTableStorage* GetTableStorage() const { return mStorage.get(); }
     virtual void SetCellData(const STableCell& cell, const void* data, UInt32 size);
     void GetCellData(const STableCell& cell, void* outData, UInt32& ioSize) const;

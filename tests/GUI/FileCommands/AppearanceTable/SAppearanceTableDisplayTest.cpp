@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(AppearanceTableOnDisplay, RowsHaveTheThemesColoursLinesAndExpanders) {
-    const ListTheme::Colors colors = ListTheme::Get(true);
+    const ListTheme::Colors colors = ListTheme::Get(table->IsActive());
     window->UpdatePort();
     const UInt32 background = PixelOf(colors.background);
     EXPECT_EQ(PixelAt(190, 8), background);                 // right of row 1's text
@@ -55,7 +55,7 @@ TEST_F(AppearanceTableOnDisplay, RowsHaveTheThemesColoursLinesAndExpanders) {
 }
 
 TEST_F(AppearanceTableOnDisplay, TheSortColumnHasItsOwnBackgroundDownTheFrame) {
-    const ListTheme::Colors colors = ListTheme::Get(true);
+    const ListTheme::Colors colors = ListTheme::Get(table->IsActive());
     table->SetHighlightedColumn(1);
     window->UpdatePort();
     EXPECT_EQ(PixelAt(190, 8), PixelOf(colors.sortColumn));

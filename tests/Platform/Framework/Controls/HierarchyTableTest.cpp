@@ -258,6 +258,19 @@ TEST(HierarchyTable, SiblingAndChildRowsAnswerTheirWideOpenRows) {
     EXPECT_EQ(t.Row("X"), 0u);
 }
 
+TEST(HierarchyTable, AStorageGivenLaterHoldsEveryWideOpenRow) {
+    Outline t;
+    Outline::Fill(t);
+    t.SetTableStorage(new LTableArrayStorage(&t, 4)); // made while 3 of 6 rows show
+    TableIndexT rows = 0, cols = 0;
+    t.GetTableStorage()->GetStorageSize(rows, cols);
+    EXPECT_EQ(rows, 6u);
+    t.SetCellData({6, 1}, "Z", 1); // the last row, hidden behind none
+    t.SetCellData({3, 1}, "Y", 1); // a hidden row
+    EXPECT_EQ(t.NameAt(6), "Z");
+    EXPECT_EQ(t.NameAt(3), "Y");
+}
+
 TEST(HierarchyTable, FlagRectsStepInByNestingLevel) {
     Outline t;
     Outline::Fill(t);
