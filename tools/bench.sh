@@ -14,7 +14,9 @@
 # selected sites with their highlights in a window's overlay;
 # BM_BENCH=BMCocoa/ChooseProject: a redraw of the project chooser's grid in a window;
 # BM_BENCH=GUI/Panes/WASTEEdit: a keystroke in a text field of 5,000 styled characters, to its
-# redraw, beside Pango laying out and drawing the same runs).
+# redraw, beside Pango laying out and drawing the same runs;
+# BM_BENCH=GUI/Printing/LayoutEngines: a yearly calendar and a sheet of 30 labels printed into
+# PDF files through their engines, beside the library drawing them straight onto Cairo PDF).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
@@ -27,7 +29,8 @@ name=$(basename "$bench")
 cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
 run=("$build/bench/$bench/${name}Bench" "$@")
 case "$bench" in
-  GUI/Document | GUI/Application | GUI/Attachments/InputCommands | BMCocoa/ChooseProject) display=1 ;;
+  GUI/Document | GUI/Application | GUI/Attachments/InputCommands | BMCocoa/ChooseProject | \
+  GUI/Printing/LayoutEngines) display=1 ;;
   *) display=0 ;;
 esac
 if [[ $display == 1 && -z "${DISPLAY:-}" ]]; then
