@@ -110,6 +110,9 @@ public:
     // Turns the printout when the panel's rotation bits (or, automatically, the sheets it
     // saves or the orientations) ask for it.
     virtual void ApplyRotation(STypeRect& rect);
+    // Carries out the rotation bits that fix the turn ("always" turns the printout, "never"
+    // or both leave it); false when they leave the choice to the engine.
+    bool ApplyFixedRotation(STypeRect& rect);
     // Swaps the rectangle's width and height and turns the printout once.
     virtual void RotatePrintout(STypeRect& rect);
     // Centres a fitted rectangle within the custom margins.

@@ -4,6 +4,7 @@
 #include "GUI/Sites/SQuilloryModel.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Printing/PanelPrintingFlags.h"
 #include "GUI/Printing/SPrintRegistry.h"
 
 #include <cstring>
@@ -16,9 +17,6 @@ constexpr int kExtensionTooLong = 59;
 constexpr size_t kExtensionBufferSize = 4;
 
 constexpr UInt16 kAlternatePrinting = 0x0001;
-constexpr UInt16 kCustomMargins = 0x0080;
-constexpr UInt16 kMarginMode = 0x0300;
-constexpr UInt16 kMinimalMargins = 0x0100;
 
 } // namespace
 
@@ -59,7 +57,8 @@ UInt16 SModelType::GetDefaultPrintingFlags() const {
     UInt16 flags = mPrintingFlags;
     if (SPrintRegistry::DefaultUseAlternatePrinting()) flags |= kAlternatePrinting;
     if (SPrintRegistry::DefaultUsePrintersMargins())
-        flags = UInt16((flags & ~(kCustomMargins | kMarginMode)) | kMinimalMargins);
+        flags = UInt16((flags & ~(PrintingFlags::kCustomMargins | PrintingFlags::kMarginBits)) |
+                       PrintingFlags::kMinimalMargins);
     return flags;
 }
 

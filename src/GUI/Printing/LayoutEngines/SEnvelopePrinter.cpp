@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using namespace EngineFlags;
+using namespace PrintingFlags;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <utility>
 
-using namespace EngineFlags;
+using namespace PrintingFlags;
 
 namespace {
 

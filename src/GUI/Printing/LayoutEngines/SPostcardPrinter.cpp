@@ -11,7 +11,7 @@
 
 #include <utility>
 
-using namespace EngineFlags;
+using namespace PrintingFlags;
 
 SPostcardPrinter::~SPostcardPrinter() = default;
 
@@ -44,16 +44,8 @@ bool SPostcardPrinter::PortraitLayout() {
 }
 
 void SPostcardPrinter::ApplyRotation(STypeRect& rect) {
-    switch (PanelFlags() & kRotationBits) {
-    case kAlwaysRotate:
-        RotatePrintout(rect);
-        return;
-    case kNeverRotate:
-    case kRotationBits:
-        return;
-    default:
-        if (PortraitPage() != PortraitLayout()) RotatePrintout(rect);
-    }
+    if (ApplyFixedRotation(rect)) return;
+    if (PortraitPage() != PortraitLayout()) RotatePrintout(rect);
 }
 
 void SPostcardPrinter::GetBestRect(STypeRect& rect) {

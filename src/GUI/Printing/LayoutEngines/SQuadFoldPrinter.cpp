@@ -14,7 +14,7 @@
 #include <cmath>
 #include <utility>
 
-using namespace EngineFlags;
+using namespace PrintingFlags;
 
 // (column, row, turns) by card type and face index.
 const PLACEPANEL gaGreetingLayout[16] = {
@@ -47,16 +47,8 @@ void SQuadFoldPrinter::GetLayoutRect(STypeRect& rect) {
 }
 
 void SQuadFoldPrinter::ApplyRotation(STypeRect& rect) {
-    switch (PanelFlags() & kRotationBits) {
-    case kAlwaysRotate:
-        RotatePrintout(rect);
-        return;
-    case kNeverRotate:
-    case kRotationBits:
-        return;
-    default:
-        if (PortraitPage() != PortraitLayout()) RotatePrintout(rect);
-    }
+    if (ApplyFixedRotation(rect)) return;
+    if (PortraitPage() != PortraitLayout()) RotatePrintout(rect);
 }
 
 void SQuadFoldPrinter::RotatePrintout(STypeRect& rect) {

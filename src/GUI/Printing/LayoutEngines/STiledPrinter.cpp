@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace EngineFlags;
+using namespace PrintingFlags;
 
 namespace {
 
@@ -138,18 +138,8 @@ void STiledPrinter::CustomMargins(STypeRect& rect, const STypeRect& paper) {
 }
 
 void STiledPrinter::ApplyRotation(STypeRect& rect) {
-    const UInt16 flags = PanelFlags();
-    switch (flags & kRotationBits) {
-    case kAlwaysRotate:
-        RotatePrintout(rect);
-        return;
-    case kNeverRotate:
-    case kRotationBits:
-        return;
-    default:
-        break;
-    }
-    if ((flags & kFitToPage) != 0) {
+    if (ApplyFixedRotation(rect)) return;
+    if ((PanelFlags() & kFitToPage) != 0) {
         if (!SquareLayout() && PortraitPage() != PortraitLayout()) RotatePrintout(rect);
         return;
     }

@@ -3,6 +3,7 @@
 #include "Drawlib/d_device.h"
 #include "GUI/MacVantrel/SBitmap.h"
 #include "GUI/Printing/MCMMatchRef.h"
+#include "GUI/Printing/PanelPrintingFlags.h"
 #include "GUI/Printing/PrintingPane/PrintMarks.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Printing/SPrintingPane.h"
@@ -26,8 +27,7 @@
 
 namespace {
 
-constexpr UInt16 kHashMarks = 0x0040;
-constexpr UInt16 kMirror = 0x1000;
+using namespace PrintingFlags;
 constexpr VexoutType kPrintOutput = 4;
 constexpr SInt16 kBlendMode = 64;
 constexpr SInt16 kMarkRoom = 10;

@@ -6,6 +6,7 @@
 
 #include "Drawlib/d_types.h"
 #include "Drawlib/v_placement.h"
+#include "GUI/Printing/PanelPrintingFlags.h"
 #include "GUI/Printing/SPrintSpec.h"
 #include "GUI/Sites/SModelType.h"
 #include "GUI/Sites/SPanel.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-constexpr UInt16 kFitToPage = 0x0004;
-constexpr UInt16 kNeverRotate = 0x0010;
-constexpr UInt16 kAlwaysRotate = 0x0020;
-constexpr UInt16 kRotationBits = kNeverRotate | kAlwaysRotate;
-constexpr UInt16 kHashMarks = 0x0040;
-constexpr UInt16 kCustomMargins = 0x0080;
+using namespace PrintingFlags;
 
 // ⌈length ÷ span⌉ in floating point, for a span of width.
 UInt32 SheetsFor(float length, SInt32 span) {
@@ -189,20 +185,23 @@ SInt16 SPrintingPane::GetPrinterHRes() {
     return mPrintSpec->HRes();
 }
 
-void SPrintingPane::ApplyRotation(STypeRect& rect) {
-    const UInt16 flags = PanelFlags();
-    switch (flags & kRotationBits) {
+bool SPrintingPane::ApplyFixedRotation(STypeRect& rect) {
+    switch (PanelFlags() & kRotationBits) {
     case kAlwaysRotate:
         RotatePrintout(rect);
-        return;
+        return true;
     case kNeverRotate:
     case kRotationBits:
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+void SPrintingPane::ApplyRotation(STypeRect& rect) {
+    if (ApplyFixedRotation(rect)) return;
     bool rotate;
-    if ((flags & kFitToPage) == 0) {
+    if ((PanelFlags() & kFitToPage) == 0) {
         STypeRect turned = rect;
         turned.SetWidth(rect.Height()).SetHeight(rect.Width());
         rotate = CountPages(turned) < CountPages(rect);

@@ -4,6 +4,7 @@
 
 #include "GUI/Printing/SPrintingPane.h"
 
+#include "GUI/Printing/PanelPrintingFlags.h"
 #include "GUI/Printing/SPrintSpec.h"
 #include "GUI/Sites/SQuilloryModel.h"
 
@@ -12,10 +13,7 @@
 
 namespace {
 
-constexpr UInt16 kCustomMargins = 0x0080;
-constexpr UInt16 kMarginBits = 0x0300;
-constexpr UInt16 kMinimalMargins = 0x0100;
-constexpr UInt16 kEqualMargins = 0x0200;
+using namespace PrintingFlags;
 
 enum PrintableAreaMode : UInt16 {
     kSymmetricalMode = 0,
