@@ -29,6 +29,7 @@ public:
     const unsigned char* Name() const { return mEntry.name; }
     bool IsFolder() const { return (mRecord.hFileInfo.ioFlAttrib & kioFlAttribDirMask) != 0; }
     CInfoPBRec* operator->() { return &mRecord; }
+    const CInfoPBRec* operator->() const { return &mRecord; }
 
 private:
     FSSpec mEntry;      // the folder's volume and ID, and the current entry's name

@@ -4,8 +4,8 @@
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
-#include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
-#include "GUI/GraphicsTable/SBMFolderGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 
 #include "Toolbox/MPSN.h"

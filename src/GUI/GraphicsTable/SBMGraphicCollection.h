@@ -17,6 +17,18 @@ class SBMGraphicCollection : public SGraphicCollection {
 public:
     using CollectionTable = std::map<SInt32, HORef<MFileSpec>>;
 
+    // How a site names its graphic's file: a reference type (1 a colon path, 2 the volume,
+    // folder number and name, 3 a collection id and the colon path inside its folder) and the
+    // reference text. Copies share the text.
+    struct GraphicFileKey {
+        explicit GraphicFileKey(SInt32 type = 0, const char* text = nullptr);
+        SInt32 type;
+        HARef<char> text; // NUL-terminated, or null for none
+        // By type, then by text byte for byte (no text before any text).
+        bool operator<(const GraphicFileKey& other) const;
+    };
+    using ResolvedFiles = std::map<GraphicFileKey, HORef<MFileSpec>>;
+
     // The view, when given, becomes a sub node of the collection (which then owns it).
     SBMGraphicCollection(bool permanent, SGraphicCollectionView* view);
 
@@ -40,7 +52,15 @@ public:
     virtual void ParseCollectionTable(const FSSpec& table);
     const CollectionTable& GetCollectionTable() const { return mTable; }
 
+    // The existing file the key names, the files resolved before looked at first; empty for an
+    // empty key, an unknown collection id, a malformed text or a file that is not there.
+    virtual HORef<MFileSpec> FindFileRef(const GraphicFileKey& key) const;
+
+protected:
+    ResolvedFiles& GetResolvedFiles() const { return mResolved; }
+
 private:
     SGraphicCollectionView* mView; // a sub node, owned by the node tree
     CollectionTable mTable;
+    mutable ResolvedFiles mResolved;
 };

@@ -40,6 +40,8 @@ public:
 
 protected:
     void SetLoaded(bool loaded) { mLoaded = loaded; }
+    // The sub-categories whether loaded or not, for the end position of lookups that find none.
+    const NodeList& SubCategoryList() const { return mSubCategories; }
 
 private:
     bool mLoaded = false;

@@ -4,6 +4,7 @@
 #include "Platform/Files/Catalog.h"
 #include "Platform/Files/ExtensionTypes.h"
 #include "Platform/Files/FileErrors.h"
+#include "Platform/Files/FinderInfo.h"
 #include "Platform/Files/FolderListing.h"
 #include "Platform/Files/ForkTable.h"
 #include "Platform/Files/Sidecar.h"
@@ -65,7 +66,7 @@ OSErr CatalogFacts::Of(const Location& where, CatalogFacts& facts) {
         FolderFacts(where, st, facts);
     else
         FileFacts(where, st, facts);
-    if (!where.diskName.empty() && where.diskName[0] == '.') facts.info.fdFlags |= kIsInvisible;
+    facts.info.fdFlags |= FinderInfo::FlagsOfItem(where);
     return noErr;
 }
 

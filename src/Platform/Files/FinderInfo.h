@@ -7,7 +7,11 @@
 
 namespace FinderInfo {
 
-// The sidecar's information, or the extension's type without one; dot files are invisible.
+// The Finder flags an item has by its place on disk: invisible for a name that begins with a
+// dot, an alias for a symbolic link (which listings pass over as they pass over aliases).
+UInt16 FlagsOfItem(const Location& where);
+
+// The sidecar's information, or the extension's type without one, with the item's flags.
 OSErr Get(const Location& where, FInfo& info, FXInfo& extended);
 // Replaces the given parts (null keeps a part) and writes the sidecar, made when missing.
 OSErr Set(const Location& where, const FInfo* info, const FXInfo* extended);

@@ -8,6 +8,8 @@
 #include "Platform/Files/Locations.h"
 #include "Platform/Files/Sidecar.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 OSErr LocateFile(const FSSpec* spec, Location& where) {
@@ -20,9 +22,17 @@ OSErr LocateFile(const FSSpec* spec, Location& where) {
 
 namespace FinderInfo {
 
+UInt16 FlagsOfItem(const Location& where) {
+    UInt16 flags = 0;
+    if (!where.diskName.empty() && where.diskName[0] == '.') flags |= kIsInvisible;
+    struct stat st;
+    if (::lstat(where.path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) flags |= kIsAlias;
+    return flags;
+}
+
 OSErr Get(const Location& where, FInfo& info, FXInfo& extended) {
     if (OSErr err = Sidecar::GetInfo(where.path, info, extended, nullptr)) return err;
-    if (!where.diskName.empty() && where.diskName[0] == '.') info.fdFlags |= kIsInvisible;
+    info.fdFlags |= FlagsOfItem(where);
     return noErr;
 }
 

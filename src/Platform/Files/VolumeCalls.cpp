@@ -104,6 +104,8 @@ OSErr PBHGetVolParmsSync(HParmBlkPtr pb) {
         GetVolParmsInfoBuffer parms{};
         parms.vMVersion = 4;
         parms.vMMaxNameLength = 255;
+        // A network volume names its server; the number stands for it.
+        if (volume.network) parms.vMServerAdr = -SInt32(volume.vRefNum);
         size_t count = std::min(size_t(io.ioReqCount), sizeof parms);
         std::memcpy(io.ioBuffer, &parms, count);
         io.ioActCount = SInt32(count);

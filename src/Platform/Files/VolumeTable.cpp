@@ -51,7 +51,12 @@ std::vector<VolumeTable::MountEntry> VolumeTable::ParseMountInfo(const std::stri
         std::stringstream fields(line);
         std::string id, parent, device, root, mountPoint, options;
         if (!(fields >> id >> parent >> device >> root >> mountPoint >> options)) continue;
-        MountEntry entry{Unescape(mountPoint), HasOption(options, "ro")};
+        MountEntry entry{Unescape(mountPoint), HasOption(options, "ro"), {}};
+        // After the optional fields, a lone "-" and then the file system's type.
+        std::string field;
+        while (fields >> field && field != "-") {
+        }
+        fields >> entry.fileSystem;
         if (!Matters(entry.mountPoint) || entry.mountPoint == "/media" ||
             entry.mountPoint == "/mnt" || entry.mountPoint == "/run/media")
             continue;
@@ -67,6 +72,15 @@ std::vector<VolumeTable::MountEntry> VolumeTable::ParseMountInfo(const std::stri
     return entries;
 }
 
+bool VolumeTable::IsNetworkFileSystem(const std::string& type) {
+    static const char* const kNetwork[] = {"nfs",  "nfs4",       "smbfs",         "smb3",
+                                           "cifs", "fuse.sshfs", "fuse.smbnetfs", "afs",
+                                           "9p",   "ncpfs",      "davfs",         "fuse.davfs2"};
+    for (const char* network : kNetwork)
+        if (type == network) return true;
+    return false;
+}
+
 VolumeTable& VolumeTable::Get() {
     static VolumeTable table;
     return table;
@@ -76,6 +90,7 @@ Volume VolumeTable::Make(const MountEntry& entry) {
     Volume volume;
     volume.mountPoint = entry.mountPoint;
     volume.readOnly = entry.readOnly;
+    volume.network = IsNetworkFileSystem(entry.fileSystem);
     if (entry.mountPoint == "/") {
         volume.name = kRootName;
     } else {
@@ -113,7 +128,7 @@ void VolumeTable::Refresh() {
     bool hasRoot = false;
     for (const MountEntry& entry : entries)
         hasRoot = hasRoot || entry.mountPoint == "/";
-    if (!hasRoot) entries.insert(entries.begin(), MountEntry{"/", false});
+    if (!hasRoot) entries.insert(entries.begin(), MountEntry{"/", false, {}});
     mVolumes.clear();
     for (const MountEntry& entry : entries) {
         if (entry.mountPoint == "/")

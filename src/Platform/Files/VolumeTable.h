@@ -14,6 +14,7 @@ struct Volume {
     std::string name;       // Mac Roman
     std::string mountPoint; // POSIX path
     bool readOnly = false;
+    bool network = false; // a file system served by another computer
 };
 
 class VolumeTable {
@@ -24,10 +25,14 @@ public:
     struct MountEntry {
         std::string mountPoint;
         bool readOnly = false;
+        std::string fileSystem = {}; // the mount's type, as the mount table names it
     };
     // The entries of a mount table in the /proc/self/mountinfo form that count as volumes:
     // "/" and mounts under /media, /run/media and /mnt.
     static std::vector<MountEntry> ParseMountInfo(const std::string& text);
+    // Whether file systems of the type are served over the network: NFS, SMB and CIFS, SSHFS
+    // and the other FUSE file systems of remote hosts.
+    static bool IsNetworkFileSystem(const std::string& type);
 
     static VolumeTable& Get();
 

@@ -2,10 +2,13 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Icons/IconKinds.h"
+#include "Platform/Icons/ThemeIcons.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 
 #include <array>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,20 @@ OSErr GetIconSuite(IconSuiteRef* theIconSuite, SInt16 theResID, IconSelectorValu
         (*SlotsOf(suite))[i] = icon;
         found = true;
     }
+    // A system family the resources lack is the theme's icon of its name.
+    const bool fromResources = found;
+    for (size_t i = 0; !fromResources && i < IconKinds::kKindCount; ++i) {
+        std::vector<UInt8> data;
+        if (!(selector & bits[i]) ||
+            !ThemeIcons::NamedIconData(ThemeIcons::SystemIconName(theResID), int(i + 1), &data))
+            continue;
+        Handle icon = NewHandle(Size(data.size()));
+        if (icon == nullptr) continue;
+        std::memcpy(*icon, data.data(), data.size());
+        (*SlotsOf(suite))[i] = icon;
+    }
+    for (Handle icon : *SlotsOf(suite))
+        found = found || icon != nullptr;
     if (!found) {
         DisposeHandle(suite);
         return resNotFound;

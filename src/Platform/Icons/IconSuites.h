@@ -37,8 +37,9 @@ enum : OSErr {
 };
 
 OSErr NewIconSuite(IconSuiteRef* theIconSuite);
-// The icons of the resource id that the selector names; resNotFound (and no suite) when there
-// is none of them.
+// The icons of the resource id that the selector names; a system family (ThemeIcons) without
+// any of them in the resources has the desktop theme's icons of its name. resNotFound (and no
+// suite) when there is none of them.
 OSErr GetIconSuite(IconSuiteRef* theIconSuite, SInt16 theResID, IconSelectorValue selector);
 // The suite holds the handle as the icon of the type (one of the six), in place of any before.
 OSErr AddIconToSuite(Handle theIconData, IconSuiteRef theSuite, ResType theType);

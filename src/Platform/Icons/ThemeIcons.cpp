@@ -33,16 +33,24 @@ std::string ContentType(OSType fileType) {
     return result;
 }
 
+GdkPixbuf* Load(GtkIconInfo* info) {
+    if (info == nullptr) return nullptr;
+    GdkPixbuf* pixbuf = gtk_icon_info_load_icon(info, nullptr);
+    g_object_unref(info);
+    return pixbuf;
+}
+
 GdkPixbuf* ThemeIcon(const std::string& contentType, int side) {
     GIcon* icon = g_content_type_get_icon(contentType.c_str());
     if (icon == nullptr) return nullptr;
     GtkIconInfo* info =
         gtk_icon_theme_lookup_by_gicon(Theme(), icon, side, GTK_ICON_LOOKUP_FORCE_SIZE);
     g_object_unref(icon);
-    if (info == nullptr) return nullptr;
-    GdkPixbuf* pixbuf = gtk_icon_info_load_icon(info, nullptr);
-    g_object_unref(info);
-    return pixbuf;
+    return Load(info);
+}
+
+GdkPixbuf* NamedIcon(const char* name, int side) {
+    return Load(gtk_icon_theme_lookup_icon(Theme(), name, side, GTK_ICON_LOOKUP_FORCE_SIZE));
 }
 
 struct Pixel {
@@ -84,6 +92,17 @@ std::vector<UInt8> Convert(GdkPixbuf* pixbuf, const IconKinds::Kind& kind) {
     return data;
 }
 
+// The pixbuf's data in the kind's form; false (the pixbuf released either way) when there is
+// none or it is too small.
+bool KindData(GdkPixbuf* pixbuf, const IconKinds::Kind& kind, std::vector<UInt8>* data) {
+    if (pixbuf == nullptr) return false;
+    const bool fits =
+        gdk_pixbuf_get_width(pixbuf) >= kind.side && gdk_pixbuf_get_height(pixbuf) >= kind.side;
+    if (fits) *data = Convert(pixbuf, kind);
+    g_object_unref(pixbuf);
+    return fits;
+}
+
 } // namespace
 
 namespace ThemeIcons {
@@ -91,13 +110,30 @@ namespace ThemeIcons {
 bool IconData(OSType fileType, int iconType, std::vector<UInt8>* data) {
     if (iconType < 1 || iconType > int(IconKinds::kKindCount)) return false;
     const IconKinds::Kind& kind = IconKinds::kKinds[iconType - 1];
-    GdkPixbuf* pixbuf = ThemeIcon(ContentType(fileType), kind.side);
-    if (pixbuf == nullptr) return false;
-    const bool fits =
-        gdk_pixbuf_get_width(pixbuf) >= kind.side && gdk_pixbuf_get_height(pixbuf) >= kind.side;
-    if (fits) *data = Convert(pixbuf, kind);
-    g_object_unref(pixbuf);
-    return fits;
+    return KindData(ThemeIcon(ContentType(fileType), kind.side), kind, data);
+}
+
+bool NamedIconData(const char* iconName, int iconType, std::vector<UInt8>* data) {
+    if (iconName == nullptr || iconType < 1 || iconType > int(IconKinds::kKindCount)) return false;
+    const IconKinds::Kind& kind = IconKinds::kKinds[iconType - 1];
+    return KindData(NamedIcon(iconName, kind.side), kind, data);
+}
+
+const char* SystemIconName(SInt16 familyID) {
+    switch (familyID) {
+    case -4000:
+        return "text-x-generic";
+    case -3999:
+        return "folder";
+    case -3995:
+        return "drive-harddisk";
+    case -3992:
+        return "user-desktop";
+    case -3972:
+        return "network-server";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace ThemeIcons

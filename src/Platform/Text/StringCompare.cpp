@@ -60,18 +60,26 @@ int CompareCharacters(UInt8 a, UInt8 b, bool caseSensitive, bool diacSensitive) 
     return 0;
 }
 
+SInt16 CompareTexts(const UInt8* text1, int length1, const UInt8* text2, int length2,
+                    bool caseSensitive, bool diacSensitive) {
+    int common = length1 < length2 ? length1 : length2;
+    for (int i = 0; i < common; ++i) {
+        int order = CompareCharacters(text1[i], text2[i], caseSensitive, diacSensitive);
+        if (order != 0) return SInt16(order);
+    }
+    return SInt16(length1 == length2 ? 0 : length1 < length2 ? -1 : 1);
+}
+
 } // namespace
 
 SInt16 RelString(ConstStr255Param str1, ConstStr255Param str2, Boolean caseSensitive,
                  Boolean diacSensitive) {
-    int length1 = str1[0];
-    int length2 = str2[0];
-    int common = length1 < length2 ? length1 : length2;
-    for (int i = 1; i <= common; ++i) {
-        int order = CompareCharacters(str1[i], str2[i], caseSensitive, diacSensitive);
-        if (order != 0) return SInt16(order);
-    }
-    return SInt16(length1 == length2 ? 0 : length1 < length2 ? -1 : 1);
+    return CompareTexts(str1 + 1, str1[0], str2 + 1, str2[0], caseSensitive, diacSensitive);
+}
+
+SInt16 CompareText(const void* aPtr, const void* bPtr, SInt16 aLen, SInt16 bLen, Handle) {
+    return CompareTexts(static_cast<const UInt8*>(aPtr), aLen > 0 ? aLen : 0,
+                        static_cast<const UInt8*>(bPtr), bLen > 0 ? bLen : 0, true, true);
 }
 
 Boolean EqualString(ConstStr255Param str1, ConstStr255Param str2, Boolean caseSensitive,

@@ -40,3 +40,6 @@ SInt16 RelString(ConstStr255Param str1, ConstStr255Param str2, Boolean caseSensi
                  Boolean diacSensitive);
 Boolean EqualString(ConstStr255Param str1, ConstStr255Param str2, Boolean caseSensitive,
                     Boolean diacSensitive);
+// Compares two texts of the given lengths in the same order with case and diacritical marks
+// counted: -1, 0 or 1. The localization table is not used (null stands for the system's).
+SInt16 CompareText(const void* aPtr, const void* bPtr, SInt16 aLen, SInt16 bLen, Handle itl2Handle);

@@ -2,9 +2,9 @@
 // own graphics folder made beside the application, and the disc scan that keeps one volume
 // collection per mounted volume (and the desktop collection) in the registry.
 
-#include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
-#include "GUI/GraphicsTable/SBMGraphicDiskAttachment.h"
-#include "GUI/GraphicsTable/SBMVolumeGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicDiskAttachment.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMVolumeGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 
 #include "GUI/Sites/SSite.h"

@@ -1,6 +1,6 @@
-#include "GUI/GraphicsTable/SBMGraphicDiskAttachment.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicDiskAttachment.h"
 
-#include "GUI/GraphicsTable/SBMVolumeGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMVolumeGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 
 #include "Toolbox/MVolumeIterator.h"

@@ -3,7 +3,7 @@
 // collection per volume, rescanned when a disc is mounted, when the application resumes, and
 // every ten seconds while events arrive. It also puts the desktop collection into the registry.
 
-#include "GUI/GraphicsTable/SBMDesktopGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDesktopGraphicCollection.h"
 
 #include "Platform/Core/MacEvents.h"
 #include "Platform/Framework/LAttachable.h"

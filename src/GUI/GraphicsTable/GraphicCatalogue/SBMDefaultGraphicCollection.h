@@ -2,7 +2,7 @@
 // The program's own graphics: the folder named by 'STR ' 1004 beside the application, made when
 // missing. Permanent, and graphics in it are referred to by their paths relative to it.
 
-#include "GUI/GraphicsTable/SBMFolderGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 
 class SBMDefaultGraphicCollection : public SBMFolderGraphicCollection {
 public:

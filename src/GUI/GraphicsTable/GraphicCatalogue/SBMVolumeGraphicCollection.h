@@ -2,7 +2,7 @@
 // The graphics of a mounted volume (a clip-art disc, say): a folder collection over the volume's
 // root, not permanent, its graphics referred to by file specification.
 
-#include "GUI/GraphicsTable/SBMFolderGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 
 class SBMVolumeGraphicCollection : public SBMFolderGraphicCollection {
 public:

@@ -1,4 +1,4 @@
-#include "GUI/GraphicsTable/SBMVolumeGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMVolumeGraphicCollection.h"
 
 namespace {
 

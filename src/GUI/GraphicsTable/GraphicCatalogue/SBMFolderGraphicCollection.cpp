@@ -1,11 +1,13 @@
-#include "GUI/GraphicsTable/SBMFolderGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
+
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderCategoryView.h"
 
 #include "Platform/Resources/MacResources.h"
 
 SBMFolderGraphicCollection::SBMFolderGraphicCollection(unsigned char permanent,
                                                        const HORef<MFileSpec>& folder,
                                                        unsigned char relativePaths)
-    : SBMGraphicCollection(permanent != 0, nullptr), mFolder(folder),
+    : SBMGraphicCollection(permanent != 0, new SBMFolderCategoryView(folder)), mFolder(folder),
       mRelativePaths(relativePaths != 0) {
     try {
         Str255 name;

@@ -1,4 +1,4 @@
-#include "GUI/GraphicsTable/SBMDefaultGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
 
