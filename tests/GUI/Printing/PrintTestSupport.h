@@ -1,9 +1,11 @@
 #pragma once
-// What the printing tests share: a printing pane of the tests' own that counts its sheets as
-// told, notes every page it draws and records a failure on the page told (as the engines
-// report theirs), and an answerer of the alerts and dialogs that come up while a job runs.
+// What the printing tests share: the session a job needs, a printing pane of the tests' own
+// that counts its sheets as told, notes every page it draws and records a failure on the page
+// told (as the engines report theirs), and an answerer of the alerts and dialogs that come up
+// while a job runs.
 
 #include "GUI/Printing/SPrintingPane.h"
+#include "GUI/Printing/SPrintout.h"
 
 #include "Platform/Controls/Controls.h"
 #include "Platform/Core/LException.h"
@@ -11,6 +13,9 @@
 #include "Platform/Dialogs/Dialogs.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Events/NestedLoops.h"
+#include "Platform/Files/ApplicationResources.h"
+#include "Platform/Framework/Panes/LPlaceHolder.h"
+#include "Platform/Framework/TRegistrar.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Windows/Windows.h"
@@ -22,6 +27,17 @@
 #include <vector>
 
 namespace PrintTest {
+
+// What a job needs before it prints: the display, a fresh window list and event queue, the
+// program's resources and the classes the printout's layout makes.
+inline void OpenPrinting() {
+    ASSERT_TRUE(WindowsOpenDisplay()) << "needs a display";
+    WindowsReset();
+    EventsReset();
+    ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
+    TRegistrar<LPlaceHolder>::Register();
+    TRegistrar<SPrintout>::Register();
+}
 
 class SheetsPane : public SPrintingPane {
 public:

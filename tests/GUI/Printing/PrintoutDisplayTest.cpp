@@ -36,12 +36,7 @@ std::string Number(long code) {
 class PrintoutFixture : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WindowsOpenDisplay()) << "needs a display";
-        WindowsReset();
-        EventsReset();
-        ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
-        TRegistrar<LPlaceHolder>::Register();
-        TRegistrar<SPrintout>::Register();
+        ASSERT_NO_FATAL_FAILURE(PrintTest::OpenPrinting());
         mSavedReduced = SPrintRegistry::ReducedColor();
         // A parameterised test's name holds a slash, which would make a folder inside one
         // that TearDown leaves behind.

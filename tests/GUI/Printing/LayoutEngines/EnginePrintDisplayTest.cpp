@@ -9,6 +9,7 @@
 #include "EngineTestSupport.h"
 
 #include "GUI/MacVantrel/SBitmap.h"
+#include "GUI/Printing/PrintTestSupport.h"
 #include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Sites/ModelTypes.h"
@@ -131,12 +132,7 @@ Box BoxOf(const STypeRect& r) {
 class EnginePrinting : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WindowsOpenDisplay()) << "needs a display";
-        WindowsReset();
-        EventsReset();
-        ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
-        TRegistrar<LPlaceHolder>::Register();
-        TRegistrar<SPrintout>::Register();
+        ASSERT_NO_FATAL_FAILURE(PrintTest::OpenPrinting());
         mLibrary = std::make_unique<SVexLib>();
         mPanelLibrary = std::make_unique<reference_panel::PanelLibrary>(mCache);
         mFolder = fs::temp_directory_path() / ("bm-engineprint-" + std::to_string(getpid()));

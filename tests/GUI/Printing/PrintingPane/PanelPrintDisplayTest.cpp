@@ -135,12 +135,7 @@ std::vector<std::pair<int, int>> Pictures(const fs::path& pdf) {
 class PanelPrinting : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WindowsOpenDisplay()) << "needs a display";
-        WindowsReset();
-        EventsReset();
-        ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
-        TRegistrar<LPlaceHolder>::Register();
-        TRegistrar<SPrintout>::Register();
+        ASSERT_NO_FATAL_FAILURE(PrintTest::OpenPrinting());
         mLibrary = std::make_unique<WatchedLibrary>();
         mPanelLibrary = std::make_unique<reference_panel::PanelLibrary>(mCache);
         mFolder = fs::temp_directory_path() / ("bm-panelprint-" + std::to_string(getpid()));
