@@ -4,6 +4,8 @@
 // 64 off, and 2 percent of them may. BM_UPDATE_REFERENCES writes the screenshot as the
 // reference instead.
 
+#include "Platform/Windows/WindowTestSupport.h"
+
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,22 @@
 #include <string>
 
 namespace ScreenshotTestSupport {
+
+// The pixels of a rectangle of the window's port (port coordinates) as a new picture.
+inline GdkPixbuf* PortShot(WindowRef window, const Rect& r) {
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    GdkPixbuf* shot = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const UInt32 pixel =
+                WindowTestSupport::PixelAt(window, SInt16(r.left + x), SInt16(r.top + y));
+            guchar* p = gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot) + x * 3;
+            p[0] = guchar(pixel >> 16);
+            p[1] = guchar(pixel >> 8);
+            p[2] = guchar(pixel);
+        }
+    return shot;
+}
 
 inline int DifferentPixels(GdkPixbuf* shot, GdkPixbuf* expected) {
     const int width = gdk_pixbuf_get_width(shot), height = gdk_pixbuf_get_height(shot);

@@ -12,6 +12,7 @@
 #include "GUI/Panes/Buttons/SRadioButton.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/Buttons/SToggleButton.h"
+#include "GUI/Panes/CategoryListBox/SCategoryListBox.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Panes/KeyboardGroups/SArrowKeyControlAttachment.h"
 #include "GUI/Panes/KeyboardGroups/SKeyboardRadioGroup.h"
@@ -107,6 +108,7 @@ void RegisterProgramClasses() {
     TRegistrar<CURLPushButton>::Register();
     TRegistrar<SBevelMenuButton>::Register();
     TRegistrar<SButton>::Register();
+    TRegistrar<SCategoryListBox>::Register();
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SKeyboardRadioGroup>::Register();

@@ -106,13 +106,18 @@ std::string SAppearanceTable::CellText(const STableCell& wideOpenCell) const {
 }
 
 void SAppearanceTable::MeasureCell(const STableCell& wideOpenCell, SDimension16& outSize) const {
+    const std::string text = CellText(wideOpenCell);
+    MeasureText(wideOpenCell.row, text.data(), SInt16(text.size()), outSize);
+}
+
+void SAppearanceTable::MeasureText(TableIndexT wideOpenRow, const void* text, SInt16 length,
+                                   SDimension16& outSize) const {
     StColorPenState pen;
     StColorPenState::Normalize();
     StPortTextState portText;
-    SetRowTextTraits(wideOpenCell.row);
-    const std::string text = CellText(wideOpenCell);
-    const SInt32 width = mRowHeight + mIndentPerLevel * SInt32(GetNestingLevel(wideOpenCell.row)) +
-                         mIndentBase + 4 + TextWidth(text.data(), 0, SInt16(text.size()));
+    SetRowTextTraits(wideOpenRow);
+    const SInt32 width = mRowHeight + mIndentPerLevel * SInt32(GetNestingLevel(wideOpenRow)) +
+                         mIndentBase + 4 + TextWidth(text, 0, length);
     FontInfo font{};
     GetFontInfo(&font);
     outSize.width = Clamp16(width);

@@ -79,6 +79,10 @@ protected:
     // The text of a highlighted cell: after its indentation, triangle and 4 pixels, to its
     // measured width, 4 pixels wider at each side.
     Rect CellTextHiliteRect(const STableCell& cell, const Rect& localRect) const;
+    // The size of a text in the wide-open row's text traits, after the row's indentation, its
+    // triangle's room and 4 pixels.
+    void MeasureText(TableIndexT wideOpenRow, const void* text, SInt16 length,
+                     SDimension16& outSize) const;
     // The cell's data as text, at most 255 bytes.
     std::string CellText(const STableCell& wideOpenCell) const;
 

@@ -11,6 +11,7 @@
 #include "GUI/Panes/Buttons/SRadioButton.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/Buttons/SToggleButton.h"
+#include "GUI/Panes/CategoryListBox/SCategoryListBox.h"
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Panes/KeyboardGroups/SArrowKeyControlAttachment.h"
 #include "GUI/Panes/KeyboardGroups/SKeyboardRadioGroup.h"
@@ -179,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The program's push button replaces the framework's under its class id.
         Registered{"SStdButton", FourCC("pbut"), 11, 0, &Is<SStdButton>},
         Registered{"SButton", FourCC("Sbut"), 80, 0, &Is<SButton>},
+        Registered{"SCategoryListBox", FourCC("chtb"), 119, 0, &Is<SCategoryListBox>},
         Registered{"SRadioButton", FourCC("Srad"), 81, 0, &Is<SRadioButton>},
         Registered{"SToggleButton", FourCC("Stog"), 82, 0, &Is<SToggleButton>},
         Registered{"SBevelMenuButton", FourCC("Sbvm"), 83, 0, &Is<SBevelMenuButton>},

@@ -286,6 +286,14 @@
         long 113 long 0 long 0 long 1
         type 'ICN#' short 128 short 128 short 128 short 128
 }
+'PPob' 119 {   # an outline of catalogue categories that lists graphics too
+    object 'chtb' long 'chtb' short 150 short 64 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 150 long 64 long 0 long 0 long 1 long 16 short 0
+        long 0 long 0 long 16 long 150
+        short 0 short 16 byte 1 byte 0 long 0 long 0 short 0 short 0 short 16 short 12
+        byte 1
+}
 'PPob' 90 {   # a link to an address
     object 'URpb' long 'URpb' short 120 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
         long 0 long 0 long 0 long -1
