@@ -9,6 +9,8 @@
 namespace {
 
 constexpr double kDefaultSize = 12;
+// How much closer condensed characters stand.
+constexpr double kCondensePixels = 1;
 
 } // namespace
 
@@ -29,19 +31,29 @@ UInt32 PortFont::Glyph(UInt8 c) const {
 
 double PortFont::Advance(UInt8 c) const {
     if (face == nullptr || c < 0x20 || c == 0x7F) return 0;
-    return face->Advance(Glyph(c)) * Scale();
+    const double squeeze = (style & condense) ? kCondensePixels : 0;
+    return std::max(face->Advance(Glyph(c)) * Scale() - squeeze, 0.0);
 }
 
 std::vector<double> PortFont::Positions(const UInt8* text, size_t count) const {
     std::vector<double> at(count + 1, 0);
-    // Summed in font units and scaled once, so that long lines gather no rounding.
+    // Summed in font units and scaled once, so that long lines gather no rounding. Condensed
+    // text draws each character a pixel closer to the one before, never back past it.
+    const double squeeze = (style & condense) ? kCondensePixels : 0;
     int64_t units = 0;
+    size_t printed = 0;
+    auto place = [&](size_t i) {
+        at[i] = double(units) * Scale() - squeeze * double(printed);
+        if (i > 0) at[i] = std::max(at[i], at[i - 1]);
+    };
     for (size_t i = 0; i < count; ++i) {
-        at[i] = double(units) * Scale();
-        if (face != nullptr && text[i] >= 0x20 && text[i] != 0x7F)
+        place(i);
+        if (face != nullptr && text[i] >= 0x20 && text[i] != 0x7F) {
             units += face->Advance(Glyph(text[i]));
+            ++printed;
+        }
     }
-    at[count] = double(units) * Scale();
+    place(count);
     return at;
 }
 

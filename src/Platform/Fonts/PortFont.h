@@ -20,7 +20,7 @@ struct PortFont {
     double Scale() const { return face != nullptr ? size / face->Units().unitsPerEm : 0; }
     // The glyph of a Mac Roman byte (0 for control characters, which have no width).
     UInt32 Glyph(UInt8 c) const;
-    // The advance of a byte in pixels.
+    // The advance of a byte in pixels (a pixel less when condensed).
     double Advance(UInt8 c) const;
     // Where each byte begins, from 0, and after the last one the whole width.
     std::vector<double> Positions(const UInt8* text, size_t count) const;

@@ -2,7 +2,8 @@
 // QuickDraw text in the current port: measured from the port's font (family, style and size,
 // TextFont, TextFace and TextSize) by the font's own advance widths and metrics, and drawn
 // through Cairo at the pen, which moves past what was drawn. Bold and italic choose the family's
-// bold and italic fonts; underline draws a line under the text. A size of 0 is 12 points. While
+// bold and italic fonts; underline draws a line under the text; condensed characters stand a
+// pixel closer each. A size of 0 is 12 points. While
 // the port records a picture the text goes into it.
 
 #include "Platform/Fonts/Fonts.h"

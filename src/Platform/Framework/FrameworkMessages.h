@@ -44,6 +44,8 @@ enum : CommandT {
     cmd_ShowClipboard = 19,
     cmd_Preferences = 27,
     cmd_Redo = 28,
+    // Asked of a commander that Tab would make the target: handled when it may become one.
+    msg_TabSelect = 201,
 };
 
 // String lists of the Undo and Redo items' texts; item 1 is the text shown when there is

@@ -176,6 +176,20 @@ TEST_F(PortTextTest, WidthsAreTheFontsAdvancesScaled) {
     EXPECT_NEAR(StringWidth(P(Pascal(line.c_str()))), expected, 0.5);
 }
 
+// Condensed characters stand a pixel closer each, in the width measured and the pen's move.
+TEST_F(PortTextTest, CondensedTextIsAPixelNarrowerPerCharacter) {
+    const std::string text = Pascal("Condensed names");
+    const SInt16 plain = StringWidth(P(text));
+    TextFace(condense);
+    const SInt16 condensed = StringWidth(P(text));
+    EXPECT_NEAR(condensed, plain - SInt16(text.size() - 1), 1);
+    MoveTo(10, 25);
+    DrawString(P(text));
+    Point pen;
+    GetPen(&pen);
+    EXPECT_EQ(pen.h, 10 + condensed);
+}
+
 TEST_F(PortTextTest, FontInfoAgreesWithHhea) {
     const auto hhea = FontTools::Numbers(FontTools::Run(
         "h = font['hhea']\n"

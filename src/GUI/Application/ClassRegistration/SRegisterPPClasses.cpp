@@ -16,6 +16,7 @@
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Panes/KeyboardGroups/SArrowKeyControlAttachment.h"
 #include "GUI/Panes/KeyboardGroups/SKeyboardRadioGroup.h"
+#include "GUI/Panes/LayoutListBox/SLayoutListBox.h"
 #include "GUI/Panes/PopupButtons/SBevelMenuButton.h"
 #include "GUI/Panes/PopupButtons/SShadowMenuPane.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
@@ -112,6 +113,7 @@ void RegisterProgramClasses() {
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SKeyboardRadioGroup>::Register();
+    TRegistrar<SLayoutListBox>::Register();
     TRegistrar<SModelObjectColumnView>::Register();
     TRegistrar<SPreviewPane>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();

@@ -15,6 +15,7 @@
 #include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Panes/KeyboardGroups/SArrowKeyControlAttachment.h"
 #include "GUI/Panes/KeyboardGroups/SKeyboardRadioGroup.h"
+#include "GUI/Panes/LayoutListBox/SLayoutListBox.h"
 #include "GUI/Panes/PopupButtons/SBevelMenuButton.h"
 #include "GUI/Panes/PopupButtons/SShadowMenuPane.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
@@ -193,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SResourceGallery", FourCC("Srsg"), 111, 0, &Is<SResourceGallery>},
         Registered{"SStatusCaption", FourCC("sscp"), 112, 0, &Is<SStatusCaption>},
         // The program's text column under the framework's class id.
-        Registered{"STextColumn", FourCC("txcl"), 113, 0, &Is<STextColumn>}),
+        Registered{"STextColumn", FourCC("txcl"), 113, 0, &Is<STextColumn>},
+        Registered{"SLayoutListBox", FourCC("layl"), 115, 0, &Is<SLayoutListBox>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheStreamingModel) {

@@ -336,6 +336,13 @@
         long 4 long 1 long 16 long 150
         short 0 long 0
 }
+'PPob' 115 {   # a layout list: the text column's data
+    object 'layl' long 'layl' short 150 short 64 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 150 long 64 long 0 long 0 long 1 long 16 short 0
+        long 0 long 1 long 16 long 150
+        short 0 long 0
+}
 'PPob' 83 {   # a bevel button mirroring menu 200 (its user constant), which no menu bar has
     object 'Sbvm' long 'Sbvm' short 60 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
         long 0 long 0 long 200 long -1
