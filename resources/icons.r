@@ -1,5 +1,5 @@
-# The icon families of the application and of the system's desktop, generic document and
-# generic folder, drawn as text: '#' black, 'o' white, '.' outside the icon. Each family has a
+# The icon families of the application, of a graphic kept in a container and of the system's
+# desktop, generic document and generic folder, drawn as text: '#' black, 'o' white, '.' outside the icon. Each family has a
 # large ('ICN#', 32 by 32) and a small ('ics#', 16 by 16) icon.
 
 # The desktop.
@@ -219,5 +219,60 @@
     "..#oooooooooo#.."
     "..#oooooooooo#.."
     "..############.."
+    "................"
+}
+
+# A graphic kept in a graphics container: a picture on the container's tabbed folder.
+'ICN#' 171 "Container graphic" {
+    "................................"
+    "................................"
+    "..#########....................."
+    "..#ooooooo#....................."
+    "..#ooooooo##################...."
+    "..#oooooooooooooooooooooooo#...."
+    "..##########################...."
+    "..#oooooooooooooooooooooooo#...."
+    "..#oo####################oo#...."
+    "..#oo#oooooooooooooooooo#oo#...."
+    "..#oo#oooooooooooooo##oo#oo#...."
+    "..#oo#ooooooooooooo####o#oo#...."
+    "..#oo#oooooooooooooo##oo#oo#...."
+    "..#oo#oooooooooooooooooo#oo#...."
+    "..#oo#oooooo#ooooooooooo#oo#...."
+    "..#oo#ooooo###oooooooooo#oo#...."
+    "..#oo#oooo#####ooooooooo#oo#...."
+    "..#oo#ooo#######oooo#ooo#oo#...."
+    "..#oo#oo#########oo###oo#oo#...."
+    "..#oo#o################o#oo#...."
+    "..#oo####################oo#...."
+    "..#oooooooooooooooooooooooo#...."
+    "..#oooooooooooooooooooooooo#...."
+    "..##########################...."
+    "................................"
+    "................................"
+    "................................"
+    "................................"
+    "................................"
+    "................................"
+    "................................"
+    "................................"
+}
+
+'ics#' 171 "Container graphic" {
+    "................"
+    ".####..........."
+    ".#oo#########..."
+    ".############..."
+    ".#oooooooooo#..."
+    ".#o########o#..."
+    ".#o#oooooo#o#..."
+    ".#o#oo#ooo#o#..."
+    ".#o#o###o##o#..."
+    ".#o########o#..."
+    ".#oooooooooo#..."
+    ".############..."
+    "................"
+    "................"
+    "................"
     "................"
 }

@@ -30,9 +30,10 @@ bool PascalOf(std::string_view text, Str255 name) {
     return true;
 }
 
-// The specification when its item is there; else null (and the specification deleted).
+// The specification just made when it names an item that is there; else null (and the
+// specification deleted). A path that names no volume leaves a specification of volume 0.
 MFileSpec* Existing(MFileSpec* spec) {
-    if (!spec->Exists()) {
+    if (!MFileSpec::GetConstructorStatus() || spec->Volume() == 0 || !spec->Exists()) {
         delete spec;
         return nullptr;
     }

@@ -5,7 +5,9 @@
 
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderCategoryView.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMVexResGraphicCategory.h"
 #include "GUI/Sites/SSite.h"
+#include "GUI/Utility/SBufferedFile.h"
 
 #include "Platform/Files/ApplicationResources.h"
 #include "Support/CaseNames.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,29 @@ protected:
         return category;
     }
 
+    // A graphic site whose graphic file the text of the reference type names, with the
+    // internal flags.
+    static std::unique_ptr<SSite> Site(SInt32 type, const std::string& text, UInt16 flags = 0) {
+        auto site = std::make_unique<SSite>(kGraphicSite, flags, APoint{0, 0}, 10, 10, 1, nullptr);
+        site->SetMiscGraphicName("graphic");
+        site->SetMiscGraphicFile(text.c_str());
+        site->SetMiscGraphicRefType(GraphicReferenceType(type));
+        return site;
+    }
+    // The name of the category at the position, or "" for the view's end.
+    std::string Found(NodeList::const_iterator position) {
+        const NodeList* list = View().GetSubCategories();
+        if (list == nullptr) return "(not loaded)";
+        return position == list->end() ? "" : NameOf(**position);
+    }
+    // The colon path of the item, the volume's name first.
+    static std::string ColonPath(const fs::path& path) {
+        std::string colon = "Computer";
+        for (const fs::path& part : path.relative_path())
+            colon += ":" + part.string();
+        return colon;
+    }
+
     fs::path mFolder;
     std::unique_ptr<SBMFolderGraphicCollection> mCollection;
 };
@@ -108,6 +134,150 @@ INSTANTIATE_TEST_SUITE_P(
                     CollectionFixture::kFarmGraphics},
         ListingCase{"Container", {"Flowers"}, {}, CollectionFixture::kFlowersGraphics},
         ListingCase{"Photos", {"Photos"}, {}, CollectionFixture::kPhotosGraphics}),
+    DescribedCaseName{});
+
+// The key texts of a file: its colon path (1), its volume, folder number and name (2), the
+// collection id 12 of the folder Animals and the colon path inside it (3).
+struct SiteCase {
+    const char* name;
+    SInt32 type;
+    // Below the collection folder ('~': below the test's folder), or after a '!' the key text.
+    const char* file;
+    const char* category;
+};
+
+class SiteCategories : public CategoryViewTest, public testing::WithParamInterface<SiteCase> {
+protected:
+    std::string KeyText(const SiteCase& c) {
+        if (c.file[0] == '!') return c.file + 1;
+        const fs::path file = c.file[0] == '~' ? Work() / (c.file + 1) : mFolder / c.file;
+        if (c.type == 1) return ColonPath(file);
+        if (c.type == 2) {
+            const MFileSpec spec = In(file.parent_path(), file.filename().string());
+            return std::to_string(spec.Volume()) + ":" + std::to_string(spec.Directory()) + ":" +
+                   file.filename().string();
+        }
+        std::string text = "12";
+        for (const fs::path& part : fs::relative(file, mFolder / "Animals"))
+            text += ":" + part.string();
+        return text;
+    }
+};
+
+// The category of a site's graphic: a picture's folder, a container itself (also when the
+// site names it without ".gfx"); none for an unknown id, a missing file or a file outside the
+// collection folder. The lookup leaves no lock behind.
+TEST_P(SiteCategories, FoundThroughTheCollectionsResolution) {
+    const SiteCase& c = GetParam();
+    fs::create_directories(Work() / "elsewhere");
+    ToolboxFileTest::WriteFile(Work() / "elsewhere" / "away.png", CollectionFixture::kPNG);
+    Collection("12=:Animals\n");
+    const auto site = Site(c.type, KeyText(c));
+    EXPECT_EQ(Found(View().GetSiteCategory(*site, {})), c.category);
+    EXPECT_FALSE(View().IsLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReferenceTypes, SiteCategories,
+    testing::Values(SiteCase{"CollectionIdDeep", 3, "Animals/Farm/cow.jpg", "Farm"},
+                    SiteCase{"CollectionIdTop", 3, "Animals/cat.png", "Animals"},
+                    SiteCase{"UnknownCollectionId", 3, "!99:cat.png", ""},
+                    SiteCase{"CollectionIdWithoutColon", 3, "!12", ""},
+                    SiteCase{"VolumeAndFolder", 2, "Animals/dog.gif", "Animals"},
+                    SiteCase{"VolumeAndFolderDeeper", 2, "Animals/Farm/Basic Shapes/star.png",
+                             "Basic Shapes"},
+                    SiteCase{"MalformedNumbers", 2, "!x:2:dog.gif", ""},
+                    SiteCase{"Path", 1, "Photos/beach.jpeg", "Photos"},
+                    SiteCase{"ContainerPath", 1, "Flowers.gfx", "Flowers"},
+                    SiteCase{"ContainerWithoutExtension", 1, "Flowers", "Flowers"},
+                    SiteCase{"MissingFile", 1, "Photos/gone.png", ""},
+                    SiteCase{"PathOnNoVolume", 1, "!Nowhere:Photos:beach.jpeg", ""},
+                    SiteCase{"EmptyText", 1, "!", ""},
+                    SiteCase{"PictureAtTheTop", 1, "sun.bmp", ""},
+                    SiteCase{"OutsideTheCollection", 1, "~elsewhere/away.png", ""}),
+    DescribedCaseName{});
+
+// A key the collection resolved before is answered from the resolved files first, whatever its
+// text would resolve to; an empty key and an unknown id answer nothing.
+class ResolvingCollection : public SBMFolderGraphicCollection {
+public:
+    using SBMFolderGraphicCollection::SBMFolderGraphicCollection;
+    void Remember(const GraphicFileKey& key, const HORef<MFileSpec>& file) {
+        GetResolvedFiles().insert_or_assign(key, file);
+    }
+};
+
+TEST_F(CategoryViewTest, FileKeysResolveTheResolvedFilesFirst) {
+    ToolboxFileTest::WriteFile(mFolder / "Collections.txt", "12=:Animals\n");
+    ResolvingCollection collection(false, CollectionFixture::Spec(mFolder), true);
+    using Key = SBMGraphicCollection::GraphicFileKey;
+    EXPECT_EQ(collection.FindFileRef(Key(1, "")), nullptr);
+    EXPECT_EQ(collection.FindFileRef(Key(3, nullptr)), nullptr);
+    EXPECT_EQ(collection.FindFileRef(Key(3, "13:cat.png")), nullptr);
+    EXPECT_EQ(collection.FindFileRef(Key(4, "12:cat.png")), nullptr) << "no such type";
+    const HORef<MFileSpec> cat = collection.FindFileRef(Key(3, "12:cat.png"));
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(ToolboxFileTest::NameOf(*cat), "cat.png");
+    collection.Remember(Key(3, "12:lion.png"), cat);
+    const HORef<MFileSpec> remembered = collection.FindFileRef(Key(3, "12:lion.png"));
+    EXPECT_EQ(static_cast<MFileSpec*>(remembered), static_cast<MFileSpec*>(cat));
+    EXPECT_EQ(collection.FindFileRef(Key(1, "12:lion.png")), nullptr) << "another type";
+}
+
+// Keys order by type, then by text byte for byte, a missing text first.
+TEST(GraphicFileKeys, OrderByTypeThenText) {
+    using Key = SBMGraphicCollection::GraphicFileKey;
+    const std::vector<Key> sorted = {Key(1, nullptr), Key(1, "B"), Key(1, "a"),
+                                     Key(1, "ab"),    Key(2, "A"), Key(3, "")};
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        for (std::size_t k = 0; k < sorted.size(); ++k)
+            EXPECT_EQ(sorted[i] < sorted[k], i < k) << i << " " << k;
+    const Key copy = sorted[3];
+    EXPECT_EQ(static_cast<const char*>(copy.text), static_cast<const char*>(sorted[3].text))
+        << "copies share the text";
+}
+
+struct SpecialCase {
+    const char* name;
+    UInt16 flags;
+    const char* category;
+    const char* file; // made in the collection folder, empty when none
+};
+
+class SpecialCategories : public CategoryViewTest,
+                          public testing::WithParamInterface<SpecialCase> {};
+
+// Border, background and basic-shape sites find the container of their kind in the collection
+// folder, made as an empty container of graphics when missing and listed from then on; other
+// sites find none.
+TEST_P(SpecialCategories, AreTheContainersOfTheirKind) {
+    const SpecialCase& c = GetParam();
+    const auto site = Site(1, ColonPath(mFolder / "sun.bmp"), c.flags);
+    EXPECT_EQ(Found(View().GetSiteSpecialCategory(*site)), c.category);
+    EXPECT_EQ(Found(View().GetSiteCategory(*site, {})), c.category) << "by the site's kind";
+    EXPECT_FALSE(View().IsLocked());
+    if (c.file[0] == 0) return;
+    const MFileSpec made = In(mFolder, c.file);
+    FInfo info{};
+    made.GetFinderInfo(info);
+    EXPECT_EQ(info.fdType, FourCC("GRFX"));
+    SBufferedFile file(made, fsRdPerm, 4096);
+    SVexResParser parser(file);
+    EXPECT_FALSE(parser.begin() != parser.end()) << "an empty container";
+    // Listed again after the view reloads, once.
+    View().UnloadSubNodes();
+    View().LoadSubNodes();
+    EXPECT_EQ(Found(View().GetSiteSpecialCategory(*site)), c.category);
+    const std::vector<std::string> names = Names(View().GetSubCategories());
+    EXPECT_EQ(std::count(names.begin(), names.end(), c.category), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SiteKinds, SpecialCategories,
+    testing::Values(SpecialCase{"Border", kSiteBorder, "Borders", "Borders.gfx"},
+                    SpecialCase{"Background", kSiteBackground, "Backgrounds", "Backgrounds.gfx"},
+                    SpecialCase{"BasicShape", kSiteBasic, "Basic Shapes.gfx", "Basic Shapes.gfx"},
+                    SpecialCase{"Other", 0, "", ""}),
     DescribedCaseName{});
 
 } // namespace
