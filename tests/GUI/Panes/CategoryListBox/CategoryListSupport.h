@@ -1,11 +1,16 @@
 #pragma once
 // The category list box's tests: a small catalogue of categories and graphics that load their
-// children when asked (counting the loads), and the test window of layout 7700 with the list
-// of categories only ('Cats') and the list that shows graphics too ('Ress').
+// children when asked (counting the loads), the test window of layout 7700 with the list of
+// categories only ('Cats') and the list that shows graphics too ('Ress'), and the same window
+// over the catalogue of a collection folder made by the test.
 
+#include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SCollectionCategory.h"
+#include "GUI/GraphicsTable/SGraphicCollectionView.h"
 #include "GUI/Panes/CategoryListBox/SCategoryListBox.h"
 #include "Platform/Events/EventsInjection.h"
+#include "Platform/Files/ApplicationResources.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/TRegistrar.h"
@@ -14,12 +19,14 @@
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Windows/Windows.h"
 #include "Support/FileBytes.h"
+#include "Support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,6 +183,34 @@ protected:
 
 private:
     SInt16 mLayouts = -1;
+};
+
+// The window over the catalogue of the collection folder of the catalogue's tests, with the
+// application's resources (the catalogue's names and icons) open.
+class CatalogueListWindow : public ListWindow {
+protected:
+    void SetUp() override {
+        mHome.emplace("bm-category-list");
+        ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
+        const auto folder = CollectionFixture::Build(mHome->Root() / "Collection");
+        collection = std::make_unique<SBMFolderGraphicCollection>(
+            false, CollectionFixture::Spec(folder), true);
+        view = collection->GetCategoryView();
+        ASSERT_NE(view, nullptr);
+        ListWindow::SetUp();
+    }
+    void TearDown() override {
+        ListWindow::TearDown(); // the lists let go of the nodes before they go
+        collection.reset();
+        MacResources::CloseAll();
+        mHome.reset();
+    }
+
+    std::unique_ptr<SBMFolderGraphicCollection> collection;
+    SGraphicCollectionView* view = nullptr;
+
+private:
+    std::optional<TemporaryHome> mHome;
 };
 
 } // namespace CategoryListTest

@@ -15,6 +15,7 @@
 namespace {
 
 using namespace CategoryListTest;
+using CatalogueList = CatalogueListWindow;
 
 class CategoryList : public ListWindow {
 protected:
@@ -273,6 +274,41 @@ TEST_F(CategoryList, ACategoryWithoutListsIsLoggedAndLeavesTheListEmpty) {
     EXPECT_EQ(root.GetLockCount(), 0);
     EXPECT_EQ(broken.GetLockCount(), 1);
     cats->SetCategory(&root); // before the broken category goes
+}
+
+TEST_F(CatalogueList, AFolderCollectionShowsItsFoldersContainersAndPictures) {
+    // The top's "Basic Shapes" folder is left out and the deeper one listed; a container and a
+    // folder without folders open only where graphics are listed; the hidden file, the file
+    // of no known format and the link back to the top are not there, so opening everything
+    // below a row ends.
+    struct Case {
+        const char* what;
+        bool resources;
+        const char* top;
+        const char* deep;
+    };
+    const Case cases[] = {
+        {"categories only", false, "Animals+ Flowers Photos",
+         "Animals+ .Farm+ ..Basic Shapes Flowers Photos"},
+        {"with graphics", true, "Animals+ Flowers+ Photos+ sun.bmp tree.PNG",
+         "Animals+ .Farm+ ..Basic Shapes+ ...star.png ..cow.jpg .cat.png .dog.gif Flowers+ "
+         "Photos+ sun.bmp tree.PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SCategoryListBox& list = c.resources ? *ress : *cats;
+        list.SetCategory(view);
+        EXPECT_EQ(Shown(list), c.top);
+        list.DeepExpandRow(1);
+        EXPECT_EQ(Shown(list), c.deep);
+    }
+    // A container's graphics are its entries.
+    ress->ExpandRow(RowOf(*ress, Child(view, "Flowers")));
+    EXPECT_NE(Shown(*ress).find("Flowers+ .Crocus .Rose .Tulip Photos+"), std::string::npos);
+    // Every lock goes with the lists.
+    window.reset();
+    EachNode(view,
+             [](SCollectionNode* node) { EXPECT_EQ(node->GetLockCount(), 0) << NameOf(node); });
 }
 
 } // namespace

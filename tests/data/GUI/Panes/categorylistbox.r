@@ -31,3 +31,25 @@
             byte 1                                                  # graphics listed too
     end
 }
+
+# A window of one list that shows graphics, 220 by 160 (ten rows).
+'WIND' 7710 {
+    $"0064 0064 0118 0140"   # top, left, bottom, right: 180 by 220
+    $"0008 0000 0001"
+    $"0000 0000"
+    $"04 5461 6C6C"          # "Tall"
+}
+
+'PPob' 7710 {
+    object 'wind'
+        short 7710 long 64272 short 100 short 80 short -1 short -1 short 0 short 0 long 0
+    begin
+        object 'chtb' long 'Tall' short 200 short 160 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 10 long 10 long 0 long -1
+            long 200 long 160 long 0 long 0 long 1 long 16 short 0
+            long 0 long 0 long 16 long 50
+            short 40 short 16 byte 1 byte 0 long 0 long 0
+            short 7701 short 7701 short 16 short 12
+            byte 1
+    end
+}
