@@ -3,27 +3,19 @@
 // the type-ahead attachment, the lock on the category shown, deleting rows, and long names drawn
 // condensed and shortened (the text drawn read back from a picture of the list).
 
-#include "GUI/Panes/LayoutListBox/SLayoutListBox.h"
+#include "LayoutListSupport.h"
 
-#include "GUI/Attachments/Mouse/STypeAheadAttachment.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/LayoutCatalogueTestSupport.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMDocTypeCategory.h"
 
-#include "Platform/Events/Events.h"
-#include "Platform/Events/EventsInjection.h"
 #include "Platform/Fonts/Fonts.h"
 #include "Platform/Fonts/PortText.h"
 #include "Platform/Fonts/PortTruncation.h"
-#include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/UTextTraits.h"
-#include "Platform/Framework/TRegistrar.h"
-#include "Platform/Framework/URegistrar.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/QDPictures.h"
 #include "Platform/QuickDraw/QDText.h"
 #include "Platform/QuickDraw/StPortTextState.h"
-#include "Platform/Resources/MacResources.h"
-#include "Platform/Windows/Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +26,7 @@
 namespace {
 
 using namespace LayoutCatalogueTestSupport;
+using LayoutListSupport::Typist;
 
 const std::vector<std::string> kLayouts = {"01 Birthday", "02 anniversary", "03 Bistro", "04 Zoo",
                                            "05 Party"};
@@ -42,19 +35,9 @@ class LayoutListBoxTest : public LayoutCatalogueTest {
 protected:
     void SetUp() override {
         LayoutCatalogueTest::SetUp();
-        WindowsReset();
-        EventsReset();
-        const std::string bytes = TestFiles::ReadFile(BM_LAYOUT_LIST_LAYOUTS);
-        OSErr err = noErr;
-        mWindowLayouts = MacResources::OpenFork(std::vector<UInt8>(bytes.begin(), bytes.end()), 1,
-                                                nullptr, &err);
-        ASSERT_NE(mWindowLayouts, -1) << err;
-        TRegistrar<LWindow>::Register();
-        TRegistrar<SLayoutListBox>::Register();
-        window.reset(LWindow::CreateWindow(7110, &commander));
-        ASSERT_NE(window, nullptr);
-        list = dynamic_cast<SLayoutListBox*>(window->FindPaneByID(FourCC("List")));
-        ASSERT_NE(list, nullptr);
+        ASSERT_NO_FATAL_FAILURE(mWindow.Open());
+        window = mWindow.window.get();
+        list = mWindow.list;
 
         // The sign folder: five layouts in one file, a folder of one layout and an empty one.
         const fs::path kind = AppFolder() / "Layouts" / KindName(sSign);
@@ -69,70 +52,22 @@ protected:
         ASSERT_NE(signs, nullptr);
     }
     void TearDown() override {
-        window.reset();
+        mWindow.Close();
         collection.reset();
-        URegistrar::DisposeClassTable();
-        if (mWindowLayouts != -1) CloseResFile(mWindowLayouts);
-        WindowsReset();
         LayoutCatalogueTest::TearDown();
     }
 
-    static std::string NameOf(const SCollectionNode* node) {
-        unsigned char name[256];
-        return node != nullptr ? Text(node->GetDescriptor(name)) : "(none)";
-    }
-    // The rows' names, in order.
-    std::vector<std::string> Rows() const {
-        TableIndexT rows = 0, cols = 0;
-        list->GetTableSize(rows, cols);
-        std::vector<std::string> names;
-        for (TableIndexT row = 1; row <= rows; ++row)
-            names.push_back(NameOf(list->GetCellItem({row, 1})));
-        return names;
-    }
-    std::string Selected() const {
-        return list->GetSelectedItem() != nullptr ? NameOf(list->GetSelectedItem()) : "";
-    }
-    // The rows selected, in order.
-    std::vector<TableIndexT> SelectedRows() const {
-        TableIndexT rows = 0, cols = 0;
-        list->GetTableSize(rows, cols);
-        std::vector<TableIndexT> selected;
-        for (TableIndexT row = 1; row <= rows; ++row)
-            if (list->CellIsSelected({row, 1})) selected.push_back(row);
-        return selected;
-    }
+    std::vector<std::string> Rows() const { return LayoutListSupport::Rows(*list); }
+    std::string Selected() const { return LayoutListSupport::Selected(*list); }
+    std::vector<TableIndexT> SelectedRows() const { return LayoutListSupport::SelectedRows(*list); }
     void SelectRow(TableIndexT row) { list->SelectItem(list->GetItemList()->begin() + (row - 1)); }
+    void CloseWindow() { mWindow.Close(); }
 
-    LCommander commander{nullptr};
-    std::unique_ptr<LWindow> window;
+    LayoutListSupport::ListWindow mWindow;
+    LWindow* window = nullptr;
     SLayoutListBox* list = nullptr;
     std::unique_ptr<SBMLayoutCollection> collection;
     SDocTypeCategory* signs = nullptr;
-
-private:
-    SInt16 mWindowLayouts = -1;
-};
-
-// Typing through the attachment: each character a key press at its tick.
-class Typist {
-public:
-    explicit Typist(SLayoutListBox* list) : mKeys(list, nullptr) {}
-    // The keys typed one tick apart; a pause first waits longer than the double-click time.
-    void Type(const std::string& text, bool pause = false) {
-        if (pause) mTicks += GetDblTime() + 1;
-        for (char c : text) {
-            EventRecord event{};
-            event.what = keyDown;
-            event.message = UInt8(c);
-            event.when = ++mTicks;
-            mKeys.Execute(msg_KeyPress, &event);
-        }
-    }
-
-private:
-    STypeAheadAttachment mKeys;
-    UInt32 mTicks = 1000;
 };
 
 // The list shows the layouts in the catalogue's order (by their stored names), and typed text
@@ -225,7 +160,7 @@ TEST_F(LayoutListBoxTest, TheFlagChoosesTheVectorAndTheCategoryIsLockedWhileShow
     EXPECT_EQ(holidays->GetLockCount(), 0);
 
     list->SetCategory(signs, false);
-    window.reset();
+    CloseWindow();
     EXPECT_EQ(signs->GetLockCount(), 0);
 }
 
@@ -264,6 +199,34 @@ TEST_F(LayoutListBoxTest, TabSelectsTheListOnlyWhileEnabled) {
     list->Disable();
     EXPECT_FALSE(list->ObeyCommand(msg_TabSelect, nullptr));
     EXPECT_FALSE(list->ObeyCommand(cmd_Copy, nullptr));
+}
+
+// A commander that keeps the target while it has it.
+class Clinging : public LCommander {
+public:
+    explicit Clinging(LCommander* super) : LCommander(super) {}
+
+protected:
+    Boolean AllowDontBeTarget(LCommander*) override { return false; }
+};
+
+// A click selects a row only once the list could become the target.
+TEST_F(LayoutListBoxTest, AClickSelectsOnlyWhenTheListBecomesTheTarget) {
+    list->SetCategory(signs, true);
+    SMouseDownEvent click{};
+    click.macEvent.what = mouseDown;
+    click.whereLocal = click.wherePort = {SInt16(10 + 16 + 8), 20}; // row 2
+    {
+        Clinging clinging(&mWindow.commander);
+        ASSERT_TRUE(LCommander::SwitchTarget(&clinging));
+        list->Click(click);
+        EXPECT_EQ(LCommander::GetTarget(), &clinging);
+        EXPECT_EQ(Selected(), "");
+    }
+    ASSERT_TRUE(LCommander::SwitchTarget(&mWindow.commander));
+    list->Click(click);
+    EXPECT_TRUE(list->IsTarget());
+    EXPECT_EQ(Selected(), "anniversary");
 }
 
 // What the list's drawing gave QuickDraw's text engine: each text with the face it was drawn in.
