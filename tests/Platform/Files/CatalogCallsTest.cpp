@@ -1,5 +1,6 @@
 #include "FilesTestSupport.h"
 
+#include <cstring>
 #include <set>
 #include <sys/stat.h>
 
@@ -113,6 +114,35 @@ TEST_F(CatalogCallsTest, SetCatInfoWritesTypeAndDate) {
     ASSERT_EQ(PBGetCatInfoSync(&again), noErr);
     EXPECT_EQ(again.hFileInfo.ioFlFndrInfo.fdType, FourCC("PICT"));
     EXPECT_EQ(again.hFileInfo.ioFlMdDat, wanted);
+}
+
+// Dot files are invisible and symbolic links aliases, in the catalog and the Finder
+// information alike, links to folders and to files; other items carry neither flag.
+TEST_F(CatalogCallsTest, DotFilesAreInvisibleAndLinksAliases) {
+    WriteFile(Work() / ".hidden", "x");
+    fs::create_directory_symlink(Work() / "b-folder", Work() / "folder-link");
+    fs::create_symlink(Work() / "a-file", Work() / "file-link");
+    struct Case {
+        const char* name;
+        UInt16 flags;
+    };
+    for (const Case& c : {Case{".hidden", kIsInvisible}, Case{"folder-link", kIsAlias},
+                          Case{"file-link", kIsAlias}, Case{"a-file", 0}, Case{"b-folder", 0}}) {
+        Str63 name;
+        name[0] = UInt8(std::strlen(c.name));
+        std::memcpy(name + 1, c.name, name[0]);
+        CInfoPBRec pb = Indexed(0, name);
+        ASSERT_EQ(PBGetCatInfoSync(&pb), noErr) << c.name;
+        const bool folder = (pb.hFileInfo.ioFlAttrib & kioFlAttribDirMask) != 0;
+        const UInt16 flags =
+            folder ? pb.dirInfo.ioDrUsrWds.frFlags : pb.hFileInfo.ioFlFndrInfo.fdFlags;
+        EXPECT_EQ(flags & (kIsInvisible | kIsAlias), c.flags) << c.name;
+        if (folder) continue;
+        const FSSpec spec = SpecIn(Work(), c.name);
+        FInfo info{};
+        ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr) << c.name;
+        EXPECT_EQ(info.fdFlags & (kIsInvisible | kIsAlias), c.flags) << c.name;
+    }
 }
 
 TEST_F(CatalogCallsTest, DirectoryIDsStayUniqueAcrossFileSystems) {

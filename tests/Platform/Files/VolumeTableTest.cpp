@@ -25,6 +25,44 @@ TEST(VolumeTable, MountTableKeepsTheRootAndRemovableMedia) {
     EXPECT_FALSE(entries[3].readOnly);
 }
 
+// Each mount keeps its file system's type; network file systems are told by their types.
+TEST(VolumeTable, MountsKeepTheirFileSystemTypes) {
+    const std::string text = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                             "50 22 0:50 / /mnt/share rw shared:7 master:2 - nfs4 host:/ rw\n"
+                             "51 22 0:51 / /mnt/odd rw - cifs //host/odd rw\n"
+                             "52 22 0:52 / /mnt/cut rw\n";
+    const std::vector<VolumeTable::MountEntry> entries = VolumeTable::ParseMountInfo(text);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].fileSystem, "ext4");
+    EXPECT_EQ(entries[1].fileSystem, "nfs4") << "after the optional fields";
+    EXPECT_EQ(entries[2].fileSystem, "cifs");
+    EXPECT_EQ(entries[3].fileSystem, "") << "a line cut before its type";
+    for (const char* type : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs"})
+        EXPECT_TRUE(VolumeTable::IsNetworkFileSystem(type)) << type;
+    for (const char* type : {"ext4", "vfat", "iso9660", "tmpfs", "fuse", "", "nfsd"})
+        EXPECT_FALSE(VolumeTable::IsNetworkFileSystem(type)) << type;
+}
+
+// A volume of a network file system reports a server address, others none.
+TEST(VolumeTable, NetworkVolumesReportAServer) {
+    const std::vector<VolumeTable::MountEntry> mounts = {{"/tmp/discs/Local", false, "ext4"},
+                                                         {"/tmp/discs/Share", false, "nfs"},
+                                                         {"/tmp/discs/Remote", true, "fuse.sshfs"}};
+    VolumeTable::Get().UseMountList(&mounts);
+    for (const auto& mount : mounts) {
+        Volume volume;
+        ASSERT_TRUE(VolumeTable::Get().ByName(mount.mountPoint.substr(11), volume));
+        GetVolParmsInfoBuffer parms{};
+        HParamBlockRec pb{};
+        pb.ioParam.ioVRefNum = volume.vRefNum;
+        pb.ioParam.ioBuffer = reinterpret_cast<Ptr>(&parms);
+        pb.ioParam.ioReqCount = sizeof parms;
+        ASSERT_EQ(PBHGetVolParmsSync(&pb), noErr);
+        EXPECT_EQ(parms.vMServerAdr != 0, mount.fileSystem != "ext4") << mount.mountPoint;
+    }
+    VolumeTable::Get().UseMountList(nullptr);
+}
+
 TEST(VolumeTable, RootIsVolumeMinusOneNamedComputer) {
     std::vector<Volume> volumes = VolumeTable::Get().Mounted();
     ASSERT_FALSE(volumes.empty());

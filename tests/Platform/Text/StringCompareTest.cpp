@@ -91,3 +91,20 @@ TEST(RelString, IgnoresCaseOfEveryMacRomanLetter) {
 }
 
 } // namespace
+
+// CompareText takes texts by length, beyond 255 characters too, and counts case and marks: it
+// agrees with the fully sensitive RelString on every case of the table.
+TEST(CompareText, IsTheFullySensitiveOrderOfTextsOfAnyLength) {
+    for (const auto& c : kOrders) {
+        PText a(c.a), b(c.b);
+        EXPECT_EQ(CompareText(a.s + 1, b.s + 1, a.s[0], b.s[0], nullptr),
+                  RelString(a.s, b.s, true, true))
+            << MacRomanToUTF8(c.a) << " / " << MacRomanToUTF8(c.b);
+    }
+    const std::string longer(300, 'x');
+    EXPECT_EQ(CompareText(longer.data(), longer.data(), 300, 299, nullptr), 1);
+    EXPECT_EQ(CompareText("gfx", "GFX", 3, 3, nullptr), 1) << "lowercase after uppercase";
+    EXPECT_EQ(CompareText("gfx", "gfx", 3, 3, nullptr), 0);
+    EXPECT_EQ(CompareText("abc", "xyz", 0, 0, nullptr), 0);
+    EXPECT_EQ(CompareText("abc", "xyz", -1, 2, nullptr), -1) << "a negative length is empty";
+}
