@@ -5,11 +5,16 @@
 namespace {
 
 SInt32 sColorMatchingVersion = gestaltColorSync25;
+bool sDragImages = true;
 
 } // namespace
 
 void GestaltTesting::SetColorMatchingVersion(SInt32 version) {
     sColorMatchingVersion = version;
+}
+
+void GestaltTesting::SetDragImageSupport(bool supported) {
+    sDragImages = supported;
 }
 
 OSErr Gestalt(OSType selector, SInt32* response) {
@@ -20,6 +25,10 @@ OSErr Gestalt(OSType selector, SInt32* response) {
         return noErr;
     case gestaltMenuMgrAttr:
         *response = gestaltMenuMgrPresent | gestaltMenuMgrEnableCalls;
+        return noErr;
+    case gestaltDragMgrAttr:
+        *response =
+            (1 << gestaltDragMgrPresent) | (sDragImages ? 1 << gestaltDragMgrHasImageSupport : 0);
         return noErr;
     case gestaltAppleScriptAttr:
         *response = 0;

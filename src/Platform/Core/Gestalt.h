@@ -23,9 +23,16 @@ constexpr SInt32 gestaltAppleScriptPresent = 1;
 constexpr OSType gestaltColorMatchingVersion = FourCC("cmtc");
 constexpr SInt32 gestaltColorSync25 = 0x0250;
 
+// The Drag Manager's attributes, as bit numbers: present, and drags can carry images.
+constexpr OSType gestaltDragMgrAttr = FourCC("drag");
+constexpr SInt32 gestaltDragMgrPresent = 0;
+constexpr SInt32 gestaltDragMgrHasImageSupport = 3;
+
 namespace GestaltTesting {
 // The version 'cmtc' answers from now on (0: no colour management).
 void SetColorMatchingVersion(SInt32 version);
+// Whether 'drag' answers the image bit from now on (it does at the start).
+void SetDragImageSupport(bool supported);
 } // namespace GestaltTesting
 
 // The answer to the selector; gestaltUndefSelectorErr (response untouched) for one the layer

@@ -17,6 +17,8 @@ TEST(Gestalt, AnswersTheSelectorsItKnowsAndLeavesTheResponseForOthers) {
         {"the Menu Manager", gestaltMenuMgrAttr, noErr,
          gestaltMenuMgrPresent | gestaltMenuMgrEnableCalls},
         {"AppleScript absent", gestaltAppleScriptAttr, noErr, 0},
+        {"drags with images", gestaltDragMgrAttr, noErr,
+         (1 << gestaltDragMgrPresent) | (1 << gestaltDragMgrHasImageSupport)},
         {"no Finder", gestaltFinderAttr, gestaltUndefSelectorErr, -7},
         {"an unknown selector", FourCC("zzzz"), gestaltUndefSelectorErr, -7},
     };
@@ -26,6 +28,14 @@ TEST(Gestalt, AnswersTheSelectorsItKnowsAndLeavesTheResponseForOthers) {
         EXPECT_EQ(response, c.response) << c.name;
     }
     EXPECT_EQ(Gestalt(gestaltMenuMgrAttr, nullptr), paramErr);
+}
+
+TEST(Gestalt, DragsLoseTheImageBitButStayPresentWhenImagesAreTurnedOff) {
+    GestaltTesting::SetDragImageSupport(false);
+    SInt32 response = 0;
+    EXPECT_EQ(Gestalt(gestaltDragMgrAttr, &response), noErr);
+    GestaltTesting::SetDragImageSupport(true);
+    EXPECT_EQ(response, 1 << gestaltDragMgrPresent);
 }
 
 } // namespace

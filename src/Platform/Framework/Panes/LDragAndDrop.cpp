@@ -5,6 +5,7 @@
 #include "Platform/QuickDraw/QDRectangles.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -22,9 +23,22 @@ bool Live(LDragAndDrop* area) {
     return std::find(all.begin(), all.end(), area) != all.end();
 }
 
+// The next serial number not held by a live area, skipping 0 when the count wraps.
+UInt32 NewSerial() {
+    static UInt32 next = 0;
+    for (;;) {
+        const UInt32 candidate = ++next;
+        if (candidate != 0 && std::none_of(Areas().begin(), Areas().end(), [&](LDragAndDrop* a) {
+                return a->GetDropSerial() == candidate;
+            }))
+            return candidate;
+    }
+}
+
 } // namespace
 
-LDragAndDrop::LDragAndDrop(WindowRef window, LPane* pane) : mDragWindow(window), mPane(pane) {
+LDragAndDrop::LDragAndDrop(WindowRef window, LPane* pane)
+    : mDragWindow(window), mPane(pane), mSerial(NewSerial()) {
     const bool first = std::none_of(Areas().begin(), Areas().end(),
                                     [&](LDragAndDrop* a) { return a->mDragWindow == window; });
     Areas().push_back(this);
@@ -55,6 +69,13 @@ Boolean LDragAndDrop::DragIsAcceptable(DragReference drag) {
             return false;
     }
     return true;
+}
+
+Boolean LDragAndDrop::MatchesDropSerial(const void* data, Size size) const {
+    if (data == nullptr || size != Size(sizeof mSerial)) return false;
+    UInt32 serial = 0;
+    std::memcpy(&serial, data, sizeof serial);
+    return serial == mSerial;
 }
 
 Boolean LDragAndDrop::ItemIsAcceptable(DragReference, ItemReference) {

@@ -8,12 +8,16 @@
 // A drag is acceptable when every item is (ItemIsAcceptable, false here: a subclass says which
 // flavors it takes). Nothing a drop area throws leaves the drag's handling: the drop is then
 // refused.
+//
+// Each drop area has a 32-bit serial number that no other live area has: a drag the program
+// starts names its source by it, since an address does not fit in the 4 bytes that carry it.
 
 #include "Platform/Drag/Drag.h"
+#include "Platform/Framework/Panes/LDropArea.h"
 
 class LPane;
 
-class LDragAndDrop {
+class LDragAndDrop : public LDropArea {
 public:
     LDragAndDrop(WindowRef window, LPane* pane);
     virtual ~LDragAndDrop();
@@ -42,6 +46,11 @@ public:
 
     Boolean IsHilited() const { return mHilited; }
 
+    // The area's serial number (never 0), and whether the bytes are exactly that number as a
+    // drag carries it (4 bytes in the host's order).
+    UInt32 GetDropSerial() const { return mSerial; }
+    Boolean MatchesDropSerial(const void* data, Size size) const;
+
 private:
     static OSErr Track(DragTrackingMessage message, WindowRef window, void* refCon, DragRef drag);
     static OSErr Receive(WindowRef window, void* refCon, DragRef drag);
@@ -51,4 +60,5 @@ private:
     WindowRef mDragWindow;
     LPane* mPane;
     Boolean mHilited = false;
+    UInt32 mSerial;
 };

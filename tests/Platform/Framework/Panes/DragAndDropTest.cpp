@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 using namespace PanesTest;
@@ -101,6 +102,27 @@ TEST_F(DragAndDropTest, TheTopmostAcceptingPaneIsHighlightedAndGetsEachItem) {
     EXPECT_EQ(mLog, (std::vector<std::string>{"back on", "back off", "frnt on", "frnt off",
                                               "frnt got one", "frnt got two"}));
     EXPECT_FALSE(front.IsHilited());
+}
+
+// A drag names its source area by the area's serial number, 4 bytes as the host orders them.
+TEST_F(DragAndDropTest, EachLiveAreaHasItsOwnSerialThatOnlyItsFourBytesMatch) {
+    auto back = std::make_unique<Dropper>(mWindow->GetMacWindow(), mBack, kText, mLog);
+    Dropper front(mWindow->GetMacWindow(), mFront, kText, mLog);
+    const UInt32 serial = front.GetDropSerial();
+    EXPECT_NE(serial, 0u);
+    EXPECT_NE(serial, back->GetDropSerial());
+    UInt8 bytes[5] = {};
+    std::memcpy(bytes, &serial, 4);
+    EXPECT_TRUE(front.MatchesDropSerial(bytes, 4));
+    EXPECT_FALSE(back->MatchesDropSerial(bytes, 4));
+    EXPECT_FALSE(front.MatchesDropSerial(bytes, 3));
+    EXPECT_FALSE(front.MatchesDropSerial(bytes, 5));
+    EXPECT_FALSE(front.MatchesDropSerial(nullptr, 4));
+    // An area made after another went never takes a live area's number.
+    back.reset();
+    Dropper again(mWindow->GetMacWindow(), mBack, kText, mLog);
+    EXPECT_NE(again.GetDropSerial(), serial);
+    EXPECT_NE(again.GetDropSerial(), 0u);
 }
 
 TEST_F(DragAndDropTest, ADragWithAnItemNoAreaTakesIsRefusedEverywhere) {
