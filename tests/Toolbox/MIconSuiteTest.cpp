@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <vector>
 
 namespace {
@@ -61,6 +63,18 @@ TEST_F(IconSuiteTest, ResourceSuitesDrawTheirIcon) {
     for (SInt16 id : {SInt16(-3992), SInt16(-3999), SInt16(128)})
         EXPECT_NO_THROW(MIconSuite(id, kSelectorAllAvailableData, true)) << id;
     EXPECT_THROWS_CODE(MIconSuite(1234, kSelectorAllAvailableData, true), resNotFound);
+}
+
+// Suites of one family share its resource icons: one that goes leaves the other whole.
+TEST_F(IconSuiteTest, SuitesOfOneFamilyLiveSideBySide) {
+    auto first = std::make_unique<MIconSuite>(-3999, kSelectorAllAvailableData, true);
+    MIconSuite second(-3999, kSelectorAllAvailableData, true);
+    first.reset();
+    Handle icon = nullptr;
+    ASSERT_EQ(GetIconFromSuite(&icon, second, FourCC("ICN#")), noErr);
+    EXPECT_EQ(GetHandleSize(icon), 256);
+    TestWorld world({0, 0, 40, 40});
+    EXPECT_NO_THROW(second.Draw({4, 4, 36, 36}, kAlignAbsoluteCenter, kTransformNone));
 }
 
 TEST_F(IconSuiteTest, FileSuiteTakesWhatTheDatabaseHas) {

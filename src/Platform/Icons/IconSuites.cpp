@@ -20,13 +20,12 @@ Slots* SlotsOf(IconSuiteRef suite) {
     return reinterpret_cast<Slots*>(*suite);
 }
 
+// An icon read from a resource stays with its resource map, which frees it with the file: the
+// map gives every suite of the family the same handle, so releasing it here would leave the
+// other suites pointing at freed data.
 void DisposeIcon(Handle icon) {
-    if (icon == nullptr) return;
-    if (HGetState(icon) & kHandleIsResourceMask) {
-        ReleaseResource(icon);
-    } else {
-        DisposeHandle(icon);
-    }
+    if (icon == nullptr || (HGetState(icon) & kHandleIsResourceMask) != 0) return;
+    DisposeHandle(icon);
 }
 
 } // namespace

@@ -44,7 +44,8 @@ OSErr GetIconSuite(IconSuiteRef* theIconSuite, SInt16 theResID, IconSelectorValu
 // The suite holds the handle as the icon of the type (one of the six), in place of any before.
 OSErr AddIconToSuite(Handle theIconData, IconSuiteRef theSuite, ResType theType);
 OSErr GetIconFromSuite(Handle* theIconData, IconSuiteRef theSuite, ResType theType);
-// With disposeData the icons go too (resource icons are released).
+// With disposeData the icons go too, but for those of resources, which their resource maps
+// keep for every suite of the family.
 OSErr DisposeIconSuite(IconSuiteRef theIconSuite, Boolean disposeData);
 // Draws the icon that suits the rectangle best (the large icons from 32 pixels on, the deepest
 // that the suite has), scaled into it and, centred, at its middle; noMaskFoundErr when the suite
