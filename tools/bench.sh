@@ -16,7 +16,10 @@
 # BM_BENCH=GUI/Panes/WASTEEdit: a keystroke in a text field of 5,000 styled characters, to its
 # redraw, beside Pango laying out and drawing the same runs;
 # BM_BENCH=GUI/Printing/LayoutEngines: a yearly calendar and a sheet of 30 labels printed into
-# PDF files through their engines, beside the library drawing them straight onto Cairo PDF).
+# PDF files through their engines, beside the library drawing them straight onto Cairo PDF;
+# BM_BENCH=GUI/Panes/CategoryListBox: a collection folder of 5,000 pictures in 50 folders opened
+# in the category list box, its top listed and a folder opened with their icons, beside readdir
+# and stat listing the same folders and sorting their names).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
@@ -30,7 +33,7 @@ cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
 run=("$build/bench/$bench/${name}Bench" "$@")
 case "$bench" in
   GUI/Document | GUI/Application | GUI/Attachments/InputCommands | BMCocoa/ChooseProject | \
-  GUI/Printing/LayoutEngines) display=1 ;;
+  GUI/Printing/LayoutEngines | GUI/Panes/CategoryListBox) display=1 ;;
   *) display=0 ;;
 esac
 if [[ $display == 1 && -z "${DISPLAY:-}" ]]; then
