@@ -1,5 +1,6 @@
 #include "Platform/Controls/ControlRecord.h"
 
+#include "Platform/HIView/EventTargets.h"
 #include "Platform/Menus/Menus.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ ControlRef NewControl(WindowRef owningWindow, const Rect* boundsRect, ConstStr25
 
 void DisposeControl(ControlRef control) {
     if (control == nullptr) return;
+    EventTargetsControlGone(control);
     delete control->view;
     delete control;
 }

@@ -23,11 +23,14 @@ public:
         }
         if (GTK_IS_TOGGLE_BUTTON(mWidget))
             mHandler = g_signal_connect(mWidget, "toggled", G_CALLBACK(Toggled), this);
+        if (GTK_IS_BUTTON(mWidget))
+            mClickGuard = g_signal_connect(mWidget, "clicked", G_CALLBACK(ClickedByShow), this);
         if (GTK_IS_RANGE(mWidget))
             mHandler = g_signal_connect(mWidget, "value-changed", G_CALLBACK(Moved), this);
     }
     ~ControlWidget() override {
         if (mHandler != 0) g_signal_handler_disconnect(mWidget, mHandler);
+        if (mClickGuard != 0) g_signal_handler_disconnect(mWidget, mClickGuard);
         gtk_widget_destroy(mWidget);
         g_object_unref(mWidget);
         if (mPartner != nullptr) {
@@ -37,6 +40,7 @@ public:
     }
 
     void Show(const OpaqueControlRef& c) override {
+        mShowing = true;
         if (mHandler != 0) g_signal_handler_block(mWidget, mHandler);
         std::string title = MacRomanToUTF8(c.title);
         if (c.kind == popupMenuProc && c.popupMenu != nullptr) {
@@ -76,6 +80,7 @@ public:
         WindowsPlaceWidget(c.owner, mWidget, &c.bounds);
         gtk_widget_set_visible(mWidget, c.visible);
         if (mHandler != 0) g_signal_handler_unblock(mWidget, mHandler);
+        mShowing = false;
     }
 
     GtkWidget* Widget() const { return mWidget; }
@@ -84,6 +89,12 @@ private:
     static void Toggled(GtkWidget*, gpointer self) {
         auto* view = static_cast<ControlWidget*>(self);
         view->Show(*view->mControl);
+    }
+    // Setting a toggle's state from the record clicks it: no later handler takes that click
+    // for the user's.
+    static void ClickedByShow(GtkWidget* widget, gpointer self) {
+        if (static_cast<ControlWidget*>(self)->mShowing)
+            g_signal_stop_emission_by_name(widget, "clicked");
     }
     static void Moved(GtkRange* range, gpointer self) {
         auto* view = static_cast<ControlWidget*>(self);
@@ -94,6 +105,8 @@ private:
     GtkWidget* mWidget;
     GtkWidget* mPartner = nullptr;
     gulong mHandler = 0;
+    gulong mClickGuard = 0;
+    bool mShowing = false;
 };
 
 GtkWidget* NewWidget(const OpaqueControlRef& c) {

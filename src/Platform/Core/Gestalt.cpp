@@ -26,6 +26,9 @@ OSErr Gestalt(OSType selector, SInt32* response) {
     case gestaltMenuMgrAttr:
         *response = gestaltMenuMgrPresent | gestaltMenuMgrEnableCalls;
         return noErr;
+    case gestaltSystemVersion:
+        *response = gestaltSystemVersionValue;
+        return noErr;
     case gestaltDragMgrAttr:
         *response =
             (1 << gestaltDragMgrPresent) | (sDragImages ? 1 << gestaltDragMgrHasImageSupport : 0);

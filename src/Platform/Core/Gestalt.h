@@ -23,6 +23,10 @@ constexpr SInt32 gestaltAppleScriptPresent = 1;
 constexpr OSType gestaltColorMatchingVersion = FourCC("cmtc");
 constexpr SInt32 gestaltColorSync25 = 0x0250;
 
+// The system version, in binary-coded decimal: 10.4.9 (0x1049).
+constexpr OSType gestaltSystemVersion = FourCC("sysv");
+constexpr SInt32 gestaltSystemVersionValue = 0x1049;
+
 // The Drag Manager's attributes, as bit numbers: present, and drags can carry images.
 constexpr OSType gestaltDragMgrAttr = FourCC("drag");
 constexpr SInt32 gestaltDragMgrPresent = 0;

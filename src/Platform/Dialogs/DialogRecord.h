@@ -30,6 +30,8 @@ struct OpaqueDialogPtr {
     TERec* teMaster = &te;
     SInt16 alertIcon = -1;
     DialogView* view = nullptr;
+    // Where the items stand in a dialog of the toolkit's own: what clicks and typing call.
+    Dialogs::ItemHitProc itemHit = nullptr;
 };
 
 // The widgets of a dialog's items where its window has a display.

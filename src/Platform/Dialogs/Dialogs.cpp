@@ -341,6 +341,35 @@ DialogRef NewDialogFromTemplates(const DialogResources::DialogTemplate& dialog,
     return d;
 }
 
+void AppendDITL(DialogRef theDialog, Handle theHandle, DITLMethod method) {
+    if (!IsLive(theDialog) || method != appendDITLBottom || theHandle == nullptr ||
+        *theHandle == nullptr)
+        return;
+    auto list = DialogResources::ReadItemList(reinterpret_cast<const UInt8*>(*theHandle),
+                                              size_t(GetHandleSize(theHandle)));
+    if (!list) return;
+    SInt16 below = 0;
+    for (const DialogItem& item : theDialog->items)
+        below = std::max(below, item.rect.bottom);
+    // The widgets are made again for the whole list.
+    delete theDialog->view;
+    theDialog->view = nullptr;
+    SInt16 right = 0, bottom = 0;
+    for (DialogResources::ItemTemplate t : *list) {
+        OffsetRect(&t.rect, 0, below);
+        theDialog->items.push_back(MakeItem(theDialog, t));
+    }
+    for (const DialogItem& item : theDialog->items) {
+        right = std::max(right, item.rect.right);
+        bottom = std::max(bottom, item.rect.bottom);
+    }
+    Rect port{};
+    GetWindowPortBounds(theDialog->window, &port);
+    SizeWindow(theDialog->window, std::max<SInt16>(right, SInt16(port.right - port.left)),
+               std::max<SInt16>(bottom, SInt16(port.bottom - port.top)), true);
+    theDialog->view = DialogsGtk::MakeView(*theDialog);
+}
+
 void DisposeDialog(DialogRef theDialog) {
     if (!IsLive(theDialog)) return;
     gDialogs.erase(std::find(gDialogs.begin(), gDialogs.end(), theDialog));
@@ -609,6 +638,10 @@ DialogItemIndex CautionAlert(SInt16 alertID, ModalFilterUPP modalFilter) {
 }
 
 namespace Dialogs {
+
+void SetItemHitProc(DialogRef dialog, ItemHitProc proc) {
+    if (IsLive(dialog)) dialog->itemHit = proc;
+}
 
 DialogRef RunningAlert() {
     return gRunningAlert;

@@ -67,6 +67,13 @@ DialogRef NewDialog(void* dStorage, const Rect* boundsRect, ConstStr255Param tit
 DialogRef NewColorDialog(void* dStorage, const Rect* boundsRect, ConstStr255Param title,
                          Boolean visible, SInt16 procID, WindowRef behind, Boolean goAwayFlag,
                          SRefCon refCon, Handle items);
+// How AppendDITL places the items it appends: below the items there are.
+using DITLMethod = SInt16;
+enum : DITLMethod { appendDITLBottom = 2 };
+// Appends the items of a 'DITL' item list (read; the handle stays the caller's). In the bottom
+// mode each new item's rectangle moves down by the lowest bottom of the items there are, and the
+// window grows to hold every item. Another mode, or a malformed list, appends nothing.
+void AppendDITL(DialogRef theDialog, Handle theHandle, DITLMethod method);
 // Disposes of the dialog, its items, controls and window.
 void DisposeDialog(DialogRef theDialog);
 
@@ -155,6 +162,13 @@ OSErr StandardAlert(AlertType inAlertType, ConstStr255Param inError, ConstStr255
                     const AlertStdAlertParamRec* inAlertParam, SInt16* outItemHit);
 
 namespace Dialogs {
+
+// Where a dialog's items stand inside a dialog of the toolkit's own (a platform dialog that
+// carries the program's items), no loop of ours sees the clicks on them: with a procedure set,
+// a click on a control item's widget (or a key that presses it) and typing into an edit item
+// call it with the item's number. Null calls nothing (the default).
+using ItemHitProc = void (*)(DialogRef dialog, DialogItemIndex item);
+void SetItemHitProc(DialogRef dialog, ItemHitProc proc);
 
 // The dialog an alert call is running, or null; for tests and filters.
 DialogRef RunningAlert();

@@ -1,7 +1,9 @@
 // The widgets of a dialog's own items where its window has a display: static texts as labels
 // (the parameter texts put in place), edit texts as entries whose typing writes the item's
 // text handle, the alert's icon as a themed image; control items have their controls' widgets,
-// the default button marked as such. User items, pictures and icons draw into the port.
+// the default button marked as such. User items, pictures and icons draw into the port. Where
+// the dialog has an item-hit procedure, the user's clicks on control widgets and typing into
+// entries call it.
 
 #include "Platform/Dialogs/DialogRecord.h"
 
@@ -47,10 +49,17 @@ public:
                 g_object_ref_sink(widget);
                 mWidgets[i] = widget;
             }
+            if (GtkWidget* control = ControlsGtk::WidgetOf(item.control)) {
+                g_object_set_data(G_OBJECT(control), kItemKey, GINT_TO_POINTER(int(i + 1)));
+                g_signal_connect(control, "clicked", G_CALLBACK(Clicked), this);
+                mControls.push_back(control);
+            }
             ItemChanged(dialog, i);
         }
     }
     ~DialogWidgets() override {
+        for (GtkWidget* control : mControls)
+            g_signal_handlers_disconnect_by_data(control, this);
         for (GtkWidget* widget : mWidgets) {
             if (widget == nullptr) continue;
             g_signal_handlers_disconnect_by_data(widget, this);
@@ -88,7 +97,8 @@ public:
         mUpdating = false;
         gtk_widget_set_sensitive(widget, (item.type & itemDisable) == 0 || GTK_IS_LABEL(widget));
         WindowsPlaceWidget(dialog.window, widget, &item.rect);
-        gtk_widget_set_visible(widget, !item.hidden);
+        // A text whose rectangle is empty shows nothing.
+        gtk_widget_set_visible(widget, !item.hidden && item.rect.bottom > item.rect.top);
     }
 
     void Focus(const OpaqueDialogPtr& dialog, size_t index) override {
@@ -99,6 +109,43 @@ public:
     }
 
 private:
+    static constexpr const char* kItemKey = "bm-dialog-item";
+
+    // A click the user made on the widget (a button let go over it, or a key while it has the
+    // focus), not one the program's changes of the item make.
+    static bool ByUser(GtkWidget* widget) {
+        GdkEvent* event = gtk_get_current_event();
+        if (event == nullptr) return false;
+        bool user = false;
+        switch (event->type) {
+        case GDK_BUTTON_RELEASE:
+            user = gtk_get_event_widget(event) == widget;
+            break;
+        case GDK_KEY_PRESS:
+        case GDK_KEY_RELEASE:
+            user = gtk_widget_has_focus(widget);
+            break;
+        default:
+            break;
+        }
+        gdk_event_free(event);
+        return user;
+    }
+
+    void Hit(DialogItemIndex item) {
+        // What the procedure does to other items does not hit them.
+        if (mDialog.itemHit == nullptr || mHitting) return;
+        mHitting = true;
+        mDialog.itemHit(&mDialog, item);
+        mHitting = false;
+    }
+
+    static void Clicked(GtkWidget* widget, gpointer self) {
+        if (!ByUser(widget)) return;
+        static_cast<DialogWidgets*>(self)->Hit(
+            DialogItemIndex(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), kItemKey))));
+    }
+
     static void Typed(GtkEditable* entry, gpointer self) {
         auto* view = static_cast<DialogWidgets*>(self);
         if (view->mUpdating) return;
@@ -112,6 +159,8 @@ private:
             view->mUpdating = true;
             SetDialogItemText(view->mDialog.items[i].text, s);
             view->mUpdating = false;
+            view->Hit(DialogItemIndex(i + 1));
+            return;
         }
     }
 
@@ -128,8 +177,10 @@ private:
 
     OpaqueDialogPtr& mDialog;
     std::vector<GtkWidget*> mWidgets;
+    std::vector<GtkWidget*> mControls;
     GtkWidget* mIcon = nullptr;
     bool mUpdating = false;
+    bool mHitting = false;
 };
 
 } // namespace

@@ -194,6 +194,13 @@ bool EventsGdkStart() {
     return true;
 }
 
+void EventsGdkReadKeyboardState() {
+    if (!sStarted) return;
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+    if (keymap != nullptr)
+        EventsSetModifiers(ModifiersOf(guint(gdk_keymap_get_modifier_state(keymap))));
+}
+
 bool EventsGdkActive() {
     return sStarted;
 }

@@ -12,6 +12,10 @@
 bool EventsGdkStart();
 // Whether GDK events feed the queue.
 bool EventsGdkActive();
+// Takes the modifier keys held now from the keyboard's state (into the modifiers and the key
+// map GetKeys reads), for code that asks while a window not of ours has the keys. Nothing
+// before the start.
+void EventsGdkReadKeyboardState();
 // Marks a toplevel as one of the program's own, whose events reach the queue.
 void EventsGdkMarkOwnWindow(GtkWidget* toplevel);
 // The toplevel is going: it no longer holds the focus.

@@ -13,6 +13,10 @@ struct OpaqueEventHandlerCallRef;
 using EventHandlerCallRef = OpaqueEventHandlerCallRef*;
 using EventHandlerProcPtr = OSStatus (*)(EventHandlerCallRef, EventRef, void*);
 using EventHandlerUPP = EventHandlerProcPtr;
+inline EventHandlerUPP NewEventHandlerUPP(EventHandlerProcPtr proc) {
+    return proc;
+}
+inline void DisposeEventHandlerUPP(EventHandlerUPP) {}
 using EventParamName = OSType;
 using EventParamType = OSType;
 using EventTime = double;
@@ -33,7 +37,7 @@ enum : UInt32 {
     kEventAttributeUserEvent = 1,
 };
 
-// Event classes and kinds of windows, the mouse and services.
+// Event classes and kinds of windows, controls, the mouse and services.
 enum : UInt32 {
     kEventClassWindow = 'wind',
     kEventWindowBoundsChanged = 27,
@@ -47,6 +51,8 @@ enum : UInt32 {
     kEventMouseMoved = 5,
     kEventMouseDragged = 6,
     kEventMouseWheelMoved = 10,
+    kEventClassControl = 'cntl',
+    kEventControlHit = 1,
     kEventClassService = 'serv',
     kEventServicePaste = 2,
     kEventServiceGetTypes = 3,

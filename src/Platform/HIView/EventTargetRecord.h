@@ -24,7 +24,7 @@ struct ClassRecord {
     HandlerEntry handler;
 };
 
-enum class Kind { Root, Content, Scroll, Custom, Window, Application };
+enum class Kind { Root, Content, Scroll, Custom, Window, Application, Control };
 
 } // namespace EventTargetRecord
 

@@ -26,6 +26,28 @@ std::map<WindowRef, HIViewRef>& WindowTargets() {
     return targets;
 }
 
+std::map<const OpaqueControlRef*, HIViewRef>& ControlTargets() {
+    static std::map<const OpaqueControlRef*, HIViewRef> targets;
+    return targets;
+}
+
+std::map<WindowRef, OpaqueControlRef*>& DefaultButtons() {
+    static std::map<WindowRef, OpaqueControlRef*> buttons;
+    return buttons;
+}
+
+// The target goes once no event runs through it any more.
+void Release(HIViewRef target) {
+    EventTargetRecord::ForgetHandlers(target);
+    target->handlers.clear();
+    target->window = nullptr;
+    if (target->running > 0) {
+        target->released = true;
+    } else {
+        delete target;
+    }
+}
+
 bool Takes(const HandlerEntry& entry, EventRef event) {
     return std::any_of(entry.types.begin(), entry.types.end(), [&](const EventTypeSpec& t) {
         return t.eventClass == GetEventClass(event) && t.eventKind == GetEventKind(event);
@@ -42,6 +64,7 @@ OSStatus Unhandled(HIViewRef target, EventRef event) {
         if (target->released) return eventNotHandledErr;
         return EventTargetRecord::Dispatch(GetApplicationEventTarget(), event, 0);
     case Kind::Application:
+    case Kind::Control:
         return eventNotHandledErr;
     default:
         return EventTargetRecord::ViewBehaviour(target, event);
@@ -50,18 +73,12 @@ OSStatus Unhandled(HIViewRef target, EventRef event) {
 
 void DisposingWindow(WindowRef window) {
     EventTargetRecord::FreeWindowViews(window);
+    DefaultButtons().erase(window);
     const auto found = WindowTargets().find(window);
     if (found == WindowTargets().end()) return;
     HIViewRef target = found->second;
     WindowTargets().erase(found);
-    EventTargetRecord::ForgetHandlers(target);
-    target->handlers.clear();
-    target->window = nullptr;
-    if (target->running > 0) {
-        target->released = true;
-    } else {
-        delete target;
-    }
+    Release(target);
 }
 
 UInt32 KindOf(WindowChangeKind change) {
@@ -167,6 +184,44 @@ EventTargetRef GetWindowEventTarget(WindowRef window) {
         target->window = window;
     }
     return target;
+}
+
+EventTargetRef GetControlEventTarget(OpaqueControlRef* control) {
+    if (control == nullptr) return nullptr;
+    HIViewRef& target = ControlTargets()[control];
+    if (target == nullptr) {
+        target = new OpaqueHIViewRef;
+        target->kind = Kind::Control;
+    }
+    return target;
+}
+
+void EventTargetsControlGone(OpaqueControlRef* control) {
+    std::erase_if(DefaultButtons(),
+                  [control](const auto& entry) { return entry.second == control; });
+    const auto found = ControlTargets().find(control);
+    if (found == ControlTargets().end()) return;
+    HIViewRef target = found->second;
+    ControlTargets().erase(found);
+    Release(target);
+}
+
+OSStatus SetWindowDefaultButton(WindowRef window, OpaqueControlRef* control) {
+    if (GetWindowPort(window) == nullptr) return paramErr;
+    EventTargetRecord::WatchWindows();
+    if (control == nullptr) {
+        DefaultButtons().erase(window);
+    } else {
+        DefaultButtons()[window] = control;
+    }
+    return noErr;
+}
+
+OSStatus GetWindowDefaultButton(WindowRef window, OpaqueControlRef** outControl) {
+    if (outControl == nullptr || GetWindowPort(window) == nullptr) return paramErr;
+    const auto found = DefaultButtons().find(window);
+    *outControl = found != DefaultButtons().end() ? found->second : nullptr;
+    return noErr;
 }
 
 OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, UInt32 numTypes,

@@ -11,6 +11,7 @@ struct OpaqueHIViewRef;
 using HIViewRef = OpaqueHIViewRef*;
 using EventTargetRef = HIViewRef;
 using EventHandlerRef = struct OpaqueEventHandlerRef*;
+struct OpaqueControlRef;
 
 // The application's target, where the events that no window handles end.
 EventTargetRef GetApplicationEventTarget();
@@ -26,6 +27,15 @@ EventTargetRef GetApplicationEventTarget();
 // delta, positive up or left, as typeSInt32, and the global location as typeQDPoint). Nothing
 // sends contextual-menu or service events.
 EventTargetRef GetWindowEventTarget(WindowRef window);
+// The target of a Control Manager control, made when first asked for and gone with the control
+// (EventTargetsControlGone); an event its handlers do not handle is not handled. Null for none.
+EventTargetRef GetControlEventTarget(OpaqueControlRef* control);
+// The control is going: its target and its place as a default button go with it.
+void EventTargetsControlGone(OpaqueControlRef* control);
+// A window's default button (a Control Manager control; null: none), kept until the window or
+// the control goes. paramErr for a window that is not live.
+OSStatus SetWindowDefaultButton(WindowRef window, OpaqueControlRef* control);
+OSStatus GetWindowDefaultButton(WindowRef window, OpaqueControlRef** outControl);
 // Installs the handler on the target for the events of the list, in front of those already
 // there. The reference answered removes it.
 OSStatus InstallEventHandler(EventTargetRef target, EventHandlerUPP handler, UInt32 numTypes,

@@ -42,7 +42,6 @@ enum : UInt32 {
     kEventClassScrollable = 'scrl',
     kEventScrollableGetInfo = 1,
     kEventScrollableScrollTo = 10,
-    kEventClassControl = 'cntl',
     kEventControlDraw = 4,
     kEventControlBoundsChanged = 154,
     kEventControlInitialize = 1000,

@@ -20,6 +20,9 @@ struct WindowGtk {
     GtkWidget* topBox = nullptr;
     GtkWidget* area = nullptr;
     GtkWidget* fixed = nullptr;
+    // The box of the top box and the content: the window's child, or a child of the container
+    // it was embedded in.
+    GtkWidget* box = nullptr;
     // The content's size limits given to the frame, and the height of the box above the
     // content they were given with (-1: none given).
     Rect limits{};
@@ -572,6 +575,28 @@ void WindowsPlaceWidget(WindowRef window, GtkWidget* widget, const Rect* bounds)
     }
 }
 
+bool WindowsEmbedContent(WindowRef window, GtkContainer* host) {
+    if (!WindowRecord::IsLive(window) || window->gtk == nullptr || host == nullptr) return false;
+    WindowGtk* gtk = window->gtk;
+    if (gtk_widget_get_parent(gtk->box) != gtk->window) return false;
+    g_object_ref(gtk->box);
+    gtk_container_remove(GTK_CONTAINER(gtk->window), gtk->box);
+    gtk_container_add(host, gtk->box);
+    g_object_unref(gtk->box);
+    return true;
+}
+
+void WindowsRestoreContent(WindowRef window) {
+    if (!WindowRecord::IsLive(window) || window->gtk == nullptr) return;
+    WindowGtk* gtk = window->gtk;
+    GtkWidget* parent = gtk_widget_get_parent(gtk->box);
+    if (parent == nullptr || parent == gtk->window) return;
+    g_object_ref(gtk->box);
+    gtk_container_remove(GTK_CONTAINER(parent), gtk->box);
+    gtk_container_add(GTK_CONTAINER(gtk->window), gtk->box);
+    g_object_unref(gtk->box);
+}
+
 WindowRef GetWindowFromGtkWindow(GtkWindow* gtkWindow) {
     if (gtkWindow == nullptr) return nullptr;
     auto* window = static_cast<WindowRef>(g_object_get_data(G_OBJECT(gtkWindow), kWindowRefKey));
@@ -606,6 +631,7 @@ bool Create(WindowRef window) {
         gtk_window_set_decorated(GTK_WINDOW(gtk->window), FALSE);
 
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk->box = box;
     gtk->topBox = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     GtkWidget* overlay = gtk_overlay_new();
     gtk->area = gtk_drawing_area_new();
@@ -636,6 +662,7 @@ bool Create(WindowRef window) {
 }
 
 void Destroy(WindowRef window) {
+    WindowsRestoreContent(window);
     WindowGtk* gtk = window->gtk;
     for (guint source : {gtk->regrowSource, gtk->reportSource, gtk->resizeWatch})
         if (source != 0) g_source_remove(source);

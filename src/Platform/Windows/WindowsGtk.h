@@ -24,5 +24,13 @@ GtkFixed* GetWindowGtkFixed(WindowRef window);
 GtkWidget* GetWindowGtkContent(WindowRef window);
 // Puts a widget in the window's fixed container at the rectangle (port coordinates).
 void WindowsPlaceWidget(WindowRef window, GtkWidget* widget, const Rect* bounds);
+// Moves the window's content (the box above it and the drawn port with its widgets) into the
+// container, where the items of a dialog of ours stand inside a GTK dialog of the toolkit's own;
+// the window itself stays hidden. False without a GTK window, or when it is embedded already.
+// The content must come back (WindowsRestoreContent, or disposing of the window) before the
+// container goes.
+bool WindowsEmbedContent(WindowRef window, GtkContainer* host);
+// Takes an embedded window's content back into its own window; nothing for one that is not.
+void WindowsRestoreContent(WindowRef window);
 // The window of a GTK window of ours, or null.
 WindowRef GetWindowFromGtkWindow(GtkWindow* gtkWindow);

@@ -24,32 +24,6 @@ std::string Text(const unsigned char* s) {
     return std::string(reinterpret_cast<const char*>(s + 1), s[0]);
 }
 
-// A press and release of the first button on the widget's own event window, at its middle, as
-// the X server would send them.
-void ClickWidget(GtkWidget* widget) {
-    GdkWindow* gdk = GTK_IS_BUTTON(widget) ? gtk_button_get_event_window(GTK_BUTTON(widget))
-                                           : gtk_widget_get_window(widget);
-    ASSERT_NE(gdk, nullptr);
-    gint x = 0, y = 0;
-    gdk_window_get_origin(gdk, &x, &y);
-    const int w = gdk_window_get_width(gdk), h = gdk_window_get_height(gdk);
-    for (bool press : {true, false}) {
-        GdkEvent* event = gdk_event_new(press ? GDK_BUTTON_PRESS : GDK_BUTTON_RELEASE);
-        event->button.window = GDK_WINDOW(g_object_ref(gdk));
-        event->button.send_event = TRUE;
-        event->button.time = GDK_CURRENT_TIME;
-        event->button.x = w / 2;
-        event->button.y = h / 2;
-        event->button.x_root = x + w / 2;
-        event->button.y_root = y + h / 2;
-        event->button.button = 1;
-        event->button.state = press ? GdkModifierType(0) : GDK_BUTTON1_MASK;
-        gdk_event_set_device(event, Pointer());
-        gdk_display_put_event(gdk_display_get_default(), event);
-        gdk_event_free(event);
-    }
-}
-
 class DialogsOnDisplay : public testing::Test {
 protected:
     void SetUp() override {
