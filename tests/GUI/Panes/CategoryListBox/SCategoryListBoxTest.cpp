@@ -6,11 +6,13 @@
 
 #include "Drawlib/ErrorLogTestSupport.h"
 #include "GUI/GraphicsTable/SCollectionTableCellState.h"
+#include "GUI/Panes/CategoryListBox/SCollectionTableStorage.h"
 #include "Platform/Fonts/PortText.h"
 #include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/StPortTextState.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -262,18 +264,72 @@ TEST_F(CategoryList, EveryLockGoesWithTheCategoryShownAndWithTheList) {
     EXPECT_EQ(locks(&other), 0);
 }
 
-TEST_F(CategoryList, ACategoryWithoutListsIsLoggedAndLeavesTheListEmpty) {
-    ErrorLogInTemporaryHome log;
-    Category broken(Cat("Broken", {Gfx("never")}), true);
-    cats->SetCategory(&root);
-    cats->SetCategory(&broken);
-    EXPECT_EQ(Shown(*cats), "");
-    EXPECT_EQ(cats->GetCategory(), &broken);
-    EXPECT_NE(log.Text().find("GUI/Panes/SCategoryListBox, Line 636"), std::string::npos)
-        << log.Text();
-    EXPECT_EQ(root.GetLockCount(), 0);
-    EXPECT_EQ(broken.GetLockCount(), 1);
-    cats->SetCategory(&root); // before the broken category goes
+// A category whose loading throws something other than an error number.
+class Failing : public Category {
+public:
+    Failing() : Category(Cat("Failing")) {}
+    void LoadSubNodes() override { throw std::runtime_error("the disc went away"); }
+};
+
+TEST_F(CategoryList, FailuresWhileShowingACategoryAreLoggedAndLeaveTheListEmpty) {
+    // A category without lists by its error number, any other failure by its own line.
+    struct Case {
+        const char* what;
+        std::unique_ptr<Category> category;
+        const char* logged;
+    };
+    Case cases[] = {
+        {"no lists", std::make_unique<Category>(Cat("Broken", {Gfx("never")}), true),
+         "GUI/Panes/SCategoryListBox, Line 636"},
+        {"another failure", std::make_unique<Failing>(), "GUI/Panes/SCategoryListBox, Line 726"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ErrorLogInTemporaryHome log;
+        cats->SetCategory(&root);
+        cats->SetCategory(c.category.get());
+        EXPECT_EQ(Shown(*cats), "");
+        EXPECT_EQ(cats->GetCategory(), c.category.get());
+        EXPECT_NE(log.Text().find(c.logged), std::string::npos) << log.Text();
+        EXPECT_EQ(root.GetLockCount(), 0);
+        EXPECT_EQ(c.category->GetLockCount(), 1);
+        // The view's reconcile-overhang flag is the layout's again.
+        EXPECT_FALSE(cats->GetReconcileOverhang());
+        cats->SetCategory(&root); // before the category goes
+    }
+}
+
+TEST(CollectionTableStorage, EveryNodeInACellHoldsOneLockWhileItIsThere) {
+    // Four nodes in a table of two rows and two columns.
+    std::vector<std::unique_ptr<Leaf>> nodes;
+    for (const char* name : {"a", "b", "c", "d"})
+        nodes.push_back(std::make_unique<Leaf>(name));
+    auto counts = [&] {
+        std::string out;
+        for (const auto& node : nodes)
+            out += std::to_string(node->GetLockCount());
+        return out;
+    };
+    auto storage = std::make_unique<SCollectionTableStorage>(nullptr);
+    storage->InsertRows(2, 0);
+    storage->InsertCols(2, 0);
+    for (TableIndexT i = 0; i < 4; ++i) {
+        SCollectionNode* node = nodes[i].get();
+        storage->SetCellData({i / 2 + 1, i % 2 + 1}, &node, sizeof node);
+    }
+    EXPECT_EQ(counts(), "1111");
+    // A node put in place of another: the new one locked, the old one let go.
+    SCollectionNode* a = nodes[0].get();
+    storage->SetCellData({2, 2}, &a, sizeof a);
+    EXPECT_EQ(counts(), "2110");
+    EXPECT_EQ(storage->GetNode({2, 2}), a);
+    storage->RemoveCols(1, 1); // a and c
+    EXPECT_EQ(counts(), "1100");
+    storage->InsertRows(1, 0); // empty cells lock nothing
+    storage->RemoveRows(1, 2); // b
+    EXPECT_EQ(counts(), "1000");
+    storage.reset();
+    EXPECT_EQ(counts(), "0000");
 }
 
 TEST_F(CatalogueList, AFolderCollectionShowsItsFoldersContainersAndPictures) {
