@@ -10,6 +10,7 @@
 #include "GUI/Utility/SBufferedFile.h"
 
 #include "Platform/Files/ApplicationResources.h"
+#include "Platform/Files/VolumeTable.h"
 #include "Support/CaseNames.h"
 #include "Toolbox/FileTestSupport.h"
 
@@ -171,6 +172,7 @@ TEST_P(SiteCategories, FoundThroughTheCollectionsResolution) {
     const SiteCase& c = GetParam();
     fs::create_directories(Work() / "elsewhere");
     ToolboxFileTest::WriteFile(Work() / "elsewhere" / "away.png", CollectionFixture::kPNG);
+    CollectionFixture::WriteContainer(mFolder / "Animals" / "Birds.gfx", {"Owl"});
     Collection("12=:Animals\n");
     const auto site = Site(c.type, KeyText(c));
     EXPECT_EQ(Found(View().GetSiteCategory(*site, {})), c.category);
@@ -190,12 +192,30 @@ INSTANTIATE_TEST_SUITE_P(
                     SiteCase{"Path", 1, "Photos/beach.jpeg", "Photos"},
                     SiteCase{"ContainerPath", 1, "Flowers.gfx", "Flowers"},
                     SiteCase{"ContainerWithoutExtension", 1, "Flowers", "Flowers"},
+                    SiteCase{"ContainerInAFolder", 3, "Animals/Birds.gfx", "Birds"},
                     SiteCase{"MissingFile", 1, "Photos/gone.png", ""},
                     SiteCase{"PathOnNoVolume", 1, "!Nowhere:Photos:beach.jpeg", ""},
                     SiteCase{"EmptyText", 1, "!", ""},
                     SiteCase{"PictureAtTheTop", 1, "sun.bmp", ""},
                     SiteCase{"OutsideTheCollection", 1, "~elsewhere/away.png", ""}),
     DescribedCaseName{});
+
+// A file on another volume than the collection folder's lies in none of its categories.
+TEST_F(CategoryViewTest, FilesOfOtherVolumesHaveNoCategory) {
+    fs::create_directories(Work() / "media" / "Disc" / "Animals");
+    ToolboxFileTest::WriteFile(Work() / "media" / "Disc" / "Animals" / "cat.png",
+                               CollectionFixture::kPNG);
+    const std::vector<VolumeTable::MountEntry> mounts = {
+        {(Work() / "media" / "Disc").string(), true, "iso9660"}};
+    VolumeTable::Get().UseMountList(&mounts);
+    const auto site = Site(1, "Disc:Animals:cat.png");
+    EXPECT_NE(
+        Collection().FindFileRef(SBMGraphicCollection::GraphicFileKey(1, "Disc:Animals:cat.png")),
+        nullptr);
+    EXPECT_EQ(Found(View().GetSiteCategory(*site, {})), "");
+    EXPECT_EQ(Found(View().FindCategory(In(Work() / "media" / "Disc", "Animals"))), "");
+    VolumeTable::Get().UseMountList(nullptr);
+}
 
 // A key the collection resolved before is answered from the resolved files first, whatever its
 // text would resolve to; an empty key and an unknown id answer nothing.

@@ -4,6 +4,7 @@
 #include "CollectionFixture.h"
 
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMDesktopCategoryView.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDesktopGraphicCollection.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFileCollectionGraphic.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCategory.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMVexResCollectionGraphic.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,6 +218,48 @@ TEST_F(GraphicNodesTest, DesktopViewListsTheDesktopFolder) {
     EXPECT_EQ(view.FindCategory(In(Work(), "Elsewhere")), end);
     SSite site(kGraphicSite, kSiteBorder, APoint{0, 0}, 10, 10, 1, nullptr);
     EXPECT_EQ(view.GetSiteSpecialCategory(site), end);
+}
+
+// Through the desktop collection a site's graphic below the desktop is found in its folder's
+// category, one directly on the desktop in none.
+TEST_F(GraphicNodesTest, DesktopCollectionFindsTheCategoriesOfSitesGraphics) {
+    const fs::path desktop = Home() / "Desktop";
+    fs::create_directories(desktop / "Clip Art" / "Animals");
+    WriteFile(desktop / "Clip Art" / "Animals" / "cat.png", CollectionFixture::kPNG);
+    WriteFile(desktop / "sun.png", CollectionFixture::kPNG);
+    SBMDesktopGraphicCollection collection;
+    SGraphicCollectionView& view = *collection.GetCategoryView();
+    struct Case {
+        fs::path folder;
+        const char* file;
+        const char* category;
+    };
+    for (const Case& c : {Case{desktop / "Clip Art" / "Animals", "cat.png", "Animals"},
+                          Case{desktop, "sun.png", ""}}) {
+        const MFileSpec file = In(c.folder, c.file);
+        const std::string text =
+            std::to_string(file.Volume()) + ":" + std::to_string(file.Directory()) + ":" + c.file;
+        SSite site(kGraphicSite, 0, APoint{0, 0}, 10, 10, 1, nullptr);
+        site.SetMiscGraphicName(c.file);
+        site.SetMiscGraphicFile(text.c_str());
+        site.SetMiscGraphicRefType(GraphicReferenceType(2));
+        const auto found = view.GetSiteCategory(site, {});
+        EXPECT_EQ(found == view.GetSubCategories()->end() ? "" : NameOf(**found), c.category)
+            << c.file;
+        EXPECT_FALSE(view.IsLocked());
+    }
+}
+
+// The special folders of the user (the desktop among them) are never listed, though other
+// folders beside them are.
+TEST_F(GraphicNodesTest, SpecialFoldersAreNotListed) {
+    fs::create_directories(Home() / "Desktop");
+    fs::create_directories(Home() / "Pictures");
+    SBMFolderGraphicCategory home(CollectionFixture::Spec(Home()));
+    home.LoadSubNodes();
+    const std::vector<std::string> names = Names(home.GetSubCategories());
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Desktop"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Pictures"), 1);
 }
 
 // A desktop folder that is missing is not made; the root lists nothing and logs why.
