@@ -149,8 +149,9 @@ OSErr GetFlavorData(DragRef drag, DragItemRef item, FlavorType type, void* dataP
 
 OSErr GetDragMouse(DragRef drag, Point* mouse, Point* globalPinnedMouse) {
     if (drag == nullptr) return badDragRefErr;
-    if (mouse != nullptr) *mouse = drag->mouse;
-    if (globalPinnedMouse != nullptr) *globalPinnedMouse = drag->mouse;
+    const Point seen = DragSendSide::InputMouse(drag, drag->mouse);
+    if (mouse != nullptr) *mouse = seen;
+    if (globalPinnedMouse != nullptr) *globalPinnedMouse = seen;
     return noErr;
 }
 
@@ -282,6 +283,7 @@ OSErr AddDragItemFlavor(DragRef drag, DragItemRef item, FlavorType type, const v
 
 OSErr TrackDrag(DragRef drag, const EventRecord* event, RgnHandle region) {
     if (drag == nullptr) return badDragRefErr;
+    const DragSendSide::Tracking tracking(drag, event != nullptr ? event->where : drag->mouse);
     if (sTracker != nullptr) return sTracker(drag, event, region);
     return DragGtkSide::Send(drag, event, region);
 }

@@ -10,6 +10,7 @@
 
 #include "Platform/Core/MacTypes.h"
 #include "Platform/Files/FileRecords.h"
+#include "Platform/Quartz/CGImage.h"
 #include "Platform/QuickDraw/QDRegions.h"
 #include "Platform/Windows/Windows.h"
 
@@ -30,6 +31,16 @@ enum : FlavorType {
     flavorTypeHFS = FourCC("hfs "),
     kDragFlavorTypeHFS = flavorTypeHFS,
 };
+
+// A flavor's flags: offered to this program only, made by the sender from another flavor, not
+// to be kept by the receiver (as in a clipping file).
+enum : FlavorFlags {
+    flavorSenderOnly = 1,
+    flavorSenderTranslated = 2,
+    flavorNotSaved = 4,
+};
+
+using DragImageFlags = UInt32;
 
 enum : DragAttributes {
     kDragHasLeftSenderWindow = 1,
@@ -102,6 +113,23 @@ OSErr DisposeDrag(DragRef drag);
 // null (size 0) for a flavor offered without data.
 OSErr AddDragItemFlavor(DragRef drag, DragItemRef item, FlavorType type, const void* data,
                         Size size, FlavorFlags flags);
+// Replaces the flavor's data from the offset on (the data grows to hold it); the flavor then has
+// data. cantGetFlavorErr for a flavor the item does not have.
+OSErr SetDragItemFlavorData(DragRef drag, DragItemRef item, FlavorType type, const void* data,
+                            Size size, UInt32 dataOffset);
+// The procedure that supplies the data of a flavor offered without data when a receiver asks
+// for it (it calls SetDragItemFlavorData), and the procedure that sees (and may change) the
+// mouse and the modifiers while the drag runs. Each gets the reference constant given here.
+using DragSendDataUPP = OSErr (*)(FlavorType type, void* refCon, DragItemRef item, DragRef drag);
+using DragInputUPP = OSErr (*)(Point* mouse, SInt16* modifiers, void* refCon, DragRef drag);
+OSErr SetDragSendProc(DragRef drag, DragSendDataUPP proc, void* refCon);
+OSErr SetDragInputProc(DragRef drag, DragInputUPP proc, void* refCon);
+// Where the drag started: the mouse-down point of TrackDrag (global).
+OSErr GetDragOrigin(DragRef drag, Point* initialMouse);
+// The drag's image, in place of the region's outline: the image (retained until the drag goes)
+// with its top-left corner at the offset from the mouse. Needs Gestalt 'drag' bit 3.
+OSErr SetDragImageWithCGImage(DragRef drag, CGImageRef image, const CGPoint* imageOffsetPt,
+                              DragImageFlags flags);
 // Tracks the drag from the mouse-down event with the region (global coordinates) as its image,
 // until it is dropped (noErr) or given up (userCanceledErr).
 OSErr TrackDrag(DragRef drag, const EventRecord* event, RgnHandle region);
@@ -113,8 +141,11 @@ bool DragFlavorOfTarget(const std::string& target, FlavorType& outType);
 // ('TEXT', Mac Roman), the same text as UTF-8 ("text/plain;charset=utf-8", "UTF8_STRING"),
 // and "text/uri-list" when the text is a web or mail address that the program opens.
 std::vector<std::string> DragItemTargets(DragRef drag, DragItemRef item);
+// Whether the target is a private one of a flavor offered to this program only
+// (flavorSenderOnly): such targets are offered to the program's own windows alone.
+bool DragTargetIsSenderOnly(DragRef drag, DragItemRef item, const std::string& target);
 // The bytes of the item under one of its targets; false for a target it does not offer, or a
-// flavor offered without data.
+// flavor offered without data that the send procedure does not supply.
 bool DragItemTargetData(DragRef drag, DragItemRef item, const std::string& target,
                         std::string& outData);
 // Whether a drag's items came from the program's own drag (a drag that this process started);
@@ -125,6 +156,18 @@ void DragSetFromThisProcess(DragRef drag, bool own);
 // DragTrack and DragReceive) and answers what TrackDrag answers. Null restores the GTK drag.
 using DragTrackerForTests = OSErr (*)(DragRef drag, const EventRecord* event, RgnHandle region);
 void SetDragTrackerForTests(DragTrackerForTests tracker);
+
+// The icon the last drag sent through the toolkit showed (tests): its pixels (ARGB32, rows of
+// the width), where the mouse held it (the offset of its top-left corner from the mouse), and
+// whether it was the drag's image or the region's outline.
+struct DragIconForTests {
+    int width = 0;
+    int height = 0;
+    Point offset{0, 0};
+    bool fromImage = false;
+    std::vector<UInt32> pixels;
+};
+bool DragLastIconForTests(DragIconForTests& outIcon);
 
 // Runs the window's handlers: a tracking message to each tracking handler, or (drop) the
 // receive handlers, answering noErr when one took the drop and dragNotAcceptedErr otherwise.

@@ -2,12 +2,19 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Drag/Drag.h"
+#include "Platform/Drag/DragIncoming.h"
 #include "Platform/Drag/DragRecord.h"
+#include "Platform/Events/EventsGdk.h"
+#include "Platform/Quartz/CGObjects.h"
+#include "Platform/QuickDraw/QDRegionPixels.h"
 #include "Platform/Windows/WindowsGtk.h"
 
 #include <gtk/gtk.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,13 +31,12 @@ struct DropState {
     bool entered = false;
     Point mouse{0, 0};
     guint time = 0;
-    // The private flavor asked for, 0 for files.
-    FlavorType flavor = 0;
+    // The targets still to ask for, one after the other, and the data of those answered.
+    std::vector<std::string> pending;
+    std::vector<std::pair<std::string, std::string>> received;
 };
 
 const char kStateKey[] = "bm-drop-state";
-// The second flavor of the program's drags, offered without data.
-constexpr FlavorType kNoDataFlavor = FourCC("fdtt");
 GtkTargetEntry kTargets[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}};
 
 void Forget(DropState* state) {
@@ -40,6 +46,8 @@ void Forget(DropState* state) {
     state->requested = false;
     state->dropping = false;
     state->entered = false;
+    state->pending.clear();
+    state->received.clear();
 }
 
 void FreeState(gpointer data) {
@@ -59,30 +67,29 @@ Point GlobalOf(const DropState* state, GtkWidget* target, gint x, gint y) {
     return {SInt16(content.top + cy), SInt16(content.left + cx)};
 }
 
-// A new drag from the context: the data comes later, in DataReceived.
-void Begin(DropState* state, GtkWidget* widget, GdkDragContext* context, guint time) {
-    Forget(state);
-    state->context = context;
-    state->requested = true;
-    state->flavor = 0;
-    GdkAtom wanted = gdk_atom_intern_static_string("text/uri-list");
-    for (GList* t = gdk_drag_context_list_targets(context); t != nullptr; t = t->next) {
-        gchar* name = gdk_atom_name(GDK_POINTER_TO_ATOM(t->data));
-        FlavorType type = 0;
-        const bool ours =
-            name != nullptr && DragFlavorOfTarget(name, type) && type != kNoDataFlavor;
-        g_free(name);
-        if (ours) {
-            state->flavor = type;
-            wanted = GDK_POINTER_TO_ATOM(t->data);
-            break;
-        }
-    }
+// Asks for the data of the first target still to come; it arrives in DataReceived.
+void RequestNext(DropState* state, GtkWidget* widget, guint time) {
+    const GdkAtom wanted = gdk_atom_intern(state->pending.front().c_str(), FALSE);
     // The toolkit hands the data on only for a target of the destination's list.
     GtkTargetList* accepted = gtk_drag_dest_get_target_list(widget);
     if (accepted != nullptr && !gtk_target_list_find(accepted, wanted, nullptr))
         gtk_target_list_add(accepted, wanted, 0, 0);
-    gtk_drag_get_data(widget, context, wanted, time);
+    gtk_drag_get_data(widget, state->context, wanted, time);
+}
+
+// A new drag from the context: the data of the targets it is asked for comes later.
+void Begin(DropState* state, GtkWidget* widget, GdkDragContext* context, guint time) {
+    Forget(state);
+    state->context = context;
+    state->requested = true;
+    std::vector<std::string> offered;
+    for (GList* t = gdk_drag_context_list_targets(context); t != nullptr; t = t->next)
+        if (gchar* name = gdk_atom_name(GDK_POINTER_TO_ATOM(t->data))) {
+            offered.push_back(name);
+            g_free(name);
+        }
+    state->pending = DragIncoming::TargetsToFetch(offered);
+    RequestNext(state, widget, time);
 }
 
 void Finish(DropState* state, bool ok) {
@@ -135,6 +142,8 @@ gboolean Drop(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint 
         state->time = time;
         if (state->context == context && state->drag != nullptr)
             Deliver(state);
+        else if (state->context == context && state->requested)
+            state->dropping = true;
         else {
             Begin(state, widget, context, time);
             state->dropping = true;
@@ -146,15 +155,32 @@ gboolean Drop(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint 
     return TRUE;
 }
 
-void DataReceived(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionData* selection,
-                  guint, guint time, gpointer data) {
+void DataReceived(GtkWidget* widget, GdkDragContext* context, gint, gint,
+                  GtkSelectionData* selection, guint, guint time, gpointer data) {
     auto* state = static_cast<DropState*>(data);
     try {
-        if (state->context != context || !state->requested) return;
+        if (state->context != context || !state->requested || state->pending.empty()) return;
+        gchar* name = gdk_atom_name(gtk_selection_data_get_target(selection));
+        const bool asked = name != nullptr && state->pending.front() == name;
+        g_free(name);
+        if (!asked) return;
+        const gint length = gtk_selection_data_get_length(selection);
+        if (length >= 0) {
+            const auto* bytes =
+                reinterpret_cast<const char*>(gtk_selection_data_get_data(selection));
+            state->received.emplace_back(state->pending.front(),
+                                         std::string(bytes, bytes + length));
+        }
+        state->pending.erase(state->pending.begin());
+        if (!state->pending.empty()) {
+            RequestNext(state, widget, time);
+            return;
+        }
         state->requested = false;
         state->drag = DragNew();
         DragSetAttributes(state->drag, kDragHasLeftSenderWindow);
-        if (state->flavor != 0) {
+        FlavorType type = 0;
+        if (!state->received.empty() && DragFlavorOfTarget(state->received.front().first, type)) {
             // Only a drag this process started has a source widget here.
             GtkWidget* source = gtk_drag_get_source_widget(context);
             DragSetFromThisProcess(state->drag, source != nullptr);
@@ -163,18 +189,10 @@ void DataReceived(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionD
             if (source != nullptr && source == state->content)
                 attributes |= kDragInsideSenderWindow;
             DragSetAttributes(state->drag, attributes);
-            const gint length = gtk_selection_data_get_length(selection);
-            const guchar* bytes = gtk_selection_data_get_data(selection);
-            const DragItemRef item = DragAddItem(state->drag);
-            DragAddFlavor(state->drag, item, state->flavor, bytes, length > 0 ? Size(length) : 0);
-        } else if (gchar** uris = gtk_selection_data_get_uris(selection)) {
-            for (gchar** uri = uris; *uri != nullptr; ++uri)
-                if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
-                    DragAddFile(state->drag, path);
-                    g_free(path);
-                }
-            g_strfreev(uris);
         }
+        DragItemRef own = 0;
+        for (const auto& [target, bytes] : state->received)
+            DragIncoming::AddReceived(state->drag, own, target, bytes);
         state->time = time;
         DragSetMouse(state->drag, state->mouse);
         DragTrack(state->window, kDragTrackingEnterWindow, state->drag);
@@ -217,16 +235,26 @@ struct SendState {
     bool failed = false;
 };
 
-void DataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* selection, guint, guint,
+// Whether the drop goes to a window of this process: other programs' windows are foreign here.
+bool DropsInThisProcess(GdkDragContext* context) {
+    GdkWindow* dest = gdk_drag_context_get_dest_window(context);
+    return dest != nullptr && gdk_window_get_window_type(dest) != GDK_WINDOW_FOREIGN;
+}
+
+void DataGet(GtkWidget*, GdkDragContext* context, GtkSelectionData* selection, guint, guint,
              gpointer data) {
     auto* state = static_cast<SendState*>(data);
     if (state->drag->items.empty()) return;
+    const DragItemRef item = state->drag->items.front().ref;
     const GdkAtom target = gtk_selection_data_get_target(selection);
     gchar* name = gdk_atom_name(target);
     std::string bytes;
+    // The toolkit offers every target to every program: those for the sender only are
+    // answered to this process alone.
     const bool offered =
         name != nullptr &&
-        DragItemTargetData(state->drag, state->drag->items.front().ref, name, bytes);
+        (!DragTargetIsSenderOnly(state->drag, item, name) || DropsInThisProcess(context)) &&
+        DragItemTargetData(state->drag, item, name, bytes);
     g_free(name);
     if (offered)
         gtk_selection_data_set(selection, target, 8, reinterpret_cast<const guchar*>(bytes.data()),
@@ -242,24 +270,71 @@ gboolean DragFailed(GtkWidget*, GdkDragContext*, GtkDragResult, gpointer data) {
     return FALSE;
 }
 
-// The drag's image: the region's pixels drawn black on a clear surface, placed so that the
-// mouse holds it where the region lies. Very large regions get no image.
-void SetImage(GdkDragContext* context, RgnHandle region, Point mouse) {
+DragIconForTests sLastIcon;
+bool sHasLastIcon = false;
+
+// The region's outline drawn black on a clear surface the size of its bounds, whose top-left
+// corner stands at the bounds'; null for an empty or very large region.
+cairo_surface_t* OutlineSurface(RgnHandle region, Point& topLeft) {
     Rect bounds;
-    if (region == nullptr || EmptyRgn(region)) return;
+    if (region == nullptr || EmptyRgn(region)) return nullptr;
     GetRegionBounds(region, &bounds);
     const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-    if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return;
+    if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (PtInRgn({SInt16(bounds.top + y), SInt16(bounds.left + x)}, region))
-                cairo_rectangle(cr, x, y, 1, 1);
+    for (const pixman_box32_t& box : QDRegionPixels::Boxes(region))
+        cairo_rectangle(cr, box.x1 - bounds.left, box.y1 - bounds.top, box.x2 - box.x1,
+                        box.y2 - box.y1);
     cairo_fill(cr);
     cairo_destroy(cr);
-    cairo_surface_set_device_offset(surface, bounds.left - mouse.h, bounds.top - mouse.v);
+    topLeft = {bounds.top, bounds.left};
+    return surface;
+}
+
+void Remember(cairo_surface_t* surface, Point offset, bool fromImage) {
+    cairo_surface_flush(surface);
+    sLastIcon = {};
+    sLastIcon.width = cairo_image_surface_get_width(surface);
+    sLastIcon.height = cairo_image_surface_get_height(surface);
+    sLastIcon.offset = offset;
+    sLastIcon.fromImage = fromImage;
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    sLastIcon.pixels.resize(size_t(sLastIcon.width) * size_t(sLastIcon.height));
+    for (int y = 0; y < sLastIcon.height; ++y)
+        std::memcpy(sLastIcon.pixels.data() + size_t(y) * size_t(sLastIcon.width),
+                    data + size_t(y) * size_t(stride), size_t(sLastIcon.width) * 4);
+    sHasLastIcon = true;
+}
+
+// The drag's icon, held by the mouse where the image's offset (or the region) puts it: the
+// drag's image, or else the region's outline. Without either the toolkit's default shows.
+void SetImage(GdkDragContext* context, DragRef drag, RgnHandle region, Point mouse) {
+    cairo_surface_t* surface = nullptr;
+    Point offset{0, 0};
+    const bool fromImage = drag->image != nullptr && drag->image->pixels.get() != nullptr;
+    if (fromImage) {
+        // A copy: the toolkit keeps the icon's surface and sets its offset.
+        cairo_surface_t* pixels = drag->image->pixels.get();
+        const int width = cairo_image_surface_get_width(pixels);
+        const int height = cairo_image_surface_get_height(pixels);
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_surface(cr, pixels, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        offset = drag->imageOffset;
+    } else {
+        Point topLeft{0, 0};
+        surface = OutlineSurface(region, topLeft);
+        if (surface == nullptr) return;
+        offset = {SInt16(topLeft.v - mouse.v), SInt16(topLeft.h - mouse.h)};
+    }
+    Remember(surface, offset, fromImage);
+    cairo_surface_set_device_offset(surface, offset.h, offset.v);
     gtk_drag_set_icon_surface(context, surface);
     cairo_surface_destroy(surface);
 }
@@ -273,8 +348,11 @@ OSErr DragGtkSide::Send(DragRef drag, const EventRecord* event, RgnHandle region
     GtkWidget* content = window != nullptr ? GetWindowGtkContent(window) : nullptr;
     if (content == nullptr || drag->items.empty()) return userCanceledErr;
     GtkTargetList* targets = gtk_target_list_new(nullptr, 0);
-    for (const std::string& target : DragItemTargets(drag, drag->items.front().ref))
-        gtk_target_list_add(targets, gdk_atom_intern(target.c_str(), FALSE), 0, 0);
+    const DragItemRef item = drag->items.front().ref;
+    for (const std::string& target : DragItemTargets(drag, item))
+        gtk_target_list_add(targets, gdk_atom_intern(target.c_str(), FALSE),
+                            DragTargetIsSenderOnly(drag, item, target) ? GTK_TARGET_SAME_APP : 0,
+                            0);
     SendState state;
     state.drag = drag;
     const gulong get = g_signal_connect(content, "drag-data-get", G_CALLBACK(DataGet), &state);
@@ -287,7 +365,7 @@ OSErr DragGtkSide::Send(DragRef drag, const EventRecord* event, RgnHandle region
         where.h - bounds.left, where.v - bounds.top);
     gtk_target_list_unref(targets);
     if (context != nullptr) {
-        SetImage(context, region, where);
+        SetImage(context, drag, region, where);
         while (!state.ended)
             g_main_context_iteration(nullptr, TRUE);
     }
@@ -295,4 +373,15 @@ OSErr DragGtkSide::Send(DragRef drag, const EventRecord* event, RgnHandle region
     g_signal_handler_disconnect(content, end);
     g_signal_handler_disconnect(content, failed);
     return context != nullptr && !state.failed ? OSErr(noErr) : OSErr(userCanceledErr);
+}
+
+EventModifiers DragGtkSide::CurrentModifiers() {
+    if (EventsGdkActive()) EventsGdkReadKeyboardState();
+    return GetCurrentKeyModifiers();
+}
+
+bool DragLastIconForTests(DragIconForTests& outIcon) {
+    if (!sHasLastIcon) return false;
+    outIcon = sLastIcon;
+    return true;
 }

@@ -51,8 +51,9 @@ bool DragItemTargetData(DragRef drag, DragItemRef item, const std::string& targe
     if (found == nullptr) return false;
     FlavorType type = 0;
     if (DragFlavorOfTarget(target, type)) {
+        if (!DragSendSide::EnsureData(drag, item, type)) return false;
         const OpaqueDragRef::Flavor* flavor = FindFlavor(*found, type);
-        if (flavor == nullptr || !flavor->hasData) return false;
+        if (flavor == nullptr) return false;
         outData = TextOf(*flavor);
         return true;
     }
