@@ -2,6 +2,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Drag/Drag.h"
+#include "Platform/Drag/DragIncoming.h"
 #include "Platform/Drag/DragRecord.h"
 #include "Platform/Events/EventsGdk.h"
 #include "Platform/Quartz/CGObjects.h"
@@ -12,6 +13,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,13 +31,12 @@ struct DropState {
     bool entered = false;
     Point mouse{0, 0};
     guint time = 0;
-    // The private flavor asked for, 0 for files.
-    FlavorType flavor = 0;
+    // The targets still to ask for, one after the other, and the data of those answered.
+    std::vector<std::string> pending;
+    std::vector<std::pair<std::string, std::string>> received;
 };
 
 const char kStateKey[] = "bm-drop-state";
-// The second flavor of the program's drags, offered without data.
-constexpr FlavorType kNoDataFlavor = FourCC("fdtt");
 GtkTargetEntry kTargets[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}};
 
 void Forget(DropState* state) {
@@ -44,6 +46,8 @@ void Forget(DropState* state) {
     state->requested = false;
     state->dropping = false;
     state->entered = false;
+    state->pending.clear();
+    state->received.clear();
 }
 
 void FreeState(gpointer data) {
@@ -63,30 +67,29 @@ Point GlobalOf(const DropState* state, GtkWidget* target, gint x, gint y) {
     return {SInt16(content.top + cy), SInt16(content.left + cx)};
 }
 
-// A new drag from the context: the data comes later, in DataReceived.
-void Begin(DropState* state, GtkWidget* widget, GdkDragContext* context, guint time) {
-    Forget(state);
-    state->context = context;
-    state->requested = true;
-    state->flavor = 0;
-    GdkAtom wanted = gdk_atom_intern_static_string("text/uri-list");
-    for (GList* t = gdk_drag_context_list_targets(context); t != nullptr; t = t->next) {
-        gchar* name = gdk_atom_name(GDK_POINTER_TO_ATOM(t->data));
-        FlavorType type = 0;
-        const bool ours =
-            name != nullptr && DragFlavorOfTarget(name, type) && type != kNoDataFlavor;
-        g_free(name);
-        if (ours) {
-            state->flavor = type;
-            wanted = GDK_POINTER_TO_ATOM(t->data);
-            break;
-        }
-    }
+// Asks for the data of the first target still to come; it arrives in DataReceived.
+void RequestNext(DropState* state, GtkWidget* widget, guint time) {
+    const GdkAtom wanted = gdk_atom_intern(state->pending.front().c_str(), FALSE);
     // The toolkit hands the data on only for a target of the destination's list.
     GtkTargetList* accepted = gtk_drag_dest_get_target_list(widget);
     if (accepted != nullptr && !gtk_target_list_find(accepted, wanted, nullptr))
         gtk_target_list_add(accepted, wanted, 0, 0);
-    gtk_drag_get_data(widget, context, wanted, time);
+    gtk_drag_get_data(widget, state->context, wanted, time);
+}
+
+// A new drag from the context: the data of the targets it is asked for comes later.
+void Begin(DropState* state, GtkWidget* widget, GdkDragContext* context, guint time) {
+    Forget(state);
+    state->context = context;
+    state->requested = true;
+    std::vector<std::string> offered;
+    for (GList* t = gdk_drag_context_list_targets(context); t != nullptr; t = t->next)
+        if (gchar* name = gdk_atom_name(GDK_POINTER_TO_ATOM(t->data))) {
+            offered.push_back(name);
+            g_free(name);
+        }
+    state->pending = DragIncoming::TargetsToFetch(offered);
+    RequestNext(state, widget, time);
 }
 
 void Finish(DropState* state, bool ok) {
@@ -139,6 +142,8 @@ gboolean Drop(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint 
         state->time = time;
         if (state->context == context && state->drag != nullptr)
             Deliver(state);
+        else if (state->context == context && state->requested)
+            state->dropping = true;
         else {
             Begin(state, widget, context, time);
             state->dropping = true;
@@ -150,15 +155,33 @@ gboolean Drop(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint 
     return TRUE;
 }
 
-void DataReceived(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionData* selection,
-                  guint, guint time, gpointer data) {
+void DataReceived(GtkWidget* widget, GdkDragContext* context, gint, gint,
+                  GtkSelectionData* selection, guint, guint time, gpointer data) {
     auto* state = static_cast<DropState*>(data);
     try {
-        if (state->context != context || !state->requested) return;
+        if (state->context != context || !state->requested || state->pending.empty()) return;
+        gchar* name = gdk_atom_name(gtk_selection_data_get_target(selection));
+        const bool asked = name != nullptr && state->pending.front() == name;
+        g_free(name);
+        if (!asked) return;
+        const gint length = gtk_selection_data_get_length(selection);
+        if (length >= 0) {
+            const auto* bytes =
+                reinterpret_cast<const char*>(gtk_selection_data_get_data(selection));
+            state->received.emplace_back(state->pending.front(),
+                                         bytes != nullptr ? std::string(bytes, size_t(length))
+                                                          : std::string());
+        }
+        state->pending.erase(state->pending.begin());
+        if (!state->pending.empty()) {
+            RequestNext(state, widget, time);
+            return;
+        }
         state->requested = false;
         state->drag = DragNew();
         DragSetAttributes(state->drag, kDragHasLeftSenderWindow);
-        if (state->flavor != 0) {
+        FlavorType type = 0;
+        if (!state->received.empty() && DragFlavorOfTarget(state->received.front().first, type)) {
             // Only a drag this process started has a source widget here.
             GtkWidget* source = gtk_drag_get_source_widget(context);
             DragSetFromThisProcess(state->drag, source != nullptr);
@@ -167,18 +190,10 @@ void DataReceived(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionD
             if (source != nullptr && source == state->content)
                 attributes |= kDragInsideSenderWindow;
             DragSetAttributes(state->drag, attributes);
-            const gint length = gtk_selection_data_get_length(selection);
-            const guchar* bytes = gtk_selection_data_get_data(selection);
-            const DragItemRef item = DragAddItem(state->drag);
-            DragAddFlavor(state->drag, item, state->flavor, bytes, length > 0 ? Size(length) : 0);
-        } else if (gchar** uris = gtk_selection_data_get_uris(selection)) {
-            for (gchar** uri = uris; *uri != nullptr; ++uri)
-                if (gchar* path = g_filename_from_uri(*uri, nullptr, nullptr)) {
-                    DragAddFile(state->drag, path);
-                    g_free(path);
-                }
-            g_strfreev(uris);
         }
+        DragItemRef own = 0;
+        for (const auto& [target, bytes] : state->received)
+            DragIncoming::AddReceived(state->drag, own, target, bytes);
         state->time = time;
         DragSetMouse(state->drag, state->mouse);
         DragTrack(state->window, kDragTrackingEnterWindow, state->drag);
