@@ -52,6 +52,10 @@ SBMGraphicCategoryView::GetSiteCategory(const SSite& site, const CategoryNames&)
         return FindCategory(MFileSpec(nullptr, file->Directory(), file->Volume()));
     } catch (const LException& e) {
         CReportError::ReportError(kLogSource, __LINE__, UInt32(e.GetErrorCode()));
+    } catch (int error) {
+        CReportError::ReportError(kLogSource, __LINE__, UInt32(error));
+    } catch (UInt16 error) {
+        CReportError::ReportError(kLogSource, __LINE__, error);
     } catch (...) {
         // Nothing found.
     }
