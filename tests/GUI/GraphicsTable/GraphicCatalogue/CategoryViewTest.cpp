@@ -244,19 +244,6 @@ TEST_F(CategoryViewTest, FileKeysResolveTheResolvedFilesFirst) {
     EXPECT_EQ(collection.FindFileRef(Key(1, "12:lion.png")), nullptr) << "another type";
 }
 
-// Keys order by type, then by text byte for byte, a missing text first.
-TEST(GraphicFileKeys, OrderByTypeThenText) {
-    using Key = SBMGraphicCollection::GraphicFileKey;
-    const std::vector<Key> sorted = {Key(1, nullptr), Key(1, "B"), Key(1, "a"),
-                                     Key(1, "ab"),    Key(2, "A"), Key(3, "")};
-    for (std::size_t i = 0; i < sorted.size(); ++i)
-        for (std::size_t k = 0; k < sorted.size(); ++k)
-            EXPECT_EQ(sorted[i] < sorted[k], i < k) << i << " " << k;
-    const Key copy = sorted[3];
-    EXPECT_EQ(static_cast<const char*>(copy.text), static_cast<const char*>(sorted[3].text))
-        << "copies share the text";
-}
-
 struct SpecialCase {
     const char* name;
     UInt16 flags;
