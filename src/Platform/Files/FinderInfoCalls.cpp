@@ -48,8 +48,10 @@ OSErr Set(const Location& where, const FInfo* info, const FXInfo* extended) {
     } else {
         document.GetFinderInfo(oldInfo, oldExtended);
     }
-    document.SetFinderInfo(info != nullptr ? *info : oldInfo,
-                           extended != nullptr ? *extended : oldExtended);
+    // The alias flag is the item's own (a link), never kept in the sidecar.
+    FInfo stored = info != nullptr ? *info : oldInfo;
+    stored.fdFlags &= UInt16(~kIsAlias);
+    document.SetFinderInfo(stored, extended != nullptr ? *extended : oldExtended);
     return Sidecar::Write(where.path, document);
 }
 

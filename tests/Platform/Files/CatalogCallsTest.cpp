@@ -143,6 +143,18 @@ TEST_F(CatalogCallsTest, DotFilesAreInvisibleAndLinksAliases) {
         ASSERT_EQ(FSpGetFInfo(&spec, &info), noErr) << c.name;
         EXPECT_EQ(info.fdFlags & (kIsInvisible | kIsAlias), c.flags) << c.name;
     }
+    // Information written back through a link keeps no alias flag for the file that may
+    // later stand in the link's place.
+    const FSSpec link = SpecIn(Work(), "file-link");
+    FInfo info{};
+    ASSERT_EQ(FSpGetFInfo(&link, &info), noErr);
+    info.fdType = FourCC("TEXT");
+    ASSERT_EQ(FSpSetFInfo(&link, &info), noErr);
+    fs::remove(Work() / "file-link");
+    WriteFile(Work() / "file-link", "now a file");
+    ASSERT_EQ(FSpGetFInfo(&link, &info), noErr);
+    EXPECT_EQ(info.fdType, FourCC("TEXT"));
+    EXPECT_EQ(info.fdFlags & kIsAlias, 0);
 }
 
 TEST_F(CatalogCallsTest, DirectoryIDsStayUniqueAcrossFileSystems) {
