@@ -57,13 +57,15 @@ protected:
 };
 
 // Containers become categories by their Finder type or by a name ending in "aex" or "gfx"
-// (case counted), folders stay folders whatever their names; ".aex" is dropped from both,
-// ".gfx" from containers but "Basic Shapes.gfx"; picture files are graphics by extension (case
+// (case counted), folders stay folders whatever their names; a final ".aex" is dropped from
+// both (a name that only ends in "aex" keeps it whole), ".gfx" from containers but "Basic
+// Shapes.gfx"; picture files are graphics by extension (case
 // ignored) or by Finder type.
 TEST_F(GraphicNodesTest, EntriesBecomeNodesByTypeAndName) {
     const fs::path edge = Work() / "Edge";
     fs::create_directories(edge / "Clip.aex");
     fs::create_directories(edge / "Photos.gfx");
+    fs::create_directories(edge / "Photo.raex");
     CollectionFixture::WriteContainer(edge / "Pictures.aex", {"One"});
     CollectionFixture::WriteContainer(edge / "Borders.gfx", {"Two"});
     CollectionFixture::WriteContainer(edge / "Basic Shapes.gfx", {"Three"});
@@ -78,14 +80,14 @@ TEST_F(GraphicNodesTest, EntriesBecomeNodesByTypeAndName) {
     SBMFolderGraphicCategory category(CollectionFixture::Spec(edge));
     category.LoadSubNodes();
     EXPECT_EQ(Names(category.GetSubCategories()),
-              (std::vector<std::string>{"Basic Shapes.gfx", "Borders", "Clip", "Photos.gfx",
-                                        "Pictures", "Stamps"}));
+              (std::vector<std::string>{"Basic Shapes.gfx", "Borders", "Clip", "Photo.raex",
+                                        "Photos.gfx", "Pictures", "Stamps"}));
     EXPECT_EQ(Names(category.GetSubResources()), (std::vector<std::string>{"cat.JPG", "dog"}));
     for (SCollectionNode* node : *category.GetSubResources())
         EXPECT_EQ(static_cast<SBMCollectionGraphic*>(node)->GetData()->Category(), 242);
     for (SCollectionNode* node : *category.GetSubCategories()) {
         const std::string name = NameOf(*node);
-        const bool folder = name == "Clip" || name == "Photos.gfx";
+        const bool folder = name == "Clip" || name == "Photos.gfx" || name == "Photo.raex";
         EXPECT_EQ(dynamic_cast<SBMFolderGraphicCategory*>(node) != nullptr, folder) << name;
         EXPECT_EQ(static_cast<SCollectionCategory*>(node)->CanHaveSubCategories(), folder);
     }
