@@ -1,7 +1,8 @@
 #pragma once
-// The graphics collections that rest on the file system: a folder of graphics with its
-// collection table (item 8 of 'STR#' 1004 in the folder), and its special cases, the
-// program's own graphics folder beside the application and the root of a mounted volume.
+// The graphics collections that rest on the file system: a folder of graphics shown through
+// its category view, with its collection table (item 8 of 'STR#' 1004 in the folder), and its
+// special cases, the program's own graphics folder beside the application and the root of a
+// mounted volume.
 
 #include "GUI/GraphicsTable/SBMGraphicCollection.h"
 
