@@ -75,10 +75,17 @@ OSErr FolderListing::At(const std::string& folder, SInt32 index, bool filesOnly,
     return noErr;
 }
 
+// Counted from the folder's names alone: the count needs no entry's kind, and keeping no
+// listing for it leaves the listings of the folders being walked in place (asking for each
+// sub-folder's count while walking a folder would otherwise push the walked folder's listing
+// out, to be read again at its next index).
 OSErr FolderListing::Count(const std::string& folder, UInt32& count) {
-    std::lock_guard<std::mutex> lock(mLock);
-    Listing* listing = nullptr;
-    if (OSErr err = Fetch(folder, true, listing)) return err;
-    count = UInt32(listing->entries.size());
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    if (!dir) return FileErrors::FromErrno(errno);
+    count = 0;
+    while (const dirent* found = ::readdir(dir.get())) {
+        const std::string name = found->d_name;
+        if (name != "." && name != ".." && !MacNames::IsHidden(name)) ++count;
+    }
     return noErr;
 }

@@ -20,7 +20,7 @@ public:
 
     // The index-th entry (from 1) of the folder, or of its files alone; fnfErr past the last.
     OSErr At(const std::string& folder, SInt32 index, bool filesOnly, Entry& entry);
-    // The number of entries of the folder.
+    // The number of entries of the folder, as a listing of it would hold them.
     OSErr Count(const std::string& folder, UInt32& count);
 
 private:

@@ -6,7 +6,11 @@
 #include <gio/gio.h>
 #include <gtk/gtk.h>
 
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -103,20 +107,41 @@ bool KindData(GdkPixbuf* pixbuf, const IconKinds::Kind& kind, std::vector<UInt8>
     return fits;
 }
 
+// Converting an icon matches each of its pixels against the kind's colour table, and lists
+// draw the same few icons on every row and every redraw: each icon is converted once, in each
+// kind, and kept (the program's own theme does not change under it). Misses are kept too.
+template <class Load>
+bool KeptKindData(const std::string& key, int iconType, Load load, std::vector<UInt8>* data) {
+    static std::mutex lock;
+    static std::map<std::pair<std::string, int>, std::optional<std::vector<UInt8>>> kept;
+    std::lock_guard<std::mutex> guard(lock);
+    auto [at, fresh] = kept.try_emplace({key, iconType});
+    if (fresh) {
+        const IconKinds::Kind& kind = IconKinds::kKinds[iconType - 1];
+        std::vector<UInt8> converted;
+        if (KindData(load(kind.side), kind, &converted)) at->second = std::move(converted);
+    }
+    if (!at->second) return false;
+    *data = *at->second;
+    return true;
+}
+
 } // namespace
 
 namespace ThemeIcons {
 
 bool IconData(OSType fileType, int iconType, std::vector<UInt8>* data) {
     if (iconType < 1 || iconType > int(IconKinds::kKindCount)) return false;
-    const IconKinds::Kind& kind = IconKinds::kKinds[iconType - 1];
-    return KindData(ThemeIcon(ContentType(fileType), kind.side), kind, data);
+    const std::string type = ContentType(fileType);
+    return KeptKindData(
+        "type:" + type, iconType, [&type](int side) { return ThemeIcon(type, side); }, data);
 }
 
 bool NamedIconData(const char* iconName, int iconType, std::vector<UInt8>* data) {
     if (iconName == nullptr || iconType < 1 || iconType > int(IconKinds::kKindCount)) return false;
-    const IconKinds::Kind& kind = IconKinds::kKinds[iconType - 1];
-    return KindData(NamedIcon(iconName, kind.side), kind, data);
+    return KeptKindData(
+        std::string("name:") + iconName, iconType,
+        [iconName](int side) { return NamedIcon(iconName, side); }, data);
 }
 
 const char* SystemIconName(SInt16 familyID) {
