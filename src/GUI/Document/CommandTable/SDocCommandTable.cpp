@@ -24,6 +24,7 @@
 #include "GUI/FontCommands/Commands/SStyleCommandAttachments.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
+#include "GUI/InputCommands/SSitesDropAttachment.h"
 #include "GUI/ViewCommands/HideCommands.h"
 #include "GUI/ViewCommands/SRulerCommandAttachment.h"
 #include "GUI/ViewCommands/ViewToggleCommands.h"
@@ -199,6 +200,11 @@ void PointerToolCommand(const Row& row, Context& context) {
                                     context.mouse->GetMouseTool());
 }
 
+// The canvas's drop attachment, which attaches itself to the document's canvas.
+void SitesDrop(const Row&, Context& context) {
+    new SSitesDropAttachment(&context.document);
+}
+
 // An attachment of the pane that attaches itself to it.
 template <class Attachment> void PaneInput(const Row&, Context& context) {
     new Attachment(&context.pane);
@@ -268,7 +274,7 @@ constexpr Row kRows[] = {
      "SFixedGraphicTool"},
 
     // Drop and keys.
-    {0, "SSitesDropAttachment", D, {}, nullptr},
+    {0, "SSitesDropAttachment", D, {}, SitesDrop},
     {0, "SArrowCommandAttachment", P, {}, PaneInput<SArrowCommandAttachment>},
     {0, "STabCommandAttachment", P, {}, PaneInput<STabCommandAttachment>},
     {0, "SKeyCommandAttachment", Row::kResource, {KCmd_Document}, KeyCommands},
