@@ -1,13 +1,14 @@
 # The change-margins dialog: the four margins in the user's units, each field sending its own
 # edited message and its little arrows their changed message, and a caption naming the units
-# (string list 10226). OK sends -10226, Revert -10227, Cancel 901.
+# (string list 10226, whose item 3 is the number format of the print dialog's lengths, written
+# with the symbols of 'NoPt' 200). OK sends -10226, Revert -10227, Cancel 901.
 
 'WIND' 10226 { $"0050 0064 0118 01E0 0005 0000 0100 0000 0000 074D 6172 6769 6E73" }
 
 'STR#' 10226 "Change margins" {
     "Margins"
     ""
-    ""
+    "##0.00;-##0.00"
     "Margins in inches"
     "Margins in centimetres"
 }

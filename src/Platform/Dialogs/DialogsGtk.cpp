@@ -5,6 +5,7 @@
 // the dialog has an item-hit procedure, the user's clicks on control widgets and typing into
 // entries call it.
 
+#include "Platform/Dialogs/DialogItemWidgets.h"
 #include "Platform/Dialogs/DialogRecord.h"
 
 #include "Platform/Controls/ControlsGtk.h"
@@ -101,6 +102,10 @@ public:
         gtk_widget_set_visible(widget, !item.hidden && item.rect.bottom > item.rect.top);
     }
 
+    GtkWidget* WidgetAt(size_t index) const {
+        return index < mWidgets.size() ? mWidgets[index] : nullptr;
+    }
+
     void Focus(const OpaqueDialogPtr& dialog, size_t index) override {
         GtkWidget* widget = index < mWidgets.size() ? mWidgets[index] : nullptr;
         if (widget == nullptr || !GTK_IS_ENTRY(widget)) return;
@@ -184,6 +189,15 @@ private:
 };
 
 } // namespace
+
+GtkWidget* GetDialogItemWidget(DialogRef dialog, DialogItemIndex item) {
+    if (GetDialogWindow(dialog) == nullptr || item < 1 || size_t(item) > dialog->items.size())
+        return nullptr;
+    if (ControlRef control = dialog->items[size_t(item - 1)].control)
+        return ControlsGtk::WidgetOf(control);
+    auto* view = dynamic_cast<DialogWidgets*>(dialog->view);
+    return view != nullptr ? view->WidgetAt(size_t(item - 1)) : nullptr;
+}
 
 namespace DialogsGtk {
 
