@@ -3,6 +3,7 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Catalog.h"
 #include "Platform/Files/Files.h"
+#include "Platform/Files/Locations.h"
 #include "Platform/Files/MacNames.h"
 #include "Platform/Files/PathNames.h"
 #include "Platform/Files/VolumeTable.h"
@@ -72,6 +73,16 @@ namespace ColonPaths {
 
 OSErr Resolve(SInt16 vRefNum, SInt32 dirID, const std::string& name, Location& where) {
     if (name.empty()) return Locations::LocateFolder(vRefNum, dirID, where);
+    // The items of the roots' parent are the volumes' root folders, by the volumes' names.
+    if (dirID == fsRtParID && name.find(':') == std::string::npos) {
+        Volume volume;
+        if (!VolumeTable::Get().ByName(name, volume) || (vRefNum != 0 && volume.vRefNum != vRefNum))
+            return nsvErr;
+        FSSpec root{};
+        root.vRefNum = volume.vRefNum;
+        root.parID = fsRtParID;
+        return Locations::Locate(root, where);
+    }
     Folder folder;
     std::string rest;
     if (OSErr err = Start(vRefNum, dirID, name, folder, rest)) return err;

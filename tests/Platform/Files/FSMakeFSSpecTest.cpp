@@ -77,6 +77,22 @@ TEST_F(FSMakeFSSpecTest, FolderIDsAndTheFolderItself) {
     EXPECT_EQ(root.parID, 1);
     EXPECT_EQ(NameOf(root), "Computer");
     EXPECT_EQ(PathOf(root), "/");
+    // A root folder is also its volume's name in the roots' parent, as its specification
+    // names it: the catalog finds it there as folder 2.
+    FSSpec again = Make(-1, 1, "Computer", err);
+    EXPECT_EQ(err, noErr);
+    EXPECT_EQ(again.parID, 1);
+    EXPECT_EQ(NameOf(again), "Computer");
+    CInfoPBRec pb{};
+    pb.dirInfo.ioNamePtr = again.name;
+    pb.dirInfo.ioVRefNum = again.vRefNum;
+    pb.dirInfo.ioDrDirID = again.parID;
+    ASSERT_EQ(PBGetCatInfoSync(&pb), noErr);
+    EXPECT_EQ(pb.dirInfo.ioDrDirID, 2);
+    Make(-1, 1, "No Such Volume", err);
+    EXPECT_EQ(err, nsvErr);
+    Make(-7, 1, "Computer", err);
+    EXPECT_EQ(err, nsvErr) << "the name of another volume";
 }
 
 TEST_F(FSMakeFSSpecTest, ColonPaths) {

@@ -2,6 +2,8 @@
 // own graphics folder made beside the application, and the disc scan that keeps one volume
 // collection per mounted volume (and the desktop collection) in the registry.
 
+#include "CollectionFixture.h"
+
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicDiskAttachment.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMVolumeGraphicCollection.h"
@@ -12,6 +14,7 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Core/MacEvents.h"
 #include "Platform/Files/ApplicationResources.h"
+#include "Platform/Files/VolumeTable.h"
 #include "Platform/Framework/LListener.h"
 #include "Support/CaseNames.h"
 #include "Support/ThrowsCode.h"
@@ -120,6 +123,42 @@ TEST_F(GraphicCollectionsTest, DefaultCollectionDoesNotImportYet) {
     SSite site(kGraphicSite, 0, {0, 0}, 100, 100, 1, nullptr);
     const MFileSpec file = In(Work(), "picture");
     EXPECT_THROWS_CODE(collection.ImportGraphic(site, file, ""), unimpErr);
+}
+
+// The default and volume collections show their folders through their views, named after
+// their folders.
+TEST_F(GraphicCollectionsTest, CollectionsListTheirFoldersThroughTheirViews) {
+    CollectionFixture::Build(Work() / "app" / "Graphics");
+    fs::create_directories(Work() / "media" / "Disc" / "Signs");
+    const std::vector<VolumeTable::MountEntry> mounts = {
+        {(Work() / "media" / "Disc").string(), true, "iso9660"}};
+    VolumeTable::Get().UseMountList(&mounts);
+    Volume disc;
+    ASSERT_TRUE(VolumeTable::Get().ByName("Disc", disc));
+    SBMDefaultGraphicCollection graphics(Application());
+    SBMVolumeGraphicCollection volume(disc.vRefNum);
+    struct Case {
+        SBMGraphicCollection* collection;
+        std::string name;
+        std::vector<std::string> categories;
+    };
+    for (const Case& c : {Case{&graphics, "Graphics", CollectionFixture::kTopCategories},
+                          Case{&volume, "Disc", {"Signs"}}}) {
+        SGraphicCollectionView* view = c.collection->GetCategoryView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetSuperNode(), c.collection);
+        unsigned char name[256];
+        c.collection->GetDescriptor(name);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(name + 1), name[0]), c.name);
+        view->LoadSubNodes();
+        std::vector<std::string> categories;
+        for (SCollectionNode* node : *view->GetSubCategories()) {
+            node->GetDescriptor(name);
+            categories.emplace_back(reinterpret_cast<char*>(name + 1), name[0]);
+        }
+        EXPECT_EQ(categories, c.categories) << c.name;
+    }
+    VolumeTable::Get().UseMountList(nullptr);
 }
 
 class Recorder : public LListener {
