@@ -179,7 +179,7 @@ bool SPointerTool::DoClick(SMouseDownEvent& event) {
     SInt16 grab = kNoGrab;
     SInt16 cursor = 0;
     if (FindGrabCursor(code, grab, cursor, point, modifiers)) {
-        Adjust(code, local, modifiers, grab);
+        Adjust(event, code, grab);
         return false;
     }
     if (StartTracking(point, modifiers)) {
@@ -190,14 +190,16 @@ bool SPointerTool::DoClick(SMouseDownEvent& event) {
     if (!FindGrabCursor(code, grab, cursor, point, modifiers) ||
         (code != adjust_Move && code != adjust_Copy))
         return true;
-    Adjust(code, local, modifiers, grab);
+    Adjust(event, code, grab);
     return false;
 }
 
-void SPointerTool::Adjust(AdjustCode code, const Point& start, SInt32 modifiers, SInt16 grab) {
+void SPointerTool::Adjust(SMouseDownEvent& event, AdjustCode code, SInt16 grab) {
+    const Point start = event.whereLocal;
+    const SInt32 modifiers = event.macEvent.modifiers;
     if (code == adjust_Move || code == adjust_Copy) {
-        // Moves, the copying one too, move the selection where it is: sites are not dragged
-        // elsewhere. Option asks for copies there, not for the square a corner makes.
+        // Moves, the copying one too, move the selection where it is. Option asks for copies
+        // there, not for the square a corner makes.
         DoAdjustSite(start, modifiers & ~SInt32(optionKey), grab);
         return;
     }

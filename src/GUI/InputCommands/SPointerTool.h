@@ -5,12 +5,17 @@
 // a double click runs the editing commands, and a contextual-menu click opens the object or the
 // document menu. Cursors follow the handle under the mouse and turn with the site.
 //
-// Pressing the body or the pivot of a selected site adjusts the selection by its pivot (there
-// is no dragging of sites to other places yet), so a drag moves the selection where it is.
+// Pressing the body or the pivot of a selected site and moving the mouse past the drag
+// distance drags the selection with the drag manager: the drop moves it within the pane, copies
+// it into another project window, or gives its text to another program. The drag carries the
+// item's flavors "drop" (the pane's drop serial number, for a plain move only), "Sit#" (the
+// selected sites as a site list) and "TEXT" (their text, when there is any), an outline of each
+// selected site and an image of the selection.
 
 #include "GUI/InputCommands/SMouseTool.h"
 
 #include "Drawlib/d_types.h"
+#include "Platform/Drag/Drag.h"
 #include "Platform/Framework/FrameworkTypes.h"
 
 class SQuilloryPane;
@@ -53,7 +58,23 @@ public:
         cmd_CustomizeEffect = 3501,
     };
 
+    // The flavors of a drag of sites.
+    static constexpr FlavorType kDropFlavor = FourCC("drop");
+    static constexpr FlavorType kTextFlavor = FourCC("TEXT");
+    static constexpr FlavorType kPictFlavor = FourCC("PICT");
+    static constexpr FlavorFlags kDropFlavorFlags = flavorSenderOnly | flavorNotSaved;
+    static constexpr FlavorFlags kSitesFlavorFlags = flavorSenderOnly;
+    // The undo texts of sites dropped on the trash.
+    static constexpr SInt16 kTrashStrings = 3911;
+
+    // Whether a drag shows an image of the selection where drags can carry images.
+    static bool sUseTranslucentDrag;
+    // The drag manager's procedures of every drag of sites.
+    static DragSendDataUPP sDragSendDataProc;
+    static DragInputUPP sDragInputProc;
+
     explicit SPointerTool(SQuilloryPane* pane) : mPane(pane) {}
+    ~SPointerTool() override = default;
 
     bool DoAdjustCursor(const EventRecord& event) override;
     bool DoClick(SMouseDownEvent& event) override;
@@ -74,6 +95,25 @@ public:
     bool DoContextualMenu(SMouseDownEvent& event);
     bool DoDoubleClick(SMouseDownEvent& event);
 
+    // Drags the selection from the press (a plain move, or adjust_Copy for copies) and returns
+    // when the drag is over; a drop into a project window is carried out by its drop attachment
+    // during the drag.
+    void DoDragSite(SMouseDownEvent& event, AdjustCode code);
+    // While the drag runs: with Shift the mouse keeps to the horizontal, the vertical or a
+    // diagonal through the drag's origin, whichever is nearest (a ratio of 0.4 between the
+    // smaller and the larger offset parts them).
+    virtual void DoDragInput(Point& mouse, SInt16& modifiers, DragRef drag);
+    // A receiver asks for a flavor: "PICT" gets the picture of the selected sites.
+    virtual void DoDragSendData(FlavorType flavor, DragItemRef item, DragRef drag);
+    // The drag manager's procedures; the reference constant is the tool. Each answers noErr,
+    // the code of a framework exception, the low 16 bits of a thrown integer, or
+    // userCanceledErr for any other exception: nothing thrown leaves them.
+    static OSErr HandleDragSendData(FlavorType flavor, void* refCon, DragItemRef item,
+                                    DragRef drag);
+    static OSErr HandleDragInput(Point* mouse, SInt16* modifiers, void* refCon, DragRef drag);
+    // The mouse's offset from the origin as the Shift constraint leaves it.
+    static Point ConstrainOffset(Point offset);
+
     SQuilloryPane* GetPane() const { return mPane; }
 
     // The menu a contextual-menu click at the point opens, and the help topic of a menu (the
@@ -82,8 +122,13 @@ public:
     static SInt16 HelpTopic(SInt16 menuID);
 
 private:
-    // The adjustment a press starts by its kind.
-    void Adjust(AdjustCode code, const Point& start, SInt32 modifiers, SInt16 grab);
+    // The adjustment a press starts by its kind: moves drag once the mouse leaves the drag
+    // distance.
+    void Adjust(SMouseDownEvent& event, AdjustCode code, SInt16 grab);
+    // The flavors, outlines and image of a drag of the selection.
+    void AddDragFlavors(DragRef drag, AdjustCode code);
+    void AddDragOutlines(RgnHandle region);
+    void AddDragImage(DragRef drag, RgnHandle region, Point mouse);
 
     SQuilloryPane* mPane;
 };

@@ -3,6 +3,7 @@
 #include "GUI/Serialization/ClipboardSiteItem.h"
 #include "GUI/Sites/SLabelTextTable.h"
 
+#include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Memory/MacMemory.h"
 
@@ -23,6 +24,23 @@ std::vector<UInt8> ItemBytes(const SSite& site) {
 SClipboardSiteFormatter::SClipboardSiteFormatter(MAEList& list) : mList(list) {}
 
 SClipboardSiteFormatter::~SClipboardSiteFormatter() = default;
+
+Handle SClipboardSiteFormatter::FlattenSelection(const SiteList& sites) {
+    MAEList list(nullptr, 0, false);
+    SClipboardSiteFormatter(list).FormatSelection(sites);
+    const AEDesc& desc = list;
+    const Size size = AESizeOfFlattenedDesc(&desc);
+    Handle flat = NewHandle(size);
+    LException::ThrowIfNil(flat);
+    HLock(flat);
+    const OSStatus result = AEFlattenDesc(&desc, *flat, size, nullptr);
+    HUnlock(flat);
+    if (result != noErr) {
+        DisposeHandle(flat);
+        LException::Throw(result);
+    }
+    return flat;
+}
 
 Handle SClipboardSiteFormatter::FormatSite(const SSite& site) {
     const std::vector<UInt8> bytes = ItemBytes(site);

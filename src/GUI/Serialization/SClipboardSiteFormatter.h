@@ -27,6 +27,11 @@ public:
     // Appends the items of all the sites, in list order.
     virtual void Format(const SiteList& sites);
 
+    // A new handle (the caller's) holding the flattened bytes of the list of the sites that are
+    // current, selected or sub-selected: the clipboard's and the drag's 'Sit#' data. Failures
+    // are thrown.
+    static Handle FlattenSelection(const SiteList& sites);
+
 private:
     void Append(const SSite& site);
 

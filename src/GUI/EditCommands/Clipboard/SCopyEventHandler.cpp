@@ -11,7 +11,6 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Scrap/UScrap.h"
-#include "Toolbox/MAEList.h"
 
 #include <algorithm>
 #include <string>
@@ -29,24 +28,6 @@ struct Block {
         if (handle != nullptr) DisposeHandle(handle);
     }
 };
-
-// The flattened bytes of the selected sites' list.
-Handle SiteListOf(const SPanel& panel) {
-    MAEList list(nullptr, 0, false);
-    SClipboardSiteFormatter(list).FormatSelection(panel.GetSiteList());
-    const AEDesc& desc = list;
-    const Size size = AESizeOfFlattenedDesc(&desc);
-    Handle flat = NewHandle(size);
-    LException::ThrowIfNil(flat);
-    HLock(flat);
-    const OSStatus result = AEFlattenDesc(&desc, *flat, size, nullptr);
-    HUnlock(flat);
-    if (result != noErr) {
-        DisposeHandle(flat);
-        LException::Throw(result);
-    }
-    return flat;
-}
 
 // Adds the picture of the selected sites; any failure leaves the picture out.
 void AddPicture(SQuilloryModel& model, const HORef<SPanel>& panel) {
@@ -82,7 +63,7 @@ void SCopyEventHandler::HandleAppleEvent(const AEDesc&, AEDesc&, AEDesc&, long) 
     if (model.SelectedSite() == nullptr || panel == nullptr)
         LException::Throw(kNoUserSelection, "nothing selected to copy");
     {
-        const Block list{SiteListOf(*panel)};
+        const Block list{SClipboardSiteFormatter::FlattenSelection(panel->GetSiteList())};
         UScrap::SetData('Sit#', list.handle, true);
     }
     AddPicture(model, panel);
