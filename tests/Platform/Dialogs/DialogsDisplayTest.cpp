@@ -121,6 +121,37 @@ TEST_F(DialogsOnDisplay, TypingIntoTheEntryWritesTheItemsText) {
     EXPECT_EQ(Text(text), "4") << "the selected text was replaced";
 }
 
+TEST_F(DialogsOnDisplay, AppendedItemsStandBelowTheItemsInAWindowGrownToHoldThem) {
+    Handle list = GetResource(FourCC("DITL"), 500);
+    const DialogItemIndex count = CountDITL(mDialog);
+    // Only the bottom mode appends.
+    AppendDITL(mDialog, list, 0);
+    ASSERT_EQ(CountDITL(mDialog), count);
+    AppendDITL(mDialog, list, appendDITLBottom);
+    ASSERT_EQ(CountDITL(mDialog), 2 * count);
+    // The lowest item of the sample ends at 170.
+    for (DialogItemIndex item = 1; item <= count; ++item) {
+        SInt16 type = 0, appendedType = 0;
+        Handle h = nullptr;
+        Rect r{}, appended{};
+        GetDialogItem(mDialog, item, &type, &h, &r);
+        GetDialogItem(mDialog, DialogItemIndex(count + item), &appendedType, &h, &appended);
+        EXPECT_EQ(appendedType, type);
+        EXPECT_EQ(appended.top, r.top + 170);
+        EXPECT_EQ(appended.left, r.left);
+    }
+    Rect port{};
+    GetWindowPortBounds(GetDialogWindow(mDialog), &port);
+    EXPECT_EQ(port.bottom - port.top, 340);
+    GtkWidget* box = ControlWidget(DialogItemIndex(count + kReverse));
+    ASSERT_NE(box, nullptr);
+    GtkAllocation a{};
+    EXPECT_TRUE(PumpUntil([&] {
+        gtk_widget_get_allocation(box, &a);
+        return gtk_widget_get_mapped(box) && a.y == 70 + 170;
+    })) << a.y;
+}
+
 TEST_F(DialogsOnDisplay, TheDialogLooksAsItShould) {
     // The user item frames itself; the modal loop draws the dialog and ends on the first null
     // event, when everything is drawn.

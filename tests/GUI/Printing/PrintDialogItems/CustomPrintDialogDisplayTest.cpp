@@ -98,6 +98,44 @@ TEST_F(CustomPrintDialog, TheDemotedAndHelpItemsAreHidden) {
     EXPECT_FALSE(help);
 }
 
+TEST_F(CustomPrintDialog, ALabelSheetShowsItsRangeAndOtherProjectsTheirMargins) {
+    const std::vector<short> items = {D::kRangeCaption,  D::kFirstRow,       D::kSheetText,
+                                      D::kMarginCaption, D::kMinimalMargins, D::kTopMargin,
+                                      D::kOverlap};
+    for (bool labels : {true, false}) {
+        SCOPED_TRACE(labels ? "labels" : "sign");
+        SQuilloryDoc* doc = Doc(labels ? Labels(3, 10, 30) : Project(sSign, 0));
+        std::vector<bool> shown;
+        RunDialog(doc, false,
+                  {Do([&] {
+                       for (short k : items)
+                           shown.push_back(Shown(k));
+                   }),
+                   PressCancel()});
+        EXPECT_EQ(shown,
+                  std::vector<bool>({labels, labels, labels, !labels, !labels, !labels, !labels}));
+    }
+}
+
+TEST_F(CustomPrintDialog, TheQualityBoxIsTheProjectsFullResolution) {
+    AltHeld alt;
+    ASSERT_TRUE(alt.held);
+    SQuilloryDoc* doc = Doc(Project(sSign, 0x0400));
+    bool loaded = false, enabled = false;
+    EXPECT_TRUE(RunDialog(doc, false,
+                          {Do([&] {
+                               loaded = On(D::kQuality);
+                               enabled = Enabled(D::kQuality);
+                           }),
+                           Click(D::kQuality), PressOK()}));
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(doc->GetPane()->Model()->DraftMode(), 1);
+    // Without several resolutions the box is not offered.
+    RunDialog(doc, false, {Do([&] { enabled = Enabled(D::kQuality); }), PressCancel()}, false);
+    EXPECT_FALSE(enabled);
+}
+
 // A check before closing: the project, what is typed into which items, and the item the check
 // names (0: the dialog closes).
 struct CheckCase {
