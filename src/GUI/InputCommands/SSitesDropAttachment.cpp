@@ -260,7 +260,13 @@ void SSitesDropAttachment::OnDropSites(DragReference drag, ItemReference item) {
         StopAlert(kTooManyMergeFieldsAlert, nullptr);
         return;
     }
-    pane.PostAction(new SPasteSitesAction(kSitesStrings, &pane, data.Get(), GetDropPivot(drag)));
+    // A list without sites changes nothing and leaves no undo step.
+    HORef<SPanel> panel = pane.Model()->Panel();
+    const size_t before = panel != nullptr ? panel->GetSiteList().size() : 0;
+    auto action =
+        std::make_unique<SPasteSitesAction>(kSitesStrings, &pane, data.Get(), GetDropPivot(drag));
+    if (panel != nullptr && panel->GetSiteList().size() != before)
+        pane.PostAction(action.release());
 }
 
 void SSitesDropAttachment::OnDropPict(DragReference drag, ItemReference item) {
