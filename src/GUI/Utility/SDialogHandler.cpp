@@ -1,6 +1,7 @@
 #include "GUI/Utility/SDialogHandler.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Attachments/MouseWheel/SMouseWheelScrollAttachment.h"
 #include "Platform/Core/Gestalt.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Framework/Application/LApplication.h"
@@ -111,6 +112,17 @@ void SDialogHandler::SetHelpSequence(SInt16 helpNumber) {
 void SDialogHandler::RestorePosition(Boolean show) {
     mWindowPosition.Restore();
     if (show && GetDialog() != nullptr) GetDialog()->Show();
+}
+
+void SDialogHandler::InstallMouseWheelSupport() {
+    LWindow* window = GetDialog();
+    if (window == nullptr) {
+        CReportError::ReportError(__FILE__, __LINE__);
+        return;
+    }
+    // The window owns the attachment and removes its handler as it goes.
+    auto* wheel = new SMouseWheelScrollAttachment(window);
+    wheel->InstallEventHandler();
 }
 
 LPane* SDialogHandler::FindPaneByID(PaneIDT id) const {

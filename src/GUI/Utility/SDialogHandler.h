@@ -38,6 +38,9 @@ public:
 
     // Puts the window at its saved position; shows it when show is true.
     void RestorePosition(Boolean show);
+    // Gives the window mouse-wheel scrolling: the wheel scrolls the view under the pointer. A
+    // dialog without a window is logged.
+    void InstallMouseWheelSupport();
 
     LPane* FindPaneByID(PaneIDT id) const;
     // The value of the pane (0 when there is no such pane); setting a missing pane does nothing.

@@ -79,6 +79,8 @@ void Retitle(WindowRef window);
 void Float(WindowRef window);
 // The sizes the frame may give the content (as SetWindowResizeLimits; null: any).
 void LimitSize(WindowRef window, const Rect* sizeRect);
+// The steps the frame sizes the content by above its minimum size (0 or less: any size).
+void StepSize(WindowRef window, SInt16 horizontal, SInt16 vertical);
 void QueueDraw(WindowRef window);
 // The whole window (frame and menu bar included), global: the window manager's frame as it
 // reports it, or the one the last window shown had while this one is not on the screen.

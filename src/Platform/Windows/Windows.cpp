@@ -411,6 +411,11 @@ void SetWindowResizeLimits(WindowRef window, const Rect* sizeRect) {
         WindowGtkSide::LimitSize(window, sizeRect);
 }
 
+void SetWindowResizeIncrements(WindowRef window, SInt16 horizontal, SInt16 vertical) {
+    if (WindowRecord::IsLive(window) && window->gtk != nullptr)
+        WindowGtkSide::StepSize(window, horizontal, vertical);
+}
+
 void SetWindowFloating(WindowRef window, Boolean floating) {
     if (!WindowRecord::IsLive(window) || window->overlay || window->floating == bool(floating))
         return;

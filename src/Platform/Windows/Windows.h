@@ -105,6 +105,9 @@ Boolean WindowsRunCloseHandler(WindowRef window);
 // The sizes the user may give the window through its frame on the screen (as GrowWindow's
 // sizeRect; null: any).
 void SetWindowResizeLimits(WindowRef window, const Rect* sizeRect);
+// The steps by which the user sizes the window through its frame on the screen: above its
+// minimum size, only whole steps of width and height (0 or less: any size in that direction).
+void SetWindowResizeIncrements(WindowRef window, SInt16 horizontal, SInt16 vertical);
 // A floating window stays in front of every window that does not float: selecting or making
 // one of those puts it behind the floating ones, and on the screen a floating window is a
 // utility window kept above the others. Floating windows take no part in the activation of

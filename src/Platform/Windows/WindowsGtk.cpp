@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 struct WindowGtk {
@@ -27,6 +28,9 @@ struct WindowGtk {
     // content they were given with (-1: none given).
     Rect limits{};
     int limitedBarHeight = -1;
+    // The steps the frame sizes the content by above its minimum size (0: any size).
+    int stepWidth = 0;
+    int stepHeight = 0;
     // Whether the user may size the window, and the height of the box above the content it
     // was last sized with.
     bool grows = false;
@@ -313,7 +317,8 @@ SInt16 Global16(double value) {
     return SInt16(std::clamp(std::lround(value), -32768L, 32767L));
 }
 
-// Smooth deltas add up until they make whole steps; a notch of the wheel is one.
+// Smooth deltas add up until they make whole steps; a notch of the wheel is one. Up and left
+// are the old wheel's positive deltas.
 gboolean Scrolled(GtkWidget*, GdkEventScroll* event, gpointer data) {
     auto* window = static_cast<WindowRef>(data);
     WindowGtk* gtk = window->gtk;
@@ -336,6 +341,8 @@ gboolean Scrolled(GtkWidget*, GdkEventScroll* event, gpointer data) {
         dy = std::isfinite(event->delta_y) ? event->delta_y : 0;
         break;
     }
+    // Shift turns a vertical wheel sideways, as the toolkit's own scrolled windows do.
+    if ((event->state & GDK_SHIFT_MASK) != 0) std::swap(dx, dy);
     gtk->wheelX = std::clamp(gtk->wheelX + dx, -kMostWheelSteps, kMostWheelSteps);
     gtk->wheelY = std::clamp(gtk->wheelY + dy, -kMostWheelSteps, kMostWheelSteps);
     const double stepsX = std::trunc(gtk->wheelX), stepsY = std::trunc(gtk->wheelY);
@@ -490,8 +497,17 @@ void ApplySizeLimits(WindowGtk* gtk) {
     geometry.max_width = r.right > 0 ? std::min<int>(r.right, kMostExtent) : kMostExtent;
     geometry.max_height =
         (r.bottom > 0 ? std::min<int>(r.bottom, kMostExtent) : kMostExtent) + barHeight;
+    int hints = GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE;
+    if (gtk->stepWidth > 0 || gtk->stepHeight > 0) {
+        // Whole steps counted from the minimum size.
+        hints |= GDK_HINT_BASE_SIZE | GDK_HINT_RESIZE_INC;
+        geometry.base_width = geometry.min_width;
+        geometry.base_height = geometry.min_height;
+        geometry.width_inc = std::max(gtk->stepWidth, 1);
+        geometry.height_inc = std::max(gtk->stepHeight, 1);
+    }
     gtk_window_set_geometry_hints(GTK_WINDOW(gtk->window), nullptr, &geometry,
-                                  GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+                                  GdkWindowHints(hints));
 }
 
 // A menu bar came or went above the content: the limits follow its height (given again only
@@ -713,6 +729,13 @@ void LimitSize(WindowRef window, const Rect* sizeRect) {
         return;
     }
     gtk->limits = *sizeRect;
+    ApplySizeLimits(gtk);
+}
+
+void StepSize(WindowRef window, SInt16 horizontal, SInt16 vertical) {
+    WindowGtk* gtk = window->gtk;
+    gtk->stepWidth = std::max<int>(horizontal, 0);
+    gtk->stepHeight = std::max<int>(vertical, 0);
     ApplySizeLimits(gtk);
 }
 

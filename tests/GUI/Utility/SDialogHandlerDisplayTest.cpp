@@ -1,11 +1,13 @@
 // Dialogs built from layouts on the virtual display, run by DoDialog to their OK and Cancel
 // buttons, keys and the close box; the one-line prompt with a long text, Cancel, the close box
 // and a layout without its field; the help button hidden, enabled and opening its anchor; a
-// suspend reaching the application behind the dialog and undone by the resume the dialog hears.
+// suspend reaching the application behind the dialog and undone by the resume the dialog hears;
+// the wheel scrolling a dialog's view, and no window behind a modal dialog.
 
 #include "GUI/Utility/SDialogHandler.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Attachments/MouseWheel/SMouseWheelScrollAttachment.h"
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Framework/Application/LApplication.h"
 #include "Platform/Framework/Controls/LEditText.h"
@@ -14,6 +16,7 @@
 #include "Platform/Framework/LAttachment.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
+#include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/UDesktop.h"
 #include "Platform/Framework/TRegistrar.h"
@@ -35,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -424,6 +428,93 @@ TEST_F(DialogOnDisplay, AFailureInsideAStepIsReportedAndTheLoopGoesOn) {
     }
     LApplication::SetFailureReporter(nullptr);
     EXPECT_EQ(gReported.size(), 1u);
+}
+
+// A wheel notch at the port point of the window, as the X server sends it over the content.
+void WheelAt(LWindow& window, Point port, GdkScrollDirection direction) {
+    Rect content;
+    window.GetGlobalBounds(content);
+    GdkEvent* event = gdk_event_new(GDK_SCROLL);
+    event->scroll.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(Area(window))));
+    event->scroll.send_event = TRUE;
+    event->scroll.time = GDK_CURRENT_TIME;
+    event->scroll.direction = direction;
+    event->scroll.x = port.h;
+    event->scroll.y = port.v;
+    event->scroll.x_root = content.left + port.h;
+    event->scroll.y_root = content.top + port.v;
+    gdk_event_set_device(event, DisplayTestSupport::Pointer());
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+SInt32 Scrolled(LWindow& window) {
+    auto* view = dynamic_cast<LView*>(window.FindPaneByID('imag'));
+    if (view == nullptr) return -1;
+    SPoint32 at;
+    view->GetScrollPosition(at);
+    return at.v;
+}
+
+// Inside the scroller's view of layouts 5003 and 5004.
+constexpr Point kOverTheView = {50, 60};
+
+class WheelOnDisplay : public DialogOnDisplay {
+protected:
+    void SetUp() override {
+        DialogOnDisplay::SetUp();
+        TRegistrar<LWindow>::Register();
+        TRegistrar<LView>::Register();
+        TRegistrar<LScrollerView>::Register();
+    }
+    // The dialog of layout 5003 on the screen with the wheel installed.
+    std::unique_ptr<SDialogHandler> ShownDialog() {
+        auto dialog =
+            std::make_unique<SDialogHandler>(5003, &mApp, SDialogHandler::kAllEvents, mPositions);
+        dialog->InstallMouseWheelSupport();
+        dialog->RestorePosition(true);
+        EXPECT_TRUE(DisplayTestSupport::WaitShown(dialog->GetDialog()->GetMacWindow()));
+        return dialog;
+    }
+};
+
+TEST_F(WheelOnDisplay, ANotchScrollsTheDialogsViewOneUnitPinnedAtItsEnds) {
+    auto dialog = ShownDialog();
+    LWindow& window = *dialog->GetDialog();
+    auto* image = dynamic_cast<LView*>(dialog->FindPaneByID('imag'));
+    ASSERT_NE(image, nullptr);
+    WheelAt(window, kOverTheView, GDK_SCROLL_DOWN);
+    EXPECT_EQ(Scrolled(window), 16);
+    WheelAt(window, kOverTheView, GDK_SCROLL_UP);
+    WheelAt(window, kOverTheView, GDK_SCROLL_UP);
+    EXPECT_EQ(Scrolled(window), 0) << "pinned at the top";
+    // The image is 300 high in a frame of 104: it scrolls no further than 196.
+    image->ScrollImageTo(0, 190, false);
+    WheelAt(window, kOverTheView, GDK_SCROLL_DOWN);
+    EXPECT_EQ(Scrolled(window), 196) << "pinned at the bottom";
+    // Over the OK button no view scrolls.
+    WheelAt(window, {130, 280}, GDK_SCROLL_UP);
+    EXPECT_EQ(Scrolled(window), 196);
+}
+
+TEST_F(WheelOnDisplay, AWindowBehindAModalDialogTakesNoWheel) {
+    LWindow* behind = LWindow::CreateWindow(5004, &mApp);
+    ASSERT_NE(behind, nullptr);
+    (new SMouseWheelScrollAttachment(behind))->InstallEventHandler();
+    behind->Show();
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(behind->GetMacWindow()));
+    WheelAt(*behind, kOverTheView, GDK_SCROLL_DOWN);
+    ASSERT_EQ(Scrolled(*behind), 16);
+    {
+        auto dialog = ShownDialog();
+        WheelAt(*behind, kOverTheView, GDK_SCROLL_DOWN);
+        EXPECT_EQ(Scrolled(*behind), 16) << "dropped as its clicks are";
+        WheelAt(*dialog->GetDialog(), kOverTheView, GDK_SCROLL_DOWN);
+        EXPECT_EQ(Scrolled(*dialog->GetDialog()), 16) << "the dialog's own view still scrolls";
+    }
+    WheelAt(*behind, kOverTheView, GDK_SCROLL_DOWN);
+    EXPECT_EQ(Scrolled(*behind), 32) << "once the dialog has gone";
+    delete behind;
 }
 
 } // namespace

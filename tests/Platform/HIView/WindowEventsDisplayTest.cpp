@@ -165,6 +165,7 @@ TEST_F(WindowEvents, AResizeWithTheButtonHeldEndsOnceTheSizeStayedTheDoubleClick
 struct Scroll {
     GdkScrollDirection direction;
     double dx, dy;
+    GdkModifierType state = GdkModifierType(0);
 };
 
 struct WheelCase {
@@ -188,6 +189,7 @@ TEST_P(Wheel, StepsAreWholeAndSmoothDeltasAddUp) {
         event->scroll.y = 20;
         event->scroll.x_root = 110;
         event->scroll.y_root = 120;
+        event->scroll.state = s.state;
         gdk_event_set_device(event, Pointer());
         gtk_main_do_event(event);
         gdk_event_free(event);
@@ -209,7 +211,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"wheel 0 2 at 110,120", "wheel 0 1 at 110,120"}},
         WheelCase{"SmoothBackAndForthMakesNoStep",
                   {{GDK_SCROLL_SMOOTH, 0, 0.6}, {GDK_SCROLL_SMOOTH, 0, -0.6}},
-                  {}}),
+                  {}},
+        // Shift turns the vertical wheel sideways: up is left, down is right.
+        WheelCase{"ShiftNotchUpIsLeft",
+                  {{GDK_SCROLL_UP, 0, 0, GDK_SHIFT_MASK}},
+                  {"wheel 0 1 at 110,120"}},
+        WheelCase{"ShiftSmoothDownIsRight",
+                  {{GDK_SCROLL_SMOOTH, 0, 0.5, GDK_SHIFT_MASK},
+                   {GDK_SCROLL_SMOOTH, 0, 0.5, GDK_SHIFT_MASK}},
+                  {"wheel 0 -1 at 110,120"}}),
     DescribedCaseName());
 
 } // namespace

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+// Last: Xlib's macros (None, Bool) would break the test framework's names.
+#include <X11/Xutil.h>
+#include <gdk/gdkx.h>
+
 namespace {
 
 using namespace DisplayTestSupport;
@@ -395,6 +399,48 @@ TEST_F(WindowsOnDisplay, TheFrameKeepsTheContentWithinItsLimits) {
         return port.right == 400 && port.bottom == 250;
     })) << port.right
         << " by " << port.bottom;
+}
+
+// A window sized by steps tells the window manager its minimum, the steps and the minimum as
+// the size they count from; the frame then gives the content only whole steps above it.
+TEST_F(WindowsOnDisplay, TheFrameSizesTheContentByWholeStepsAboveItsMinimum) {
+    const Rect limits = {200, 300, 0, 0}; // least 300 by 200
+    SetWindowResizeLimits(window, &limits);
+    SetWindowResizeIncrements(window, 136, 184);
+    XSizeHints hints{};
+    long supplied = 0;
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(GetWindowGtkWindow(window)));
+    Display* x = GDK_WINDOW_XDISPLAY(gdk);
+    // The toolkit gives the window manager new hints when it next lays the window out.
+    const auto hintsHave = [&](long flags, long wanted) {
+        return PumpUntil([&] {
+            XSync(x, False);
+            return XGetWMNormalHints(x, GDK_WINDOW_XID(gdk), &hints, &supplied) &&
+                   (hints.flags & flags) == wanted;
+        });
+    };
+    ASSERT_TRUE(hintsHave(PResizeInc, PResizeInc));
+    ASSERT_EQ(hints.flags & (PMinSize | PBaseSize | PResizeInc), PMinSize | PBaseSize | PResizeInc);
+    EXPECT_EQ(hints.min_width, 300);
+    EXPECT_EQ(hints.min_height, 200);
+    EXPECT_EQ(hints.base_width, 300);
+    EXPECT_EQ(hints.base_height, 200);
+    EXPECT_EQ(hints.width_inc, 136);
+    EXPECT_EQ(hints.height_inc, 184);
+
+    gtk_window_resize(GetWindowGtkWindow(window), 500, 500);
+    Rect port;
+    EXPECT_TRUE(PumpUntil([&] {
+        EventRecord e;
+        GetNextEvent(updateMask, &e);
+        GetWindowPortBounds(window, &port);
+        return port.right == 436 && port.bottom == 384;
+    })) << port.right
+        << " by " << port.bottom;
+
+    // Steps of 0 take the steps away again.
+    SetWindowResizeIncrements(window, 0, 0);
+    EXPECT_TRUE(hintsHave(PResizeInc | PMinSize, PMinSize));
 }
 
 // The user sizes a window through its frame smaller than it opened as well as larger; a menu

@@ -8,6 +8,7 @@
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
@@ -123,6 +124,7 @@ void RegisterProgramClasses() {
     TRegistrar<SRulerScroller>::Register();
     TRegistrar<SScrollBar>::Register();
     TRegistrar<SShadowMenuPane>::Register();
+    TRegistrar<SSnapperDialog>::Register();
     TRegistrar<SStatusCaption>::Register();
     // The framework's standard push button gives way to the program's under its class id.
     TRegistrar<SStdButton>::Register();

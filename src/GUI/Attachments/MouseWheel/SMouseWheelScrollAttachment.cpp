@@ -5,6 +5,7 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Framework/Panes/LScroller.h"
 #include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Framework/Panes/UDesktop.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ void SMouseWheelScrollAttachment::ScrollView(SInt32 hSteps, SInt32 vSteps, Point
         CReportError::ReportError(kLogSource, kNoWindowToScroll);
         return;
     }
+    // While a modal window is up, the windows behind it take no wheel, as they take no clicks.
+    if (!UDesktop::WindowTakesClicks(mWindow)) return;
     Point port = globalMouse;
     mWindow->GlobalToPortPoint(port);
     LView* view = ViewToScroll(mWindow->FindDeepSubPaneContaining(port.h, port.v), mWindow);

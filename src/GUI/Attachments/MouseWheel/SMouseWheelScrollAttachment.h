@@ -1,8 +1,9 @@
 #pragma once
 // Mouse-wheel scrolling for a whole window: the window's wheel events scroll the view under the
-// pointer by the wheel's steps in that view's own scroll units, pinned to its image. The
-// handler is installed when the window finishes building (msg_FinishCreate) or when the owner
-// installs it, and removed when the attachment goes.
+// pointer by the wheel's steps in that view's own scroll units, pinned to its image (nothing
+// while a modal window other than this one is up). The handler is installed when the window
+// finishes building (msg_FinishCreate) or when the owner installs it, and removed when the
+// attachment goes.
 
 #include "Platform/Framework/LAttachment.h"
 #include "Platform/HIView/EventTargets.h"

@@ -7,6 +7,7 @@
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
@@ -176,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SQuilloryBackingStore", FourCC("Sbsv"), 64, 1, &Is<SQuilloryBackingStore>},
         Registered{"SQuilloryPane", FourCC("QLPN"), 65, 0, &Is<SQuilloryPane>},
         Registered{"SDocumentWindow", FourCC("DocW"), 66, 0, &Is<SDocumentWindow>},
+        Registered{"SSnapperDialog", FourCC("SDlg"), 69, 0, &Is<SSnapperDialog>},
         Registered{"SRulerScroller", FourCC("rscr"), 67, 0, &Is<SRulerScroller>},
         Registered{"SPrintout", FourCC("prnt"), 8, 0, &Is<SPrintout>},
         // The program's push button replaces the framework's under its class id.

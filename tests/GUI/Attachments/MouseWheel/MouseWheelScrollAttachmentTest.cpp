@@ -177,6 +177,20 @@ TEST_F(MouseWheel, ASecondInstallationIsRefusedAndLoggedAndOneHandlerStays) {
     EXPECT_EQ(Position(*mImage).v, 100 + kUnitV);
 }
 
+TEST_F(MouseWheel, BehindAModalWindowTheWheelScrollsNothingAndIsHandled) {
+    const Rect bounds{150, 150, 250, 350};
+    auto* modal = new LWindow(&mApp, bounds, nullptr, movableDBoxProc,
+                              windAttr_Modal | windAttr_Enabled | windAttr_Targetable);
+    modal->Show();
+    mImage->ScrollImageTo(0, 100, false);
+    EXPECT_EQ(Wheel(kEventMouseWheelAxisY, -1, {20, 20}), noErr);
+    EXPECT_EQ(Position(*mImage).v, 100);
+    // Once the modal window has gone, the wheel scrolls again.
+    delete modal;
+    Wheel(kEventMouseWheelAxisY, -1, {20, 20});
+    EXPECT_EQ(Position(*mImage).v, 100 + kUnitV);
+}
+
 TEST_F(MouseWheel, ARemovedHandlerLeavesTheEventToTheSystem) {
     delete mWheel;
     EXPECT_EQ(Wheel(kEventMouseWheelAxisY, -1, {20, 20}), eventNotHandledErr);

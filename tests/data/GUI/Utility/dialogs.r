@@ -80,3 +80,54 @@
 }
 
 'STR#' 1300 { "Test Help" }
+
+# A modal dialog whose scroller shows a view of 184 by 300 in 184 by 104, scrolling by 16
+# pixels a step, with an OK button.
+'PPob' 5003 {
+    object 'dlog'
+        short 5000 $"8000C300"
+        short 100 short 100 short 1000 short 1000 short 340 short 160 long 0
+        long 'OKbt' long 0
+    begin
+        object 'sclv'
+            long 'scrl' short 200 short 120 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 10 long 0 long -1
+            long 200 long 120 long 0 long 0 long 1 long 1 short 0
+            short 16                                     # bar thickness
+            short 0 short 0 short 0 short 0 long 'imag'  # indents, the view scrolled
+        begin
+            object 'view'
+                long 'imag' short 184 short 104 bool true bool true byte 0 byte 0 byte 0 byte 0
+                long 0 long 0 long 0 long -1
+                long 184 long 300 long 0 long 0 long 1 long 16 short 0
+        end
+        object 'pbut'
+            long 'OKbt' short 70 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 250 long 120 long 0 long -1
+            long 900 long 0 long 0 long 0
+            short 0 short 0 text "OK" long 0
+    end
+}
+'RidL' 5003 { 'OKbt' }
+
+# A document window elsewhere on the screen with the same scroller.
+'WIND' 5004 { $"012C 01F4 01F4 0320 0000 0000 0100 0000 0000 0657 696E 646F 77" }
+'PPob' 5004 {
+    object 'wind'
+        short 5004 $"20000300"                         # regular, enabled, targetable
+        short 100 short 100 short 1000 short 1000 short 0 short 0 long 0
+    begin
+        object 'sclv'
+            long 'scrl' short 200 short 120 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 10 long 0 long -1
+            long 200 long 120 long 0 long 0 long 1 long 1 short 0
+            short 16
+            short 0 short 0 short 0 short 0 long 'imag'
+        begin
+            object 'view'
+                long 'imag' short 184 short 104 bool true bool true byte 0 byte 0 byte 0 byte 0
+                long 0 long 0 long 0 long -1
+                long 184 long 300 long 0 long 0 long 1 long 16 short 0
+        end
+    end
+}
