@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 using namespace SitesTest;
@@ -203,6 +204,49 @@ TEST(SiteCopy, IsDeepAndCachesNothing) {
     copy.SetCurrentText("changed");
     EXPECT_EQ(Bytes(original.MiscMessage()), std::string("one\ttwo", 8));
     EXPECT_EQ(Bytes(copy.MiscMessage()), std::string("changed\ttwo", 12));
+}
+
+// A one-pixel image of the test's own.
+CGImageAutoRef OnePixel() {
+    static UInt8 pixel[4] = {0xFF, 0, 0, 0};
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, pixel, 4, nullptr);
+    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
+    CGImageRef image = CGImageCreate(1, 1, 8, 32, 4, rgb, kCGImageAlphaFirst, provider, nullptr,
+                                     false, kCGRenderingIntentDefault);
+    CGColorSpaceRelease(rgb);
+    CGDataProviderRelease(provider);
+    return CGImageAutoRef(image, false);
+}
+
+// The plain record copies every field and takes a reference of its own to each of its two
+// images; destroying the copy gives both back.
+TEST(SiteRecordCopy, CopiesEveryFieldAndHoldsBothImagesUntilItGoes) {
+    const CGImageAutoRef image = OnePixel(), crop = OnePixel();
+    Site original{};
+    original.instanceWord = 77;
+    original.status = 0x202;
+    original.miscGraphicCategory = 12;
+    std::strcpy(original.kind.miscGraphicName, "Rose");
+    std::strcpy(original.kind.miscGraphicName + 5, "12:Flowers:Rose.gfx");
+    original.cgImage = image;
+    original.cropImage = crop;
+    ASSERT_EQ(image.GetRefCount(), 2);
+    {
+        const Site copy(original);
+        EXPECT_EQ(copy.instanceWord, 77u);
+        EXPECT_EQ(copy.status, 0x202);
+        EXPECT_EQ(copy.miscGraphicCategory, 12);
+        EXPECT_EQ(std::memcmp(copy.kind.miscGraphicName, original.kind.miscGraphicName,
+                              kSiteKindAreaSize),
+                  0);
+        EXPECT_EQ(copy.cgImage.Get(), image.Get());
+        EXPECT_EQ(copy.cropImage.Get(), crop.Get());
+        EXPECT_EQ(image.GetRefCount(), 3);
+        EXPECT_EQ(crop.GetRefCount(), 3);
+    }
+    EXPECT_EQ(image.GetRefCount(), 2);
+    EXPECT_EQ(crop.GetRefCount(), 2);
+    EXPECT_EQ(original.cgImage.Get(), image.Get()) << "the original keeps its own";
 }
 
 TEST(SiteRecord, AStoredRecordCountAndCurrentRecordAreKeptInRange) {
