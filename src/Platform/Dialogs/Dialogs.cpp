@@ -27,6 +27,19 @@ bool IsLive(DialogRef d) {
     return d != nullptr && std::find(gDialogs.begin(), gDialogs.end(), d) != gDialogs.end();
 }
 
+// Makes the window the one a modal loop runs on while the guard lives, then puts back the one
+// before (a loop inside another's).
+class StModalWindow {
+public:
+    explicit StModalWindow(WindowRef window) : mBefore(WindowsSetModalWindow(window)) {}
+    ~StModalWindow() { WindowsSetModalWindow(mBefore); }
+    StModalWindow(const StModalWindow&) = delete;
+    StModalWindow& operator=(const StModalWindow&) = delete;
+
+private:
+    WindowRef mBefore;
+};
+
 DialogItem* ItemAt(DialogRef d, DialogItemIndex itemNo) {
     if (!IsLive(d) || itemNo < 1 || size_t(itemNo) > d->items.size()) return nullptr;
     return &d->items[size_t(itemNo - 1)];
@@ -550,6 +563,8 @@ void ModalDialog(ModalFilterUPP modalFilter, DialogItemIndex* itemHit) {
     DialogItemIndex scratch = 0;
     if (itemHit == nullptr) itemHit = &scratch;
     *itemHit = 0;
+    if (FrontDialog() == nullptr) return;
+    const StModalWindow modal(GetDialogWindow(FrontDialog()));
     for (;;) {
         if (FrontDialog() == nullptr) return;
         EventRecord e{};

@@ -34,6 +34,8 @@ struct State {
     std::vector<WindowRef> overlays;
     WindowRef active = nullptr;
     std::deque<PendingActivate> activates;
+    // The window a modal loop runs on.
+    WindowRef modal = nullptr;
 };
 
 State& S() {
@@ -271,6 +273,7 @@ void DisposeWindow(WindowRef window) {
     if (sDisposeHook != nullptr) sDisposeHook(window);
     if (!WindowRecord::IsLive(window)) return;
     Forget(window);
+    if (S().modal == window) S().modal = nullptr;
     if (window->gtk != nullptr) WindowGtkSide::Destroy(window);
     QDDisposePort(window->port);
     DisposeRgn(window->updateRgn);
@@ -672,7 +675,18 @@ void WindowsReset() {
         DisposeWindow(S().windows.front());
     S().activates.clear();
     S().active = nullptr;
+    S().modal = nullptr;
     InstallSource();
+}
+
+WindowRef WindowsSetModalWindow(WindowRef window) {
+    const WindowRef before = S().modal;
+    S().modal = WindowRecord::IsLive(window) ? window : nullptr;
+    return before;
+}
+
+WindowRef WindowsGetModalWindow() {
+    return S().modal;
 }
 
 WindowRef NewOverlayWindow(const Rect* bounds) {

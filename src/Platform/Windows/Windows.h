@@ -202,6 +202,12 @@ void WindowsSetChangeHook(WindowChangeHook hook);
 
 // Every window disposed of, the event layer's window source installed afresh; for tests.
 void WindowsReset();
+// The window a modal loop runs on (the Dialog Manager's), or null: while there is one, the
+// wheel over any other window on the screen is dropped, as that window's clicks are. Setting
+// one answers the one before, for the loop to put back as it ends; a window that goes stops
+// being it.
+WindowRef WindowsSetModalWindow(WindowRef window);
+WindowRef WindowsGetModalWindow();
 
 // Opens the default display (GTK starts here) when none is open; true when windows made from
 // now on are shown on it, false without a display.

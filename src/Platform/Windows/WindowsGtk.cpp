@@ -321,6 +321,9 @@ SInt16 Global16(double value) {
 // are the old wheel's positive deltas.
 gboolean Scrolled(GtkWidget*, GdkEventScroll* event, gpointer data) {
     auto* window = static_cast<WindowRef>(data);
+    // Behind a modal loop's window the wheel, like a click, does nothing.
+    const WindowRef modal = WindowsGetModalWindow();
+    if (modal != nullptr && modal != window) return TRUE;
     WindowGtk* gtk = window->gtk;
     double dx = 0, dy = 0;
     switch (event->direction) {

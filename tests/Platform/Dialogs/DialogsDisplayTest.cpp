@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -217,6 +218,54 @@ gboolean AnswerAlert(gpointer data) {
     }
     g_list_free(windows);
     return seen->found ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+}
+
+// A wheel notch over the window's content, as the X server sends it.
+void WheelOver(WindowRef window) {
+    GtkWidget* area = GetWindowGtkContent(window);
+    GdkEvent* event = gdk_event_new(GDK_SCROLL);
+    event->scroll.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(area)));
+    event->scroll.send_event = TRUE;
+    event->scroll.direction = GDK_SCROLL_DOWN;
+    event->scroll.x = event->scroll.y = 10;
+    event->scroll.x_root = event->scroll.y_root = 10;
+    gdk_event_set_device(event, Pointer());
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+std::vector<WindowRef> gWheeled;
+
+TEST_F(DialogsOnDisplay, WhileTheModalLoopRunsTheWheelOverOtherWindowsIsDropped) {
+    const Rect bounds = {300, 400, 400, 600};
+    WindowRef other =
+        NewCWindow(nullptr, &bounds, nullptr, true, documentProc, kWindowInFront, true, 0);
+    ASSERT_TRUE(WaitShown(other));
+    gWheeled.clear();
+    WindowsSetChangeHook([](WindowRef window, const WindowChange& change) {
+        if (change.kind == WindowChangeKind::wheel) gWheeled.push_back(window);
+    });
+    const WindowRef dialogWindow = GetDialogWindow(mDialog);
+    WheelOver(other);
+    // Inside the loop, its filter's first turn: the dialog's own wheel goes on.
+    static WindowRef sOther, sDialog;
+    sOther = other;
+    sDialog = dialogWindow;
+    SInt16 hit = 0;
+    ModalDialog(
+        [](DialogRef, EventRecord*, DialogItemIndex* item) -> Boolean {
+            WheelOver(sOther);
+            WheelOver(sDialog);
+            *item = kOK;
+            return true;
+        },
+        &hit);
+    EXPECT_EQ(hit, kOK);
+    WheelOver(other);
+    WindowsSetChangeHook(nullptr);
+    EXPECT_EQ(gWheeled, (std::vector<WindowRef>{other, dialogWindow, other}));
+    EXPECT_EQ(WindowsGetModalWindow(), nullptr) << "the loop put back none";
+    DisposeWindow(other);
 }
 
 TEST(StandardAlertOnDisplay, IsAMessageDialogEndedByItsOKButton) {
