@@ -15,9 +15,12 @@
 #include "GUI/Serialization/ClipboardSiteSupport.h"
 #include "GUI/Serialization/SClipboardSiteFormatter.h"
 #include "Support/FileBytes.h"
+#include "Toolbox/MFileSpec.h"
 
+#include "Platform/AppleEvents/AppleEvents.h"
 #include "Platform/Drag/DragRecord.h"
 #include "Platform/Events/NestedLoops.h"
+#include "Platform/Processes/Processes.h"
 #include "Platform/QuickDraw/QDPixelPictures.h"
 
 #include <gtest/gtest.h>
@@ -429,6 +432,63 @@ TEST_F(SitesDrop, APictureThatDoesNotImportLeavesTheProjectAsItWas) {
         TestFiles::ReadFile(Home() / ".cache" / "Temporary Items" / "Pasted Graphic");
     EXPECT_EQ(written.substr(std::min<size_t>(512, written.size())), pict);
     EXPECT_EQ(Logged(), 1u);
+}
+
+// What the application's import event carried, as its handler read it.
+struct ImportEvent {
+    int count = 0;
+    bool hasDocument = false;
+    FSSpec file{};
+    Point pivot{};
+    Point size{};
+    static OSErr Handle(const AppleEvent* event, AppleEvent*, void* refcon) {
+        auto& seen = *static_cast<ImportEvent*>(refcon);
+        ++seen.count;
+        AEDesc document{};
+        seen.hasDocument = AEGetParamDesc(event, keyDirectObject, typeWildCard, &document) == noErr;
+        AEDisposeDesc(&document);
+        DescType type = 0;
+        Size got = 0;
+        AEGetParamPtr(event, FourCC("file"), typeFSS, &type, &seen.file, sizeof seen.file, &got);
+        AEGetParamPtr(event, FourCC("pivt"), typeQDPoint, &type, &seen.pivot, 4, &got);
+        AEGetParamPtr(event, FourCC("size"), typeQDPoint, &type, &seen.size, 4, &got);
+        return noErr;
+    }
+};
+
+// A graphic file is placed through the application's import event, sent to the application
+// without a reply: the document, the file, and the drop point and insert size as QuickDraw
+// points (vertical first).
+TEST_F(SitesDrop, AGraphicFileGoesToTheApplicationsImportEvent) {
+    auto* drop = new SSitesDropAttachment(mDoc);
+    ImportEvent seen;
+    ASSERT_EQ(AEInstallEventHandler(SSitesDropAttachment::kImportClass,
+                                    SSitesDropAttachment::kImportID, &ImportEvent::Handle, &seen,
+                                    false),
+              noErr);
+    const OSType creator = MFileSpec::sDefaultCreator;
+    MFileSpec::sDefaultCreator = GetCurrentProcessSignature();
+    std::ofstream(Work() / "Picture.png") << "png";
+    const FSSpec file = In(Work(), "Picture.png");
+    const APoint at = Local({-200, 100});
+    Drag drag;
+    DragSetMouse(drag.drag, Global(at));
+    drop->CreateGraphicSite(drag.drag, file);
+    MFileSpec::sDefaultCreator = creator;
+    AERemoveEventHandler(SSitesDropAttachment::kImportClass, SSitesDropAttachment::kImportID,
+                         &ImportEvent::Handle, false);
+
+    ASSERT_EQ(seen.count, 1);
+    EXPECT_TRUE(seen.hasDocument);
+    EXPECT_EQ(seen.file.parID, file.parID);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(seen.file.name + 1), seen.file.name[0]),
+              "Picture.png");
+    const APoint pivot = CanvasTest::ToLayout(*mPane, at);
+    EXPECT_EQ(seen.pivot.h, pivot.x);
+    EXPECT_EQ(seen.pivot.v, pivot.y);
+    EXPECT_EQ(seen.size.h, mPane->GetInsertSize().x);
+    EXPECT_EQ(seen.size.v, mPane->GetInsertSize().y);
+    EXPECT_EQ(SiteCount(), 5u);
 }
 
 } // namespace
