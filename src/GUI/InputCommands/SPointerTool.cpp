@@ -14,6 +14,7 @@
 
 #include "Platform/Core/LException.h"
 #include "Platform/Events/Events.h"
+#include "Platform/Framework/Panes/LDropArea.h"
 #include "Platform/Framework/Panes/LPane.h"
 #include "Platform/Framework/Panes/StColorPenState.h"
 #include "Platform/Framework/Panes/UMarchingAnts.h"
@@ -198,8 +199,14 @@ void SPointerTool::Adjust(SMouseDownEvent& event, AdjustCode code, SInt16 grab) 
     const Point start = event.whereLocal;
     const SInt32 modifiers = event.macEvent.modifiers;
     if (code == adjust_Move || code == adjust_Copy) {
-        // Moves, the copying one too, move the selection where it is. Option asks for copies
-        // there, not for the square a corner makes.
+        // Past the drag distance the selection goes to the drag manager, whose receiver moves
+        // or copies it.
+        if (LDropArea::DragAndDropIsPresent() && WaitMouseMoved(event.macEvent.where)) {
+            DoDragSite(event, code);
+            return;
+        }
+        // Released within the drag distance: Option asks for copies, not for the square a
+        // corner makes.
         DoAdjustSite(start, modifiers & ~SInt32(optionKey), grab);
         return;
     }

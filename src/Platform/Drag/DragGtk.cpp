@@ -369,6 +369,8 @@ OSErr DragGtkSide::Send(DragRef drag, const EventRecord* event, RgnHandle region
         SetImage(context, drag, region, where);
         while (!state.ended)
             g_main_context_iteration(nullptr, TRUE);
+        // The toolkit's drag had the moves and the release.
+        EventsGdkReadPointerState();
     }
     g_signal_handler_disconnect(content, get);
     g_signal_handler_disconnect(content, end);

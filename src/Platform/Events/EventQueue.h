@@ -14,6 +14,9 @@ void SetAfterPump(void (*afterPump)());
 // key to mark in the key map).
 void QueueOnly(const EventRecord& event);
 
+// Sets the button's state, queuing nothing.
+void SetButton(bool down);
+
 // The mouse button's state and the mouse as the queue last saw them.
 bool ButtonDown();
 Point Mouse();

@@ -355,6 +355,10 @@ void SetAfterPump(void (*afterPump)()) {
     S().afterPump = afterPump;
 }
 
+void SetButton(bool down) {
+    S().button = down;
+}
+
 bool ButtonDown() {
     return S().button;
 }

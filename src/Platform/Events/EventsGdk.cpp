@@ -201,6 +201,19 @@ void EventsGdkReadKeyboardState() {
         EventsSetModifiers(ModifiersOf(guint(gdk_keymap_get_modifier_state(keymap))));
 }
 
+void EventsGdkReadPointerState() {
+    if (!sStarted) return;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkDevice* pointer = seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
+    if (pointer == nullptr) return;
+    gint x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    EventsSetMouse({Clamp16(y), Clamp16(x)});
+    GdkModifierType state = GdkModifierType(0);
+    gdk_device_get_state(pointer, gdk_get_default_root_window(), nullptr, &state);
+    EventQueue::SetButton((state & GDK_BUTTON1_MASK) != 0);
+}
+
 bool EventsGdkActive() {
     return sStarted;
 }

@@ -16,6 +16,10 @@ bool EventsGdkActive();
 // map GetKeys reads), for code that asks while a window not of ours has the keys. Nothing
 // before the start.
 void EventsGdkReadKeyboardState();
+// Takes the mouse and the first button from the pointer's state now, queuing nothing, for code
+// after a grab of the toolkit (a drag) took the moves and the release from the program's
+// windows. Nothing before the start.
+void EventsGdkReadPointerState();
 // Marks a toplevel as one of the program's own, whose events reach the queue.
 void EventsGdkMarkOwnWindow(GtkWidget* toplevel);
 // The toplevel is going: it no longer holds the focus.

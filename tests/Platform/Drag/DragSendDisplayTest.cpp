@@ -1,11 +1,13 @@
 // A drag the program starts, carried through the toolkit's drag and drop on the virtual display
 // with input synthesised at the X server, onto another program's window that takes URI lists
-// only: the web address of a text item arrives as its URI.
+// only: the web address of a text item arrives as its URI, and afterwards the mouse is where
+// the drag ended with the button up.
 
 #include "URIDropTarget.h"
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Drag/Drag.h"
+#include "Platform/Events/Events.h"
 #include "Platform/Windows/Windows.h"
 
 namespace {
@@ -36,6 +38,12 @@ TEST(DragSendOnDisplay, AWebAddressDroppedOnAnotherProgramArrivesAsItsURI) {
     target.Middle(h, v);
     URIDropTest::Path path(where.h, where.v, h, v);
     EXPECT_EQ(TrackDrag(drag, &down, nullptr), noErr);
+    // The toolkit's drag took the moves and the release from the window.
+    EXPECT_FALSE(Button());
+    Point mouse{0, 0};
+    GetGlobalMouse(&mouse);
+    EXPECT_EQ(mouse.h, h);
+    EXPECT_EQ(mouse.v, v);
     EXPECT_TRUE(DisplayTestSupport::PumpUntil([&] { return !target.uris.empty(); }));
     EXPECT_EQ(target.uris, std::vector<std::string>{address});
 

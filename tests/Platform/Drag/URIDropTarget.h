@@ -79,13 +79,22 @@ inline void PressAt(int h, int v) {
 }
 
 // Once the drag runs, moves the pointer from one screen point to another in steps, one a turn
-// of the main loop, and releases the button there. Keep the object until the drag has ended.
+// of the main loop, and releases the button there. Keep the object until the drag has ended;
+// a path ended early (a failed assertion) stops its steps and lets go of the button.
 class Path {
 public:
     Path(int fromH, int fromV, int toH, int toV)
         : mFromH(fromH), mFromV(fromV), mToH(toH), mToV(toV) {
-        g_timeout_add(30, &Step, this);
+        mSource = g_timeout_add(30, &Step, this);
     }
+    ~Path() {
+        if (mSource == 0) return;
+        g_source_remove(mSource);
+        XTestFakeButtonEvent(XDisplay(), 1, False, CurrentTime);
+        XFlush(XDisplay());
+    }
+    Path(const Path&) = delete;
+    Path& operator=(const Path&) = delete;
 
 private:
     static constexpr int kSteps = 20;
@@ -99,11 +108,14 @@ private:
         else if (step == kSteps + 5)
             XTestFakeButtonEvent(XDisplay(), 1, False, CurrentTime);
         XFlush(XDisplay());
-        return step < kSteps + 5 ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+        if (step < kSteps + 5) return G_SOURCE_CONTINUE;
+        path->mSource = 0;
+        return G_SOURCE_REMOVE;
     }
 
     int mFromH, mFromV, mToH, mToV;
     int mStep = 0;
+    guint mSource = 0;
 };
 
 } // namespace URIDropTest

@@ -1,13 +1,15 @@
 // The pointer tool in a project window on the virtual display, through the canvas's mouse
 // attachment: presses and drags synthesised as the X server sends them select with a marquee
-// and move, resize and turn the selection by its handles, each drag one undoable step; a
-// read-only project changes no site.
+// and resize and turn the selection by its handles; moves of the selection, pressed and dragged
+// at the X server, go through the toolkit's drag and drop to the canvas's drop side. Each drag
+// is one undoable step; a read-only project changes no site.
 
 #include "GUI/Attachments/InputCommands/SMouseCommandAttachment.h"
 #include "GUI/Attachments/Mouse/MouseTestSupport.h"
 #include "GUI/Attachments/Mouse/SContextualMenuAttachment.h"
 #include "GUI/Document/CanvasDragSupport.h"
 #include "GUI/InputCommands/PointerToolTestSupport.h"
+#include "GUI/InputCommands/SSitesDropAttachment.h"
 
 #include "Platform/Events/Events.h"
 #include "Platform/Framework/Application/LEventDispatcher.h"
@@ -26,6 +28,11 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+// After the program's headers: the X headers' macros clash with their names.
+#include "Platform/Drag/URIDropTarget.h"
+
+#include <X11/keysym.h>
 
 using namespace PointerToolTest;
 
@@ -56,9 +63,13 @@ protected:
         mPane->UpdatePort();
         LCommander::SwitchTarget(mPane);
         const TArray<LAttachment*>& attachments = mPane->GetAttachmentsList();
-        for (ArrayIndexT i = 1; i <= ArrayIndexT(attachments.GetCount()); ++i)
-            if (dynamic_cast<SMouseCommandAttachment*>(attachments[i]) != nullptr) return;
-        new SMouseCommandAttachment(mPane, new SPointerTool(mPane));
+        bool dropping = false, clicking = false;
+        for (ArrayIndexT i = 1; i <= ArrayIndexT(attachments.GetCount()); ++i) {
+            dropping |= dynamic_cast<SSitesDropAttachment*>(attachments[i]) != nullptr;
+            clicking |= dynamic_cast<SMouseCommandAttachment*>(attachments[i]) != nullptr;
+        }
+        if (!dropping) new SSitesDropAttachment(mDoc);
+        if (!clicking) new SMouseCommandAttachment(mPane, new SPointerTool(mPane));
     }
 
     // A press at the local point, the moves of the mouse from there and the release, all with
@@ -85,6 +96,45 @@ protected:
         FlushEvents(everyEvent, 0);
     }
     void Click(Point at, GdkModifierType state = GdkModifierType(0)) { Drag(at, {}, state); }
+
+    // The screen point of the pane's local point.
+    Point Screen(Point local) {
+        Point port = local;
+        mPane->LocalToPortPoint(port);
+        gint x = 0, y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(GetWindowGtkContent(mPane->GetMacWindow())), &x,
+                              &y);
+        return {SInt16(y + port.v), SInt16(x + port.h)};
+    }
+    // A press at the local point, the mouse moved to the other and let go there, with Option
+    // (Alt) held throughout when asked, all at the X server: a drag of the toolkit follows only
+    // what the server sends. The canvas handles the press as its window hands it on.
+    void ServerDrag(Point from, Point to, GdkModifierType state = GdkModifierType(0)) {
+        ASSERT_TRUE(URIDropTest::HasXTest()) << "needs XTest";
+        ASSERT_TRUE((state & ~GDK_MOD1_MASK) == 0) << "only Option is held through the server";
+        ::Display* x = URIDropTest::XDisplay();
+        const KeyCode alt = (state & GDK_MOD1_MASK) != 0 ? XKeysymToKeycode(x, XK_Alt_L) : 0;
+        if (alt != 0) XTestFakeKeyEvent(x, alt, True, CurrentTime);
+        const Point start = Screen(from), end = Screen(to);
+        URIDropTest::PressAt(start.h, start.v);
+        EventRecord event{};
+        ASSERT_TRUE(DisplayTestSupport::PumpUntil([&] {
+            return WaitNextEvent(mDownMask, &event, 0, nullptr) && event.what == mouseDown;
+        }));
+        const URIDropTest::Path path(start.h, start.v, end.h, end.v);
+        Point port = from;
+        mPane->LocalToPortPoint(port);
+        SMouseDownEvent press{event, port, from, false};
+        mPane->Click(press);
+        // The path lets go of the button at its end; the drop is carried out before the drag
+        // ends.
+        ASSERT_TRUE(DisplayTestSupport::PumpUntil([] { return !Button(); }));
+        DisplayTestSupport::PumpUntil([] { return false; }, 200);
+        if (alt != 0) XTestFakeKeyEvent(x, alt, False, CurrentTime);
+        XFlush(x);
+        DisplayTestSupport::PumpUntil([] { return false; }, 50);
+        FlushEvents(everyEvent, 0);
+    }
 
     Placement PlacementOf(int site) { return Site(site)->GetPlacement(); }
     // The layout distance the pane's pixels stand for.
@@ -202,7 +252,12 @@ TEST_P(Handles, DraggingAHandleChangesTheSelectionInOneUndoableStep) {
         const Point pivot = ToPoint(HandleAt(kA, kGrabPivot));
         to = Offset(pivot, 0, from.h - pivot.h);
     }
-    Drag(from, {Offset(from, (to.h - from.h) / 2, (to.v - from.v) / 2), to}, c.state);
+    const size_t sites = Panel().GetSiteList().size();
+    // A press on the pivot drags the selection through the toolkit.
+    if (c.grab == kGrabPivot)
+        ServerDrag(from, to, c.state);
+    else
+        Drag(from, {Offset(from, (to.h - from.h) / 2, (to.v - from.v) / 2), to}, c.state);
     const Placement after = PlacementOf(kA);
     const APoint moved = Delta(from, to);
     const double slack = 3 * LayoutPerPixel();
@@ -224,12 +279,23 @@ TEST_P(Handles, DraggingAHandleChangesTheSelectionInOneUndoableStep) {
         EXPECT_EQ(after.baselineAngle, before.baselineAngle);
         break;
     }
-    case kGrabPivot:
-        ExpectNear(after.pivot.x, before.pivot.x + moved.x, slack, "pivot x");
-        ExpectNear(after.pivot.y, before.pivot.y + moved.y, slack, "pivot y");
-        EXPECT_EQ(after.length, before.length);
-        EXPECT_EQ(after.breadth, before.breadth);
+    case kGrabPivot: {
+        // Option drags a copy, put last and selected, and leaves the site where it was.
+        const bool copies = (c.state & GDK_MOD1_MASK) != 0;
+        ASSERT_EQ(Panel().GetSiteList().size(), sites + (copies ? 1 : 0));
+        const Placement dropped = copies ? Panel().GetSiteList().back()->GetPlacement() : after;
+        if (copies) {
+            EXPECT_TRUE(Same(after, before));
+            EXPECT_EQ(static_cast<SSite*>(Model().SelectedSite()),
+                      static_cast<SSite*>(Panel().GetSiteList().back()));
+        }
+        ExpectNear(dropped.pivot.x, before.pivot.x + moved.x, slack, "pivot x");
+        ExpectNear(dropped.pivot.y, before.pivot.y + moved.y, slack, "pivot y");
+        // Not squared.
+        EXPECT_EQ(dropped.length, before.length);
+        EXPECT_EQ(dropped.breadth, before.breadth);
         break;
+    }
     case kGrabRotate: {
         const int turn = UInt16(after.baselineAngle - before.baselineAngle);
         EXPECT_TRUE(std::abs(turn - 0x4000) < 0x200 || std::abs(turn - 0xC000) < 0x200) << turn;
@@ -242,9 +308,10 @@ TEST_P(Handles, DraggingAHandleChangesTheSelectionInOneUndoableStep) {
         FAIL() << "no expectation for handle " << c.grab;
     }
     EXPECT_TRUE(Same(PlacementOf(kB), placementB));
-    // The other sites stay; one undo gives the placement back.
+    // The other sites stay; one undo gives the placement back and takes a copy away.
     Undo();
     EXPECT_TRUE(Same(PlacementOf(kA), before));
+    EXPECT_EQ(Panel().GetSiteList().size(), sites);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,8 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HandleDrag{"Option on a corner squares first", kGrabBottomRight, 30, 10,
                                GDK_MOD1_MASK},
                     HandleDrag{"the pivot moves", kGrabPivot, 35, 45, GdkModifierType(0)},
-                    HandleDrag{"Option on the pivot moves without squaring", kGrabPivot, -25, 30,
-                               GDK_MOD1_MASK},
+                    HandleDrag{"Option on the pivot drags a copy without squaring", kGrabPivot, -25,
+                               30, GDK_MOD1_MASK},
                     HandleDrag{"the rotation handle turns", kGrabRotate, 0, 0, GdkModifierType(0)}),
     [](const testing::TestParamInfo<HandleDrag>& info) {
         std::string name = info.param.name;
@@ -273,7 +340,7 @@ TEST_F(PointerToolOnDisplay, DraggingTheBodyOfASelectedSiteMovesTheWholeSelectio
     // From inside B, off every handle of A.
     const Point from = ToPoint(Local({SInt16(b.pivot.x + 150), SInt16(b.pivot.y + 150)}));
     const Point to = Offset(from, 30, 20);
-    Drag(from, {Offset(from, 10, 10), to});
+    ServerDrag(from, to);
     const APoint moved = Delta(from, to);
     const double slack = 3 * LayoutPerPixel();
     for (const auto& [before, after] :
