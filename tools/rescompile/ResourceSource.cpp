@@ -1,5 +1,6 @@
 #include "rescompile/ResourceSource.h"
 
+#include "rescompile/DateTimeFormatSource.h"
 #include "rescompile/DialogSource.h"
 #include "rescompile/ErrorTableSource.h"
 #include "rescompile/LayoutSource.h"
@@ -37,6 +38,11 @@ ResourceDefinition Definition(SourceReader& reader, const std::string& file) {
     }
     if (ErrorTableSource::IsErrorTableType(definition.type)) {
         definition.items = {ErrorTableSource::Body(reader)};
+        definition.hexBytes = true;
+        return definition;
+    }
+    if (DateTimeFormatSource::IsDateTimeFormatType(definition.type)) {
+        definition.items = {DateTimeFormatSource::Body(reader)};
         definition.hexBytes = true;
         return definition;
     }

@@ -37,6 +37,9 @@ std::string WithoutSeconds(std::string format) {
     return format.erase(from, at + 2 - from);
 }
 
+// The time a test has stopped the clock at; 0 while the clock runs.
+UInt32 sStoppedClock = 0;
+
 void Store(const std::string& utf8, Str255 result) {
     std::string roman = UTF8ToMacRoman(utf8);
     if (roman.size() > 255) roman.resize(255);
@@ -47,10 +50,18 @@ void Store(const std::string& utf8, Str255 result) {
 } // namespace
 
 void GetDateTime(UInt32* secs) {
+    if (sStoppedClock != 0) {
+        *secs = sStoppedClock;
+        return;
+    }
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     *secs = UInt32(std::int64_t(now) + local.tm_gmtoff + kMacEpochOffset);
+}
+
+void SetDateTimeForTesting(UInt32 secs) {
+    sStoppedClock = secs;
 }
 
 void DateString(SInt32 dateTime, DateForm longFlag, Str255 result, Handle) {

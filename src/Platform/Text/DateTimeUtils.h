@@ -13,7 +13,11 @@ enum DateForm : SInt8 {
 // Seconds between 1 January 1904 and 1 January 1970.
 constexpr UInt32 kMacEpochOffset = 2082844800u;
 
+// The system's local time, or the time a test has set.
 void GetDateTime(UInt32* secs);
+// Stops the clock GetDateTime reads at the given local time, for tests; 0 gives the system's
+// clock back.
+void SetDateTimeForTesting(UInt32 secs);
 
 // The date in the user's conventions (the C library's time locale), as Mac Roman: shortDate is
 // the locale's date form (strftime "%x"), longDate the weekday, month, day and year written out

@@ -68,4 +68,16 @@ TEST_F(DateTimeTest, GetDateTimeCountsLocalSecondsSince1904) {
     EXPECT_GT(secs, UInt32(MacTime(2024, 1, 1, 0, 0, 0)));
 }
 
+TEST_F(DateTimeTest, ATestCanStopTheClockAndStartItAgain) {
+    const UInt32 stopped = UInt32(MacTime(2030, 6, 1, 8, 30, 0));
+    SetDateTimeForTesting(stopped);
+    UInt32 secs = 0;
+    GetDateTime(&secs);
+    EXPECT_EQ(secs, stopped);
+    SetDateTimeForTesting(0);
+    GetDateTime(&secs);
+    EXPECT_GT(secs, UInt32(MacTime(2024, 1, 1, 0, 0, 0)));
+    EXPECT_NE(secs, stopped);
+}
+
 } // namespace
