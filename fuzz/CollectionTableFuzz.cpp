@@ -4,7 +4,7 @@
 
 #include "FuzzFiles.h"
 #include "FuzzSupport.h"
-#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCollection.h"
 #include "Platform/Files/Files.h"
 
 #include <fstream>

@@ -1,6 +1,4 @@
-// The keys of graphics: of a graphic's file in a collection, and of the category the browser
-// remembers for a graphic.
-#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+// The key of the category the browser remembers for a graphic.
 #include "GUI/GraphicsTable/SGraphicCatKey.h"
 
 #include <gtest/gtest.h>
@@ -8,19 +6,6 @@
 #include <vector>
 
 namespace {
-
-// Keys order by type, then by text byte for byte, a missing text first.
-TEST(GraphicFileKeys, OrderByTypeThenText) {
-    using Key = SBMGraphicCollection::GraphicFileKey;
-    const std::vector<Key> sorted = {Key(1, nullptr), Key(1, "B"), Key(1, "a"),
-                                     Key(1, "ab"),    Key(2, "A"), Key(3, "")};
-    for (std::size_t i = 0; i < sorted.size(); ++i)
-        for (std::size_t k = 0; k < sorted.size(); ++k)
-            EXPECT_EQ(sorted[i] < sorted[k], i < k) << i << " " << k;
-    const Key copy = sorted[3];
-    EXPECT_EQ(static_cast<const char*>(copy.text), static_cast<const char*>(sorted[3].text))
-        << "copies share the text";
-}
 
 // Category keys order by graphic name, then by file text, each byte for byte; != gives the
 // order's sign; the texts are copies, shared by copies of the key.

@@ -29,6 +29,15 @@ public:
         mImages[graphicName] = image;
     }
 
+    SGraphicCollectionView* GetCategoryView() const override { return nullptr; }
+    void ResolveReference(SSite&, const AEDesc&) const override {}
+    unsigned char* GetStatusDescriptor(unsigned char* text, const AEDesc&) const override {
+        text[0] = 0;
+        return text;
+    }
+    void ExportGraphic(SSite&, SGraphicCollection*, const AEDesc&) const override {}
+    bool IsReferenceDeletable(const AEDesc&) const override { return false; }
+    void DeleteReference(const AEDesc&) override {}
     Handle FindGraphic(Site* site) const override {
         ++finds;
         const auto found = mData.find(site->kind.miscGraphicName);

@@ -3,7 +3,7 @@
 // without a folder of its own; graphics are never copied into it.
 
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMDesktopCategoryView.h"
-#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCollection.h"
 
 class SBMDesktopGraphicCollection : public SBMGraphicCollection {
 public:

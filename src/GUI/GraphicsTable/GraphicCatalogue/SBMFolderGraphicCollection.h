@@ -4,7 +4,7 @@
 // special cases, the program's own graphics folder beside the application and the root of a
 // mounted volume.
 
-#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCollection.h"
 
 class SBMFolderGraphicCollection : public SBMGraphicCollection {
 public:

@@ -1,7 +1,7 @@
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCategoryView.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
-#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCollection.h"
 #include "GUI/Sites/SSite.h"
 
 #include "Platform/Core/LException.h"

@@ -1,4 +1,4 @@
-#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCollection.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
 

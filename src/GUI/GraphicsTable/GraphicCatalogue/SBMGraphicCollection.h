@@ -3,7 +3,8 @@
 // its category view as a sub node, the collection table that gives numeric ids to collection
 // folders, and the files it has resolved for reference keys. Finding a site's graphic data or
 // images goes through the caches of the collections that hold graphics; without them it finds
-// nothing.
+// nothing. A graphic named by its node's reference record is put into a site by the record's
+// name and a reference key of its file.
 
 #include "GUI/GraphicsTable/SGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicCollectionView.h"
@@ -32,12 +33,27 @@ public:
     // The view, when given, becomes a sub node of the collection (which then owns it).
     SBMGraphicCollection(bool permanent, SGraphicCollectionView* view);
 
-    SGraphicCollectionView* GetCategoryView() const { return mView; }
+    SGraphicCollectionView* GetCategoryView() const override { return mView; }
     // The view's name; empty without a view.
     unsigned char* GetDescriptor(unsigned char* descriptor) const override;
 
+    // The site takes the graphic's name and its file's key; a graphic of category 255 only
+    // marks the site for redrawing, others set its category and make it a bitmap graphic (a
+    // mask bit of 0x6000), a symbol (a basic shape) or a graphic site. A record without a file
+    // is thrown as fnfErr, the site unchanged.
+    void ResolveReference(SSite& site, const AEDesc& reference) const override;
+    // The item of 'STR#' 1004 that describes the graphic's file by its type or extension; the
+    // unknown format's when the file cannot be read.
+    unsigned char* GetStatusDescriptor(unsigned char* text, const AEDesc& reference) const override;
     Handle FindGraphic(Site* site) const override;
     bool ReleaseGraphic(Handle data, const Site* site) const override;
+    // The target's ImportGraphic with the graphic's file and name; no target is thrown as
+    // paramErr and a record without a file as fnfErr.
+    void ExportGraphic(SSite& site, SGraphicCollection* target,
+                       const AEDesc& reference) const override;
+    // Graphics are not deleted here.
+    bool IsReferenceDeletable(const AEDesc&) const override { return false; }
+    void DeleteReference(const AEDesc&) override {}
     CGImageAutoRef FindCGGraphic(Site* site) const override;
     bool ReleaseCGGraphic(CGImageRef image, const Site* site) const override;
     bool ReleaseCGGraphic(CGImageRef image) const override;
@@ -52,9 +68,26 @@ public:
     virtual void ParseCollectionTable(const FSSpec& table);
     const CollectionTable& GetCollectionTable() const { return mTable; }
 
+    // Reference keys of a file. A path key (type 1): the file's full path without a base,
+    // else its colon path from the base folder down (":Animals:Cat.gfx"), false when the file
+    // lies on another volume or outside the base. A file-specification key (type 2): volume,
+    // folder number and name ("-100:345:File.gfx"), always made. A collection-id key (type 3):
+    // the first collection folder of the table (by id) that holds the file, its id before the
+    // colon path ("12:Animals:Cat.gfx"), false when none holds it. A file key: the
+    // collection-id key, else the file-specification key.
+    virtual bool MakeFilePathRefKey(GraphicFileKey& key, const HORef<MFileSpec>& file,
+                                    const HORef<MFileSpec>& base) const;
+    virtual bool MakeFileSpecRefKey(GraphicFileKey& key, const HORef<MFileSpec>& file) const;
+    virtual bool MakeCollectionIDRefKey(GraphicFileKey& key, const HORef<MFileSpec>& file) const;
+    virtual bool MakeFileRefKey(GraphicFileKey& key, const HORef<MFileSpec>& file) const;
+
     // The existing file the key names, the files resolved before looked at first; empty for an
     // empty key, an unknown collection id, a malformed text or a file that is not there.
     virtual HORef<MFileSpec> FindFileRef(const GraphicFileKey& key) const;
+
+    // Whether the site's name-and-file area holds "Basic Shapes.gfx" (an area whose last byte
+    // that is not 0 stands before offset 16 never does).
+    bool IsABasicShape(SSite& site, const AEDesc& reference) const;
 
 protected:
     ResolvedFiles& GetResolvedFiles() const { return mResolved; }

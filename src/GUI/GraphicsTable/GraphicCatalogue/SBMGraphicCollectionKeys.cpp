@@ -1,5 +1,5 @@
 // The reference keys of graphic files and their resolution to files.
-#include "GUI/GraphicsTable/SBMGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCollection.h"
 
 #include "Platform/Core/LException.h"
 
