@@ -49,6 +49,7 @@ void TextEngineView::InsertPtr(const void* text, SInt32 length, Handle styles,
         if (const auto runs = StyleScrap::Read(reinterpret_cast<const UInt8*>(*styles),
                                                size_t(GetHandleSize(styles)), piece.Length()))
             piece.SetRuns(*runs);
+    AdjustInsertion(piece);
     const SInt32 start = mEngine.SelStart();
     mEngine.Insert(piece);
     if (selectInserted) mEngine.SetSelection(start, start + piece.Length());
@@ -206,7 +207,8 @@ bool TextEngineView::Obey(CommandT command) {
         return mEngine.DeleteSelection(TextEngine::Change::Cut);
     case cmd_Paste:
         if (!IsEditable()) return false;
-        if (const auto text = TextEngineClipboard::Get(mEngine.TypingStyle())) {
+        if (auto text = TextEngineClipboard::Get(mEngine.TypingStyle())) {
+            AdjustInsertion(*text);
             mEngine.Insert(*text, TextEngine::Change::Paste);
             return true;
         }

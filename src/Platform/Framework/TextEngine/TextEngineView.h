@@ -75,6 +75,8 @@ protected:
     void DisableSelf() override { Refresh(); }
     // The user changed the text (a key, an edit command): nothing here.
     virtual void UserChangedText() {}
+    // Text about to be inserted or pasted, to adjust first: nothing here.
+    virtual void AdjustInsertion(StyledText& /*piece*/) {}
 
     // Shows the text as it is now, the caret in sight.
     void Redraw();
