@@ -229,10 +229,14 @@ OSErr DragTrack(WindowRef window, DragTrackingMessage message, DragRef drag) {
     if (drag == nullptr) return badDragRefErr;
     // A copy: a handler may install or remove handlers.
     const std::vector<Handler> handlers = Handlers();
+    bool tracked = false;
+    bool taken = false;
     for (const Handler& h : handlers)
-        if (h.window == window && h.tracking != nullptr)
-            Guarded([&] { return h.tracking(message, window, h.refCon, drag); });
-    return noErr;
+        if (h.window == window && h.tracking != nullptr) {
+            tracked = true;
+            taken |= Guarded([&] { return h.tracking(message, window, h.refCon, drag); }) == noErr;
+        }
+    return !tracked || taken ? OSErr(noErr) : OSErr(dragNotAcceptedErr);
 }
 
 OSErr DragReceive(WindowRef window, DragRef drag) {

@@ -169,9 +169,11 @@ struct DragIconForTests {
 };
 bool DragLastIconForTests(DragIconForTests& outIcon);
 
-// Runs the window's handlers: a tracking message to each tracking handler, or (drop) the
-// receive handlers, answering noErr when one took the drop and dragNotAcceptedErr otherwise.
-// Handlers that throw count as refusing; nothing thrown leaves here.
+// Runs the window's handlers: a tracking message to each tracking handler, answering noErr
+// when one takes the drag where it is (or the window has none) and dragNotAcceptedErr when
+// every one refuses it; or (drop) the receive handlers, answering noErr when one took the drop
+// and dragNotAcceptedErr otherwise. Handlers that throw count as refusing; nothing thrown
+// leaves here.
 OSErr DragTrack(WindowRef window, DragTrackingMessage message, DragRef drag);
 OSErr DragReceive(WindowRef window, DragRef drag);
 // Forgets every handler (tests).

@@ -110,13 +110,16 @@ gboolean Motion(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guin
     try {
         state->mouse = GlobalOf(state, widget, x, y);
         state->time = time;
+        // Until its data has come, the drag counts as taken.
+        GdkDragAction action = GDK_ACTION_COPY;
         if (state->context != context)
             Begin(state, widget, context, time);
         else if (state->drag != nullptr) {
             DragSetMouse(state->drag, state->mouse);
-            DragTrack(state->window, kDragTrackingInWindow, state->drag);
+            if (DragTrack(state->window, kDragTrackingInWindow, state->drag) != noErr)
+                action = GdkDragAction(0);
         }
-        gdk_drag_status(context, GDK_ACTION_COPY, time);
+        gdk_drag_status(context, action, time);
     } catch (...) {
         gdk_drag_status(context, GdkDragAction(0), time);
     }
@@ -196,9 +199,12 @@ void DataReceived(GtkWidget* widget, GdkDragContext* context, gint, gint,
             DragIncoming::AddReceived(state->drag, own, target, bytes);
         state->time = time;
         DragSetMouse(state->drag, state->mouse);
-        DragTrack(state->window, kDragTrackingEnterWindow, state->drag);
+        const OSErr taken = DragTrack(state->window, kDragTrackingEnterWindow, state->drag);
         state->entered = true;
-        if (state->dropping) Deliver(state);
+        if (state->dropping)
+            Deliver(state);
+        else
+            gdk_drag_status(context, taken == noErr ? GDK_ACTION_COPY : GdkDragAction(0), time);
     } catch (...) {
         if (state->dropping) Finish(state, false);
     }

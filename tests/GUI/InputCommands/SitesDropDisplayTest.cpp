@@ -2,7 +2,7 @@
 // drag source offers a URI list of a text file (UTF-8, Latin-1) or a PNG image, and the mouse
 // drags it there through the X server (XTest). The text files become text sites with their
 // texts; the image is accepted and reaches the canvas's picture drop as the picture of its
-// pixels, which the default collection is asked to import.
+// pixels, which the default collection is asked to import; a picture file is refused.
 
 #include "PointerToolTestSupport.h"
 
@@ -217,6 +217,23 @@ TEST_F(SitesDropOnDisplay, AnImageOfAnotherProgramReachesThePictureDrop) {
     ASSERT_GT(written.size(), 512u);
     EXPECT_EQ(written.substr(512), picture);
     EXPECT_EQ(Panel().GetSiteList().size(), sites);
+}
+
+// A picture file is not taken while the graphics collections cannot say what they import: the
+// window refuses it while the drag is over it, so the source's drag fails, and nothing comes.
+TEST_F(SitesDropOnDisplay, APictureFileOfAnotherProgramIsRefusedOverTheWindow) {
+    const std::string path = (Work() / "Photo.png").string();
+    std::string png;
+    ASSERT_TRUE(ScrapPictures::PictureToPNG(StripesPicture(), &png));
+    std::ofstream(path, std::ios::binary) << png;
+    const size_t sites = Panel().GetSiteList().size();
+    Source source;
+    source.target = "text/uri-list";
+    source.bytes = UriList(path);
+    DragOnto(source, Local({0, 0}));
+    EXPECT_TRUE(source.failed);
+    EXPECT_EQ(Panel().GetSiteList().size(), sites);
+    EXPECT_EQ(mCollection->imports, 0);
 }
 
 } // namespace

@@ -144,9 +144,11 @@ LDragAndDrop* LDragAndDrop::AreaFor(WindowRef window, DragRef drag) {
 }
 
 OSErr LDragAndDrop::Track(DragTrackingMessage message, WindowRef window, void*, DragRef drag) {
+    OSErr taken = noErr;
     try {
         if (message == kDragTrackingInWindow || message == kDragTrackingEnterWindow) {
             LDragAndDrop* area = AreaFor(window, drag);
+            if (area == nullptr) taken = dragNotAcceptedErr;
             if (area != sCurrent) {
                 if (sCurrent != nullptr && Live(sCurrent)) sCurrent->LeaveDropArea(drag);
                 sCurrent = area;
@@ -162,8 +164,9 @@ OSErr LDragAndDrop::Track(DragTrackingMessage message, WindowRef window, void*, 
         }
     } catch (...) {
         sCurrent = nullptr;
+        taken = dragNotAcceptedErr;
     }
-    return noErr;
+    return taken;
 }
 
 OSErr LDragAndDrop::Receive(WindowRef window, void*, DragRef drag) {

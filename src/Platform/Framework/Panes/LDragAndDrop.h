@@ -1,8 +1,9 @@
 #pragma once
 // Receiving drags in a pane: a drop area of a window. While a drag moves over the window, the
 // topmost area under the mouse whose pane is shown and that accepts the drag is the current
-// one: entering it shows its highlight, leaving takes it away. A drop on an area that accepts
-// the drag hands it each item (ReceiveDragItem). Files from the desktop arrive as items of the
+// one: entering it shows its highlight, leaving takes it away; where no area accepts it, the
+// window refuses the drag. A drop on an area that accepts the drag hands it each item
+// (ReceiveDragItem). Files from the desktop arrive as items of the
 // file flavor (flavorTypeHFS).
 //
 // A drag is acceptable when every item is (ItemIsAcceptable, false here: a subclass says which

@@ -134,6 +134,37 @@ TEST_F(DragAndDropTest, ADragWithAnItemNoAreaTakesIsRefusedEverywhere) {
     EXPECT_TRUE(mLog.empty());
 }
 
+// The tracking answer is what the drag's source is told while the mouse moves: taken over an
+// area that accepts it, refused elsewhere in the window and for an item no area takes. A
+// window without drop areas does not refuse.
+TEST_F(DragAndDropTest, TheWindowTellsWhetherTheDragIsTakenWhereTheMouseIs) {
+    Dropper front(mWindow->GetMacWindow(), mFront, kText, mLog);
+    struct Case {
+        const char* what;
+        bool text;
+        SInt16 h, v;
+        OSErr answer;
+    } cases[] = {
+        {"text over the area", true, 60, 60, noErr},
+        {"text beside the area", true, 10, 10, dragNotAcceptedErr},
+        {"another flavor over the area", false, 60, 60, dragNotAcceptedErr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DragDispose(mDrag);
+        mDrag = DragNew();
+        if (c.text)
+            AddText("one");
+        else
+            DragAddFlavor(mDrag, DragAddItem(mDrag), FourCC("PICT"), "p", 1);
+        DragSetMouse(mDrag, {SInt16(100 + c.v), SInt16(100 + c.h)});
+        EXPECT_EQ(DragTrack(mWindow->GetMacWindow(), kDragTrackingInWindow, mDrag), c.answer);
+        EXPECT_EQ(DragTrack(mWindow->GetMacWindow(), kDragTrackingLeaveWindow, mDrag), noErr);
+    }
+    LWindow other(&mApp, {100, 500, 200, 600}, nullptr, documentProc, windAttr_Enabled);
+    EXPECT_EQ(DragTrack(other.GetMacWindow(), kDragTrackingInWindow, mDrag), noErr);
+}
+
 TEST_F(DragAndDropTest, LeavingTheWindowTakesTheHighlightAndAHiddenPaneTakesNoDrop) {
     Dropper front(mWindow->GetMacWindow(), mFront, kText, mLog);
     AddText("one");
