@@ -82,3 +82,59 @@
 
 # Text traits: 10 points, bold, centred, red, the font named "DejaVu Sans".
 'Txtr' 130 { $"000A 0001 0001 0001 FFFF 0000 0000 FFFF 0B44 656A 6156 7520 5361 6E73" }
+
+# A window of two tabs over a multi-panel view of the panels 311 and 312 (the tabs' value
+# message is the view's switch message), with a slider from 0 to 10 below them. Bounds 80 80
+# 300 420, hidden, "Tabs".
+'WIND' 310 { $"0050 0050 012C 01A4 0005 0000 0000 0000 0000 0454 6162 73" }
+
+'PPob' 310 {
+    object 'dlog'
+        short 310 $"80004300"
+        short 100 short 100 short 1000 short 1000 short 340 short 220 long 0
+        long 0 long 0
+    begin
+        object 'tabs'
+            long 'Tabs' short 300 short 150 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 10 long 0 long -1
+            long 1100 long 1 long 0 long 0             # value message, value, minimum, maximum
+            short 0 short 2 text "First" text "Second" # text traits, the tabs' titles
+        object 'mpvw'
+            long 'Tbvw' short 290 short 120 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 25 long 36 long 0 long -1
+            long 290 long 120 long 0 long 0 long 1 long 1 short 0
+            short 2 short 311 short 312 short 1 long 1100   # panels, the first shown, switch
+        object 'slid'
+            long 'Slid' short 240 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 180 long 0 long -1
+            long 1101 long 5 long 0 long 10
+    end
+}
+
+# The tabs' panels: a view each with one check box.
+'PPob' 311 {
+    object 'view'
+        long 'pnl1' short 290 short 120 bool false bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 290 long 120 long 0 long 0 long 1 long 1 short 0
+    begin
+        object 'cbox'
+            long 'chk1' short 200 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 10 long 10 long 0 long -1
+            long 1102 long 0 long 0 long 1
+            short 0 short 0 text "One" long 0
+    end
+}
+'PPob' 312 {
+    object 'view'
+        long 'pnl2' short 290 short 120 bool false bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 290 long 120 long 0 long 0 long 1 long 1 short 0
+    begin
+        object 'cbox'
+            long 'chk2' short 200 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 10 long 40 long 0 long -1
+            long 1103 long 0 long 0 long 1
+            short 0 short 0 text "Two" long 0
+    end
+}

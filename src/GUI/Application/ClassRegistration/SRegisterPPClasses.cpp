@@ -8,6 +8,7 @@
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
@@ -50,6 +51,7 @@
 #include "Platform/Framework/Controls/LToggleButton.h"
 #include "Platform/Framework/Panes/LCaption.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
+#include "Platform/Framework/Panes/LMultiPanelView.h"
 #include "Platform/Framework/Panes/LPicture.h"
 #include "Platform/Framework/Panes/LPlaceHolder.h"
 #include "Platform/Framework/Panes/LScroller.h"
@@ -97,6 +99,7 @@ void RegisterFrameworkClasses() {
     TRegistrar<LTextButton>::Register();
     TRegistrar<LToggleButton>::Register();
     TRegistrar<LIconPane>::Register();
+    TRegistrar<LMultiPanelView>::Register();
     TRegistrar<LBorderAttachment>::Register();
     TRegistrar<LColorEraseAttachment>::Register();
     TRegistrar<LKeyScrollAttachment>::Register();
@@ -115,6 +118,7 @@ void RegisterProgramClasses() {
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SKeyboardRadioGroup>::Register();
     TRegistrar<SLayoutListBox>::Register();
+    TRegistrar<SMessageKeyButton>::Register();
     TRegistrar<SModelObjectColumnView>::Register();
     TRegistrar<SPreviewPane>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();

@@ -140,6 +140,21 @@ void DrawThemed(cairo_t* cr, Part part, const Rect& rect, const State& state) {
     case Part::Placard:
         box(StyleFor({"frame", "border"}, GTK_TYPE_FRAME));
         break;
+    case Part::Tab:
+        box(StyleFor({"notebook.frame", "header.top", "tabs", "tab"}, GTK_TYPE_NOTEBOOK));
+        break;
+    case Part::TabPanel:
+        box(StyleFor({"notebook.frame", "stack"}, GTK_TYPE_NOTEBOOK));
+        break;
+    case Part::SliderTrack:
+    case Part::SliderThumb: {
+        const char* scale = w >= h ? "scale.horizontal" : "scale.vertical";
+        if (part == Part::SliderTrack)
+            box(StyleFor({scale, "contents", "trough"}, GTK_TYPE_SCALE));
+        else
+            box(StyleFor({scale, "contents", "trough", "slider"}, GTK_TYPE_SCALE));
+        break;
+    }
     }
 }
 
@@ -199,6 +214,27 @@ void DrawPlain(Part part, const Rect& rect, const State& state) {
         }
         break;
     }
+    case Part::Tab:
+        // The chosen tab stands out by a second frame inside the first.
+        EraseRect(&r);
+        FrameRect(&r);
+        if (state.value == 1) {
+            InsetRect(&r, 1, 1);
+            FrameRect(&r);
+        }
+        break;
+    case Part::TabPanel:
+    case Part::SliderTrack:
+        FrameRect(&r);
+        break;
+    case Part::SliderThumb:
+        EraseRect(&r);
+        FrameRect(&r);
+        if (state.pressed) {
+            InsetRect(&r, 1, 1);
+            InvertRect(&r);
+        }
+        break;
     default:
         EraseRoundRect(&r, 8, 8);
         FrameRoundRect(&r, 8, 8);

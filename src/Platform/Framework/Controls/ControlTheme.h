@@ -23,6 +23,13 @@ enum class Part {
     MenuArrow,   // the arrow that marks a button with a menu, pointing down
     // The triangle that opens an outline's row: pointing right, or down for a value of 1.
     DisclosureTriangle,
+    // A tab of a row of tabs across the top of a tab panel (value 1: the chosen tab), and the
+    // frame of the panel below them.
+    Tab,
+    TabPanel,
+    // A slider's track and its thumb; wider than tall lies horizontally.
+    SliderTrack,
+    SliderThumb,
 };
 
 struct State {

@@ -3,6 +3,7 @@
 #include "Platform/Framework/Panes/LCaption.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/Panes/LGrafPortView.h"
+#include "Platform/Framework/Panes/LMultiPanelView.h"
 #include "Platform/Framework/Panes/LPicture.h"
 #include "Platform/Framework/Panes/LPlaceHolder.h"
 #include "Platform/Framework/Panes/LScrollBar.h"
@@ -22,4 +23,5 @@ void PaneClasses::RegisterClasses() {
     TRegistrar<LGrafPortView>::Register();
     TRegistrar<LCaption>::Register();
     TRegistrar<LPicture>::Register();
+    TRegistrar<LMultiPanelView>::Register();
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -28,10 +29,10 @@ bool IsHeld(const SLayoutObject& made) {
 // Puts the default commander and view back however reading ends.
 class DefaultsScope {
 public:
-    explicit DefaultsScope(LCommander* super)
+    explicit DefaultsScope(LCommander* super, LView* enclosing = nullptr)
         : mCommander(LCommander::GetDefaultCommander()), mView(LPane::GetDefaultView()) {
         if (super != nullptr) LCommander::SetDefaultCommander(super);
-        LPane::SetDefaultView(nullptr);
+        LPane::SetDefaultView(enclosing);
     }
     ~DefaultsScope() {
         LCommander::SetDefaultCommander(mCommander);
@@ -58,11 +59,13 @@ std::vector<UInt8> PaneLayout::ResourceBytes(ResType type, ResIDT id) {
     return bytes;
 }
 
-LAttachable* PaneLayout::ReadTop(const void* data, SInt32 size, LCommander* super,
-                                 bool (*wanted)(LAttachable* top), const char* what) {
+namespace {
+
+LAttachable* ReadChecked(const void* data, SInt32 size, LCommander* super, LView* enclosing,
+                         const std::function<bool(LAttachable*)>& wanted, const char* what) {
     std::vector<SLayoutObject> made;
     {
-        DefaultsScope scope(super);
+        DefaultsScope scope(super, enclosing);
         made = UReanimator::AllObjectsFromBytes(data, size);
     }
     LAttachable* top = made.empty() ? nullptr : made.front().attachable;
@@ -76,4 +79,20 @@ LAttachable* PaneLayout::ReadTop(const void* data, SInt32 size, LCommander* supe
     const std::string message = topWanted ? std::string("a layout object that nothing holds")
                                           : std::string("the layout makes no ") + what;
     LException::Throw(err_BadLayout, message.c_str());
+}
+
+} // namespace
+
+LAttachable* PaneLayout::ReadTop(const void* data, SInt32 size, LCommander* super,
+                                 bool (*wanted)(LAttachable* top), const char* what) {
+    return ReadChecked(data, size, super, nullptr, wanted, what);
+}
+
+LPane* PaneLayout::ReadIntoView(const void* data, SInt32 size, LView* view, LCommander* super) {
+    auto inView = [view](LAttachable* top) {
+        auto* pane = dynamic_cast<LPane*>(top);
+        return pane != nullptr && pane->GetSuperView() == view;
+    };
+    return dynamic_cast<LPane*>(
+        ReadChecked(data, size, super, view, inView, "pane inside its view"));
 }

@@ -12,6 +12,8 @@
 
 class LAttachable;
 class LCommander;
+class LPane;
+class LView;
 
 namespace PaneLayout {
 
@@ -23,5 +25,10 @@ std::vector<UInt8> ResourceBytes(ResType type, ResIDT id);
 // kind asked for, and what names that kind in the error.
 LAttachable* ReadTop(const void* data, SInt32 size, LCommander* super,
                      bool (*wanted)(LAttachable* top), const char* what);
+
+// Reading a layout whose first object is a pane that goes inside the view given (its layout
+// names the enclosing view as its superview), its objects read under the commander given and
+// checked as ReadTop checks them. Answers the pane, which the view now holds.
+LPane* ReadIntoView(const void* data, SInt32 size, LView* view, LCommander* super);
 
 } // namespace PaneLayout

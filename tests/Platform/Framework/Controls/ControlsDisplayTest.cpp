@@ -6,6 +6,9 @@
 
 #include "Platform/Framework/Controls/LBevelButton.h"
 #include "Platform/Framework/Controls/LPopupButton.h"
+#include "Platform/Framework/Controls/LSlider.h"
+#include "Platform/Framework/Controls/LTabsControl.h"
+#include "Platform/Framework/Panes/LMultiPanelView.h"
 #include "Platform/Framework/Panes/LScrollBar.h"
 #include "Platform/Menus/MenusGtk.h"
 #include "Platform/Windows/DisplayTestSupport.h"
@@ -191,6 +194,72 @@ TEST(ScrollBarOnDisplay, IsDrawnWithTheThemeAndItsThumbFollowsTheValue) {
     EXPECT_EQ(WindowTestSupport::PixelAt(macWindow, across, atEnd), themedThumb);
     EXPECT_EQ(WindowTestSupport::PixelAt(macWindow, across, atThumb), themedTrack);
     LScrollBar::SetDrawProc(nullptr);
+    URegistrar::DisposeClassTable();
+}
+
+// The tabs and the slider in the theme's look: the chosen tab looks unlike itself unchosen, a
+// click at a tab from the X server switches the panel, and the slider's thumb follows the value.
+TEST(TabsOnDisplay, TheChosenTabStandsOutAndTheThumbFollowsTheValue) {
+    ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
+    WindowsReset();
+    EventsReset();
+    RegisterClasses();
+    TRegistrar<LMultiPanelView>::Register();
+    OpenLayouts();
+    std::unique_ptr<LWindow> window(LWindow::CreateWindow(310, nullptr));
+    ASSERT_NE(window, nullptr);
+    window->Show();
+    window->Select();
+    WindowRef macWindow = window->GetMacWindow();
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(macWindow));
+    auto& tabs = Find<LTabsControl>(*window, 'Tabs');
+    auto& view = Find<LMultiPanelView>(*window, 'Tbvw');
+    auto& slider = Find<LSlider>(*window, 'Slid');
+    tabs.AddListener(&view);
+    RunEvents(200);
+
+    // A local rectangle of a pane in port coordinates.
+    auto toPort = [](const LPane& pane, Rect r) {
+        Point a{r.top, r.left}, b{r.bottom, r.right};
+        pane.LocalToPortPoint(a);
+        pane.LocalToPortPoint(b);
+        return Rect{a.v, a.h, b.v, b.h};
+    };
+    Rect first;
+    ASSERT_TRUE(tabs.CalcTabRect(1, first));
+    first = toPort(tabs, first);
+    auto pixels = [&](const Rect& r) {
+        std::vector<UInt32> all;
+        for (SInt16 v = r.top; v < r.bottom; ++v)
+            for (SInt16 h = r.left; h < r.right; ++h)
+                all.push_back(WindowTestSupport::PixelAt(macWindow, h, v));
+        return all;
+    };
+    const std::vector<UInt32> chosen = pixels(first);
+    Rect second;
+    ASSERT_TRUE(tabs.CalcTabRect(2, second));
+    second = toPort(tabs, second);
+    const Point at{SInt16((second.top + second.bottom) / 2),
+                   SInt16((second.left + second.right) / 2)};
+    DisplayTestSupport::SendButton(macWindow, at, 1, true);
+    DisplayTestSupport::SendButton(macWindow, at, 1, false);
+    RunEvents(300);
+    EXPECT_EQ(tabs.GetValue(), 2);
+    EXPECT_EQ(view.GetCurrentPanelID(), PaneIDT('pnl2'));
+    EXPECT_NE(pixels(first), chosen) << "the chosen tab is drawn as the others";
+
+    Rect thumb;
+    ASSERT_TRUE(slider.CalcThumbRect(thumb));
+    thumb = toPort(slider, thumb);
+    const std::vector<UInt32> atFive = pixels(thumb);
+    slider.SetValue(0);
+    RunEvents(200);
+    EXPECT_NE(pixels(thumb), atFive) << "the thumb stays where the value left it";
+    slider.SetValue(5);
+    RunEvents(200);
+    EXPECT_EQ(pixels(thumb), atFive);
+    window.reset();
+    MacResources::CloseAll();
     URegistrar::DisposeClassTable();
 }
 
