@@ -42,6 +42,10 @@ public:
     // site is still marked for drawing.
     void SpendTime(const EventRecord& event) override;
 
+    // The drawing flags read at each draw, and the resolution given to the printing device.
+    UInt16 GetMask() const { return mMask; }
+    SInt16 GetPrintValue() const { return mPrintValue; }
+
     // The map that shows the site in the rectangle; the site's placement is fitted into it (a
     // text with a point size is centred and aligned to its middle instead), and its bounds are
     // worked out for the map.

@@ -66,6 +66,12 @@ void SCategoryListBox::SetCategory(SCollectionCategory* category) {
     }
 }
 
+void SCategoryListBox::ClearCategory() {
+    RemoveAllRows(true);
+    mCategory = nullptr;
+    mCategoryLock = static_cast<SCollectionNode*>(nullptr);
+}
+
 void SCategoryListBox::ShowCategory(SCollectionCategory* category) {
     RemoveAllRows(false);
     mCategoryLock = category;

@@ -25,6 +25,8 @@ public:
     // named "Basic Shapes..." is left out.
     void SetCategory(SCollectionCategory* category);
     SCollectionCategory* GetCategory() const { return mCategory; }
+    // Removes every row and lets the category go, so that it can be unloaded and shown anew.
+    void ClearCategory();
     Boolean ShowsResources() const { return mResources; }
 
     // Selects the node the position of one of the current category's lists (or of a list

@@ -78,7 +78,7 @@ void LMenuController::DeleteAllMenuItems() {
     MenuRef menu = MenuToChange();
     if (menu == nullptr || CountMenuItems(menu) == 0) return;
     while (CountMenuItems(menu) > 0)
-        DeleteMenuItem(menu, MenuItemIndex(CountMenuItems(menu)));
+        ::DeleteMenuItem(menu, MenuItemIndex(CountMenuItems(menu)));
     MenuChanged();
 }
 
@@ -98,6 +98,14 @@ void LMenuController::AppendMenuItemText(ConstStr255Param text) {
     MenuRef menu = MenuToChange();
     if (menu == nullptr || text == nullptr) return;
     ::AppendMenuItemText(menu, text);
+    SetMenuMinMax();
+    MenuChanged();
+}
+
+void LMenuController::DeleteMenuItem(MenuItemIndex item) {
+    MenuRef menu = MenuToChange();
+    if (menu == nullptr || item < 1 || item > CountMenuItems(menu)) return;
+    ::DeleteMenuItem(menu, item);
     SetMenuMinMax();
     MenuChanged();
 }

@@ -37,6 +37,8 @@ public:
     void SetMenuItemText(MenuItemIndex item, ConstStr255Param text);
     // Appends an item with the text as it is (no metacharacters); the range follows.
     void AppendMenuItemText(ConstStr255Param text);
+    // Removes the item; the range and the current item follow.
+    void DeleteMenuItem(MenuItemIndex item);
     void SetMenuItemEnabled(MenuItemIndex item, bool enabled);
     void SetMenuItemMark(MenuItemIndex item, SInt16 mark);
 

@@ -1,0 +1,148 @@
+#pragma once
+// The graphics browsers' tests on the virtual display: the catalogue's collection folder as
+// the registry's default collection (permanent, with a basic-shapes container of the graphics
+// Square, Circle and Star), a second folder collection the tests register and unregister, the
+// application's resources with the tests' own layouts, and the ways to select a node of the
+// catalogue in a dialog's list.
+
+#include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
+#include "GUI/InsertCommands/GraphicsDialogs/SBrowseGraphicsDialog.h"
+#include "GUI/Panes/CategoryListBox/SCategoryListBox.h"
+#include "GUI/Panes/ResourceGallery/SPreviewPane.h"
+#include "GUI/Printing/SPrintout.h"
+#include "GUI/Sites/SSite.h"
+#include "GUI/Utility/ApplicationDialogDisplayTest.h"
+
+#include "Platform/Events/EventsInjection.h"
+#include "Platform/Framework/Application/LApplication.h"
+#include "Platform/Framework/Panes/LWindow.h"
+#include "Platform/Windows/Windows.h"
+#include "Support/FileBytes.h"
+#include "Support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace BrowseTest {
+
+namespace fs = std::filesystem;
+
+inline const std::vector<std::string> kShapes = {"Circle", "Square", "Star"};
+
+// A folder collection whose graphics may be deleted when the test says so; it counts the
+// deletions it was asked for.
+class Collection : public SBMFolderGraphicCollection {
+public:
+    using SBMFolderGraphicCollection::SBMFolderGraphicCollection;
+    bool IsReferenceDeletable(const AEDesc&) const override { return deletable; }
+    void DeleteReference(const AEDesc&) override { ++deletions; }
+    bool deletable = false;
+    int deletions = 0;
+};
+
+inline std::string NameOf(const SCollectionNode* node) {
+    if (node == nullptr) return "";
+    unsigned char name[256];
+    node->GetDescriptor(name);
+    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+}
+
+inline std::string Text(const unsigned char* text) {
+    return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+// The position of the named sub node among a category's sub-categories or sub-resources,
+// loaded first.
+inline SCollectionCategory::NodeList::const_iterator Position(SCollectionCategory* category,
+                                                              const std::string& name) {
+    category->LoadSubNodes();
+    for (const auto* list : {category->GetSubCategories(), category->GetSubResources()})
+        for (auto at = list->begin(); at != list->end(); ++at)
+            if (NameOf(*at) == name) return at;
+    ADD_FAILURE() << "no " << name << " in " << NameOf(category);
+    return category->GetSubResources()->end();
+}
+
+// Selects the node of the path below the list's category and has the dialog follow it.
+inline void Select(SBrowseGraphicsDialog& dialog, const std::vector<std::string>& path) {
+    SCategoryListBox* list = dialog.GetGraphicsList();
+    SCollectionCategory* category = list->GetCategory();
+    ASSERT_NE(category, nullptr);
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        category = dynamic_cast<SCollectionCategory*>(*Position(category, path[i]));
+        ASSERT_NE(category, nullptr) << path[i];
+    }
+    ASSERT_TRUE(list->SelectItem(Position(category, path.back()))) << path.back();
+    dialog.OnGraphicChanged();
+}
+
+// A graphic site with the graphic's name and file text.
+inline HORef<SSite> GraphicSite(const char* name = "", const char* file = "") {
+    HORef<SSite> site(new SSite(kGraphicSite, 0, APoint{0, 0}, 10, 10, 1, nullptr));
+    site->SetMiscGraphicName(name);
+    site->SetMiscGraphicFile(file);
+    return site;
+}
+
+class BrowseDialogTest : public ApplicationDialogDisplayTest {
+protected:
+    void SetUp() override {
+        ApplicationDialogDisplayTest::SetUp();
+        WindowsReset();
+        EventsReset();
+        TRegistrar<SCategoryListBox>::Register();
+        TRegistrar<SPreviewPane>::Register();
+        TRegistrar<SPrintout>::Register();
+        const std::string bytes = TestFiles::ReadFile(BM_GRAPHICS_DIALOG_LAYOUTS);
+        OSErr err = noErr;
+        mLayouts = MacResources::OpenFork(std::vector<UInt8>(bytes.begin(), bytes.end()), 1,
+                                          nullptr, &err);
+        ASSERT_NE(mLayouts, -1) << err;
+        mHome.emplace("bm-browse-dialogs");
+        folder = CollectionFixture::Build(mHome->Root() / "Collection");
+        CollectionFixture::WriteContainer(folder / "Basic Shapes.gfx",
+                                          {"Square", "Circle", "Star"});
+        second = mHome->Root() / "Second";
+        fs::create_directories(second / "Moons");
+        ToolboxFileTest::WriteFile(second / "Moons" / "moon.png", CollectionFixture::kPNG);
+        primary = new Collection(true, CollectionFixture::Spec(folder), true);
+        registry.emplace(primary);
+    }
+    void TearDown() override {
+        if (other != nullptr) {
+            other->SetSuperNode(nullptr);
+            delete other;
+        }
+        registry.reset();
+        SBrowseGraphicsDialog::sGraphicCatMap.clear();
+        mHome.reset();
+        ApplicationDialogDisplayTest::TearDown();
+        WindowsReset();
+    }
+
+    // Registers the second collection.
+    Collection* Register() {
+        if (other == nullptr) other = new Collection(true, CollectionFixture::Spec(second), true);
+        other->SetSuperNode(&*registry);
+        return other;
+    }
+    void Unregister() { other->SetSuperNode(nullptr); }
+
+    LApplication app;
+    fs::path folder, second;
+    Collection* primary = nullptr; // the default collection, the registry's
+    Collection* other = nullptr;   // the second collection, the test's
+    std::optional<SGraphicRegistry> registry;
+
+private:
+    SInt16 mLayouts = -1;
+    std::optional<TemporaryHome> mHome;
+};
+
+} // namespace BrowseTest
