@@ -25,6 +25,8 @@
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
 #include "GUI/InputCommands/SSitesDropAttachment.h"
+#include "GUI/InsertCommands/SDateTimeCommandAttachment.h"
+#include "GUI/InsertCommands/SSignatureCommandAttachment.h"
 #include "GUI/ViewCommands/HideCommands.h"
 #include "GUI/ViewCommands/SRulerCommandAttachment.h"
 #include "GUI/ViewCommands/ViewToggleCommands.h"
@@ -318,8 +320,10 @@ constexpr Row kRows[] = {
     {cmd_Message, "SMessageCommandAttachment", P, {}, nullptr},
     {cmd_Graphic, "SGraphicCommandAttachment", P, {}, nullptr},
     {cmd_BasicShapes, "SBasicShapesCommandAttachment", P, {}, nullptr},
-    {cmd_InsertDateTime, "SDateTimeCommandAttachment", P, {}, nullptr},
-    {cmd_InsertSignature, "SSignatureCommandAttachment", P, {}, nullptr},
+    {cmd_InsertDateTime, "SDateTimeCommandAttachment", P, {},
+     PaneCommand<SDateTimeCommandAttachment>},
+    {cmd_InsertSignature, "SSignatureCommandAttachment", P, {},
+     PaneCommand<SSignatureCommandAttachment>},
     {cmd_Fill, "SFillCommandAttachment", P, {}, nullptr},
     {cmd_GraphicBorder, "SGraphicBorderCommandAttachment", P, {}, nullptr},
     {cmd_GraphicBack, "SGraphicBackCommandAttachment", P, {}, nullptr},

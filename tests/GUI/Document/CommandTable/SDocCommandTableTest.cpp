@@ -129,6 +129,8 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {14, "SPasteCommandAttachment"},
     {15, "SClearCommandAttachment"},
     {1231, "SPasteIntoCommandAttachment"},
+    {3112, "SDateTimeCommandAttachment"},
+    {3111, "SSignatureCommandAttachment"},
     {303, "SPointSizeCommandAttachment"},
     {3402, "SFontWidthCommandAttachment"},
     {401, "SPlainCommandAttachment"},
