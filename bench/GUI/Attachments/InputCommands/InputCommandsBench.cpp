@@ -6,12 +6,14 @@
 // the 40 outlines and the current site's highlight with its handles). Beside each, its floor:
 // Cairo alone clearing an ARGB image of the overlay's size and drawing the same outlines and
 // handles. Then the part every step has: the overlay cleared and one outline drawn, beside
-// Cairo's.
+// Cairo's. And the pointer tool's drag of the 40 sites to its start, beside the export of the
+// selected sites that gives the drag its image.
 //
 // The steps end with the highlights in the overlay's pixels; the toolkit shows them with the
 // window's next draw, which is not timed here.
 
 #include "CairoOverlay.h"
+#include "DragStart.h"
 #include "SelectedMonth.h"
 
 #include "GUI/Document/CanvasSession.h"
@@ -34,6 +36,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -263,7 +267,10 @@ int main(int argc, char** argv) {
         CanvasSession canvasSession;
         session = &canvasSession;
         SelectedMonth::RegisterWindowClasses();
-        status = RunPairedBenchmarks(argc, argv, RegisterHighlightBenchmarks());
+        std::vector<PairedReporter::Pair> pairs = RegisterHighlightBenchmarks();
+        for (PairedReporter::Pair& pair : RegisterDragStartBenchmarks(*session->Application()))
+            pairs.push_back(std::move(pair));
+        status = RunPairedBenchmarks(argc, argv, std::move(pairs));
         const std::string log = home.ErrorLogText();
         if (!log.empty()) std::fprintf(stderr, "The error log:\n%s", log.c_str());
         session = nullptr;

@@ -14,6 +14,8 @@
 #include "Drawlib/v_grab.h"
 #include "Drawlib/v_placement_edit.h"
 
+#include "Platform/Framework/Panes/LCaption.h"
+#include "Platform/Framework/Panes/LPane.h"
 #include "Platform/Framework/Panes/LScrollerView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/TRegistrar.h"
@@ -46,6 +48,10 @@ void SelectedMonth::RegisterWindowClasses() {
     TRegistrar<LWindow>::Register();
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<LScrollerView>::Register();
+    // The ruler scroller stands above the document: a plain scroller reads its layout data.
+    TRegistrar<LScrollerView>::Register(FourCC("rscr"));
+    TRegistrar<LPane>::Register();
+    TRegistrar<LCaption>::Register();
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();
     TRegistrar<SQuilloryPane>::Register();
