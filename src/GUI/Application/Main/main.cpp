@@ -19,7 +19,7 @@
 #include "GUI/FileCommands/ExceptionHandlers/SMemoryExceptionHandler.h"
 #include "GUI/FileCommands/MusicLibrary/SITunesParser.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
-#include "GUI/ObjectCommands/SCustomizeDialog.h"
+#include "GUI/ObjectCommands/CustomizeDialog/SCustomizeDialog.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Utility/SDialogHandler.h"
