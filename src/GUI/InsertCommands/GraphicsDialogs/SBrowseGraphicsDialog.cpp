@@ -165,14 +165,12 @@ double ScaleOf(SInt16 result, short resolution) {
 
 } // namespace
 
-void SBrowseGraphicsDialog::PreparePrintSpec(SPrintSpec& spec) {
-    spec.SetToSysDefault();
-}
+void SBrowseGraphicsDialog::WillPrint(SPrintSpec&) {}
 
 void SBrowseGraphicsDialog::OnPrint() {
     if (mPreviewPane == nullptr) return;
     SPrintSpec spec;
-    PreparePrintSpec(spec);
+    spec.SetToSysDefault();
     short hRes = 0, vRes = 0;
     StPrintResolution resolution(&spec);
     const SInt16 result = resolution.SetBest(hRes, vRes);
@@ -191,6 +189,7 @@ void SBrowseGraphicsDialog::OnPrint() {
     std::unique_ptr<SPrintout> printout(SPrintout::CreatePrintout(kPrintoutID, spec));
     if (auto* place = dynamic_cast<LPlaceHolder*>(printout->FindPaneByID(kPrintPlaceholderID)))
         place->InstallOccupant(mPreviewPane, LPlaceHolder::kAlignCenter);
+    WillPrint(spec);
     printout->DoPrintJob();
 }
 

@@ -83,8 +83,8 @@ public:
 protected:
     // Shows the status text (a length-byte string) in the status pane.
     void SetStatus(ConstStr255Param text);
-    // The specification Print prints with: the system default.
-    virtual void PreparePrintSpec(SPrintSpec& spec);
+    // Print's specification just before its job prints; nothing here.
+    virtual void WillPrint(SPrintSpec& spec);
     // Opens or closes the list's selected row when it is a category.
     void ToggleSelectedCategory();
     // The collection's category view (null for a collection without one).
