@@ -10,3 +10,30 @@
         short 300 short 200 short 2000 short 2000 short 0 short 0 long 0
         long 0 long 0                                  # no default or cancel button
 }
+
+# A window of its own with a text field ('name') and three key buttons: e acute ('keyE', the Mac
+# Roman byte 0x8E), 'a' ('keyA') and one without a character ('none').
+'WIND' 6001 { $"003C 003C 00C8 0190 0005 0000 0000 0000 0000 044B 6579 73" }
+'PPob' 6001 {
+    object 'dlog'
+        short 6001 $"80004300"                         # 'WIND' id; modal, title bar, enabled, targetable
+        short 100 short 100 short 1000 short 1000 short 340 short 140 long 0
+        long 0 long 0                                  # no default or cancel button
+    begin
+        object 'etxt' long 'name' short 300 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 20 long 0 long -1
+            long 0 text "" short 0 short 255 byte 1
+        object 'smkb' long 'keyE' short 24 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 20 long 60 long 0 long -1
+            long 0 long 0 long 0 long 0                # value message, value, minimum, maximum
+            short 0 $"8E"                              # text traits, character
+        object 'smkb' long 'keyA' short 24 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 50 long 60 long 0 long -1
+            long 0 long 0 long 0 long 0
+            short 0 $"61"
+        object 'smkb' long 'none' short 24 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 80 long 60 long 0 long -1
+            long 0 long 0 long 0 long 0
+            short 0 $"00"
+    end
+}
