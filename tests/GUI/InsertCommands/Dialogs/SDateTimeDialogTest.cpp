@@ -1,7 +1,8 @@
 // The date-and-time dialog of the application's layout 11050, headless: one row per entry of
 // the format table, the first selected, each template's every "^0" and "^1" replaced by the
 // date and time of the moment the dialog opened; the text of the selected row as the clock
-// reads when it is asked for; a table shorter than its count refused; what its run answers.
+// reads when it is asked for, and none without a selected row; a table shorter than its count
+// refused; what its run answers.
 
 #include "GUI/InsertCommands/Dialogs/SDateTimeDialog.h"
 
@@ -155,6 +156,12 @@ TEST_F(DateTimeDialog, TheTextIsTheSelectedFormatAsTheClockReadsWhenAskedNotTerm
     EXPECT_EQ(text, Dialog::FormatText(2, kAccepted));
     EXPECT_NE(text, rows[2]) << "not the text of the moment the dialog opened";
     EXPECT_EQ(text.find('\0'), std::string::npos);
+}
+
+TEST_F(DateTimeDialog, WithoutASelectedRowThereIsNoText) {
+    Dialog dialog(&mTop);
+    List(dialog).UnselectAllCells();
+    EXPECT_THROWS_CODE(DisposeHandle(dialog.GetText()), inputOutOfBounds);
 }
 
 TEST_F(DateTimeDialog, ATableShorterThanItsCountIsRefused) {
