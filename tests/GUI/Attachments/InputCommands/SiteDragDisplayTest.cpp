@@ -1,13 +1,14 @@
-// Drags of the selection on the virtual display in project windows with the program's commands,
-// pressed, moved and let go at the X server (XTest) through the toolkit's drag and drop: within
-// the window the selection moves (in the model and in the pixels drawn) and Undo returns it;
-// into another project window it is copied and stays where it was; on a text view of another
-// window its text arrives as UTF-8; the drag's icon is the export of the selected sites, or
-// their outline when the drag carries no image.
+// Drags of the selection on the virtual display in project windows whose canvases have the
+// pointer tool and the drop side as the program's commands give them, pressed, moved and let go at
+// the X server (XTest) through the toolkit's drag and drop: within the window the selection moves
+// (in the model and in the pixels drawn) and Undo returns it; into another project window it is
+// copied and stays where it was; on a text view of another window its text arrives as UTF-8; the
+// drag's icon is the export of the selected sites, or their outline when the drag carries no image.
 
-#include "PointerToolTestSupport.h"
+#include "GUI/Attachments/InputCommands/SMouseCommandAttachment.h"
+#include "GUI/InputCommands/PointerToolTestSupport.h"
+#include "GUI/InputCommands/SSitesDropAttachment.h"
 
-#include "GUI/Document/CommandTable/SDocCommandTable.h"
 #include "GUI/FileCommands/ExportDrawers/SPanelExportDrawer.h"
 #include "GUI/FileCommands/PictureExporters/SCGImageExporter.h"
 #include "GUI/Serialization/ClipboardSiteSupport.h"
@@ -98,11 +99,8 @@ protected:
         ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
         ASSERT_TRUE(URIDropTest::HasXTest()) << "needs XTest";
         PointerToolFixture::SetUp();
-        // The documents get the program's commands: the pointer tool and the drop side.
-        SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
     }
     void TearDown() override {
-        SQuilloryDoc::InstallCommandTable(nullptr);
         SPointerTool::sUseTranslucentDrag = true;
         GestaltTesting::SetDragImageSupport(true);
         PointerToolFixture::TearDown();
@@ -115,6 +113,8 @@ protected:
         SQuilloryDoc* first = mDoc;
         SQuilloryPane* firstPane = mPane;
         OpenWith(sSign, sites, 0, true);
+        new SMouseCommandAttachment(mPane, new SPointerTool(mPane));
+        new SSitesDropAttachment(mDoc);
         WindowRef window = mDoc->GetWindow()->GetMacWindow();
         MoveWindow(window, at.h, at.v, false);
         EXPECT_TRUE(DisplayTestSupport::WaitShown(window));
