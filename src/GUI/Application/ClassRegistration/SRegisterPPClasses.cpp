@@ -6,6 +6,7 @@
 #include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
+#include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
@@ -116,6 +117,7 @@ void RegisterProgramClasses() {
     TRegistrar<SCategoryListBox>::Register();
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SGWorldView>::Register();
+    TRegistrar<SGraphicPreviewTable>::Register();
     TRegistrar<SKeyboardRadioGroup>::Register();
     TRegistrar<SLayoutListBox>::Register();
     TRegistrar<SMessageKeyButton>::Register();

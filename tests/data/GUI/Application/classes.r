@@ -299,6 +299,13 @@
         short 0 short 16 byte 1 byte 0 long 0 long 0 short 0 short 0 short 16 short 12
         byte 1
 }
+'PPob' 120 {   # a table of small graphic thumbnails, three across
+    object 'GrPr' long 'GrPr' short 204 short 184 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 204 long 184 long 0 long 0 long 1 long 1 short 0
+        long 0 long 0 long 1 long 1
+        short 83 short 0 long -10453
+}
 'PPob' 90 {   # a link to an address
     object 'URpb' long 'URpb' short 120 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
         long 0 long 0 long 0 long -1
