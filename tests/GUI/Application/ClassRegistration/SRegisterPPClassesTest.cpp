@@ -8,6 +8,7 @@
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
@@ -179,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SQuilloryPane", FourCC("QLPN"), 65, 0, &Is<SQuilloryPane>},
         Registered{"SDocumentWindow", FourCC("DocW"), 66, 0, &Is<SDocumentWindow>},
         Registered{"SSnapperDialog", FourCC("SDlg"), 69, 0, &Is<SSnapperDialog>},
+        Registered{"SMessageKeyButton", FourCC("smkb"), 70, 0, &Is<SMessageKeyButton>},
         Registered{"SRulerScroller", FourCC("rscr"), 67, 0, &Is<SRulerScroller>},
         Registered{"SPrintout", FourCC("prnt"), 8, 0, &Is<SPrintout>},
         // The program's push button replaces the framework's under its class id.

@@ -257,6 +257,11 @@
     object 'DocW'
         short 200 long 64272 short 100 short 80 short -1 short -1 short 0 short 0 long 0
 }
+'PPob' 70 {   # a key button of the character 'k'
+    object 'smkb' long 'key ' short 24 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 0 long 0 long 0 long 0 short 0 $"6B"
+}
 'PPob' 69 {   # a dialog window that snaps its size, without default or cancel button
     object 'SDlg'
         short 200 $"80004300" short 100 short 100 short 1000 short 1000 short 340 short 200 long 0
