@@ -34,7 +34,11 @@ SBMCollectionGraphic::SBMCollectionGraphic(const AEDesc& reference)
         if (keyword == keyGraphicFile) {
             const MAEDesc spec(typeFSS, item);
             FSSpec file{};
+            // A record from elsewhere may hold any bytes: a specification of another size, or
+            // a name longer than its field, names no file.
+            if (spec.GetDataSize() != SInt32(sizeof file)) LException::Throw(errAECorruptData);
             spec.CopyData(&file, sizeof file);
+            if (file.name[0] >= sizeof file.name) LException::Throw(errAECorruptData);
             mFile = HORef<MFileSpec>(new MFileSpec(file));
         } else if (keyword == keyGraphicMask) {
             mData->SetMask(ShortOf(item));

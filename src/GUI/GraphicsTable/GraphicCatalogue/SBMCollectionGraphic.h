@@ -22,7 +22,8 @@ public:
     // The graphic a reference record names; a null descriptor names one without file or name,
     // and keys other than the graphic's are passed over. Failures of the Apple Event Manager
     // (a descriptor that is no record, an item that cannot be fetched or coerced) are thrown as
-    // the framework's exception with its error.
+    // the framework's exception with its error; a file item that is no whole specification
+    // with a name that fits is thrown as errAECorruptData.
     explicit SBMCollectionGraphic(const AEDesc& reference);
 
     // The graphic's name.

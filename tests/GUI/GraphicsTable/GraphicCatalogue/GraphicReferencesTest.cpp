@@ -238,7 +238,8 @@ TEST_F(GraphicReferencesTest, KeysOfFiles) {
 }
 
 // A record that is no record, or whose items cannot be read as the graphic's, is thrown with
-// the manager's error and leaves the site as it was; one without a file is thrown as fnfErr.
+// the manager's error (a file item that is no whole specification as errAECorruptData) and
+// leaves the site as it was; one without a file is thrown as fnfErr.
 TEST_F(GraphicReferencesTest, UnreadableRecordsThrowTheirErrors) {
     auto site = GraphicSite();
     site->SetMiscGraphicName("Kept");
@@ -248,6 +249,16 @@ TEST_F(GraphicReferencesTest, UnreadableRecordsThrowTheirErrors) {
     badMask.PutKeyPtr(typeChar, "Owl", 3, SBMCollectionGraphic::keyGraphicName);
     badMask.PutKeyPtr(typeChar, "mask", 4, SBMCollectionGraphic::keyGraphicMask);
     EXPECT_THROWS_CODE(mCollection->ResolveReference(*site, badMask), errAECoercionFail);
+    // A file item from elsewhere: cut short, or with a name longer than its field.
+    const FSSpec owl = *File("Library/Sub1/Sub2/File.gfx");
+    MAERecord short_(nullptr, 0);
+    short_.PutKeyPtr(typeFSS, &owl, sizeof owl - 1, SBMCollectionGraphic::keyGraphicFile);
+    EXPECT_THROWS_CODE(mCollection->ResolveReference(*site, short_), errAECorruptData);
+    FSSpec longName = owl;
+    longName.name[0] = 200;
+    MAERecord tooLong(nullptr, 0);
+    tooLong.PutKeyPtr(typeFSS, &longName, sizeof longName, SBMCollectionGraphic::keyGraphicFile);
+    EXPECT_THROWS_CODE(mCollection->ResolveReference(*site, tooLong), errAECorruptData);
     MAERecord noFile(nullptr, 0);
     noFile.PutKeyPtr(typeChar, "Owl", 3, SBMCollectionGraphic::keyGraphicName);
     EXPECT_THROWS_CODE(mCollection->ResolveReference(*site, noFile), fnfErr);
