@@ -1,5 +1,6 @@
-// The pointer tool's drag of the selection, headless, with the drag tracked by the test: the
-// Shift constraint, the drag manager procedures' results, the flavors of a move, of a copying
+// The pointer tool's drag of the selection, headless, with the drag tracked by the test: which
+// presses drag (once the mouse left the drag distance, on the selection, not on a size handle),
+// the Shift constraint, the drag manager procedures' results, the flavors of a move, of a copying
 // move and of sites without text, the site list read back field by field, and the outline of
 // every selected site.
 
@@ -12,6 +13,7 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Events/Events.h"
+#include "Platform/Events/EventsInjection.h"
 #include "Platform/QuickDraw/QDPorts.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +182,48 @@ TEST_F(PointerToolDrag, TheRegionIsAOnePixelOutlineOfEverySelectedSite) {
         LocalToGlobal(&inside);
         EXPECT_EQ(bool(PtInRgn(edge, gSeen.region)), s != 1) << s;
         EXPECT_FALSE(PtInRgn(inside, gSeen.region)) << s;
+    }
+}
+
+TEST_F(PointerToolDrag, APressDragsTheSelectionOnceTheMouseLeavesTheDragDistance) {
+    struct Case {
+        const char* name;
+        std::vector<int> selected; // the first carries the handles
+        int site;                  // pressed on its handle, or on its body without one
+        SInt16 grab;
+        EventModifiers modifiers;
+        int moved;         // pixels right and down before the release
+        const char* types; // of the drag, or null for none
+    };
+    const Case cases[] = {
+        {"the pivot moved past the distance", {0}, 0, kGrabPivot, 0, 10, "dropSit#TEXT"},
+        {"Option drags copies", {0}, 0, kGrabPivot, optionKey, 10, "Sit#TEXT"},
+        {"another selected site's body", {0, 1}, 1, kNoGrab, 0, -8, "dropSit#TEXT"},
+        {"released within the distance", {0}, 0, kGrabPivot, 0, 3, nullptr},
+        {"a corner resizes", {0}, 0, kGrabBottomRight, 0, 10, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSeen.calls = 0;
+        gSeen.flavors.clear();
+        SelectSites(c.selected);
+        const Rect& b = Site(c.site)->Bounds();
+        const APoint at = c.grab != kNoGrab ? HandleAt(c.site, c.grab)
+                                            : APoint{SInt16((b.left + b.right) / 2),
+                                                     SInt16((b.top + b.bottom) / 2)};
+        SMouseDownEvent press = Press(at, c.modifiers);
+        EventRecord down = press.macEvent;
+        EventsInject(down);
+        EventRecord up = down;
+        up.what = mouseUp;
+        up.where = {SInt16(down.where.v + c.moved), SInt16(down.where.h + c.moved)};
+        EventsInject(up);
+        mTool->DoClick(press);
+        FlushEvents(everyEvent, 0);
+        EXPECT_EQ(gSeen.calls, c.types != nullptr ? 1 : 0);
+        if (c.types != nullptr) {
+            EXPECT_EQ(Types(gSeen.flavors), c.types);
+        }
     }
 }
 
