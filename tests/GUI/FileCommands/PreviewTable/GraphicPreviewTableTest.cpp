@@ -102,13 +102,20 @@ public:
     std::vector<MessageT> heard;
 };
 
+// The table with its clicks open to the tests.
+class ClickableTable : public SGraphicPreviewTable {
+public:
+    using SGraphicPreviewTable::ClickCell;
+    using SGraphicPreviewTable::SGraphicPreviewTable;
+};
+
 class GraphicPreviewTableTest : public ::testing::Test {
 protected:
     void SetUp() override { table = Make(204, 83); }
-    std::unique_ptr<SGraphicPreviewTable> Make(SInt16 width, SInt16 code) {
+    std::unique_ptr<ClickableTable> Make(SInt16 width, SInt16 code) {
         const std::vector<UInt8> bytes = TableData(width, code);
         LDataStream stream(bytes.data(), SInt32(bytes.size()));
-        auto made = std::make_unique<SGraphicPreviewTable>(&stream);
+        auto made = std::make_unique<ClickableTable>(&stream);
         made->AddListener(&recorder);
         return made;
     }
@@ -131,7 +138,7 @@ protected:
     // Apple Banana Cherry / Mango melon Peach / Plum, sorted as the catalogue sorts.
     Category fruit{{"Plum", "melon", "Apple", "Peach", "Mango", "Cherry", "Banana"}};
     Recorder recorder;
-    std::unique_ptr<SGraphicPreviewTable> table;
+    std::unique_ptr<ClickableTable> table;
 };
 
 // Seven graphics three cells across fill three rows, the last holding one; every graphic gets
@@ -171,6 +178,28 @@ TEST_F(GraphicPreviewTableTest, CategoryFillsTheGridRowByRow) {
     caption->GetValue(value);
     EXPECT_EQ(value.GetType(), typeChar);
     EXPECT_EQ(value.GetDataSize(), 5);
+}
+
+// A click selects a cell that holds a graphic and leaves the selection on an empty one; a
+// wider frame holds more columns, the same graphic selected.
+TEST_F(GraphicPreviewTableTest, ClicksAndWidths) {
+    table->SetCategory(&fruit);
+    const SMouseDownEvent click{};
+    table->ClickCell({2, 2}, click);
+    EXPECT_EQ(Selected(), "melon");
+    table->ClickCell({3, 2}, click);
+    EXPECT_EQ(Selected(), "melon");
+    table->ResizeFrameBy(68, 0, false);
+    TableIndexT rows = 0, cols = 0;
+    table->GetTableSize(rows, cols);
+    EXPECT_EQ(cols, 4u);
+    EXPECT_EQ(rows, 2u);
+    EXPECT_EQ(Selected(), "melon");
+    EXPECT_EQ(NameOf(table->GetCellItem({2, 1})), "melon") << "the items flow into the columns";
+    table->ResizeFrameBy(-136, 0, false);
+    table->GetTableSize(rows, cols);
+    EXPECT_EQ(cols, 2u);
+    EXPECT_EQ(Selected(), "melon");
 }
 
 // The category shown is locked while it shows; the same one again changes nothing, none
