@@ -300,6 +300,18 @@ cairo_surface_t* OutlineSurface(RgnHandle region, Point& topLeft) {
     return surface;
 }
 
+// Whether the pointer's first button is held now, as the toolkit's drag needs it: the drag ends
+// at its release.
+bool FirstButtonHeld(GtkWidget* widget) {
+    GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(widget));
+    GdkDevice* pointer = seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
+    GdkWindow* window = gtk_widget_get_window(widget);
+    if (pointer == nullptr || window == nullptr) return false;
+    GdkModifierType state = GdkModifierType(0);
+    gdk_device_get_state(pointer, window, nullptr, &state);
+    return (state & GDK_BUTTON1_MASK) != 0;
+}
+
 void Remember(cairo_surface_t* surface, Point offset, bool fromImage) {
     cairo_surface_flush(surface);
     sLastIcon = {};
@@ -354,6 +366,9 @@ OSErr DragGtkSide::Send(DragRef drag, const EventRecord* event, RgnHandle region
     FindWindow(where, &window);
     GtkWidget* content = window != nullptr ? GetWindowGtkContent(window) : nullptr;
     if (content == nullptr || drag->items.empty()) return userCanceledErr;
+    // Let go already (a quick flick of the mouse), the toolkit's drag would wait for the next
+    // click: none begins.
+    if (!FirstButtonHeld(content)) return userCanceledErr;
     GtkTargetList* targets = gtk_target_list_new(nullptr, 0);
     const DragItemRef item = drag->items.front().ref;
     for (const std::string& target : DragItemTargets(drag, item))
