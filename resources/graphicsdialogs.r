@@ -66,3 +66,65 @@
     end
 }
 'RidL' 10500 { 'del ' 'prnt' 'Cncl' 'ok  ' }
+
+# The graphics dialog (also of borders and backgrounds): the collections popup 'colm' (a change
+# sends -10505), the categories list 'glst' (a change of its selection sends -10504, a double
+# click -10501), the thumbnails 'prev' (big ones; a change of their selection sends -10453),
+# the status line 'stat', Small -10452, Big -10451, Delete -10502, Cancel 901 and Insert
+# ('ok  ') -10454. The window snaps its size above 508 by 432 to whole columns and rows of
+# thumbnails; the thumbnails grow with it.
+'WIND' 10450 { $"003C 003C 01EC 0348 0008 0000 0100 0000 0000 0847 7261 7068 6963 73" }
+
+'PPob' 10450 {
+    object 'SDlg'
+        short 10450 $"8000F300"                        # 'WIND' id; modal, close box, title bar, resizable, size box, enabled, targetable
+        short 508 short 432 short 2000 short 2000 short 780 short 432 long 0
+        long 'ok  ' long 'Cncl'                        # default and cancel buttons
+    begin
+        object 'popb' long 'colm' short 200 short 24 bool true bool true byte 1 byte 1 byte 0 byte 0
+            long 12 long 12 long 0 long -1
+            long -10505 long 1 long 0 long 0
+            text "" short 0 short 10450 short 0            # title, text traits, menu, title width
+        object 'chtb' long 'glst' short 200 short 336 bool true bool true byte 1 byte 1 byte 0 byte 1
+            long 12 long 44 long 0 long -1
+            long 200 long 336 long 0 long 0 long 1 long 16 short 0   # image, scroll, unit, reconcile
+            long 0 long 0 long 16 long 200                          # rows, columns, their sizes
+            short 0 short 16 byte 1 byte 0 long -10501 long -10504  # width, height, single, drag, messages
+            short 0 short 0 short 16 short 12                       # traits, indents
+            byte 0                                                  # categories only
+        object 'GrPr' long 'prev' short 544 short 368 bool true bool true byte 1 byte 1 byte 1 byte 1
+            long 224 long 12 long 0 long -1
+            long 544 long 368 long 0 long 0 long 1 long 1 short 0   # image, scroll, unit, reconcile
+            long 0 long 0 long 1 long 1                             # rows, columns, their sizes
+            short 66 short 0 long -10453                            # big thumbnails, traits, message
+        object 'capt' long 'stat' short 200 short 20 bool true bool true byte 1 byte 0 byte 1 byte 1
+            long 224 long 400 long 0 long -1
+            text "" short 0
+        object 'pbut'
+            long 'sml ' short 60 short 24 bool true bool true byte 1 byte 0 byte 0 byte 1
+            long 12 long 396 long 0 long -1
+            long -10452 long 0 long 0 long 0
+            short 0 short 0 text "Small" long 0
+        object 'pbut'
+            long 'big ' short 60 short 24 bool true bool true byte 1 byte 0 byte 0 byte 1
+            long 80 long 396 long 0 long -1
+            long -10451 long 0 long 0 long 0
+            short 0 short 0 text "Big" long 0
+        object 'pbut'
+            long 'del ' short 68 short 24 bool true bool true byte 1 byte 0 byte 0 byte 1
+            long 148 long 396 long 0 long -1
+            long -10502 long 0 long 0 long 0
+            short 0 short 0 text "Delete" long 0
+        object 'pbut'
+            long 'Cncl' short 80 short 24 bool true bool true byte 0 byte 0 byte 1 byte 1
+            long 600 long 396 long 0 long -1
+            long 901 long 0 long 0 long 0
+            short 0 short 0 text "Cancel" long 0
+        object 'pbut'
+            long 'ok  ' short 80 short 24 bool true bool true byte 0 byte 0 byte 1 byte 1
+            long 688 long 396 long 0 long -1
+            long -10454 long 0 long 0 long 0
+            short 0 short 0 text "Insert" long 0
+    end
+}
+'RidL' 10450 { 'colm' 'sml ' 'big ' 'del ' 'Cncl' 'ok  ' }

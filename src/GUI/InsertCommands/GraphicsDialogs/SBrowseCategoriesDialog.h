@@ -52,7 +52,8 @@ public:
     const std::vector<SGraphicCollection*>& GetListedCollections() const { return mCollections; }
 
 protected:
-    // The end of the current view's sub-categories (the view loaded), or null without a view.
+    // Whether the position stands on a sub-category of the current view or of a loaded
+    // category below it (not an end, nor a position into a list that is gone).
     bool IsCategoryPosition(SCollectionCategory::NodeList::const_iterator position) const;
 
     LPopupButton* mCollectionsPopup = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 // The graphics browsers' tests on the virtual display: the catalogue's collection folder as
 // the registry's default collection (permanent, with a basic-shapes container of the graphics
-// Square, Circle and Star), a second folder collection the tests register and unregister, the
-// application's resources with the tests' own layouts, and the ways to select a node of the
-// catalogue in a dialog's list.
+// Square, Circle and Star and a borders container of Wavy and Dotted), a second folder
+// collection the tests register and unregister, the application's resources with the tests'
+// own layouts, and the ways to select a node of the catalogue in a dialog's list.
 
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
@@ -32,8 +32,6 @@
 namespace BrowseTest {
 
 namespace fs = std::filesystem;
-
-inline const std::vector<std::string> kShapes = {"Circle", "Square", "Star"};
 
 // A folder collection whose graphics may be deleted when the test says so; it counts the
 // deletions it was asked for.
@@ -108,6 +106,7 @@ protected:
         folder = CollectionFixture::Build(mHome->Root() / "Collection");
         CollectionFixture::WriteContainer(folder / "Basic Shapes.gfx",
                                           {"Square", "Circle", "Star"});
+        CollectionFixture::WriteContainer(folder / "Borders.gfx", {"Wavy", "Dotted"});
         second = mHome->Root() / "Second";
         fs::create_directories(second / "Moons");
         ToolboxFileTest::WriteFile(second / "Moons" / "moon.png", CollectionFixture::kPNG);

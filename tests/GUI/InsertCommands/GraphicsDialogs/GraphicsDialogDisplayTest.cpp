@@ -1,0 +1,242 @@
+// The graphics dialog of the application's layout 10450 on the virtual display: where it opens
+// (the site's category, the collection marked last browsed, the default collection, the photo
+// library for placeholder pictures), OK waiting for a thumbnail, a double click inserting one,
+// small and big thumbnails, the mark moved when it closes, the borders dialog, and the
+// placeholder pictures' paths.
+
+#include "BrowseDialogsSupport.h"
+
+#include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
+#include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
+#include "GUI/InsertCommands/GraphicsDialogs/SGraphicsDialog.h"
+
+#include "Platform/Framework/LPeriodical.h"
+#include "Support/CaseNames.h"
+#include "Toolbox/MAERecord.h"
+
+#include <chrono>
+
+namespace {
+
+using namespace BrowseTest;
+constexpr unsigned long kMark = SGraphicsDialog::kExpansionKey;
+
+bool Marked(const SCollectionNode* node) {
+    return static_cast<SCollectionNodeProperty*>(node->GetProperty(kMark)) != nullptr;
+}
+
+class GraphicsDialogTest : public BrowseDialogTest {
+protected:
+    void SetUp() override {
+        BrowseDialogTest::SetUp();
+        TRegistrar<SSnapperDialog>::Register();
+        TRegistrar<SGraphicPreviewTable>::Register();
+    }
+    void TearDown() override {
+        SGraphicsDialog::m_bFirstPlaceholder = true;
+        SGraphicsDialog::m_strGraphicName[0] = 0;
+        SGraphicsDialog::m_iCat = {};
+        SBrowseCategoriesDialog::m_pGraphicCollectionLast = nullptr;
+        if (photos != nullptr) {
+            photos->SetSuperNode(nullptr);
+            delete photos;
+        }
+        BrowseDialogTest::TearDown();
+    }
+
+    // The site holding the graphic of the path below the default collection's view.
+    HORef<SSite> SiteOf(const std::vector<std::string>& path) {
+        SCollectionCategory* category = primary->GetCategoryView();
+        for (size_t i = 0; i + 1 < path.size(); ++i)
+            category = dynamic_cast<SCollectionCategory*>(*Position(category, path[i]));
+        MAERecord reference(nullptr, 0);
+        (*Position(category, path.back()))->MakeReference(reference);
+        HORef<SSite> site = GraphicSite();
+        primary->ResolveReference(*site, reference);
+        return site;
+    }
+    // A registered collection named "iPhoto" with one folder of one picture.
+    void RegisterPhotos() {
+        const fs::path root = folder.parent_path() / "iPhoto";
+        fs::create_directories(root / "Events");
+        ToolboxFileTest::WriteFile(root / "Events" / "party.png", CollectionFixture::kPNG);
+        photos = new Collection(true, CollectionFixture::Spec(root), true);
+        photos->SetSuperNode(&*registry);
+    }
+    static std::string Selected(SGraphicsDialog& dialog) {
+        return NameOf(dialog.GetGraphicsList()->GetSelectedItem()) + "/" +
+               NameOf(dialog.GetThumbnails()->GetSelectedItem());
+    }
+    bool OKEnabled(SGraphicsDialog& dialog) const {
+        return dialog.FindPaneByID(SBrowseGraphicsDialog::pane_BrowseGraphicsOK)->IsEnabled();
+    }
+
+    Collection* photos = nullptr;
+};
+
+// The site's own category first, then the collection marked last browsed, then the default
+// collection; the window snaps to whole thumbnails.
+TEST_F(GraphicsDialogTest, OpensWhereTheSitesGraphicIsElseOnTheMarkedCollection) {
+    {
+        HORef<SSite> site = SiteOf({"Animals", "cat.png"});
+        SGraphicsDialog dialog(&app, site, nullptr);
+        EXPECT_EQ(dialog.GetCollection(), primary);
+        EXPECT_EQ(Selected(dialog), "Animals/cat.png");
+        auto* window = dynamic_cast<SSnapperDialog*>(dialog.GetDialog());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetHorizontalIncrement(), SGraphicsDialog::kColumnStep);
+        EXPECT_EQ(window->GetVerticalIncrement(), SGraphicsDialog::kRowStep);
+    }
+    Register()->SetProperty(kMark, HORef<SCollectionNodeProperty>(new SCollectionNodeProperty));
+    primary->SetProperty(kMark, HORef<SCollectionNodeProperty>(nullptr));
+    {
+        SGraphicsDialog dialog(&app, GraphicSite(), nullptr);
+        EXPECT_EQ(dialog.GetCollection(), other);
+        EXPECT_EQ(Selected(dialog), "Moons/") << "no graphic: the first row, no thumbnail";
+    }
+    other->SetProperty(kMark, HORef<SCollectionNodeProperty>(nullptr));
+    SGraphicsDialog dialog(&app, GraphicSite(), nullptr);
+    EXPECT_EQ(dialog.GetCollection(), primary);
+}
+
+// OK is off after each change of category until a thumbnail is selected; small and big
+// thumbnails change the table's geometry and keep the selected item.
+TEST_F(GraphicsDialogTest, OKWaitsForAThumbnailAndSizesKeepTheSelection) {
+    SGraphicsDialog dialog(&app, GraphicSite(), nullptr);
+    Select(dialog, {"Animals"});
+    EXPECT_FALSE(OKEnabled(dialog));
+    SGraphicPreviewTable* table = dialog.GetThumbnails();
+    ASSERT_TRUE(table->SelectItem(Position(table->GetCategory(), "dog.gif")));
+    dialog.OnDialogMessage(SGraphicsDialog::msg_GraphicSelected);
+    EXPECT_TRUE(OKEnabled(dialog));
+
+    const SInt16 big = table->GetThumbnailSize();
+    dialog.OnDialogMessage(SGraphicsDialog::msg_SmallThumbnails);
+    EXPECT_EQ(table->GetSizeCode(), SPreviewTable::kSmall);
+    EXPECT_LT(table->GetThumbnailSize(), big);
+    EXPECT_EQ(NameOf(table->GetSelectedItem()), "dog.gif");
+    dialog.OnDialogMessage(SGraphicsDialog::msg_BigThumbnails);
+    EXPECT_EQ(table->GetSizeCode(), SPreviewTable::kLarge);
+    EXPECT_EQ(table->GetThumbnailSize(), big);
+    EXPECT_EQ(NameOf(table->GetSelectedItem()), "dog.gif");
+
+    Select(dialog, {"Photos"});
+    EXPECT_FALSE(OKEnabled(dialog));
+    EXPECT_FALSE(dialog.OnInsert()) << "nothing selected in the table";
+    EXPECT_FALSE(dialog.OnOK()) << "OK never accepts here";
+}
+
+// Double-clicks a thumbnail once the dialog's window is up; closes the window after some
+// seconds, so that a dialog that does not end fails instead of hanging.
+class DoubleClicker : public LPeriodical {
+public:
+    DoubleClicker(SGraphicsDialog& dialog, STableCell cell) : mDialog(dialog), mCell(cell) {
+        StartRepeating();
+    }
+    void SpendTime(const EventRecord&) override {
+        LWindow* window = mDialog.GetDialog();
+        if (!gtk_widget_get_mapped(GetWindowGtkContent(window->GetMacWindow()))) return;
+        if (std::chrono::steady_clock::now() - mStart > std::chrono::seconds(15)) {
+            timedOut = true;
+            window->ProcessCommand(cmd_Close, nullptr);
+            return;
+        }
+        if (mSent || !window->IsActive() || ++mTurns < 8) return;
+        Rect cell;
+        ASSERT_TRUE(mDialog.GetThumbnails()->GetLocalCellRect(mCell, cell));
+        Point at{SInt16((cell.top + cell.bottom) / 2), SInt16((cell.left + cell.right) / 2)};
+        mDialog.GetThumbnails()->LocalToPortPoint(at);
+        for (int click = 0; click < 2; ++click)
+            for (bool press : {true, false})
+                DisplayTestSupport::SendButton(window->GetMacWindow(), at, 1, press);
+        mSent = true;
+    }
+    bool timedOut = false;
+
+private:
+    SGraphicsDialog& mDialog;
+    STableCell mCell;
+    bool mSent = false;
+    int mTurns = 0;
+    std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
+};
+
+// A double click on a thumbnail inserts its graphic into the working site and ends the dialog;
+// the collection it showed carries the last-browsed mark afterwards, the one before does not.
+TEST_F(GraphicsDialogTest, ADoubleClickInsertsAndTheMarkMovesOnClose) {
+    Register()->SetProperty(kMark, HORef<SCollectionNodeProperty>(new SCollectionNodeProperty));
+    HORef<SSite> site = GraphicSite();
+    {
+        SGraphicsDialog dialog(&app, site, nullptr);
+        ASSERT_EQ(dialog.GetCollection(), other);
+        dialog.ListCollection(primary);
+        Select(dialog, {"Flowers"});
+        dialog.GetDialog()->Show();
+        DoubleClicker clicker(dialog, STableCell{1, 2});
+        EXPECT_TRUE(dialog.Run());
+        EXPECT_FALSE(clicker.timedOut);
+    }
+    EXPECT_EQ(std::string(site->MiscGraphicName()), "Rose");
+    EXPECT_TRUE(Marked(primary));
+    EXPECT_FALSE(Marked(other));
+}
+
+// The borders dialog for a new border site opens on the borders category, its first graphic
+// selected.
+TEST_F(GraphicsDialogTest, TheBordersDialogOpensOnTheBordersCategory) {
+    HORef<SSite> site = GraphicSite();
+    site->SetInternalStatusFlag(kSiteBorder);
+    SSpecialGraphicsDialog dialog(&app, site, nullptr);
+    EXPECT_EQ(dialog.GetCollection(), primary);
+    EXPECT_EQ(Selected(dialog), "Borders/Dotted");
+}
+
+// A placeholder picture opens the photo library's collection the first time; later the last
+// collection shown, whatever collection carries the mark.
+TEST_F(GraphicsDialogTest, PlaceholdersOpenThePhotoLibraryFirst) {
+    RegisterPhotos();
+    Register();
+    HORef<SSite> site = GraphicSite("party.png", "My Images:Events:party.png");
+    {
+        SGraphicsDialog dialog(&app, site, nullptr);
+        EXPECT_EQ(dialog.GetCollection(), photos);
+        EXPECT_FALSE(SGraphicsDialog::m_bFirstPlaceholder);
+        EXPECT_EQ(Text(SGraphicsDialog::m_strGraphicName), "party.png");
+        EXPECT_EQ(NameOf(dialog.GetGraphicsList()->GetSelectedItem()), "Events");
+    }
+    EXPECT_TRUE(Marked(photos));
+    SBrowseCategoriesDialog::m_pGraphicCollectionLast = other;
+    SGraphicsDialog dialog(&app, site, nullptr);
+    EXPECT_EQ(dialog.GetCollection(), other);
+}
+
+struct PlaceholderCase {
+    const char* name;
+    const char* path;
+    bool placeholder;
+};
+
+class Placeholders : public testing::TestWithParam<PlaceholderCase> {};
+
+TEST_P(Placeholders, GoByTheFirstFolderOfThePath) {
+    EXPECT_EQ(SGraphicsDialog::IsPlaceholder(GraphicSite("a", GetParam().path)),
+              GetParam().placeholder);
+}
+
+const PlaceholderCase kPlaceholders[] = {
+    {"a picture of My Images", "My Images:Party:a.png", true},
+    {"leading colons skipped", "::My Images:a.png", true},
+    {"a longer folder name beginning so", "My Images2:a.png", true},
+    {"a path without colons compared whole", "My Images", true},
+    {"a shorter folder name", "My Image:a.png", false},
+    {"My Images further down", "Photos:My Images:a.png", false},
+    {"no path", "", false},
+};
+INSTANTIATE_TEST_SUITE_P(GraphicsDialog, Placeholders, testing::ValuesIn(kPlaceholders),
+                         DescribedCaseName());
+
+TEST(GraphicsDialogPlaceholders, ANullSiteIsNone) {
+    EXPECT_FALSE(SGraphicsDialog::IsPlaceholder(HORef<SSite>(nullptr)));
+}
+
+} // namespace
