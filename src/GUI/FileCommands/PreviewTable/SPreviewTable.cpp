@@ -237,16 +237,21 @@ void SPreviewTable::DrawThumbnail(SCollectionNode* node, const Rect& pictureRect
             else
                 drawnHeight = areaWidth * height / width;
         }
-        Point topLeft{pictureRect.top, pictureRect.left};
-        LocalToPortPoint(topLeft);
+        // The context follows the port's origin: a local point (h, v) is Quartz (h, height -
+        // v), so rectangles are turned upside down within the port's height.
         Rect bounds;
         GetPortBounds(port, &bounds);
-        const double left = topLeft.h + int((areaWidth - drawnWidth) / 2);
-        const double top = topLeft.v + int((areaHeight - drawnHeight) / 2);
-        CGContextDrawImage(context,
-                           CGRectMake(left, (bounds.bottom - bounds.top) - top - drawnHeight,
-                                      drawnWidth, drawnHeight),
-                           image.Get());
+        const double portHeight = bounds.bottom - bounds.top;
+        Rect frame;
+        if (CalcLocalFrameRect(frame))
+            CGContextClipToRect(context,
+                                CGRectMake(frame.left, portHeight - frame.bottom,
+                                           frame.right - frame.left, frame.bottom - frame.top));
+        const double left = pictureRect.left + int((areaWidth - drawnWidth) / 2);
+        const double top = pictureRect.top + int((areaHeight - drawnHeight) / 2);
+        CGContextDrawImage(
+            context, CGRectMake(left, portHeight - top - drawnHeight, drawnWidth, drawnHeight),
+            image.Get());
     } catch (...) {
         CGContextRestoreGState(context);
         QDEndCGContext(port, &context);
