@@ -32,6 +32,7 @@
 #include "GUI/Printing/SPrintout.h"
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
+#include "Platform/Framework/Controls/LBevelButton.h"
 #include "Platform/Framework/Controls/LBorderAttachment.h"
 #include "Platform/Framework/Controls/LButton.h"
 #include "Platform/Framework/Controls/LColorEraseAttachment.h"
@@ -101,6 +102,7 @@ void RegisterFrameworkClasses() {
     TRegistrar<LToggleButton>::Register();
     TRegistrar<LIconPane>::Register();
     TRegistrar<LMultiPanelView>::Register();
+    TRegistrar<LBevelButton>::Register();
     TRegistrar<LBorderAttachment>::Register();
     TRegistrar<LColorEraseAttachment>::Register();
     TRegistrar<LKeyScrollAttachment>::Register();

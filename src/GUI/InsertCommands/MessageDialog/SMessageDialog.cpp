@@ -87,6 +87,24 @@ Handle TextBlock(const std::string& text) {
     return block;
 }
 
+// Keeps a control from broadcasting while the dialog fills it.
+class Quiet {
+public:
+    explicit Quiet(LControl* control) : mControl(control) {
+        mWas = mControl != nullptr && mControl->IsBroadcasting();
+        if (mControl != nullptr) mControl->StopBroadcasting();
+    }
+    ~Quiet() {
+        if (mWas) mControl->StartBroadcasting();
+    }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+private:
+    LControl* mControl;
+    bool mWas;
+};
+
 } // namespace
 
 SMessageDialog::SMessageDialog(ResIDT layoutID, LCommander* super, const HORef<SSite>& site,
@@ -117,15 +135,17 @@ SMessageDialog::SMessageDialog(ResIDT layoutID, LCommander* super, const HORef<S
     SetUpSentimentTitles();
     SetText(mSite->MiscMessage());
     SetSliderMaximum();
-    if (mSentimentSlider != nullptr) mSentimentSlider->SetValue(mCurrentRecord + 1);
+    ShowValue(mSentimentSlider, mCurrentRecord + 1);
     UpdateSentimentGui();
     LoadCurrentText();
+    // The label buttons start in line with the texts too.
+    UpdateLabelButtons();
     LinkPanelControls(pane_TextTab);
     if (mMessageEdit != nullptr) mMessageEdit->AddListener(this);
     SetUpMergeMenu();
     if (firstTab != 0) {
         if (const UInt16 index = GetTabIndex(firstTab); index != 0) {
-            SetPaneValueByID(pane_TabsControl, index);
+            ShowValue(pane_TabsControl, index);
             if (mTabView != nullptr) mTabView->SwitchToPanel(index);
             OnTabsChanged();
         }
@@ -163,22 +183,22 @@ void SMessageDialog::LinkPanelControls(PaneIDT panelID) {
 void SMessageDialog::FillFontMenu() {
     mFontMenu = dynamic_cast<LControl*>(FindTextPane(pane_Font));
     auto* menu = dynamic_cast<LMenuController*>(mFontMenu);
-    if (menu == nullptr || menu->GetMacMenuH() == nullptr) return;
-    MenuRef macMenu = menu->GetMacMenuH();
+    if (menu == nullptr) return;
     SFontRegistry* registry = SFontRegistry::Registry();
     const UInt16 count = registry != nullptr ? registry->CountFonts() : 0;
     Str255 siteFont;
     ToPString(mSite->MiscFontName(), siteFont);
     SInt32 chosen = 1;
+    // The controller's own items: the menu of the layout is shared and stays as it is.
+    const Quiet quiet(mFontMenu);
     for (UInt16 i = 1; i <= count; ++i) {
         Str255 name;
         registry->GetFontName(SInt16(i), name);
-        AppendMenuItemText(macMenu, name);
-        if (EqualString(name, siteFont, false, false)) chosen = CountMenuItems(macMenu);
+        menu->AppendMenuItemText(name);
+        if (EqualString(name, siteFont, false, false)) chosen = CountMenuItems(menu->GetMacMenuH());
     }
-    mFontMenu->SetMinValue(1);
-    mFontMenu->SetMaxValue(CountMenuItems(macMenu));
-    mFontMenu->SetValue(chosen);
+    menu->SetMenuMinMax();
+    ShowValue(mFontMenu, chosen);
 }
 
 void SMessageDialog::SetUpSentimentTitles() {
@@ -205,14 +225,16 @@ void SMessageDialog::SetUpMergeMenu() {
         return;
     }
     auto* menu = dynamic_cast<LMenuController*>(merge);
-    if (menu == nullptr || menu->GetMacMenuH() == nullptr) return;
+    if (menu == nullptr) return;
+    const Quiet quiet(&menu->GetMenuControl());
     for (const HORef<std::string>& name : *names) {
         Str255 item;
         ToPString(name != nullptr ? *name : std::string(), item);
-        AppendMenuItemText(menu->GetMacMenuH(), item);
+        menu->AppendMenuItemText(item);
     }
-    if (auto* control = dynamic_cast<LControl*>(merge))
-        control->SetMaxValue(CountMenuItems(menu->GetMacMenuH()));
+    // No item chosen until the user chooses one.
+    menu->GetMenuControl().SetMinValue(0);
+    ShowValue(merge, 0);
 }
 
 void SMessageDialog::SetSliderMaximum() {
@@ -390,7 +412,7 @@ void SMessageDialog::SetCurrentSentiment(UInt16 sentiment) {
     mCurrentRecord = sentiment;
     LoadCurrentText();
     if (mSentimentSlider != nullptr) {
-        mSentimentSlider->SetValue(sentiment + 1);
+        ShowValue(mSentimentSlider, sentiment + 1);
         UpdateSentimentGui();
     }
     SetPreviewText();
@@ -459,7 +481,7 @@ void SMessageDialog::SelectFont(const char* name) {
         Str255 text;
         GetMenuItemText(menu->GetMacMenuH(), MenuItemIndex(item), text);
         if (EqualString(text, wanted, true, true)) {
-            mFontMenu->SetValue(item);
+            ShowValue(mFontMenu, item);
             return;
         }
     }
@@ -506,18 +528,18 @@ void SMessageDialog::OnPlain() {
 }
 
 void SMessageDialog::SelectModifiers() {
-    SetPaneValueByID(pane_PlainStyle, !mSite->HasModifier(kStyleMask) && !mSite->Bold() ? 1 : 0);
+    ShowValue(pane_PlainStyle, !mSite->HasModifier(kStyleMask) && !mSite->Bold() ? 1 : 0);
     SelectBold();
     for (const ModifierRow& row : kModifiers)
         SelectModifier(row.pane, row.bit);
 }
 
 void SMessageDialog::SelectBold() {
-    SetPaneValueByID(pane_BoldStyle, mSite->Bold() ? 1 : 0);
+    ShowValue(pane_BoldStyle, mSite->Bold() ? 1 : 0);
 }
 
 void SMessageDialog::SelectModifier(PaneIDT paneID, UInt16 bit) {
-    SetPaneValueByID(paneID, mSite->HasModifier(bit) ? 1 : 0);
+    ShowValue(paneID, mSite->HasModifier(bit) ? 1 : 0);
 }
 
 void SMessageDialog::SelectColors() {
@@ -535,7 +557,7 @@ void SMessageDialog::SelectAlignment(PaneIDT paneID, UInt8 mask, const UInt8* ta
     SInt32 item = 0;
     for (UInt8 i = 0; i < count && item == 0; ++i)
         if (table[i] == mSite->Alignment(mask)) item = i + 1;
-    SetPaneValueByID(paneID, item);
+    ShowValue(paneID, item);
 }
 
 void SMessageDialog::SelectAlignments() {
@@ -563,6 +585,8 @@ void SMessageDialog::InsertMergeField() {
     char field[5];
     std::snprintf(field, sizeof field, "%cM%02x", SVexMessage::sFieldEscape, unsigned(n));
     InsertText(field, 4);
+    // Back to no item, so that choosing the same field again is heard again.
+    ShowValue(FindTextPane(pane_InsertMerge), 0);
     SetPreviewText();
 }
 

@@ -108,6 +108,15 @@ void SCustomizeDialog::RefreshPreview() {
     if (mPreview != nullptr) mPreview->Refresh();
 }
 
+void SCustomizeDialog::ShowValue(LPane* pane, SInt32 value) {
+    if (pane == nullptr) return;
+    auto* broadcaster = dynamic_cast<LBroadcaster*>(pane);
+    const bool was = broadcaster != nullptr && broadcaster->IsBroadcasting();
+    if (broadcaster != nullptr) broadcaster->StopBroadcasting();
+    pane->SetValue(value);
+    if (was) broadcaster->StartBroadcasting();
+}
+
 void SCustomizeDialog::ListenToMessage(MessageT message, void* ioParam) {
     SDialogHandler::ListenToMessage(message, ioParam);
 }
@@ -178,7 +187,7 @@ void SCustomizeDialog::OnEffectChanged() {
 }
 
 void SCustomizeDialog::SelectShapeCode(UInt8 shape) {
-    SetPaneValueByID(pane_ShapeMenu, SInt32(shape) + 1);
+    ShowValue(pane_ShapeMenu, SInt32(shape) + 1);
 }
 
 void SCustomizeDialog::SetEffectCode(UInt16 code) {
@@ -206,7 +215,7 @@ void SCustomizeDialog::SelectColors() {
     const UInt16 set = UInt16(word >> 3);
     const FillStyle gradient = mSite->GradientStyle();
     if (gradient != kSolidFill) {
-        SetPaneValueByID(pane_ColorsetMenu, gradient == kLinearGradientFill ? 1 : 2);
+        ShowValue(pane_ColorsetMenu, gradient == kLinearGradientFill ? 1 : 2);
         ShowPaneByID(pane_Layers, true);
         return;
     }
@@ -217,13 +226,13 @@ void SCustomizeDialog::SelectColors() {
         const UInt16 flags = graphicDefaults ? mSite->MiscGraphicColor() : word;
         const bool reversed = (flags & (graphicDefaults ? 0x2000 : 2)) != 0;
         const bool lightened = (flags & (graphicDefaults ? 0x4000 : 4)) != 0;
-        SetPaneValueByID(pane_PresetReversed, reversed ? 1 : 0);
-        SetPaneValueByID(pane_PresetLightened, lightened ? 1 : 0);
+        ShowValue(pane_PresetReversed, reversed ? 1 : 0);
+        ShowValue(pane_PresetLightened, lightened ? 1 : 0);
     }
     const bool ownDefaults = set == kOwnDefaultColors;
-    SetPaneValueByID(pane_ColorsetMenu, mSite->SiteType() == kGraphicSite && ownDefaults
-                                            ? mFixedColorItems + 1
-                                            : mFixedColorItems + 2 + set);
+    ShowValue(pane_ColorsetMenu, mSite->SiteType() == kGraphicSite && ownDefaults
+                                     ? mFixedColorItems + 1
+                                     : mFixedColorItems + 2 + set);
     ShowPaneByID(pane_Layers, !ownDefaults);
     EnablePaneByID(pane_Palette, !ownDefaults);
 }

@@ -94,6 +94,10 @@ protected:
     // The working site's edit bracket, with the merge field names.
     void EditSite(const std::function<void(SSite&)>& edit);
     void RefreshPreview();
+    // Shows the value in the control without its value message, so that bringing the controls
+    // up to date is not taken for the user's doing.
+    void ShowValue(LPane* pane, SInt32 value);
+    void ShowValue(PaneIDT paneID, SInt32 value) { ShowValue(FindPaneByID(paneID), value); }
     LPane* FindTabPanel(PaneIDT paneID) const;
 
     SInt16 mSavedResFile;
