@@ -16,6 +16,8 @@
 #include "Support/CaseNames.h"
 #include "Support/ThrowsCode.h"
 
+#include <gtk/gtk.h>
+
 namespace {
 
 using namespace BrowseTest;
@@ -147,6 +149,20 @@ TEST_F(BrowseCategories, AcceptedGraphicsRememberTheirCategory) {
     EXPECT_EQ(SBrowseGraphicsDialog::sGraphicCatMap.size(), 2u);
 }
 
+// A graphic of a collection that is not permanent is given to the default collection before
+// it is accepted; one of a permanent collection is not.
+TEST_F(BrowseCategories, GraphicsOfPassingCollectionsAreCopiedIntoTheDefaultOne) {
+    Select(*dialog, {"Animals", "cat.png"});
+    ASSERT_TRUE(dialog->OnOK());
+    EXPECT_TRUE(primary->imported.empty());
+    dialog->ListCollection(Register(false));
+    Select(*dialog, {"Moons", "moon.png"});
+    ASSERT_TRUE(dialog->OnOK());
+    ASSERT_EQ(primary->imported.size(), 1u);
+    EXPECT_EQ(primary->imported[0], static_cast<SSite*>(site));
+    EXPECT_EQ(primary->importedNames[0], "moon.png");
+}
+
 // The popup lists the default collection, the separator and the others; it follows the
 // collections registered, unregistered and modified while the dialog is open.
 TEST_F(BrowseCategories, TheCollectionsPopupFollowsTheRegistry) {
@@ -249,6 +265,62 @@ TEST_F(BrowseDialogTest, TheShapesBrowserNeedsABasicShapesCategory) {
     site->SetInternalStatusFlag(kSiteBasic);
     EXPECT_THROWS_CODE(SBrowseShapesDialog(&app, site, nullptr), err_NilPointer);
     EXPECT_EQ(FrontWindow(), nullptr);
+}
+
+// A wheel notch at the port point of the window, as the X server sends it over the content.
+void WheelAt(LWindow& window, Point port, GdkScrollDirection direction) {
+    Rect content;
+    window.GetGlobalBounds(content);
+    GdkEvent* event = gdk_event_new(GDK_SCROLL);
+    event->scroll.window =
+        GDK_WINDOW(g_object_ref(gtk_widget_get_window(GetWindowGtkContent(window.GetMacWindow()))));
+    event->scroll.send_event = TRUE;
+    event->scroll.time = GDK_CURRENT_TIME;
+    event->scroll.direction = direction;
+    event->scroll.x = port.h;
+    event->scroll.y = port.v;
+    event->scroll.x_root = content.left + port.h;
+    event->scroll.y_root = content.top + port.v;
+    gdk_event_set_device(event, DisplayTestSupport::Pointer());
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+// The basic-shapes browser scrolls its list by the wheel over it, one row of 16 a notch,
+// pinned at both ends.
+TEST_F(BrowseDialogTest, TheWheelScrollsTheShapesList) {
+    std::vector<std::string> many;
+    for (int i = 10; i < 40; ++i)
+        many.push_back("Shape " + std::to_string(i));
+    fs::remove(folder / "Basic Shapes.gfx");
+    CollectionFixture::WriteContainer(folder / "Basic Shapes.gfx", many);
+    HORef<SSite> site = GraphicSite();
+    site->SetInternalStatusFlag(kSiteBasic);
+    SBrowseShapesDialog dialog(&app, site, nullptr);
+    LWindow& window = *dialog.GetDialog();
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(window.GetMacWindow()));
+    SCategoryListBox* list = dialog.GetGraphicsList();
+    const auto top = [&] {
+        SPoint32 at;
+        list->GetScrollPosition(at);
+        return at.v;
+    };
+    Rect frame;
+    list->CalcPortFrameRect(frame);
+    const Point over = {SInt16(frame.top + 40), SInt16(frame.left + 40)};
+    WheelAt(window, over, GDK_SCROLL_DOWN);
+    EXPECT_EQ(top(), 16);
+    WheelAt(window, over, GDK_SCROLL_UP);
+    WheelAt(window, over, GDK_SCROLL_UP);
+    EXPECT_EQ(top(), 0) << "pinned at the top";
+    SDimension32 image;
+    list->GetImageSize(image);
+    SDimension16 size;
+    list->GetFrameSize(size);
+    const SInt32 last = SInt32(image.height) - size.height;
+    list->ScrollImageTo(0, last - 4, false);
+    WheelAt(window, over, GDK_SCROLL_DOWN);
+    EXPECT_EQ(top(), last) << "pinned at the bottom";
 }
 
 } // namespace

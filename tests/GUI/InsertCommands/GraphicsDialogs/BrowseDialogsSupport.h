@@ -34,14 +34,20 @@ namespace BrowseTest {
 namespace fs = std::filesystem;
 
 // A folder collection whose graphics may be deleted when the test says so; it counts the
-// deletions it was asked for.
+// deletions it was asked for and notes the graphics it was given to import.
 class Collection : public SBMFolderGraphicCollection {
 public:
     using SBMFolderGraphicCollection::SBMFolderGraphicCollection;
     bool IsReferenceDeletable(const AEDesc&) const override { return deletable; }
     void DeleteReference(const AEDesc&) override { ++deletions; }
+    void ImportGraphic(SSite& site, const FSSpec&, const char* name) override {
+        imported.push_back(&site);
+        importedNames.push_back(name);
+    }
     bool deletable = false;
     int deletions = 0;
+    std::vector<SSite*> imported;
+    std::vector<std::string> importedNames;
 };
 
 inline std::string NameOf(const SCollectionNode* node) {
@@ -125,9 +131,10 @@ protected:
         WindowsReset();
     }
 
-    // Registers the second collection.
-    Collection* Register() {
-        if (other == nullptr) other = new Collection(true, CollectionFixture::Spec(second), true);
+    // Registers the second collection (permanent unless asked).
+    Collection* Register(bool permanent = true) {
+        if (other == nullptr)
+            other = new Collection(permanent, CollectionFixture::Spec(second), true);
         other->SetSuperNode(&*registry);
         return other;
     }
