@@ -25,8 +25,6 @@
 
 #include <gtk/gtk.h>
 
-#include <X11/keysym.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
