@@ -7,6 +7,7 @@
 #include "Platform/Framework/Controls/JustifiedText.h"
 #include "Platform/Framework/Controls/LTableSingleSelector.h"
 #include "Platform/Framework/LStream.h"
+#include "Platform/Framework/Panes/StColorPenState.h"
 #include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/Quartz/CGContext.h"
 #include "Platform/Quartz/CGImage.h"
@@ -202,6 +203,8 @@ void SPreviewTable::HiliteCellActively(const STableCell& cell, Boolean) {
     if (!GetLocalCellRect(cell, rect) || !FocusDraw()) return;
     InsetRect(&rect, 2, 2);
     rect.top = SInt16(rect.bottom - mCaptionHeight - mBottomMargin);
+    const StColorPenState savedPen;
+    StColorPenState::Normalize();
     InvertRect(&rect);
 }
 
@@ -284,6 +287,9 @@ void SPreviewTable::DrawCell(const STableCell& cell, const Rect& localRect) {
     picture.bottom = SInt16(picture.bottom - mCaptionHeight - 3);
     Rect caption = content;
     caption.top = SInt16(caption.bottom - mCaptionHeight);
+    // The cell draws in black on white whatever the port held; the port gets its state back.
+    const StColorPenState savedPen;
+    StColorPenState::Normalize();
     try {
         DrawThumbnail(node, picture);
     } catch (int line) {
