@@ -1,9 +1,10 @@
 // Drags of the selection on the virtual display in project windows whose canvases have the
 // pointer tool and the drop side as the program's commands give them, pressed, moved and let go at
 // the X server (XTest) through the toolkit's drag and drop: within the window the selection moves
-// (in the model and in the pixels drawn) and Undo returns it; into another project window it is
-// copied and stays where it was; on a text view of another window its text arrives as UTF-8; the
-// drag's icon is the export of the selected sites, or their outline when the drag carries no image.
+// (in the model and in the pixels drawn), with Shift along one axis, and Undo returns it; into
+// another project window it is copied and stays where it was; on a text view of another window its
+// text arrives as UTF-8; the drag's icon is the export of the selected sites, or their outline when
+// the drag carries no image.
 
 #include "GUI/Attachments/InputCommands/SMouseCommandAttachment.h"
 #include "GUI/InputCommands/PointerToolTestSupport.h"
@@ -24,6 +25,8 @@
 #include "Platform/Drag/URIDropTarget.h"
 
 #include <gtk/gtk.h>
+
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cctype>
@@ -138,8 +141,12 @@ protected:
         return {SInt16(y + port.v), SInt16(x + port.h)};
     }
     // A press at the canvas's local point, the mouse moved to the screen point and let go
-    // there, all at the X server; the canvas handles the press as its window hands it on.
-    void DragTo(Point fromLocal, Point toScreen) {
+    // there, Shift held throughout when asked, all at the X server; the canvas handles the
+    // press as its window hands it on.
+    void DragTo(Point fromLocal, Point toScreen, bool shift = false) {
+        ::Display* x = URIDropTest::XDisplay();
+        const KeyCode shiftKey = shift ? XKeysymToKeycode(x, XK_Shift_L) : 0;
+        if (shiftKey != 0) XTestFakeKeyEvent(x, shiftKey, True, CurrentTime);
         const Point from = Screen(*mPane, fromLocal);
         URIDropTest::PressAt(from.h, from.v);
         EventRecord event{};
@@ -153,6 +160,9 @@ protected:
         mPane->Click(press);
         ASSERT_TRUE(DisplayTestSupport::PumpUntil([] { return !Button(); }));
         Pump(200);
+        if (shiftKey != 0) XTestFakeKeyEvent(x, shiftKey, False, CurrentTime);
+        XFlush(x);
+        Pump(50);
         FlushEvents(everyEvent, 0);
     }
 
@@ -209,25 +219,41 @@ TEST_F(SiteDragOnDisplay, WithinTheWindowTheSelectionMovesByTheDragAndUndoReturn
     const UInt32 colourB = PixelAt(corner);
     ASSERT_NE(colourB, empty);
 
-    const Point from = CentreOf(kB);
-    const Point to = Offset(from, 40, 30);
-    DragTo(from, Screen(*mPane, to));
-    const APoint start = LayoutOf(*mPane, from), end = LayoutOf(*mPane, to);
+    struct Case {
+        const char* name;
+        bool shift;
+        int dh, dv;         // the mouse's way, in pixels
+        int movedH, movedV; // the selection's
+    };
+    const Case cases[] = {
+        {"a plain drag", false, 40, 30, 40, 30},
+        {"Shift keeps to the horizontal", true, 40, 10, 40, 0},
+        {"Shift keeps to the vertical", true, -10, 40, 0, 40},
+    };
+    // On the pivot of A, which has the handles: Shift there keeps the selection.
+    const APoint pivot = HandleAt(kA, kGrabPivot);
+    const Point from{pivot.y, pivot.x};
     const double slack = 3 * LayoutPerPixel();
-    for (const auto& [before, after] :
-         {std::pair{a, PlacementOf(kA)}, std::pair{b, PlacementOf(kB)}}) {
-        EXPECT_LE(std::abs(after.pivot.x - (before.pivot.x + end.x - start.x)), slack);
-        EXPECT_LE(std::abs(after.pivot.y - (before.pivot.y + end.y - start.y)), slack);
-        EXPECT_EQ(after.length, before.length);
-    }
-    EXPECT_EQ(PixelAt(corner), empty);
-    EXPECT_EQ(PixelAt(Offset(corner, 40, 30)), colourB);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragTo(from, Screen(*mPane, Offset(from, c.dh, c.dv)), c.shift);
+        const APoint start = LayoutOf(*mPane, from);
+        const APoint end = LayoutOf(*mPane, Offset(from, c.movedH, c.movedV));
+        for (const auto& [before, after] :
+             {std::pair{a, PlacementOf(kA)}, std::pair{b, PlacementOf(kB)}}) {
+            EXPECT_LE(std::abs(after.pivot.x - (before.pivot.x + end.x - start.x)), slack);
+            EXPECT_LE(std::abs(after.pivot.y - (before.pivot.y + end.y - start.y)), slack);
+            EXPECT_EQ(after.length, before.length);
+        }
+        EXPECT_EQ(PixelAt(corner), empty);
+        EXPECT_EQ(PixelAt(Offset(corner, c.movedH, c.movedV)), colourB);
 
-    // One step returns both, in the model and on the canvas.
-    mDoc->ProcessCommand(cmd_Undo, nullptr);
-    EXPECT_TRUE(Same(PlacementOf(kA), a));
-    EXPECT_TRUE(Same(PlacementOf(kB), b));
-    EXPECT_EQ(PixelAt(corner), colourB);
+        // One step returns both, in the model and on the canvas.
+        mDoc->ProcessCommand(cmd_Undo, nullptr);
+        EXPECT_TRUE(Same(PlacementOf(kA), a));
+        EXPECT_TRUE(Same(PlacementOf(kB), b));
+        EXPECT_EQ(PixelAt(corner), colourB);
+    }
 }
 
 TEST_F(SiteDragOnDisplay, IntoAnotherProjectWindowTheSelectionIsCopiedAndStaysWhereItWas) {
