@@ -15,6 +15,7 @@
 #include "Toolbox/MAERecord.h"
 
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -192,10 +193,10 @@ TEST_F(GraphicsDialogTest, TheBordersDialogOpensOnTheBordersCategory) {
 }
 
 // A placeholder picture opens the photo library's collection the first time; later the last
-// collection shown, whatever collection carries the mark.
+// collection shown on the category and graphic remembered, whatever collection carries the
+// mark.
 TEST_F(GraphicsDialogTest, PlaceholdersOpenThePhotoLibraryFirst) {
     RegisterPhotos();
-    Register();
     HORef<SSite> site = GraphicSite("party.png", "My Images:Events:party.png");
     {
         SGraphicsDialog dialog(&app, site, nullptr);
@@ -205,9 +206,15 @@ TEST_F(GraphicsDialogTest, PlaceholdersOpenThePhotoLibraryFirst) {
         EXPECT_EQ(NameOf(dialog.GetGraphicsList()->GetSelectedItem()), "Events");
     }
     EXPECT_TRUE(Marked(photos));
-    SBrowseCategoriesDialog::m_pGraphicCollectionLast = other;
+    // Later: the last collection shown with the category and graphic remembered, though the
+    // mark is on the photo library.
+    SBrowseCategoriesDialog::m_pGraphicCollectionLast = primary;
+    SGraphicsDialog::m_iCat = Position(primary->GetCategoryView(), "Flowers");
+    const unsigned char rose[] = {4, 'R', 'o', 's', 'e'};
+    std::memcpy(SGraphicsDialog::m_strGraphicName, rose, sizeof rose);
     SGraphicsDialog dialog(&app, site, nullptr);
-    EXPECT_EQ(dialog.GetCollection(), other);
+    EXPECT_EQ(dialog.GetCollection(), primary);
+    EXPECT_EQ(Selected(dialog), "Flowers/Rose");
 }
 
 struct PlaceholderCase {
