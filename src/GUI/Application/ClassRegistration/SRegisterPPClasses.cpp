@@ -9,6 +9,7 @@
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/Panes/Buttons/SButton.h"
@@ -124,6 +125,7 @@ void RegisterProgramClasses() {
     TRegistrar<SLayoutListBox>::Register();
     TRegistrar<SMessageKeyButton>::Register();
     TRegistrar<SModelObjectColumnView>::Register();
+    TRegistrar<SVexMessageEdit>::Register();
     TRegistrar<SPreviewPane>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();
     TRegistrar<SQuilloryPane>::Register();

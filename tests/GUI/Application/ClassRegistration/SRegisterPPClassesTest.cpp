@@ -8,6 +8,7 @@
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/Panes/Buttons/SButton.h"
@@ -196,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SArrowKeyControlAttachment", FourCC("Sakc"), 86, 1,
                    &Is<SArrowKeyControlAttachment>},
         Registered{"SWASTEEdit", FourCC("SWSE"), 96, 0, &Is<SWASTEEdit>},
+        Registered{"SVexMessageEdit", FourCC("SVME"), 97, 0, &Is<SVexMessageEdit>},
         Registered{"SPreviewPane", FourCC("prev"), 110, 0, &Is<SPreviewPane>},
         Registered{"SResourceGallery", FourCC("Srsg"), 111, 0, &Is<SResourceGallery>},
         Registered{"SStatusCaption", FourCC("sscp"), 112, 0, &Is<SStatusCaption>},

@@ -328,6 +328,15 @@
         long 1 long 2 long 3
 }
 
+# The message field with fields: the program's text field's data.
+'PPob' 97 {
+    object 'SVME' long 'Svme' short 100 short 40 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 100 long 40 long 0 long 0 long 1 long 1 short 0
+        short 24576 short 0
+        long 1 long 2 long 3
+}
+
 # The preview pane, the resource gallery (four cells across), the status caption and the text
 # column.
 'PPob' 110 {
