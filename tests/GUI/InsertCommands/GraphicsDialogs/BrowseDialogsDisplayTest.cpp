@@ -257,6 +257,40 @@ const ShapeCase kShapeCases[] = {{"the sites shape", "Square", "Square"},
 INSTANTIATE_TEST_SUITE_P(BrowseDialogTest, BrowseShapes, testing::ValuesIn(kShapeCases),
                          DescribedCaseName());
 
+struct RunCase {
+    const char* name;
+    PaneIDT pane; // clicked; 'glst' is double-clicked on the selected shape's row
+    bool accepted;
+};
+
+class BrowseShapesRun : public BrowseDialogTest, public testing::WithParamInterface<RunCase> {};
+
+// The loop ends accepted on OK and on a double click on a shape, refused on Cancel; the shape
+// accepted is in the working site.
+TEST_P(BrowseShapesRun, EndsOnOKAndCancel) {
+    HORef<SSite> site = GraphicSite("Star");
+    site->SetInternalStatusFlag(kSiteBasic);
+    SBrowseShapesDialog dialog(&app, site, nullptr);
+    LPane* pane = dialog.FindPaneByID(GetParam().pane);
+    ASSERT_NE(pane, nullptr);
+    STableCell selected;
+    ASSERT_TRUE(dialog.GetGraphicsList()->GetSelectedCell(selected));
+    const bool list = GetParam().pane == SBrowseGraphicsDialog::pane_GraphicsList;
+    Clicker clicker(dialog,
+                    list ? CellPoint(*dialog.GetGraphicsList(), selected) : PanePoint(*pane),
+                    list ? 2 : 1);
+    EXPECT_EQ(bool(dialog.Run()), GetParam().accepted);
+    EXPECT_FALSE(clicker.timedOut);
+    EXPECT_EQ(std::string(site->MiscGraphicName()), "Star");
+    EXPECT_EQ(SBrowseGraphicsDialog::sGraphicCatMap.size(), GetParam().accepted ? 1u : 0u);
+}
+
+const RunCase kRuns[] = {{"OK accepts", FourCC("ok  "), true},
+                         {"a double click on a shape accepts", FourCC("glst"), true},
+                         {"Cancel refuses", FourCC("Cncl"), false}};
+INSTANTIATE_TEST_SUITE_P(BrowseDialogTest, BrowseShapesRun, testing::ValuesIn(kRuns),
+                         DescribedCaseName());
+
 // A default collection without a basic-shapes category (the desktop's) shows no dialog.
 TEST_F(BrowseDialogTest, TheShapesBrowserNeedsABasicShapesCategory) {
     registry.reset();

@@ -3,7 +3,8 @@
 // the registry's default collection (permanent, with a basic-shapes container of the graphics
 // Square, Circle and Star and a borders container of Wavy and Dotted), a second folder
 // collection the tests register and unregister, the application's resources with the tests'
-// own layouts, and the ways to select a node of the catalogue in a dialog's list.
+// own layouts, the ways to select a node of the catalogue in a dialog's list, and a clicker
+// of the dialog's window while its loop runs.
 
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
@@ -17,6 +18,7 @@
 
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/Application/LApplication.h"
+#include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Windows/Windows.h"
 #include "Support/FileBytes.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -93,6 +96,57 @@ inline HORef<SSite> GraphicSite(const char* name = "", const char* file = "") {
     site->SetMiscGraphicFile(file);
     return site;
 }
+
+// The port point at the middle of a table's cell.
+inline Point CellPoint(const LTableView& table, const STableCell& cell) {
+    Rect rect{};
+    EXPECT_TRUE(table.GetLocalCellRect(cell, rect));
+    Point at{SInt16((rect.top + rect.bottom) / 2), SInt16((rect.left + rect.right) / 2)};
+    table.LocalToPortPoint(at);
+    return at;
+}
+
+// The port point at the middle of a pane.
+inline Point PanePoint(const LPane& pane) {
+    Rect frame{};
+    pane.CalcPortFrameRect(frame);
+    return {SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
+}
+
+// Clicks the dialog's window at the port point (clicks times in a row) once the window is up
+// and active while the dialog's loop runs; closes the window after some seconds, so that a
+// dialog that does not end fails instead of hanging.
+class Clicker : public LPeriodical {
+public:
+    Clicker(SDialogHandler& dialog, Point at, int clicks)
+        : mDialog(dialog), mAt(at), mClicks(clicks) {
+        mDialog.GetDialog()->Show();
+        StartRepeating();
+    }
+    void SpendTime(const EventRecord&) override {
+        LWindow* window = mDialog.GetDialog();
+        if (!gtk_widget_get_mapped(GetWindowGtkContent(window->GetMacWindow()))) return;
+        if (std::chrono::steady_clock::now() - mStart > std::chrono::seconds(15)) {
+            timedOut = true;
+            window->ProcessCommand(cmd_Close, nullptr);
+            return;
+        }
+        if (mSent || !window->IsActive() || ++mTurns < 8) return;
+        for (int click = 0; click < mClicks; ++click)
+            for (bool press : {true, false})
+                DisplayTestSupport::SendButton(window->GetMacWindow(), mAt, 1, press);
+        mSent = true;
+    }
+    bool timedOut = false;
+
+private:
+    SDialogHandler& mDialog;
+    Point mAt;
+    int mClicks;
+    bool mSent = false;
+    int mTurns = 0;
+    std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
+};
 
 class BrowseDialogTest : public ApplicationDialogDisplayTest {
 protected:

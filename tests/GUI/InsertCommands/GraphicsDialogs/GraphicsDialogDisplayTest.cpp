@@ -10,11 +10,9 @@
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SGraphicsDialog.h"
 
-#include "Platform/Framework/LPeriodical.h"
 #include "Support/CaseNames.h"
 #include "Toolbox/MAERecord.h"
 
-#include <chrono>
 #include <cstring>
 
 namespace {
@@ -127,41 +125,6 @@ TEST_F(GraphicsDialogTest, OKWaitsForAThumbnailAndSizesKeepTheSelection) {
     EXPECT_FALSE(dialog.OnOK()) << "OK never accepts here";
 }
 
-// Double-clicks a thumbnail once the dialog's window is up; closes the window after some
-// seconds, so that a dialog that does not end fails instead of hanging.
-class DoubleClicker : public LPeriodical {
-public:
-    DoubleClicker(SGraphicsDialog& dialog, STableCell cell) : mDialog(dialog), mCell(cell) {
-        StartRepeating();
-    }
-    void SpendTime(const EventRecord&) override {
-        LWindow* window = mDialog.GetDialog();
-        if (!gtk_widget_get_mapped(GetWindowGtkContent(window->GetMacWindow()))) return;
-        if (std::chrono::steady_clock::now() - mStart > std::chrono::seconds(15)) {
-            timedOut = true;
-            window->ProcessCommand(cmd_Close, nullptr);
-            return;
-        }
-        if (mSent || !window->IsActive() || ++mTurns < 8) return;
-        Rect cell;
-        ASSERT_TRUE(mDialog.GetThumbnails()->GetLocalCellRect(mCell, cell));
-        Point at{SInt16((cell.top + cell.bottom) / 2), SInt16((cell.left + cell.right) / 2)};
-        mDialog.GetThumbnails()->LocalToPortPoint(at);
-        for (int click = 0; click < 2; ++click)
-            for (bool press : {true, false})
-                DisplayTestSupport::SendButton(window->GetMacWindow(), at, 1, press);
-        mSent = true;
-    }
-    bool timedOut = false;
-
-private:
-    SGraphicsDialog& mDialog;
-    STableCell mCell;
-    bool mSent = false;
-    int mTurns = 0;
-    std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
-};
-
 // A double click on a thumbnail inserts its graphic into the working site and ends the dialog;
 // the collection it showed carries the last-browsed mark afterwards, the one before does not.
 TEST_F(GraphicsDialogTest, ADoubleClickInsertsAndTheMarkMovesOnClose) {
@@ -173,7 +136,7 @@ TEST_F(GraphicsDialogTest, ADoubleClickInsertsAndTheMarkMovesOnClose) {
         dialog.ListCollection(primary);
         Select(dialog, {"Flowers"});
         dialog.GetDialog()->Show();
-        DoubleClicker clicker(dialog, STableCell{1, 2});
+        Clicker clicker(dialog, CellPoint(*dialog.GetThumbnails(), STableCell{1, 2}), 2);
         EXPECT_TRUE(dialog.Run());
         EXPECT_FALSE(clicker.timedOut);
     }
