@@ -25,6 +25,7 @@
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
 #include "GUI/InputCommands/SSitesDropAttachment.h"
+#include "GUI/InsertCommands/MessageDialog/SMessageCommandAttachment.h"
 #include "GUI/InsertCommands/SDateTimeCommandAttachment.h"
 #include "GUI/InsertCommands/SSignatureCommandAttachment.h"
 #include "GUI/ViewCommands/HideCommands.h"
@@ -317,7 +318,7 @@ constexpr Row kRows[] = {
     {cmd_Duplicate, "SDuplicateCommandAttachment", P, {}, nullptr},
     {cmd_ChangeCalendarDate, "SChangeCalendarDateCommandAttachment", P, {}, nullptr},
     {cmd_ResetLabel, "SResetLabelCommandAttachment", P, {}, nullptr},
-    {cmd_Message, "SMessageCommandAttachment", P, {}, nullptr},
+    {cmd_Message, "SMessageCommandAttachment", P, {}, PaneCommand<SMessageCommandAttachment>},
     {cmd_Graphic, "SGraphicCommandAttachment", P, {}, nullptr},
     {cmd_BasicShapes, "SBasicShapesCommandAttachment", P, {}, nullptr},
     {cmd_InsertDateTime, "SDateTimeCommandAttachment", P, {},

@@ -35,7 +35,8 @@ SCustomizeDialog::SCustomizeDialog(ResIDT layoutID, LCommander* super, const HOR
     : SDialogHandler(layoutID, super, kAllEvents, DialogResFile()), mSavedResFile(CurResFile()),
       mSite(site), mCustomColors(customColors), mCustomClass(customClass),
       mCustomClassCopy(customClass), mMergeInfo(mergeInfo), mLabelFlag(usesLabelInfo) {
-    UseResFile(DialogResFile());
+    // Without an effects file or a default file (-1) the current file stays current.
+    if (DialogResFile() != -1) UseResFile(DialogResFile());
     try {
         mPreview = FindPaneByID(pane_Preview);
         if (mPreview != nullptr)

@@ -129,6 +129,7 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {14, "SPasteCommandAttachment"},
     {15, "SClearCommandAttachment"},
     {1231, "SPasteIntoCommandAttachment"},
+    {3101, "SMessageCommandAttachment"},
     {3112, "SDateTimeCommandAttachment"},
     {3111, "SSignatureCommandAttachment"},
     {303, "SPointSizeCommandAttachment"},

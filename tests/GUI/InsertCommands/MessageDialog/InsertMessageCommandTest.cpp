@@ -1,0 +1,178 @@
+// Insert Message on project documents: OK puts one new text site at the canvas's insert pivot
+// in the project's current font with what the dialog's working copy holds, as one step undone
+// and redone; the current label follows the dialog's; Cancel inserts nothing; a date field comes
+// back as the date it was.
+
+#include "GUI/InsertCommands/MessageDialog/SMessageCommandAttachment.h"
+#include "GUI/InsertCommands/MessageDialog/SMessageDialog.h"
+
+#include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
+#include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
+#include "GUI/Panes/ResourceGallery/SPreviewPane.h"
+#include "GUI/Sites/SVexMessage.h"
+
+#include "Platform/Framework/Controls/LBevelButton.h"
+#include "Platform/Framework/Controls/LRadioGroup.h"
+#include "Platform/Framework/Controls/LStdButton.h"
+#include "Platform/Framework/Controls/LStdCheckBox.h"
+#include "Platform/Framework/Controls/LStdRadioButton.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LCaption.h"
+#include "Platform/Framework/Panes/LDialogBox.h"
+#include "Platform/Framework/Panes/LMultiPanelView.h"
+#include "Platform/Framework/UControlRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace ArrangeTest;
+
+constexpr CommandT cmd_Message = 3101;
+constexpr char kEscape = '\x01';
+
+// Once the dialog runs: makes the edits on it, then ends it with the message.
+class EndDialog : public LPeriodical {
+public:
+    EndDialog(std::function<void(SMessageDialog&)> edit, MessageT message)
+        : mEdit(std::move(edit)), mMessage(message) {
+        StartRepeating();
+    }
+    void SpendTime(const EventRecord&) override {
+        for (LCommander* c = LCommander::GetTarget(); c; c = c->GetSuperCommander()) {
+            auto* dialog = dynamic_cast<SMessageDialog*>(c);
+            if (dialog == nullptr || mDone) continue;
+            mDone = true;
+            if (mEdit) mEdit(*dialog);
+            dialog->ListenToMessage(mMessage, nullptr);
+            return;
+        }
+    }
+
+private:
+    std::function<void(SMessageDialog&)> mEdit;
+    MessageT mMessage;
+    bool mDone = false;
+};
+
+std::string MessageOf(const SSite& site) {
+    Handle message = site.MiscMessage();
+    return message != nullptr ? std::string(*message, std::strlen(*message)) : std::string();
+}
+
+class InsertMessageCommand : public ArrangeFixture {
+protected:
+    void SetUp() override {
+        ArrangeFixture::SetUp();
+        UControlRegistry::RegisterClasses();
+        TRegistrar<LDialogBox>::Register();
+        TRegistrar<LView>::Register();
+        TRegistrar<LCaption>::Register();
+        TRegistrar<LStdButton>::Register();
+        TRegistrar<LStdCheckBox>::Register();
+        TRegistrar<LStdRadioButton>::Register();
+        TRegistrar<LRadioGroup>::Register();
+        TRegistrar<LBevelButton>::Register();
+        TRegistrar<LMultiPanelView>::Register();
+        TRegistrar<SPreviewPane>::Register();
+        TRegistrar<SVexMessageEdit>::Register();
+        Project({});
+        new SMessageCommandAttachment(&Pane(), cmd_Message);
+    }
+    // Replaces the message field's text by the message text.
+    static void Write(SMessageDialog& dialog, const std::string& text) {
+        dialog.LoadText(nullptr);
+        dialog.InsertText(text.data(), UInt32(text.size()));
+    }
+};
+
+TEST_F(InsertMessageCommand, OKInsertsTheWorkingCopysLookAsOneStep) {
+    const APoint pivot = Pane().GetInsertPivot();
+    UInt16 newBitZero = 0;
+    EndDialog end(
+        [&](SMessageDialog& dialog) {
+            Write(dialog, "Hello");
+            dialog.SetModifier(0x0010);
+            dialog.SetAlignment(0xF0, 0x20);
+            SSite& copy = *dialog.GetWorkingSite();
+            copy.SetForeShape(7);
+            // Bit 0 belongs to the new site: the copy's is not carried over.
+            newBitZero = copy.GetSite().modifier & 1;
+            copy.ToggleModifier(0x0001);
+        },
+        SMessageDialog::msg_MessageOK);
+    ASSERT_TRUE(Pane().ProcessCommand(cmd_Message));
+    ASSERT_EQ(Sites().size(), 1u);
+    const SSite& site = *Sites().front();
+    EXPECT_EQ(site.SiteType(), kTextSite);
+    EXPECT_EQ(MessageOf(site), "Hello");
+    EXPECT_STREQ(site.MiscFontName(), Model().GetCurrentFont());
+    EXPECT_EQ(site.GetPlacement().pivot.x, pivot.x);
+    EXPECT_EQ(site.GetPlacement().pivot.y, pivot.y);
+    EXPECT_TRUE(site.HasModifier(0x0010));
+    EXPECT_EQ(site.GetSite().modifier & 1, newBitZero);
+    EXPECT_EQ(site.Alignment(0xF0), 0x20);
+    EXPECT_EQ(site.ForeShape(), 7);
+    EXPECT_EQ(site.GetAllLabels(), 1);
+    EXPECT_TRUE(site.CurrentOrGroupSelected());
+    EXPECT_EQ(UndoText(), "Undo Insert Message");
+    Undo();
+    EXPECT_TRUE(Sites().empty());
+    Redo();
+    ASSERT_EQ(Sites().size(), 1u);
+    EXPECT_EQ(MessageOf(*Sites().front()), "Hello");
+}
+
+TEST_F(InsertMessageCommand, TheCurrentLabelBecomesTheDialogs) {
+    Model().SetLabelCount(3);
+    EndDialog end(
+        [&](SMessageDialog& dialog) {
+            dialog.SetAllLabels(0);
+            dialog.SetCurrentLabel(2);
+            Write(dialog, "third");
+        },
+        SMessageDialog::msg_MessageOK);
+    ASSERT_TRUE(Pane().ProcessCommand(cmd_Message));
+    ASSERT_EQ(Sites().size(), 1u);
+    EXPECT_EQ(Model().GetCurrentLabel(), 2);
+    const SSite& site = *Sites().front();
+    EXPECT_EQ(site.GetAllLabels(), 0);
+    EXPECT_EQ(site.GetCurrentRecord(), 2);
+    EXPECT_EQ(std::string(*site.MiscMessage()), "\t\tthird");
+}
+
+TEST_F(InsertMessageCommand, CancelInsertsNothingAndLeavesTheCustomClassAtMinus99) {
+    for (MessageT message : {MessageT(msg_Cancel), MessageT(cmd_Close)}) {
+        SCOPED_TRACE(message);
+        Model().CustomClass() = 3;
+        EndDialog end([](SMessageDialog& dialog) { Write(dialog, "gone"); }, message);
+        ASSERT_TRUE(Pane().ProcessCommand(cmd_Message));
+        EXPECT_TRUE(Sites().empty());
+        EXPECT_FALSE(CanUndo());
+        EXPECT_EQ(Model().CustomClass(), -99);
+    }
+}
+
+TEST_F(InsertMessageCommand, ADateFieldComesBackAsTheSameDate) {
+    const std::string message = std::string("Due ") + kEscape + "DA0E0A1B2C3 " + kEscape + "VS";
+    EndDialog end([&](SMessageDialog& dialog) { Write(dialog, message); },
+                  SMessageDialog::msg_MessageOK);
+    ASSERT_TRUE(Pane().ProcessCommand(cmd_Message));
+    ASSERT_EQ(Sites().size(), 1u);
+    const SSite& site = *Sites().front();
+    EXPECT_EQ(MessageOf(site), message);
+    // What the canvas draws: the same date and version as the text it was written from.
+    Handle original = NewHandleClear(SInt32(message.size() + 1));
+    std::memcpy(*original, message.data(), message.size());
+    const std::string drawn(&SVexMessage::ExpandTextFields(site.MiscMessage(), nullptr)[0]);
+    const std::string expected(&SVexMessage::ExpandTextFields(original, nullptr)[0]);
+    DisposeHandle(original);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_NE(drawn.find("Due "), std::string::npos);
+    EXPECT_GT(drawn.size(), std::string("Due  ").size());
+}
+
+} // namespace
