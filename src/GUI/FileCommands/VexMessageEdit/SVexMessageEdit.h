@@ -43,13 +43,14 @@ public:
     const MergeFieldList* GetFields() const { return mFields; }
 
     // Replaces the selection by a field object of the kind and index. A merge object ('M')
-    // needs a field list and 0 <= index < its size and < 255 (the highest number a marker
-    // holds); otherwise nothing is inserted. An object of another kind keeps the parameter
-    // bytes given, which follow its code in the message text: for 'D' the format letter and
-    // the date-time digits, for 'V' the letter, for 'S' none.
+    // needs a field list and 0 <= index < its size, and an index below 255 (a marker's two
+    // digits hold the numbers up to 255); otherwise nothing is inserted. An object of kind
+    // 'D', 'V' or 'S' keeps the parameter bytes given, which follow its code in the message
+    // text: for 'D' the format letter and the date-time digits, for 'V' the letter, for 'S'
+    // none. No other kind makes an object.
     void InsertField(char kind, SInt32 index, std::string_view parameters = {});
     // Inserts a message text in place of the selection: its plain runs as text and its fields
-    // (as MessageFieldScan reads them) as objects through InsertField.
+    // (as MessageFieldScan reads them) as objects by InsertField's rules.
     void InsertMergeText(std::string_view message);
 
     // The whole text, each object as the byte 1, in a new block the caller owns.
