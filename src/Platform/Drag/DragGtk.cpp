@@ -88,7 +88,9 @@ void Begin(DropState* state, GtkWidget* widget, GdkDragContext* context, guint t
             offered.push_back(name);
             g_free(name);
         }
-    state->pending = DragIncoming::TargetsToFetch(offered);
+    // Only a drag this process started has a source widget here.
+    const bool fromThisProcess = gtk_drag_get_source_widget(context) != nullptr;
+    state->pending = DragIncoming::TargetsToFetch(offered, fromThisProcess);
     RequestNext(state, widget, time);
 }
 

@@ -64,13 +64,16 @@ std::string Latin1ToUTF8(std::string_view bytes) {
 
 namespace DragIncoming {
 
-std::vector<std::string> TargetsToFetch(const std::vector<std::string>& offered) {
-    std::vector<std::string> own;
-    for (const std::string& target : offered) {
-        FlavorType type = 0;
-        if (DragFlavorOfTarget(target, type) && type != kNoDataFlavor) own.push_back(target);
+std::vector<std::string> TargetsToFetch(const std::vector<std::string>& offered,
+                                        bool fromThisProcess) {
+    if (fromThisProcess) {
+        std::vector<std::string> own;
+        for (const std::string& target : offered) {
+            FlavorType type = 0;
+            if (DragFlavorOfTarget(target, type) && type != kNoDataFlavor) own.push_back(target);
+        }
+        if (!own.empty()) return own;
     }
-    if (!own.empty()) return own;
     for (const char* image : kImageTargets)
         if (Offers(offered, image)) return {image};
     if (Offers(offered, kURIList)) return {kURIList};

@@ -16,12 +16,14 @@
 
 namespace DragIncoming {
 
-// The targets to ask for, in order, of those offered: every private flavor target when there
-// is one (except the flavor the program offers without data); else the first picture target
-// (in the order above), else the URI list, else the first text target
-// ("text/plain;charset=utf-8", "UTF8_STRING", "text/plain"); else the URI list, which brings
-// nothing.
-std::vector<std::string> TargetsToFetch(const std::vector<std::string>& offered);
+// The targets to ask for, in order, of those offered: for a drag this process started, every
+// private flavor target when there is one (except the flavor the program offers without data);
+// else the first picture target (in the order above), else the URI list, else the first text
+// target ("text/plain;charset=utf-8", "UTF8_STRING", "text/plain"); else the URI list, which
+// brings nothing. Another process's private targets are passed over: their sender answers them
+// to its own process only, so a second copy of the program takes the text.
+std::vector<std::string> TargetsToFetch(const std::vector<std::string>& offered,
+                                        bool fromThisProcess);
 
 // Adds to the drag what the target's data brings. The private flavors go to one item, made by
 // the first of them: own is 0 until then and that item afterwards.

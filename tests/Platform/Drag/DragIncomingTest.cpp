@@ -29,6 +29,7 @@ struct FetchCase {
     const char* what;
     Targets offered;
     Targets fetched;
+    bool fromThisProcess = true;
 };
 
 TEST(DragIncoming, TheTargetsAskedForAreTheProgramsOwnOrTheBestOfAnotherProgram) {
@@ -46,10 +47,14 @@ TEST(DragIncoming, TheTargetsAskedForAreTheProgramsOwnOrTheBestOfAnotherProgram)
         {"plain text last", {"text/html", "text/plain"}, {"text/plain"}},
         {"nothing the program reads", {"text/html", "image/svg+xml"}, {"text/uri-list"}},
         {"nothing offered", {}, {"text/uri-list"}},
+        {"another copy of the program's drag gives its text",
+         {kDrop, kSites, "UTF8_STRING"},
+         {"UTF8_STRING"},
+         false},
     };
     for (const FetchCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(DragIncoming::TargetsToFetch(c.offered), c.fetched);
+        EXPECT_EQ(DragIncoming::TargetsToFetch(c.offered, c.fromThisProcess), c.fetched);
     }
 }
 
