@@ -131,7 +131,13 @@ public:
             window->ProcessCommand(cmd_Close, nullptr);
             return;
         }
-        if (mSent || !window->IsActive() || ++mTurns < 8) return;
+        if (mSent) return;
+        // Without a window manager nothing else brings a window shown later to the front.
+        if (!window->IsActive()) {
+            window->Select();
+            return;
+        }
+        if (++mTurns < 8) return;
         for (int click = 0; click < mClicks; ++click)
             for (bool press : {true, false})
                 DisplayTestSupport::SendButton(window->GetMacWindow(), mAt, 1, press);
