@@ -2,7 +2,8 @@
 // few merge fields: the first byte chooses how many fields there are (0 to 7), the rest is the
 // text up to its first NUL. The text written back must load again to the same text and the
 // same objects (each showing the same text), no byte 1 may stand in the field but its
-// objects, and the text written back from that must not change again.
+// objects, and the text written back from that must not change again. Copied and pasted
+// into the emptied field, the text must come back as it was written.
 
 #include "FuzzSupport.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
@@ -10,6 +11,7 @@
 #include "Platform/Framework/LHandleStream.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Scrap/Scrap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -81,6 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(second.shown == first.shown, "the text written back loads as other objects");
     const Loaded third = Load(*field, second.written);
     FUZZ_CHECK(third.written == second.written, "the text written back changes again");
+
+    ClearCurrentScrap();
+    field->SelectAll();
+    field->ObeyCommand(cmd_Copy, nullptr);
+    field->Delete();
+    field->ObeyCommand(cmd_Paste, nullptr);
+    Handle pasted = field->GetMergeText(0, 2147483647);
+    const std::string pastedText(*pasted, size_t(GetHandleSize(pasted)));
+    DisposeHandle(pasted);
+    FUZZ_CHECK(pastedText == third.written, "the text copied and pasted is another text");
     field->SetFields(nullptr);
     return 0;
 }
