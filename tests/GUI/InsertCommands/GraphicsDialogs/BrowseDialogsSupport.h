@@ -10,6 +10,7 @@
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SBrowseGraphicsDialog.h"
+#include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/CategoryListBox/SCategoryListBox.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Printing/SPrintout.h"
@@ -160,6 +161,8 @@ protected:
         ApplicationDialogDisplayTest::SetUp();
         WindowsReset();
         EventsReset();
+        // The program's push buttons, as the application registers them.
+        TRegistrar<SStdButton>::Register();
         TRegistrar<SCategoryListBox>::Register();
         TRegistrar<SPreviewPane>::Register();
         TRegistrar<SPrintout>::Register();
