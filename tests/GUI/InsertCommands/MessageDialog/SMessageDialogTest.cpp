@@ -4,7 +4,9 @@
 
 #include "MessageDialogTestSupport.h"
 
+#include "Platform/Framework/Application/DialogMessagePresser.h"
 #include "Platform/Framework/Controls/LControl.h"
+#include "Platform/Framework/Controls/LTabsControl.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,54 @@ TEST_F(MessageDialogTest, OKGivesTheWorkingSiteTheTextAndTheCallerTheClass) {
     EXPECT_EQ(mSite->GetAllLabels(), 0);
     EXPECT_EQ(mSite->GetCurrentRecord(), 1);
     EXPECT_EQ(mClass, mDialog->GetCustomClassCopy());
+}
+
+TEST_F(MessageDialogTest, TheTabsAreThePanelsOfTheLayoutAndOnlyTheShownTextTabIsEnabled) {
+    Open();
+    EXPECT_EQ(mDialog->GetTabIndex('ttxt'), 1);
+    EXPECT_EQ(mDialog->GetTabIndex('ttyp'), 2);
+    EXPECT_EQ(mDialog->GetTabIndex('efct'), 0);
+    EXPECT_EQ(mDialog->GetTabPaneID(2), PaneIDT('ttyp'));
+    EXPECT_EQ(mDialog->GetTabPaneID(3), 0);
+    EXPECT_EQ(mDialog->GetCurrentTabPaneID(), PaneIDT('ttxt'));
+    EXPECT_EQ(LCommander::GetTarget(), mDialog->GetMessageEdit());
+    // The tabs control switches the panel; the tab message brings the text tab's state along.
+    auto& tabs = dynamic_cast<LTabsControl&>(*mDialog->FindPaneByID('tabs'));
+    tabs.SetValue(2);
+    EXPECT_EQ(mDialog->GetCurrentTabPaneID(), PaneIDT('ttyp'));
+    mDialog->OnTabsChanged();
+    EXPECT_FALSE(TextPane('text')->IsEnabled());
+    tabs.SetValue(1);
+    mDialog->OnTabsChanged();
+    EXPECT_TRUE(TextPane('text')->IsEnabled());
+    EXPECT_EQ(LCommander::GetTarget(), mDialog->GetMessageEdit());
+    // The label sheets' text tab stands in the text tab's place.
+    Open("Times", "", 0, 2, 1);
+    EXPECT_EQ(mDialog->GetTabIndex('ttxt'), 1);
+    EXPECT_EQ(mDialog->GetTabView()->GetPanelLayoutID(1), SMessageDialog::kLabelTextPanelID);
+    EXPECT_NE(TextPane('labl'), nullptr);
+}
+
+TEST_F(MessageDialogTest, RunEndsTrueForOKAndFalseForCancelOrTheCloseBox) {
+    struct Case {
+        std::vector<MessageT> messages;
+        bool result;
+    };
+    const Case cases[] = {
+        {{SMessageDialog::msg_MessageOK}, true},
+        {{msg_Cancel}, false},
+        {{cmd_Close}, false},
+        {{SMessageDialog::msg_ItalicStyle, SMessageDialog::msg_TabsChanged, msg_Cancel}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messages.size());
+        Open();
+        mSite->ClearModifier(0x0010);
+        DialogMessagePresser presser(c.messages);
+        EXPECT_EQ(mDialog->Run(), c.result);
+        // Other messages went to the dialog's own handling on the way.
+        EXPECT_EQ(mSite->HasModifier(0x0010), c.messages.size() > 1);
+    }
 }
 
 } // namespace
