@@ -193,13 +193,28 @@ TEST_F(BrowseCategories, TheCollectionsPopupFollowsTheRegistry) {
     EXPECT_EQ(dialog->GetCollection(), primary);
     EXPECT_EQ(SBrowseCategoriesDialog::m_pGraphicCollectionLast, nullptr);
 
-    // Another one unregistered: only its item goes.
+    // Another one unregistered: only its item goes, the choice moving with the items after it.
     Register();
     dialog->ListCollection(primary);
     dialog->OnDialogMessage(SBrowseCategoriesDialog::msg_ChangeCollection);
     Unregister();
     EXPECT_EQ(Items(popup), (std::vector<std::string>{mainName, "-"}));
     EXPECT_EQ(popup->GetValue(), 1);
+    EXPECT_EQ(dialog->GetCollection(), primary);
+
+    Register();
+    fs::create_directories(folder.parent_path() / "Third");
+    Collection third(true, CollectionFixture::Spec(folder.parent_path() / "Third"), true);
+    third.SetSuperNode(&*registry);
+    dialog->OnDialogMessage(SBrowseCategoriesDialog::msg_ChangeCollection);
+    EXPECT_EQ(dialog->GetCollection(), &third);
+    EXPECT_EQ(popup->GetValue(), 4);
+    Unregister();
+    EXPECT_EQ(Items(popup), (std::vector<std::string>{mainName, "-", "Third"}));
+    EXPECT_EQ(popup->GetValue(), 3);
+    dialog->OnDialogMessage(SBrowseCategoriesDialog::msg_ChangeCollection);
+    EXPECT_EQ(dialog->GetCollection(), &third);
+    third.SetSuperNode(nullptr);
     EXPECT_EQ(dialog->GetCollection(), primary);
 }
 
