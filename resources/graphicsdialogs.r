@@ -70,9 +70,9 @@
 # The graphics dialog (also of borders and backgrounds): the collections popup 'colm' (a change
 # sends -10505), the categories list 'glst' (a change of its selection sends -10504, a double
 # click -10501), the thumbnails 'prev' (big ones; a change of their selection sends -10453),
-# the status line 'stat', Small -10452, Big -10451, Delete -10502, Cancel 901 and Insert
-# ('ok  ') -10454. The window snaps its size above 508 by 432 to whole columns and rows of
-# thumbnails; the thumbnails grow with it.
+# the status line 'stat', Small -10452, Big -10451, Cancel 901 and Insert ('ok  ') -10454 (no
+# Delete: the list holds only categories, which are never deleted here). The window snaps its
+# size above 508 by 432 to whole columns and rows of thumbnails; the thumbnails grow with it.
 'WIND' 10450 { $"003C 003C 01EC 0348 0008 0000 0100 0000 0000 0847 7261 7068 6963 73" }
 
 'PPob' 10450 {
@@ -111,11 +111,6 @@
             long -10451 long 0 long 0 long 0
             short 0 short 0 text "Big" long 0
         object 'pbut'
-            long 'del ' short 68 short 24 bool true bool true byte 1 byte 0 byte 0 byte 1
-            long 148 long 396 long 0 long -1
-            long -10502 long 0 long 0 long 0
-            short 0 short 0 text "Delete" long 0
-        object 'pbut'
             long 'Cncl' short 80 short 24 bool true bool true byte 0 byte 0 byte 1 byte 1
             long 600 long 396 long 0 long -1
             long 901 long 0 long 0 long 0
@@ -127,4 +122,4 @@
             short 0 short 0 text "Insert" long 0
     end
 }
-'RidL' 10450 { 'colm' 'sml ' 'big ' 'del ' 'Cncl' 'ok  ' }
+'RidL' 10450 { 'colm' 'sml ' 'big ' 'Cncl' 'ok  ' }
