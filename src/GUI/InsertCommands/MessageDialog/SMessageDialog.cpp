@@ -150,7 +150,7 @@ SMessageDialog::SMessageDialog(ResIDT layoutID, LCommander* super, const HORef<S
             OnTabsChanged();
         }
     }
-    InstallMouseWheelSupport();
+    // Mouse-wheel scrolling came with the frame: a second handler would scroll twice a notch.
 }
 
 SMessageDialog::~SMessageDialog() {

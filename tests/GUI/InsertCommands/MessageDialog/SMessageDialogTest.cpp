@@ -4,6 +4,8 @@
 
 #include "MessageDialogTestSupport.h"
 
+#include "GUI/ObjectCommands/EffectSpec/SEffectSpec.h"
+
 #include "Platform/Framework/Application/DialogMessagePresser.h"
 #include "Platform/Framework/Controls/LControl.h"
 #include "Platform/Framework/Controls/LTabsControl.h"
@@ -311,6 +313,28 @@ TEST_F(MessageDialogTest, RunEndsTrueForOKAndFalseForCancelOrTheCloseBox) {
         // Other messages went to the dialog's own handling on the way.
         EXPECT_EQ(mSite->HasModifier(0x0010), c.messages.size() > 1);
     }
+}
+
+TEST_F(MessageDialogTest, AnEffectSpecificationGivesItsShapeAlignmentModifiersAndFont) {
+    Open("Times");
+    const UInt16 bitZero = mSite->GetSite().modifier & 1;
+    SEffectSpec spec;
+    spec.fForeShape = 4;
+    spec.fEffectCode = mSite->EffectCode();
+    spec.fAlignment = 0x21;
+    spec.fModifiers = UInt16(0x0030 | (bitZero ^ 1));
+    std::memcpy(spec.fColors, mSite->GetColorSetColors(), sizeof spec.fColors);
+    std::strcpy(spec.fFontName, "Arial");
+    mDialog->ApplyEffectSpec(spec);
+    EXPECT_EQ(mSite->ForeShape(), 4);
+    EXPECT_EQ(mSite->Alignment(0xFF), 0x21);
+    EXPECT_EQ(mSite->GetSite().modifier, UInt16(0x0030 | bitZero)) << "bit 0 stays the site's";
+    EXPECT_STREQ(mSite->MiscFontName(), "Arial");
+    EXPECT_EQ(Value('tsit'), 1);
+    EXPECT_EQ(Value('tstl'), 1);
+    EXPECT_EQ(Value('tahm'), 2);
+    EXPECT_EQ(Value('tavm'), 3);
+    EXPECT_EQ(dynamic_cast<LControl*>(TextPane('font'))->GetValue(), 1);
 }
 
 } // namespace
