@@ -50,3 +50,15 @@ private:
 
     CGContextRef mSavedContext = nullptr;
 };
+
+// Closes the session's open device when the block ends, however the drawing in it ends.
+class StOpenDevice {
+public:
+    explicit StOpenDevice(SVexLib& library) : mLibrary(library) {}
+    ~StOpenDevice() { mLibrary.CloseDrawDevice(); }
+    StOpenDevice(const StOpenDevice&) = delete;
+    StOpenDevice& operator=(const StOpenDevice&) = delete;
+
+private:
+    SVexLib& mLibrary;
+};

@@ -49,18 +49,6 @@ namespace {
 constexpr VexoutType kPreviewOutput = 1;
 constexpr UInt16 kMarkedDoLevel = 0xFFFC;
 
-// The library's device open for a block, closed however the block ends.
-class StOpenDevice {
-public:
-    explicit StOpenDevice(SVexLib& library) : mLibrary(library) {}
-    ~StOpenDevice() { mLibrary.CloseDrawDevice(); }
-    StOpenDevice(const StOpenDevice&) = delete;
-    StOpenDevice& operator=(const StOpenDevice&) = delete;
-
-private:
-    SVexLib& mLibrary;
-};
-
 } // namespace
 
 SPanelPreviewAttachment::SPanelPreviewAttachment(LPane* pane, HORef<SPanel>& panel,

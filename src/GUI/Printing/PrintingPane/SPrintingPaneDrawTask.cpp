@@ -46,18 +46,6 @@ private:
     CTabHandle mTable;
 };
 
-// Closes the library's device when the band ends, whatever the drawing threw.
-class StOpenDevice {
-public:
-    explicit StOpenDevice(SVexLib& library) : mLibrary(library) {}
-    ~StOpenDevice() { mLibrary.CloseDrawDevice(); }
-    StOpenDevice(const StOpenDevice&) = delete;
-    StOpenDevice& operator=(const StOpenDevice&) = delete;
-
-private:
-    SVexLib& mLibrary;
-};
-
 SVexLib& Library() {
     SVexLib* library = SVexLib::Library();
     if (library == nullptr) LException::Throw(paramErr);
