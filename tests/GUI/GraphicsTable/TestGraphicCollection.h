@@ -3,6 +3,7 @@
 // a graphic name, found for the sites of that name. It counts what it is asked and given back.
 
 #include "GUI/GraphicsTable/SGraphicCollection.h"
+#include "GUI/Sites/SSite.h"
 
 #include "Platform/Memory/MacMemory.h"
 
@@ -30,6 +31,13 @@ public:
     }
 
     SGraphicCollectionView* GetCategoryView() const override { return nullptr; }
+    SGraphicCollectionView* GetKeywordView() const override { return nullptr; }
+    SGraphicCollectionView* MakeTextItemsView(const SPanel&) const override { return nullptr; }
+    bool CanImportGraphicType(OSType, const HORef<MFileSpec>&) const override { return false; }
+    Handle LoadImportGraphic(SSite&, const FSSpec&, const char*) const override { return nullptr; }
+    bool CanTouchUpGraphic(const SSite&) const override { return false; }
+    void TouchUpGraphic(SSite&, const AEDesc&) override {}
+    bool SiteUsesFile(const SSite&, const FSSpec&) const override { return false; }
     void ResolveReference(SSite&, const AEDesc&) const override {}
     unsigned char* GetStatusDescriptor(unsigned char* text, const AEDesc&) const override {
         text[0] = 0;
@@ -72,6 +80,15 @@ public:
         const auto found = mThumbs.find(site->kind.miscGraphicName);
         return found != mThumbs.end() ? found->second : CGImageAutoRef();
     }
+    // Answers the thumbnail registered for the site's graphic name, noting the mapping asked.
+    CGImageAutoRef CacheCGGraphicThumb(SSite& site, Mapping mapping) const override {
+        cachedMappings.push_back(mapping);
+        const auto found = mCachedThumbs.find(site.MiscGraphicName());
+        return found != mCachedThumbs.end() ? found->second : CGImageAutoRef();
+    }
+    void AddCachedThumb(const std::string& graphicName, const CGImageAutoRef& image) {
+        mCachedThumbs[graphicName] = image;
+    }
     bool CompactCGThumbnailCache() override {
         ++compactions;
         return compacts;
@@ -88,6 +105,7 @@ public:
     mutable int finds = 0;
     mutable std::vector<Handle> released;
     mutable std::vector<CGImageRef> releasedImages;
+    mutable std::vector<Mapping> cachedMappings;
     int compactions = 0;
     bool compacts = true; // what the compaction answers
 
@@ -96,6 +114,7 @@ private:
     std::map<std::string, Handle> mData;
     std::map<std::string, CGImageAutoRef> mImages;
     std::map<std::string, CGImageAutoRef> mThumbs;
+    std::map<std::string, CGImageAutoRef> mCachedThumbs;
 };
 
 } // namespace GraphicsTest

@@ -34,6 +34,9 @@ public:
     SBMGraphicCollection(bool permanent, SGraphicCollectionView* view);
 
     SGraphicCollectionView* GetCategoryView() const override { return mView; }
+    // No keyword or text-item views here.
+    SGraphicCollectionView* GetKeywordView() const override { return nullptr; }
+    SGraphicCollectionView* MakeTextItemsView(const SPanel&) const override { return nullptr; }
     // The view's name; empty without a view.
     unsigned char* GetDescriptor(unsigned char* descriptor) const override;
 
@@ -47,16 +50,24 @@ public:
     unsigned char* GetStatusDescriptor(unsigned char* text, const AEDesc& reference) const override;
     Handle FindGraphic(Site* site) const override;
     bool ReleaseGraphic(Handle data, const Site* site) const override;
+    // Not yet importable: no file is taken and nothing is loaded.
+    bool CanImportGraphicType(OSType, const HORef<MFileSpec>&) const override { return false; }
+    Handle LoadImportGraphic(SSite&, const FSSpec&, const char*) const override { return nullptr; }
     // The target's ImportGraphic with the graphic's file and name; no target is thrown as
     // paramErr and a record without a file as fnfErr.
     void ExportGraphic(SSite& site, SGraphicCollection* target,
                        const AEDesc& reference) const override;
-    // Graphics are not deleted here.
+    // Graphics are not edited outside, nor tied to files, nor deleted here.
+    bool CanTouchUpGraphic(const SSite&) const override { return false; }
+    void TouchUpGraphic(SSite&, const AEDesc&) override {}
+    bool SiteUsesFile(const SSite&, const FSSpec&) const override { return false; }
     bool IsReferenceDeletable(const AEDesc&) const override { return false; }
     void DeleteReference(const AEDesc&) override {}
     CGImageAutoRef FindCGGraphic(Site* site) const override;
     bool ReleaseCGGraphic(CGImageRef image, const Site* site) const override;
     bool ReleaseCGGraphic(CGImageRef image) const override;
+    // No thumbnail is drawn and cached yet: empty.
+    CGImageAutoRef CacheCGGraphicThumb(SSite&, Mapping) const override { return {}; }
     CGImageAutoRef FindCGGraphicThumb(Site* site) const override;
     bool CompactCGThumbnailCache() override;
 
