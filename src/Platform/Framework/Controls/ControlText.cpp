@@ -52,6 +52,17 @@ std::string_view Of(ConstStr255Param text) {
                            : std::string_view(reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
+void ClipWithin(const Rect& rect) {
+    RgnHandle clip = NewRgn();
+    RgnHandle box = NewRgn();
+    GetClip(clip);
+    RectRgn(box, &rect);
+    SectRgn(clip, box, clip);
+    SetClip(clip);
+    DisposeRgn(box);
+    DisposeRgn(clip);
+}
+
 SInt16 Justification(SInt16 textTraitsID) {
     return UTextTraits::LoadTextTraits(textTraitsID).justification;
 }
@@ -67,15 +78,7 @@ void DrawLine(std::string_view text, const Rect& rect, SInt16 textTraitsID, SInt
         RGBColor grey{0x8000, 0x8000, 0x8000};
         RGBForeColor(&grey);
     }
-    // Clipped to the rectangle inside the clip already set.
-    RgnHandle clip = NewRgn();
-    RgnHandle box = NewRgn();
-    GetClip(clip);
-    RectRgn(box, &rect);
-    SectRgn(clip, box, clip);
-    SetClip(clip);
-    DisposeRgn(box);
-    DisposeRgn(clip);
+    ClipWithin(rect);
 
     const SInt16 count = SInt16(std::min<size_t>(text.size(), 255));
     const SInt16 width = TextWidth(text.data(), 0, count);

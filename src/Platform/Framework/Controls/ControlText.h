@@ -13,6 +13,8 @@ namespace ControlText {
 // not enabled. The port's text settings and colours are kept.
 void DrawLine(std::string_view text, const Rect& rect, SInt16 textTraitsID, SInt16 justification,
               bool enabled);
+// Narrows the port's clip to the rectangle inside the clip already set.
+void ClipWithin(const Rect& rect);
 // The justification of the text traits.
 SInt16 Justification(SInt16 textTraitsID);
 // The text of a length-byte string.

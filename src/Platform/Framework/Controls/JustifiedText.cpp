@@ -2,6 +2,7 @@
 
 #include "Platform/Fonts/LineBreak.h"
 #include "Platform/Fonts/PortText.h"
+#include "Platform/Framework/Controls/ControlText.h"
 #include "Platform/Framework/Panes/UTextTraits.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDRegions.h"
@@ -80,14 +81,7 @@ void DrawWithJustification(const char* text, SInt32 length, const Rect& rect,
     const std::vector<Line> lines = Layout(text, length, rect, justification);
     if (lines.empty()) return;
     StPenAndClip saved;
-    RgnHandle clip = NewRgn();
-    RgnHandle box = NewRgn();
-    GetClip(clip);
-    RectRgn(box, &rect);
-    SectRgn(clip, box, clip);
-    SetClip(clip);
-    DisposeRgn(box);
-    DisposeRgn(clip);
+    ControlText::ClipWithin(rect);
     for (const Line& line : lines) {
         if (line.length == 0) continue;
         MoveTo(line.h, line.baseline);
