@@ -12,6 +12,7 @@ struct OpaqueEventRef {
     UInt32 eventKind = 0;
     EventTime when = 0;
     UInt32 attributes = 0;
+    int count = 1;
     struct Parameter {
         EventParamType type;
         std::vector<UInt8> bytes;
@@ -27,12 +28,17 @@ EventTime GetCurrentEventTime() {
 OSStatus CreateEvent(CFAllocatorRef, UInt32 eventClass, UInt32 eventKind, EventTime when,
                      UInt32 attributes, EventRef* outEvent) {
     if (outEvent == nullptr) return paramErr;
-    *outEvent = new OpaqueEventRef{eventClass, eventKind, when, attributes, {}};
+    *outEvent = new OpaqueEventRef{eventClass, eventKind, when, attributes, 1, {}};
     return noErr;
 }
 
+EventRef RetainEvent(EventRef event) {
+    if (event != nullptr) ++event->count;
+    return event;
+}
+
 void ReleaseEvent(EventRef event) {
-    delete event;
+    if (event != nullptr && --event->count == 0) delete event;
 }
 
 UInt32 GetEventClass(EventRef event) {

@@ -6,6 +6,7 @@
 #include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Core/MacTypes.h"
 #include "Platform/CoreFoundation/CFBase.h"
+#include "Platform/Menus/MenuRecord.h"
 
 struct OpaqueEventRef;
 using EventRef = OpaqueEventRef*;
@@ -43,6 +44,8 @@ enum : UInt32 {
     kEventWindowBoundsChanged = 27,
     kEventWindowResizeStarted = 28,
     kEventWindowResizeCompleted = 29,
+    // A window's close box was clicked.
+    kEventWindowClose = 72,
     kEventWindowZoom = 75,
     kEventWindowContextualMenuSelect = 78,
     kEventClassMouse = 'mous',
@@ -53,6 +56,13 @@ enum : UInt32 {
     kEventMouseWheelMoved = 10,
     kEventClassControl = 'cntl',
     kEventControlHit = 1,
+    // Sent to a control of an interface-file window once its widget took a click (its value
+    // already changed), before the hit.
+    kEventControlClick = 13,
+    // Sent to a little-arrows control each time an arrow repeats while held (the part pressed).
+    kEventControlTrack = 51,
+    kEventClassCommand = 'cmds',
+    kEventCommandProcess = 1,
     kEventClassService = 'serv',
     kEventServicePaste = 2,
     kEventServiceGetTypes = 3,
@@ -70,6 +80,37 @@ enum : OSType {
     typeMouseWheelAxis = 'mwax',
     typeScrapRef = 'scrp',
     typeCFMutableArrayRef = 'cfma',
+    // A command event's direct object (an HICommand).
+    typeHICommand = 'hcmd',
+    kEventParamControlPart = 'cprt',
+    typeControlPartCode = 'cprt',
+    // Where a posted event goes (typeEventTargetRef); without it, to the application's target.
+    kEventParamPostTarget = 'ptrg',
+    typeEventTargetRef = 'etrg',
+};
+
+// The parts of little arrows.
+enum : SInt16 {
+    kControlUpButtonPart = 20,
+    kControlDownButtonPart = 21,
+};
+
+// A command's source.
+enum : UInt32 {
+    kHICommandFromMenu = 1,
+    kHICommandFromControl = 2,
+    kHICommandFromWindow = 4,
+};
+
+// A command event's direct object. A command of a popup's menu names the menu and the item;
+// one of a button carries the button's command id.
+struct HICommand {
+    UInt32 attributes;
+    UInt32 commandID;
+    struct {
+        MenuRef menuRef;
+        MenuItemIndex menuItemIndex;
+    } menu;
 };
 
 // The wheel's axis (typeMouseWheelAxis, 16 bits).
@@ -85,6 +126,8 @@ EventTime GetCurrentEventTime();
 // A new event with no parameters; paramErr without an out argument.
 OSStatus CreateEvent(CFAllocatorRef allocator, UInt32 eventClass, UInt32 eventKind, EventTime when,
                      UInt32 attributes, EventRef* outEvent);
+// Events are counted: the last release frees one.
+EventRef RetainEvent(EventRef event);
 void ReleaseEvent(EventRef event);
 UInt32 GetEventClass(EventRef event);
 UInt32 GetEventKind(EventRef event);

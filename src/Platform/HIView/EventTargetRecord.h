@@ -73,6 +73,10 @@ OSStatus ViewBehaviour(HIViewRef view, EventRef event);
 void ForgetHandlers(HIViewRef target);
 // The views of a window that goes (HIView.cpp).
 void FreeWindowViews(WindowRef window);
+// Whether the target still exists: the application's, a window's or a control's target, or a
+// view in a window's tree (IsLiveView, HIView.cpp).
+bool IsLiveTarget(HIViewRef target);
+bool IsLiveView(HIViewRef view);
 // Follows the windows from now on: their targets and views go with them, and what the screen
 // does to them reaches their targets' handlers. Once; later calls do nothing.
 void WatchWindows();

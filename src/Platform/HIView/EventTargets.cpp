@@ -149,6 +149,16 @@ void ForgetHandlers(HIViewRef target) {
         Installed().erase(entry.ref);
 }
 
+bool IsLiveTarget(HIViewRef target) {
+    if (target == nullptr) return false;
+    if (target == GetApplicationEventTarget()) return true;
+    for (const auto& entry : WindowTargets())
+        if (entry.second == target) return true;
+    for (const auto& entry : ControlTargets())
+        if (entry.second == target) return true;
+    return IsLiveView(target);
+}
+
 void WatchWindows() {
     static bool watching = false;
     if (watching) return;

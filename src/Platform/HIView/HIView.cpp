@@ -38,6 +38,13 @@ ClassRecord* FindClass(const std::string& id) {
 
 void SetTextViewText(HIViewRef view);
 
+bool HIViewContains(HIViewRef tree, HIViewRef view) {
+    if (tree == view) return true;
+    for (HIViewRef child : tree->children)
+        if (HIViewContains(child, view)) return true;
+    return false;
+}
+
 OSStatus SendSimple(HIViewRef view, UInt32 eventClass, UInt32 kind) {
     EventRef event = nullptr;
     CreateEvent(nullptr, eventClass, kind, GetCurrentEventTime(), 0, &event);
@@ -172,6 +179,12 @@ OSStatus ViewBehaviour(HIViewRef view, EventRef event) {
     }
     if (eventClass == kEventClassControl && kind == kEventControlInitialize) return noErr;
     return eventNotHandledErr;
+}
+
+bool IsLiveView(HIViewRef view) {
+    for (const auto& entry : Roots())
+        if (HIViewContains(entry.second, view)) return true;
+    return false;
 }
 
 void FreeWindowViews(WindowRef window) {

@@ -187,6 +187,27 @@ OSErr SetMenuItemModifiers(MenuRef menu, MenuItemIndex item, UInt8 modifiers) {
     return noErr;
 }
 
+OSErr SetMenuItemFontID(MenuRef menu, MenuItemIndex item, SInt16 fontID) {
+    if (Item(menu, item) == nullptr) return paramErr;
+    Modify(menu, item, [&](MenuItemRecord& r) { r.fontID = fontID; });
+    return noErr;
+}
+
+OSErr GetMenuItemFontID(MenuRef menu, MenuItemIndex item, SInt16* fontID) {
+    const MenuItemRecord* record = Item(menu, item);
+    if (record == nullptr || fontID == nullptr) return paramErr;
+    *fontID = record->fontID;
+    return noErr;
+}
+
+OSStatus CopyMenuItemTextAsCFString(MenuRef menu, MenuItemIndex item, CFStringRef* outString) {
+    const MenuItemRecord* record = Item(menu, item);
+    if (record == nullptr || outString == nullptr) return paramErr;
+    *outString =
+        CFStringCreateWithCString(nullptr, record->text.c_str(), kCFStringEncodingMacRoman);
+    return *outString != nullptr ? OSStatus(noErr) : OSStatus(memFullErr);
+}
+
 OSErr SetMenuItemHierarchicalID(MenuRef menu, MenuItemIndex item, MenuID hierID) {
     if (Item(menu, item) == nullptr) return paramErr;
     Modify(menu, item, [&](MenuItemRecord& r) {

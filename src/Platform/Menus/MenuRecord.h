@@ -2,8 +2,8 @@
 // A menu as the Menu Manager keeps it: our own record of the menu's id, title, enable state and
 // items. Every item keeps its text (Mac Roman), enable state, mark character, command key and
 // the modifiers its key takes besides Command, text style, icon number and the id of its
-// submenu. A change bumps the record's generation, so the GTK menus built from it know when to
-// be rebuilt.
+// submenu, and the font family it is shown in. A change bumps the record's generation, so the GTK
+// menus built from it know when to be rebuilt.
 
 #include "Platform/Core/MacTypes.h"
 #include "Platform/QuickDraw/QDText.h"
@@ -36,6 +36,7 @@ struct MenuItemRecord {
     Style style = normal;
     UInt8 icon = 0;       // the icon number, 0 for none
     SInt16 submenuID = 0; // with command hMenuCmd: the id of the submenu
+    SInt16 fontID = 0;    // the font family the item is shown in, 0 for the menu's own
 };
 
 struct OpaqueMenuRef {

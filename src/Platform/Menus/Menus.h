@@ -15,6 +15,7 @@
 // beginning with '-' is a divider and is disabled. Set and get item text take text literally.
 
 #include "Platform/Core/MacEvents.h"
+#include "Platform/CoreFoundation/CFString.h"
 #include "Platform/Menus/MenuRecord.h"
 
 // Menus made and disposed of.
@@ -59,6 +60,13 @@ OSErr SetMenuItemModifiers(MenuRef menu, MenuItemIndex item, UInt8 modifiers);
 // The submenu of an item: the command key becomes hMenuCmd (0 takes the submenu away).
 OSErr SetMenuItemHierarchicalID(MenuRef menu, MenuItemIndex item, MenuID hierID);
 OSErr GetMenuItemHierarchicalID(MenuRef menu, MenuItemIndex item, MenuID* hierID);
+// The font family an item's text is shown in (0: the menu's own font); paramErr for an item
+// that is not there.
+OSErr SetMenuItemFontID(MenuRef menu, MenuItemIndex item, SInt16 fontID);
+OSErr GetMenuItemFontID(MenuRef menu, MenuItemIndex item, SInt16* fontID);
+// A new string of the item's text (Mac Roman); paramErr for an item that is not there or a null
+// result.
+OSStatus CopyMenuItemTextAsCFString(MenuRef menu, MenuItemIndex item, CFStringRef* outString);
 // Item 0 is the whole menu.
 Boolean IsMenuItemEnabled(MenuRef menu, MenuItemIndex item);
 void EnableMenuItem(MenuRef menu, MenuItemIndex item);
