@@ -18,7 +18,7 @@ SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 TOOLKIT = re.compile(
     r"^(gtk/|gdk/|gdk-pixbuf/|glib|gio/|gobject/|cairo|pixman|fontconfig/|ft2build\.h|freetype/"
-    r"|lcms2|jpeglib\.h|jerror\.h|png\.h|pngconf\.h|libxml/|cups/|pango|harfbuzz/|hb\.h|X11/)"
+    r"|lcms2|jpeglib\.h|jerror\.h|png\.h|pngconf\.h|libxml/|cups/|pango|harfbuzz/|hb\.h|X11/|poppler)"
 )
 TOOLKIT_TREES = ("src/Platform/", "tests/Platform/")
 

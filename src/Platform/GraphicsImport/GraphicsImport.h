@@ -2,7 +2,8 @@
 // Graphics importers: picture files (JPEG, PNG, GIF, TIFF, BMP and whatever else GdkPixbuf
 // reads) described from their header and drawn into a graphics world. The header gives the size
 // without decoding; drawing decodes the whole file first, so that a file that turns out damaged
-// leaves the world as it was.
+// leaves the world as it was. PDF documents are described by their first page at 72 pixels per
+// inch; they are not drawn (codecErr).
 
 #include "Platform/Files/FileRecords.h"
 #include "Platform/QuickDraw/QDScreens.h"
@@ -15,7 +16,7 @@ using CodecType = OSType;
 
 struct ImageDescription {
     SInt32 idSize;
-    CodecType cType; // the file's kind: 'jpeg', 'png ', 'gif ', 'tiff', 'bmp ', or '????'
+    CodecType cType; // the file's kind: 'jpeg', 'png ', 'gif ', 'tiff', 'bmp ', 'pdf ' or '????'
     SInt32 resvd1;
     SInt16 resvd2;
     SInt16 dataRefIndex;

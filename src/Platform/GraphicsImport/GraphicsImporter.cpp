@@ -1,5 +1,6 @@
 #include "Platform/GraphicsImport/GraphicsImport.h"
 
+#include "Platform/GraphicsImport/PDFPages.h"
 #include "Platform/GraphicsImport/PictureStreams.h"
 
 #include "Platform/Core/MacErrors.h"
@@ -33,11 +34,9 @@ struct Kind {
     CodecType type;
 };
 
-constexpr Kind kKinds[] = {{"jpeg", FourCC("jpeg")},
-                           {"png", FourCC("png ")},
-                           {"gif", FourCC("gif ")},
-                           {"tiff", FourCC("tiff")},
-                           {"bmp", FourCC("bmp ")}};
+constexpr Kind kKinds[] = {{"jpeg", FourCC("jpeg")}, {"png", FourCC("png ")},
+                           {"gif", FourCC("gif ")},  {"tiff", FourCC("tiff")},
+                           {"bmp", FourCC("bmp ")},  {"pdf", FourCC("pdf ")}};
 
 CodecType TypeOf(const std::string& format) {
     for (const Kind& k : kKinds)
@@ -109,13 +108,17 @@ OSErr GetGraphicsImporterForFile(const FSSpec* theFile, ComponentInstance* gi) {
     if (theFile == nullptr || !PathOf(theFile, &path)) return fnfErr;
     int width = 0, height = 0;
     GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &width, &height);
-    if (format == nullptr || width <= 0 || height <= 0) return cantFindHandler;
-    gchar* name = gdk_pixbuf_format_get_name(format);
-    auto* importer =
-        new GraphicsImporter{path, name != nullptr ? name : "", width, height, nullptr};
-    g_free(name);
-    *gi = importer;
-    return noErr;
+    if (format != nullptr && width > 0 && height > 0) {
+        gchar* name = gdk_pixbuf_format_get_name(format);
+        *gi = new GraphicsImporter{path, name != nullptr ? name : "", width, height, nullptr};
+        g_free(name);
+        return noErr;
+    }
+    if (PDFFirstPageSize(path, &width, &height)) {
+        *gi = new GraphicsImporter{path, "pdf", width, height, nullptr};
+        return noErr;
+    }
+    return cantFindHandler;
 }
 
 ComponentResult GraphicsImportGetImageDescription(GraphicsImportComponent ci,
