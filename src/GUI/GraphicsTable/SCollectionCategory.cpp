@@ -11,10 +11,8 @@ void SCollectionCategory::AddSubNode(SCollectionNode* node) {
     NodeList& list =
         dynamic_cast<SCollectionCategory*>(node) != nullptr ? mSubCategories : mSubResources;
     const std::unique_ptr<Compare> compare(node->GetSortCompare());
-    const auto before = [&compare](SCollectionNode* a, SCollectionNode* b) {
-        return compare->compare(a, b);
-    };
-    list.insert(std::lower_bound(list.begin(), list.end(), node, before), node);
+    list.insert(std::lower_bound(list.begin(), list.end(), node, DelegatedCompare(compare.get())),
+                node);
 }
 
 void SCollectionCategory::RemoveSubNode(SCollectionNode* node) {
@@ -52,9 +50,7 @@ SCollectionCategory::NodeList::const_iterator Named(const SCollectionCategory::N
     SNamedCollectionNode probe(name);
     SCollectionNode* const key = &probe;
     const std::unique_ptr<SCollectionNode::Compare> compare(list.front()->GetSortCompare());
-    const auto before = [&compare](SCollectionNode* a, SCollectionNode* b) {
-        return compare->compare(a, b);
-    };
+    const SCollectionCategory::DelegatedCompare before(compare.get());
     const auto found = std::lower_bound(list.begin(), list.end(), key, before);
     if (found == list.end() || before(key, *found)) return list.end();
     return found;

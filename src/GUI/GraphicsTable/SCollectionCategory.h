@@ -12,6 +12,19 @@ class SCollectionCategory : public SCollectionNode {
 public:
     using NodeList = std::vector<SCollectionNode*>;
 
+    // A comparator whose class is chosen at run time, as the standard algorithms take it by
+    // value: the call goes to the node comparator it points to (not owned).
+    class DelegatedCompare {
+    public:
+        explicit DelegatedCompare(const Compare* compare) : mCompare(compare) {}
+        bool operator()(SCollectionNode* const& a, SCollectionNode* const& b) const {
+            return mCompare->compare(a, b);
+        }
+
+    private:
+        const Compare* mCompare;
+    };
+
     explicit SCollectionCategory(bool canHaveSubCategories)
         : mCanHaveSubCategories(canHaveSubCategories) {}
 

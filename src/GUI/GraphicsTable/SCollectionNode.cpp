@@ -1,5 +1,7 @@
 #include "GUI/GraphicsTable/SCollectionNode.h"
 
+#include "GUI/GraphicsTable/SCollectionNodeModelObject.h"
+
 #include "GUI/Application/ReportError/CReportError.h"
 
 #include "Platform/Text/TextUtils.h"
@@ -85,4 +87,8 @@ unsigned char* SCollectionNode::GetDescriptorForLayoutSort(unsigned char* descri
 bool SCollectionNode::IsChildLocked() const {
     return std::any_of(mSubNodes.begin(), mSubNodes.end(),
                        [](const SCollectionNode* node) { return node->IsLocked(); });
+}
+
+LModelObject* SCollectionNode::MakeModelObject(LModelObject* superModel) {
+    return new SCollectionNodeModelObject(superModel, this, cCollectionNode);
 }

@@ -9,6 +9,7 @@
 #include "Toolbox/Includes/HORef.h"
 #include "Toolbox/MIconSuite.h"
 
+class LModelObject;
 class MAERecord;
 
 #include <cstddef>
@@ -81,6 +82,9 @@ public:
     virtual void RemoveLock() {
         if (mLockCount > 0) --mLockCount;
     }
+
+    // A new scripting object of the node ("cClN") under the super model, which owns it.
+    virtual LModelObject* MakeModelObject(LModelObject* superModel);
 
 private:
     SCollectionNode* mSuperNode = nullptr;

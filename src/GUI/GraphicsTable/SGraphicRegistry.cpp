@@ -119,6 +119,15 @@ CGImageAutoRef SGraphicRegistry::FindCGGraphicThumb(Site* site) const {
     return found;
 }
 
+CGImageAutoRef SGraphicRegistry::CacheCGGraphicThumb(SSite& site, Mapping mapping) const {
+    CGImageAutoRef made;
+    AnyCollection(*this, [&](const SGraphicCollection& collection) {
+        made = collection.CacheCGGraphicThumb(site, mapping);
+        return made.Get() != nullptr;
+    });
+    return made;
+}
+
 SGraphicCollection* SGraphicRegistry::FindGraphicCollection(Site* site) const {
     const SGraphicCollection* owner = nullptr;
     AnyCollection(*this, [&](const SGraphicCollection& collection) {

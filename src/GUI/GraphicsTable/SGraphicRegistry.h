@@ -38,6 +38,8 @@ public:
     virtual Handle FindGraphic(Site* site) const;
     virtual CGImageAutoRef FindCGGraphic(Site* site) const;
     virtual CGImageAutoRef FindCGGraphicThumb(Site* site) const;
+    // The first thumbnail a collection draws and caches for the site under the mapping.
+    virtual CGImageAutoRef CacheCGGraphicThumb(SSite& site, Mapping mapping) const;
     // True when a collection took it back, or when there is nothing to give back.
     virtual bool ReleaseGraphic(Handle data, const Site* site) const;
     virtual bool ReleaseCGGraphic(CGImageRef image, const Site* site) const;

@@ -1,16 +1,19 @@
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 
+#include "GUI/GraphicsTable/SCollectionNodeModelObject.h"
 #include "GUI/GraphicsTable/TestGraphicCollection.h"
 
 #include "GUI/Sites/SVexStruct.h"
 
 #include "Platform/Framework/LListener.h"
+#include "Platform/Framework/StAEDescriptor.h"
 #include "Platform/Quartz/CGColorSpace.h"
 #include "Platform/Quartz/OnePixelImage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -222,6 +225,93 @@ TEST_F(GraphicRegistry, FindsTheOwningCollectionThumbnailsAndCompactsInOrder) {
     second->compacts = false;
     EXPECT_FALSE(registry->CompactCGGraphicCache());
     EXPECT_EQ(second->compactions, 1);
+}
+
+// Every lookup of the protocol: of two collections that know a graphic the one that joined first
+// answers; a graphic only the second knows comes from the second; the thumbnail drawn for the
+// site is asked with the caller's mapping.
+TEST_F(GraphicRegistry, EveryLookupIsAnsweredByTheFirstCollectionThatKnowsTheGraphic) {
+    auto* second = new TestGraphicCollection("second", false);
+    second->SetSuperNode(registry.get());
+    const Mapping mapping = {{1, 2, 30, 40}, {}};
+    using Add = std::function<const void*(TestGraphicCollection&, const std::string&)>;
+    using Ask = std::function<const void*(Site&)>;
+    auto image =
+        [](void (TestGraphicCollection::*add)(const std::string&, const CGImageAutoRef&)) -> Add {
+        return [add](TestGraphicCollection& collection, const std::string& name) {
+            const CGImageAutoRef made = NewImage();
+            (collection.*add)(name, made);
+            return static_cast<const void*>(made.Get());
+        };
+    };
+    struct Case {
+        const char* lookup;
+        Add add;
+        Ask ask;
+    };
+    const Case cases[] = {
+        {"FindGraphic",
+         [](TestGraphicCollection& collection, const std::string& name) {
+             Handle data = NewData(1);
+             collection.AddGraphic(name, data);
+             return static_cast<const void*>(data);
+         },
+         [this](Site& site) { return static_cast<const void*>(registry->FindGraphic(&site)); }},
+        {"FindCGGraphic", image(&TestGraphicCollection::AddImage),
+         [this](Site& site) {
+             return static_cast<const void*>(registry->FindCGGraphic(&site).Get());
+         }},
+        {"FindCGGraphicThumb", image(&TestGraphicCollection::AddThumb),
+         [this](Site& site) {
+             return static_cast<const void*>(registry->FindCGGraphicThumb(&site).Get());
+         }},
+        {"CacheCGGraphicThumb", image(&TestGraphicCollection::AddCachedThumb),
+         [this, &mapping](Site& site) {
+             SSite drawn(site, nullptr);
+             return static_cast<const void*>(registry->CacheCGGraphicThumb(drawn, mapping).Get());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lookup);
+        const std::string both = std::string(c.lookup) + " both";
+        const std::string onlySecond = std::string(c.lookup) + " second";
+        const void* fromFirst = c.add(*first, both);
+        const void* fromSecond = c.add(*second, both);
+        const void* secondOnly = c.add(*second, onlySecond);
+        ASSERT_NE(fromFirst, fromSecond);
+        Site bothSite = NamedSite(both.c_str());
+        Site secondSite = NamedSite(onlySecond.c_str());
+        Site unknown = NamedSite("unknown");
+        EXPECT_EQ(c.ask(bothSite), fromFirst);
+        EXPECT_EQ(c.ask(secondSite), secondOnly);
+        EXPECT_EQ(c.ask(unknown), nullptr);
+    }
+    ASSERT_FALSE(second->cachedMappings.empty());
+    for (const Mapping& asked : second->cachedMappings)
+        EXPECT_EQ(std::memcmp(&asked, &mapping, sizeof mapping), 0);
+    EXPECT_EQ(first->cachedMappings.size(), 3u) << "the first collection is asked each time";
+    EXPECT_EQ(second->cachedMappings.size(), 2u) << "not asked once the first answered";
+}
+
+// Scripts see the registry as a catalogue node whose elements are its collections in the order
+// they joined.
+TEST_F(GraphicRegistry, IsAScriptingObjectOfItsCollections) {
+    auto* second = new TestGraphicCollection("second", false);
+    second->SetSuperNode(registry.get());
+    const std::unique_ptr<LModelObject> object(registry->MakeModelObject(nullptr));
+    EXPECT_EQ(object->GetModelKind(), cCollectionNode);
+    EXPECT_EQ(object->CountSubModels(cCollectionNode), 2);
+    std::vector<std::string> names;
+    for (SInt32 position : {1, 2}) {
+        StAEDescriptor token, name;
+        object->GetSubModelByPosition(cCollectionNode, position, token);
+        LModelObject::GetModelFromToken(token)->GetAEProperty(pName, StAEDescriptor(), name);
+        std::string text(size_t(AEGetDescDataSize(&name)), '\0');
+        AEGetDescData(&name, text.data(), Size(text.size()));
+        names.push_back(text);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "second"}));
+    LModelObject::FinalizeLazies();
 }
 
 } // namespace
