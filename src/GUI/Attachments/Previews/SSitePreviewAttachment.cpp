@@ -122,10 +122,10 @@ CGImageAutoRef SSitePreviewAttachment::BuildCGThumbnail(SInt16 size, HORef<SSite
             if (image.Get() != nullptr) return image;
             CReportError::ReportError(kLogSource, kNoGraphicThumbnailLine);
         }
-        // The registry's thumbnail caches make none of their own yet: a graphic whose thumbnail
-        // the registry does not have gives the empty image.
+        // A thumbnail the registry does not have yet is drawn under the mapping and cached.
         Site record = site->GetSite();
         image = registry->FindCGGraphicThumb(&record);
+        if (image.Get() == nullptr) image = registry->CacheCGGraphicThumb(*site, mapping);
     } catch (const LException& e) {
         CReportError::ReportError(kLogSource, int(e.GetErrorCode()));
     } catch (int code) {

@@ -288,6 +288,7 @@ struct GraphicThumbCase {
     UInt16 category;
     bool registered;
     bool logged;
+    bool drawn = false; // the collection draws and caches one when it has none yet
 };
 
 void PrintTo(const GraphicThumbCase& c, std::ostream* os) {
@@ -303,14 +304,23 @@ TEST_P(SiteGraphicThumbnail, IsTheRegistrysOrEmpty) {
     auto* collection = new GraphicsTest::TestGraphicCollection;
     const CGImageAutoRef thumb(NewOnePixelImage(), false);
     if (c.registered) collection->AddThumb("Rose", thumb);
+    const CGImageAutoRef drawn(NewOnePixelImage(), false);
+    if (c.drawn) collection->AddCachedThumb("Rose", drawn);
     const SGraphicRegistry registry(collection);
 
     HORef<SSite> site = SitesTest::NewSite(kGraphicSite);
     std::strcpy(site->GetSite().kind.miscGraphicName, "Rose");
     site->SetMiscGraphicCategory(c.category);
     const CGImageAutoRef image = SSitePreviewAttachment::BuildCGThumbnail(64, site, 32);
-    EXPECT_EQ(image.Get(), c.registered ? thumb.Get() : nullptr);
+    EXPECT_EQ(image.Get(), c.registered ? thumb.Get() : c.drawn ? drawn.Get() : nullptr);
     EXPECT_TRUE(site->GetSite().isThumbnail);
+    // Drawn only when none was cached, under the mapping of the thumbnail's square.
+    ASSERT_EQ(collection->cachedMappings.size(), c.registered ? 0u : 1u);
+    if (!c.registered) {
+        Mapping expected{};
+        SSitePreviewAttachment::MakeSiteMapping(expected, site, {0, 0, 64, 64}, nullptr);
+        EXPECT_EQ(std::memcmp(&collection->cachedMappings[0], &expected, sizeof expected), 0);
+    }
     EXPECT_EQ(log.Text().find("SSitePreviewAttachment, Line 195:") != std::string::npos, c.logged)
         << log.Text();
 }
@@ -321,7 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GraphicThumbCase{"clip_art_not_registered", 242, false, true},
                     GraphicThumbCase{"photo_not_registered", 246, false, true},
                     GraphicThumbCase{"other_registered", 100, true, false},
-                    GraphicThumbCase{"other_not_registered", 100, false, false}),
+                    GraphicThumbCase{"other_not_registered", 100, false, false},
+                    GraphicThumbCase{"clip_art_drawn", 242, false, true, true},
+                    GraphicThumbCase{"other_drawn", 100, false, false, true}),
     DescribedCaseName());
 
 TEST(SiteGraphicThumbnailWithoutRegistry, IsEmptyAndLogged) {
