@@ -3,6 +3,8 @@
 #include "Platform/CoreFoundation/CFObject.h"
 #include "Platform/Text/MacRoman.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -103,6 +105,22 @@ CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar* characte
 
 CFIndex CFStringGetLength(CFStringRef text) {
     return text != nullptr ? CFIndex(text->characters.size()) : 0;
+}
+
+SInt32 CFStringGetIntValue(CFStringRef text) {
+    if (text == nullptr) return 0;
+    const std::u16string& c = text->characters;
+    size_t i = 0;
+    while (i < c.size() && (c[i] == ' ' || (c[i] >= '\t' && c[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < c.size() && (c[i] == '+' || c[i] == '-')) negative = c[i++] == '-';
+    constexpr SInt64 kLimit = SInt64(INT32_MAX) + 1;
+    SInt64 value = 0;
+    for (; i < c.size() && c[i] >= '0' && c[i] <= '9'; ++i)
+        value = std::min(value * 10 + (c[i] - '0'), kLimit);
+    if (negative) return SInt32(-value);
+    return SInt32(std::min(value, SInt64(INT32_MAX)));
 }
 
 void CFStringGetCharacters(CFStringRef text, CFRange range, UniChar* buffer) {

@@ -25,6 +25,9 @@ void CFStringGetCharacters(CFStringRef text, CFRange range, UniChar* buffer);
 // False when a character has no form in the encoding or the text and its NUL do not fit.
 Boolean CFStringGetCString(CFStringRef text, char* buffer, CFIndex bufferSize,
                            CFStringEncoding encoding);
+// The number the string begins with, after white space: an optional sign and decimal digits,
+// pinned to the range of SInt32; 0 when it begins with no number (and for null).
+SInt32 CFStringGetIntValue(CFStringRef text);
 // The parts between the separators, as an array of strings (one part without a separator).
 CFArrayRef CFStringCreateArrayBySeparatingStrings(CFAllocatorRef allocator, CFStringRef text,
                                                   CFStringRef separator);

@@ -92,6 +92,13 @@ OSStatus FMGetFontFromFontFamilyInstance(FMFontFamily family, FMFontStyle style,
     return noErr;
 }
 
+OSStatus FMGetFontFamilyInstanceFromFont(FMFont font, FMFontFamily* family, FMFontStyle* style) {
+    if (FaceOf(font) == nullptr) return kFMInvalidFontErr;
+    if (family != nullptr) *family = FMFontFamily(font >> 16);
+    if (style != nullptr) *style = FMFontStyle(font & (bold | italic));
+    return noErr;
+}
+
 OSStatus FMGetFontTableDirectory(FMFont font, ByteOffset offset, ByteCount bufferSize, void* buffer,
                                  ByteCount* actualSize) {
     FontFace* face = FaceOf(font);

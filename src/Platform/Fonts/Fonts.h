@@ -48,6 +48,9 @@ void GetFontName(SInt16 familyID, Str255 name);
 // font has itself.
 OSStatus FMGetFontFromFontFamilyInstance(FMFontFamily family, FMFontStyle style, FMFont* font,
                                          FMFontStyle* intrinsicStyle);
+// The family and style a font draws (the inverse of the call above); kFMInvalidFontErr for a
+// font that does not exist.
+OSStatus FMGetFontFamilyInstanceFromFont(FMFont font, FMFontFamily* family, FMFontStyle* style);
 // The font's table directory (its offset table and table records), or one table, from offset
 // on: without a buffer *actualSize receives the whole size; with one, as many bytes as fit are
 // copied and *actualSize receives their number. kFMFontTableAccessErr when the font has no such

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,6 +89,24 @@ TEST(CFString, SeparatesAtEverySeparator) {
         CFRelease(parts);
     }
     CFRelease(dot);
+}
+
+TEST(CFString, IntValueIsTheLeadingNumberPinnedToThirtyTwoBits) {
+    const std::pair<const char*, SInt32> cases[] = {{"14", 14},
+                                                    {"65537", 65537},
+                                                    {"  -12x", -12},
+                                                    {"+7", 7},
+                                                    {"", 0},
+                                                    {"abc", 0},
+                                                    {"3000000000", INT32_MAX},
+                                                    {"-3000000000", INT32_MIN},
+                                                    {"99999999999999999999999", INT32_MAX}};
+    for (const auto& [text, value] : cases) {
+        CFStringRef string = CFStringCreateFromUTF8(text);
+        EXPECT_EQ(CFStringGetIntValue(string), value) << text;
+        CFRelease(string);
+    }
+    EXPECT_EQ(CFStringGetIntValue(nullptr), 0);
 }
 
 TEST(CFArray, HoldsItsValuesUntilReleased) {

@@ -87,6 +87,22 @@ TEST(Fonts, StylesChooseTheFamilysFonts) {
               kFMInvalidFontFamilyErr);
 }
 
+TEST(Fonts, AFontGivesBackItsFamilyAndStyle) {
+    const SInt16 dejaVu = Family("DejaVu Sans");
+    for (const FMFontStyle style : {FMFontStyle(normal), FMFontStyle(bold | italic)}) {
+        FMFont font = 0;
+        ASSERT_EQ(FMGetFontFromFontFamilyInstance(dejaVu, style, &font, nullptr), noErr);
+        FMFontFamily family = 0;
+        FMFontStyle back = -1;
+        ASSERT_EQ(FMGetFontFamilyInstanceFromFont(font, &family, &back), noErr);
+        EXPECT_EQ(family, dejaVu);
+        EXPECT_EQ(back, style);
+    }
+    FMFontFamily family = 0;
+    EXPECT_EQ(FMGetFontFamilyInstanceFromFont(FMFont(12345) << 16, &family, nullptr),
+              kFMInvalidFontErr);
+}
+
 TEST(Fonts, TheIteratorGivesEachFaceOnceInTheStyleItHas) {
     FMFontIterator iterator;
     ASSERT_EQ(FMCreateFontIterator(nullptr, nullptr, 0, &iterator), noErr);
