@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* kOwnWindowKey = "bm-own-window";
+constexpr const char* kWidgetWindowKey = "bm-widget-window";
 // Ticks of a double click and of the caret's blink without a display.
 constexpr UInt32 kDefaultDoubleClickTicks = 30;
 constexpr UInt32 kDefaultCaretTicks = 32;
@@ -118,13 +119,24 @@ GdkWindow* Toplevel(GdkWindow* window) {
     return window != nullptr ? gdk_window_get_toplevel(window) : nullptr;
 }
 
+bool IsWidgetWindow(GdkWindow* window) {
+    gpointer widget = nullptr;
+    gdk_window_get_user_data(Toplevel(window), &widget);
+    return widget != nullptr && GTK_IS_WIDGET(widget) &&
+           g_object_get_data(G_OBJECT(widget), kWidgetWindowKey) != nullptr;
+}
+
 void HandleGdkEvent(GdkEvent* event, gpointer) {
     GdkWindow* window = event->any.window;
     if (event->type == GDK_DESTROY) {
         if (Focused().erase(window) != 0) sFocusChanged = true;
         EventsInputMethod::Forget(window);
     }
-    if (EventsGdkIsOwnWindow(window)) {
+    const bool keys = event->type == GDK_KEY_PRESS || event->type == GDK_KEY_RELEASE;
+    const bool buttons = event->type == GDK_BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE;
+    if ((keys || buttons) && EventsGdkIsOwnWindow(window) && IsWidgetWindow(window)) {
+        EventsSetModifiers(ModifiersOf(keys ? event->key.state : event->button.state));
+    } else if (EventsGdkIsOwnWindow(window)) {
         EventRecord record{};
         switch (event->type) {
         case GDK_BUTTON_PRESS:
@@ -220,6 +232,10 @@ bool EventsGdkActive() {
 
 void EventsGdkMarkOwnWindow(GtkWidget* toplevel) {
     g_object_set_data(G_OBJECT(toplevel), kOwnWindowKey, GINT_TO_POINTER(1));
+}
+
+void EventsGdkMarkWidgetWindow(GtkWidget* toplevel) {
+    g_object_set_data(G_OBJECT(toplevel), kWidgetWindowKey, GINT_TO_POINTER(1));
 }
 
 void EventsGdkForgetWindow(GtkWidget* toplevel) {

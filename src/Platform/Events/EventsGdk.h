@@ -22,6 +22,9 @@ void EventsGdkReadKeyboardState();
 void EventsGdkReadPointerState();
 // Marks a toplevel as one of the program's own, whose events reach the queue.
 void EventsGdkMarkOwnWindow(GtkWidget* toplevel);
+// Marks an own toplevel whose widgets take its clicks and keys themselves: they reach GTK only,
+// never the queue (the modifiers they carry are still followed).
+void EventsGdkMarkWidgetWindow(GtkWidget* toplevel);
 // The toplevel is going: it no longer holds the focus.
 void EventsGdkForgetWindow(GtkWidget* toplevel);
 // Whether the GDK window belongs to one of the program's own toplevels.

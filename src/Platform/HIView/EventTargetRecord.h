@@ -24,9 +24,12 @@ struct ClassRecord {
     HandlerEntry handler;
 };
 
-enum class Kind { Root, Content, Scroll, Custom, Window, Application, Control };
+// Widget: a control of an interface file's window, bound to the file's widget.
+enum class Kind { Root, Content, Scroll, Custom, Window, Application, Control, Widget };
 
 } // namespace EventTargetRecord
+
+struct NibControl;
 
 struct OpaqueHIViewRef {
     EventTargetRecord::Kind kind = EventTargetRecord::Kind::Custom;
@@ -52,6 +55,16 @@ struct OpaqueHIViewRef {
     // meanwhile (the target then goes when the last of them is done).
     int running = 0;
     bool released = false;
+    // The Control Manager's state of the view: its value within its bounds, whether it is
+    // enabled, its command id and the part that has the keyboard focus (0: none).
+    SInt32 value = 0;
+    SInt32 minimum = 0;
+    SInt32 maximum = 0;
+    bool enabled = true;
+    UInt32 command = 0;
+    SInt16 focusPart = 0;
+    // A control of an interface file's window: its kind and widgets (NibControlRecord.h).
+    NibControl* nib = nullptr;
 };
 
 struct OpaqueEventHandlerCallRef {
@@ -69,6 +82,9 @@ namespace EventTargetRecord {
 OSStatus Dispatch(HIViewRef target, EventRef event, size_t start);
 // What a view does with an event no handler took (HIView.cpp).
 OSStatus ViewBehaviour(HIViewRef view, EventRef event);
+// Sends the view an event of the class and kind with the view as direct object (typeControlRef)
+// and, when not 0, the part (kEventParamControlPart); the handlers' answer.
+OSStatus SendControlEvent(HIViewRef view, UInt32 eventClass, UInt32 kind, SInt16 part = 0);
 // The target's handlers can no longer be removed by their references (the target goes).
 void ForgetHandlers(HIViewRef target);
 // The views of a window that goes (HIView.cpp).

@@ -67,8 +67,16 @@ OSStatus Unhandled(HIViewRef target, EventRef event) {
     case Kind::Control:
         return eventNotHandledErr;
     default:
-        return EventTargetRecord::ViewBehaviour(target, event);
+        break;
     }
+    const OSStatus status = EventTargetRecord::ViewBehaviour(target, event);
+    if (status != eventNotHandledErr || GetEventClass(event) != kEventClassCommand) return status;
+    // A command goes on from a view to the views it sits in, then to its window.
+    if (target->parent != nullptr) return EventTargetRecord::Dispatch(target->parent, event, 0);
+    if (target->kind == Kind::Root && target->window != nullptr)
+        if (EventTargetRef window = GetWindowEventTarget(target->window))
+            return EventTargetRecord::Dispatch(window, event, 0);
+    return status;
 }
 
 void DisposingWindow(WindowRef window) {

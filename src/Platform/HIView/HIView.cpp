@@ -2,6 +2,7 @@
 
 #include "Platform/Core/MacErrors.h"
 #include "Platform/HIView/EventTargetRecord.h"
+#include "Platform/HIView/NibControlRecord.h"
 #include "Platform/Windows/WindowsGtk.h"
 
 #include <gtk/gtk.h>
@@ -46,12 +47,7 @@ bool HIViewContains(HIViewRef tree, HIViewRef view) {
 }
 
 OSStatus SendSimple(HIViewRef view, UInt32 eventClass, UInt32 kind) {
-    EventRef event = nullptr;
-    CreateEvent(nullptr, eventClass, kind, GetCurrentEventTime(), 0, &event);
-    SetEventParameter(event, kEventParamDirectObject, typeControlRef, sizeof view, &view);
-    const OSStatus status = Dispatch(view, event, 0);
-    ReleaseEvent(event);
-    return status;
+    return EventTargetRecord::SendControlEvent(view, eventClass, kind);
 }
 
 // ---- the display side
@@ -144,6 +140,7 @@ void FreeView(HIViewRef view) {
         FreeView(child);
     if (view->kind == ViewKind::Custom)
         SendSimple(view, kEventClassHIObject, kEventHIObjectDestruct);
+    NibControls::Free(view);
     if (view->boundsSource != 0) g_source_remove(view->boundsSource);
     if (view->widget != nullptr) {
         g_signal_handlers_disconnect_by_data(view->widget, view);
@@ -179,6 +176,17 @@ OSStatus ViewBehaviour(HIViewRef view, EventRef event) {
     }
     if (eventClass == kEventClassControl && kind == kEventControlInitialize) return noErr;
     return eventNotHandledErr;
+}
+
+OSStatus SendControlEvent(HIViewRef view, UInt32 eventClass, UInt32 kind, SInt16 part) {
+    EventRef event = nullptr;
+    CreateEvent(nullptr, eventClass, kind, GetCurrentEventTime(), 0, &event);
+    SetEventParameter(event, kEventParamDirectObject, typeControlRef, sizeof view, &view);
+    if (part != 0)
+        SetEventParameter(event, kEventParamControlPart, typeControlPartCode, sizeof part, &part);
+    const OSStatus status = Dispatch(view, event, 0);
+    ReleaseEvent(event);
+    return status;
 }
 
 bool IsLiveView(HIViewRef view) {

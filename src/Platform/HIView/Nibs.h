@@ -36,9 +36,10 @@
 // Other widgets are laid out as the file has them and are no controls.
 //
 // A view of a registered class (HIObjectRegisterSubclass) stands in the file as a GtkDrawingArea
-// whose builder id is "hiobject:<class id>:<signature>:<id>" (the class id may hold dots, not
-// colons): the view is made with HIObjectCreate under that class id, given the ControlID and
-// the drawing area as its widget, in the area's place.
+// placeholder whose builder id is "hiobject:<class id>:<signature>:<id>" (the class id may hold
+// dots, not colons): the view is made with HIObjectCreate under that class id (the empty
+// initialise event), given the ControlID, and its widget takes the placeholder's place in its
+// container (packing, size request, expansion, alignment, margins and visibility).
 
 #include "Platform/CoreFoundation/CFString.h"
 #include "Platform/HIView/HIView.h"
