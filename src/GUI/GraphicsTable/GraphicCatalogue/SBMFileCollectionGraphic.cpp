@@ -3,6 +3,9 @@
 #include "GUI/GraphicsTable/GraphicCatalogue/GraphicFormats.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SystemIcons.h"
 
+#include "GUI/FileCommands/PictureImport/VextypeImport.h"
+#include "Platform/Memory/MacMemory.h"
+
 #include <cstring>
 #include <strings.h>
 
@@ -44,6 +47,19 @@ HORef<MIconSuite> SBMFileCollectionGraphic::GetIcon() const {
     } catch (...) {
         return SystemIcons::Family(SystemIcons::kGenericDocument);
     }
+}
+
+Handle SBMFileCollectionGraphic::GetResource() const {
+    if (GetFileSpec() == nullptr) return nullptr;
+    Handle memento = nullptr;
+    try {
+        if (VextypeImportLoad(&memento, *GetFileSpec(), 0, GetData()->Category()) == 0)
+            return memento;
+    } catch (...) {
+        // A failure the import entry passes on is a picture that gives nothing.
+    }
+    if (memento != nullptr) DisposeHandle(memento);
+    return nullptr;
 }
 
 SInt16 SBMFileCollectionGraphic::FindFileTypeIndex(OSType type, const HORef<MFileSpec>& file) {

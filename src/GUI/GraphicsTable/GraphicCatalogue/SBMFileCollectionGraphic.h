@@ -10,6 +10,9 @@ public:
 
     // The file's icon by its type; the generic document's when there is none.
     HORef<MIconSuite> GetIcon() const override;
+    // The picture's memento as the picture import entry makes it for the graphic's category,
+    // read afresh; none when the file gives none.
+    Handle GetResource() const override;
 
     // The item of 'STR#' 1004 that describes the file: the container's for type 'GRFX', else
     // that of the first format of the type or of the file's extension (case ignored), else

@@ -2,13 +2,18 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 
+#include "Platform/Core/LException.h"
+#include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
+#include "Platform/Files/Folders.h"
+#include "Platform/Files/MacNames.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -107,4 +112,41 @@ void SBMGraphicCollection::ParseCollectionTable(const FSSpec& table) {
         }
         mTable.insert_or_assign(id, folder);
     }
+}
+
+void SBMGraphicCollection::FormatCollectionTable(const FSSpec& table) const {
+    MFileSpec spec(table);
+    if (mTable.empty()) {
+        if (spec.Exists()) LException::ThrowIfOSErr(FSpDelete(&spec));
+        return;
+    }
+    SInt16 volume = 0;
+    SInt32 folder = 0;
+    LException::ThrowIfOSErr(
+        FindFolder(table.vRefNum, kTemporaryFolderType, kCreateFolder, &volume, &folder));
+    MFileSpec temporary(table.name, folder, volume);
+    if (temporary.Exists()) LException::ThrowIfOSErr(FSpDelete(&temporary));
+    const std::unique_ptr<char[]> temporaryFolder(MFileSpec(nullptr, folder, volume).MakePath());
+    if (temporaryFolder == nullptr) LException::Throw(dirNFErr);
+    const HORef<MFileSpec> base(new MFileSpec(nullptr, table.parID, table.vRefNum));
+    {
+        std::ofstream out(std::string(temporaryFolder.get()) + "/" +
+                              MacNames::ToDisk(std::string_view(
+                                  reinterpret_cast<const char*>(table.name + 1), table.name[0])),
+                          std::ios::binary | std::ios::trunc);
+        for (const auto& [id, entry] : mTable) {
+            GraphicFileKey key;
+            bool inside = false;
+            try {
+                inside = MakeFilePathRefKey(key, entry, base);
+            } catch (...) {
+                // A folder that cannot be walked up is left out.
+            }
+            if (inside) out << id << '=' << static_cast<const char*>(key.text) << '\n';
+        }
+    }
+    if (spec.Exists())
+        spec.Exchange(temporary);
+    else
+        temporary.Move(table.parID);
 }

@@ -30,6 +30,15 @@ public:
     };
     using ResolvedFiles = std::map<GraphicFileKey, HORef<MFileSpec>>;
 
+    // One graphic of a file: the file's key and the graphic's name (shared on copy).
+    struct GraphicResourceKey : GraphicFileKey {
+        explicit GraphicResourceKey(SInt32 type = 0, const char* text = nullptr,
+                                    const char* graphicName = nullptr);
+        HARef<char> name; // NUL-terminated, or null for none
+        // By type, then file text, then name, each text byte for byte (no text before any).
+        bool operator<(const GraphicResourceKey& other) const;
+    };
+
     // The view, when given, becomes a sub node of the collection (which then owns it).
     SBMGraphicCollection(bool permanent, SGraphicCollectionView* view);
 
@@ -50,9 +59,13 @@ public:
     unsigned char* GetStatusDescriptor(unsigned char* text, const AEDesc& reference) const override;
     Handle FindGraphic(Site* site) const override;
     bool ReleaseGraphic(Handle data, const Site* site) const override;
-    // Not yet importable: no file is taken and nothing is loaded.
-    bool CanImportGraphicType(OSType, const HORef<MFileSpec>&) const override { return false; }
-    Handle LoadImportGraphic(SSite&, const FSSpec&, const char*) const override { return nullptr; }
+    // Whether the file is of a kind the format table describes (a graphics container too).
+    bool CanImportGraphicType(OSType fileType, const HORef<MFileSpec>& file) const override;
+    // The data of the file's graphic of that name (a container's first without a name), the
+    // site made a bitmap graphic of it with the graphic's name and category and a path
+    // reference; its file text is left as it was. Null with the site unchanged when the file
+    // gives no graphic.
+    Handle LoadImportGraphic(SSite& site, const FSSpec& file, const char* name) const override;
     // The target's ImportGraphic with the graphic's file and name; no target is thrown as
     // paramErr and a record without a file as fnfErr.
     void ExportGraphic(SSite& site, SGraphicCollection* target,
@@ -77,6 +90,12 @@ public:
     // outside the table's folder (a full path, one that steps up, or one through a folder that
     // is not there) is logged and passed over.
     virtual void ParseCollectionTable(const FSSpec& table);
+    // Writes the table's entries in id order as "id=:path" lines, each folder's colon path from
+    // the table's folder (a folder on another volume or outside it left out), through a file in
+    // the temporary-items folder of the table's volume that is then exchanged with the table
+    // (the old table staying behind there) or moved into its place. An empty table deletes the
+    // file. A failure to delete, exchange or move is thrown.
+    virtual void FormatCollectionTable(const FSSpec& table) const;
     const CollectionTable& GetCollectionTable() const { return mTable; }
 
     // Reference keys of a file. A path key (type 1): the file's full path without a base,
@@ -91,10 +110,15 @@ public:
     virtual bool MakeFileSpecRefKey(GraphicFileKey& key, const HORef<MFileSpec>& file) const;
     virtual bool MakeCollectionIDRefKey(GraphicFileKey& key, const HORef<MFileSpec>& file) const;
     virtual bool MakeFileRefKey(GraphicFileKey& key, const HORef<MFileSpec>& file) const;
+    // The key of the site's graphic: its reference type, file text and graphic name.
+    virtual void MakeSiteKey(GraphicResourceKey& key, const SSite& site) const;
 
     // The existing file the key names, the files resolved before looked at first; empty for an
     // empty key, an unknown collection id, a malformed text or a file that is not there.
     virtual HORef<MFileSpec> FindFileRef(const GraphicFileKey& key) const;
+    // The existing file a reference text of that type names, without the files resolved
+    // before; empty, and the failure logged, when it names none.
+    virtual HORef<MFileSpec> FindFilenameRef(HARef<char> text, GraphicReferenceType type) const;
 
     // Whether the site's name-and-file area holds "Basic Shapes.gfx" (an area whose last byte
     // that is not 0 stands before offset 16 never does).
@@ -104,6 +128,10 @@ protected:
     ResolvedFiles& GetResolvedFiles() const { return mResolved; }
 
 private:
+    // The existing file the text of that type names, or null; malformed texts give null and
+    // failures of the file system are thrown.
+    HORef<MFileSpec> Resolve(SInt32 type, const char* text) const;
+
     SGraphicCollectionView* mView; // a sub node, owned by the node tree
     CollectionTable mTable;
     mutable ResolvedFiles mResolved;

@@ -11,4 +11,7 @@ public:
 
     // The application's icon family of container graphics.
     HORef<MIconSuite> GetIcon() const override;
+    // The data block of the container's first graphic entry stored under the graphic's name,
+    // read afresh; none when no entry matches or the container cannot be read.
+    Handle GetResource() const override;
 };

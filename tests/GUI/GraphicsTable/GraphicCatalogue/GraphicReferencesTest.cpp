@@ -41,9 +41,32 @@ TEST(GraphicFileKeys, OrderByTypeThenText) {
         << "copies share the text";
 }
 
+// Graphic keys order by type, then file text, then name, each byte for byte, a missing text
+// first; a site's key is its reference type, file text and graphic name.
+TEST(GraphicResourceKeys, OrderByTypeFileTextThenName) {
+    using ResourceKey = SBMGraphicCollection::GraphicResourceKey;
+    const std::vector<ResourceKey> sorted = {
+        ResourceKey(1, nullptr, "Z"), ResourceKey(1, "A", nullptr), ResourceKey(1, "A", "B"),
+        ResourceKey(1, "A", "a"),     ResourceKey(1, "B", ""),      ResourceKey(2, "", "A")};
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        for (std::size_t k = 0; k < sorted.size(); ++k)
+            EXPECT_EQ(sorted[i] < sorted[k], i < k) << i << " " << k;
+
+    SSite site(kGraphicSite, 0, APoint{0, 0}, 10, 10, 1, nullptr);
+    site.SetMiscGraphicName("Owl");
+    site.SetMiscGraphicFile("12:Sub1:File.gfx");
+    site.SetMiscGraphicRefType(GraphicReferenceType(3));
+    ResourceKey key(9, "old", "old");
+    SBMGraphicCollection(true, nullptr).MakeSiteKey(key, site);
+    EXPECT_EQ(key.type, 3);
+    EXPECT_STREQ(key.text, "12:Sub1:File.gfx");
+    EXPECT_STREQ(key.name, "Owl");
+}
+
 // A collection that records what it is asked to import.
 class ImportingCollection : public SBMFolderGraphicCollection {
 public:
+    using SBMFolderGraphicCollection::GetResolvedFiles;
     using SBMFolderGraphicCollection::SBMFolderGraphicCollection;
     void ImportGraphic(SSite& site, const FSSpec& file, const char* name) override {
         imported = {&site, file, name};
@@ -235,6 +258,72 @@ TEST_F(GraphicReferencesTest, KeysOfFiles) {
     ASSERT_TRUE(mCollection->MakeFileSpecRefKey(key, owl));
     EXPECT_EQ(key.type, 2);
     EXPECT_TRUE(*mCollection->FindFileRef(key) == *owl);
+}
+
+struct TextCase {
+    const char* name;
+    SInt32 type;
+    std::string text; // "{folder}" stands for the volume and folder number of Animals
+    const char* file; // below the collection folder; null: none
+};
+
+class ReferenceTexts : public GraphicReferencesTest,
+                       public testing::WithParamInterface<TextCase> {};
+
+// Reference texts of each type resolve to the file they name, looked up from a key and as a
+// bare text alike; a bare text that names no file is logged.
+TEST_P(ReferenceTexts, ResolveToTheFilesTheyName) {
+    const TextCase& c = GetParam();
+    const MFileSpec animals = Folder(mFolder / "Animals");
+    std::string text = c.text;
+    if (const std::size_t at = text.find("{folder}"); at != std::string::npos)
+        text.replace(at, 8,
+                     std::to_string(animals.Volume()) + ":" + std::to_string(animals.GetDirID()));
+    if (const std::size_t at = text.find("{path}"); at != std::string::npos)
+        text.replace(at, 6, ColonPath(mFolder));
+    const HORef<MFileSpec> byKey = mCollection->FindFileRef(Key(c.type, text.c_str()));
+    HARef<char> bare(new char[text.size() + 1]);
+    std::strcpy(bare, text.c_str());
+    const HORef<MFileSpec> byText =
+        mCollection->FindFilenameRef(bare, GraphicReferenceType(c.type));
+    for (const HORef<MFileSpec>& found : {byKey, byText}) {
+        ASSERT_EQ(found != nullptr, c.file != nullptr) << text;
+        if (c.file != nullptr) {
+            EXPECT_TRUE(*found == *File(c.file)) << text;
+        }
+    }
+    EXPECT_EQ(mHome->ErrorLogText().find("SBMGraphicCollection") != std::string::npos,
+              c.file == nullptr)
+        << mHome->ErrorLogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReferenceTexts,
+    testing::Values(TextCase{"CollectionPath", 3, "12:Sub1:Sub2:File.gfx",
+                             "Library/Sub1/Sub2/File.gfx"},
+                    TextCase{"UnknownCollectionId", 3, "13:Sub1:Sub2:File.gfx", nullptr},
+                    TextCase{"CollectionIdWithoutPath", 3, "12", nullptr},
+                    TextCase{"CollectionIdNoNumber", 3, "x12:Sub1:Sub2:File.gfx", nullptr},
+                    TextCase{"CollectionFileGone", 3, "12:Sub1:Gone.gfx", nullptr},
+                    TextCase{"VolumeFolderAndName", 2, "{folder}:cat.png", "Animals/cat.png"},
+                    TextCase{"VolumeFolderNameGone", 2, "{folder}:cow.png", nullptr},
+                    TextCase{"VolumeWithoutFolder", 2, "-1:cat.png", nullptr},
+                    TextCase{"VolumeNoNumber", 2, "v:2:cat.png", nullptr},
+                    TextCase{"FullColonPath", 1, "{path}:Animals:dog.gif", "Animals/dog.gif"},
+                    TextCase{"ColonPathGone", 1, "{path}:Animals:cow.gif", nullptr},
+                    TextCase{"OtherType", 4, "12:Sub1:Sub2:File.gfx", nullptr},
+                    TextCase{"EmptyText", 3, "", nullptr}),
+    DescribedCaseName{});
+
+// Files resolved before are looked up by their keys first; a bare text is resolved afresh.
+TEST_F(GraphicReferencesTest, ResolvedFilesServeKeysButNotBareTexts) {
+    const Key key(3, "12:Sub1:Sub2:File.gfx");
+    mCollection->GetResolvedFiles().insert_or_assign(key, File("Animals/cat.png"));
+    EXPECT_TRUE(*mCollection->FindFileRef(key) == *File("Animals/cat.png"));
+    HARef<char> text(new char[std::strlen(key.text) + 1]);
+    std::strcpy(text, key.text);
+    EXPECT_TRUE(*mCollection->FindFilenameRef(text, GraphicReferenceType(3)) ==
+                *File("Library/Sub1/Sub2/File.gfx"));
 }
 
 // A record that is no record, or whose items cannot be read as the graphic's, is thrown with
