@@ -36,6 +36,7 @@
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicDiskAttachment.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/GraphicsTable/SLayoutCollection.h"
+#include "GUI/MacVantrel/PictureImporters.h"
 #include "GUI/MacVantrel/SGlyphMan.h"
 #include "GUI/ObjectCommands/SColorRegistry.h"
 #include "GUI/ObjectCommands/SEffectRegistry.h"
@@ -379,6 +380,8 @@ void SBrindlemarkApp::InitializeSteps() {
     mWindowRegistry = new SWindowRegistry(kWindowMenuID);
 
     SGlyphMan::InitGlobals();
+    // The bitmaps' PICT check.
+    InstallPictureImporters();
 
     mPrintRegistry = new SPrintRegistry(128);
     SPrintRegistry::SetDefaultUseAlternatePrinting(true);
