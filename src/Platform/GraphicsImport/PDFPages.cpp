@@ -1,13 +1,16 @@
 #include "Platform/GraphicsImport/PDFPages.h"
 
-#include <poppler.h>
+#include "Platform/Processes/ChildProcess.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <string_view>
 
 namespace {
+
+// Pages larger than this many points are no picture we can hold.
+constexpr double kLargestPage = 1e6;
 
 bool HasPDFMark(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -16,29 +19,56 @@ bool HasPDFMark(const std::string& path) {
     return std::string_view(head, size_t(in.gcount())).find("%PDF-") != std::string_view::npos;
 }
 
+void SkipSpaces(std::string_view& text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+}
+
+bool TakeNumber(std::string_view& text, double* value) {
+    SkipSpaces(text);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *value);
+    if (error != std::errc()) return false;
+    text.remove_prefix(size_t(end - text.data()));
+    return true;
+}
+
 } // namespace
 
-bool PDFFirstPageSize(const std::string& path, int* width, int* height) {
-    if (!HasPDFMark(path)) return false;
-    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
-    if (uri == nullptr) return false;
-    PopplerDocument* document = poppler_document_new_from_file(uri, nullptr, nullptr);
-    g_free(uri);
-    if (document == nullptr) return false;
-    bool found = false;
-    if (PopplerPage* page = poppler_document_get_n_pages(document) > 0
-                                ? poppler_document_get_page(document, 0)
-                                : nullptr) {
+bool PDFPageSizeFromReport(const std::string& report, double* width, double* height) {
+    constexpr std::string_view kLabel = "Page size:";
+    for (size_t start = 0; start < report.size();) {
+        size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        std::string_view line(report.data() + start, end - start);
+        start = end + 1;
+        if (line.substr(0, kLabel.size()) != kLabel) continue;
+        line.remove_prefix(kLabel.size());
         double w = 0, h = 0;
-        poppler_page_get_size(page, &w, &h);
-        // A page of more than 2^30 points is no page we can hold.
-        if (std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && w < 1e9 && h < 1e9) {
-            *width = int(std::ceil(w - 1e-6));
-            *height = int(std::ceil(h - 1e-6));
-            found = true;
-        }
-        g_object_unref(page);
+        if (!TakeNumber(line, &w)) return false;
+        SkipSpaces(line);
+        if (line.substr(0, 1) != "x") return false;
+        line.remove_prefix(1);
+        if (!TakeNumber(line, &h)) return false;
+        *width = w;
+        *height = h;
+        return true;
     }
-    g_object_unref(document);
-    return found;
+    return false;
+}
+
+bool PDFFirstPageSize(const std::string& path, int* width, int* height) {
+    if (path.empty() || path.front() != '/' || !HasPDFMark(path)) return false;
+    ChildRun run;
+    run.arguments = {"pdfinfo", path};
+    run.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C"};
+    const ChildResult result = RunChild(run);
+    double w = 0, h = 0;
+    if (!result.exited || result.status != 0 || !PDFPageSizeFromReport(result.output, &w, &h))
+        return false;
+    if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0 || w > kLargestPage ||
+        h > kLargestPage)
+        return false;
+    *width = int(std::ceil(w - 1e-6));
+    *height = int(std::ceil(h - 1e-6));
+    return true;
 }

@@ -9,6 +9,10 @@ constexpr SInt16 kNoHandle = 7;
 constexpr SInt16 kOutOfMemory = 13;
 constexpr SInt16 kOtherFailure = 1;
 
+SInt16 ThirtyTwoBitAnswer(SInt32 code) {
+    return code == memFullErr || code == err_NilPointer ? kOutOfMemory : kOtherFailure;
+}
+
 } // namespace
 
 SInt16 RunImportLoad(char*** outHandle, const std::function<Handle()>& action) {
@@ -17,7 +21,10 @@ SInt16 RunImportLoad(char*** outHandle, const std::function<Handle()>& action) {
     } catch (const LException& e) {
         return e.GetErrorCode() == memFullErr ? kOutOfMemory : kOtherFailure;
     } catch (SInt32 code) {
-        return code == memFullErr || code == err_NilPointer ? kOutOfMemory : kOtherFailure;
+        return ThirtyTwoBitAnswer(code);
+    } catch (long code) {
+        // The program's own throws of 32-bit numbers are also written as long.
+        return ThirtyTwoBitAnswer(SInt32(code));
     } catch (SInt16 code) {
         return code == memFullErr ? kOutOfMemory : kOtherFailure;
     }

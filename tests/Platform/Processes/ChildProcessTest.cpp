@@ -1,0 +1,74 @@
+#include "Platform/Processes/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+ChildRun Shell(const std::string& script, int limit = 5000) {
+    ChildRun run;
+    run.arguments = {"sh", "-c", script};
+    run.environment = {"PATH=/usr/bin:/bin", "ONLY=this"};
+    run.timeLimitMilliseconds = limit;
+    return run;
+}
+
+TEST(ChildProcess, RunsTheArgumentVectorWithItsOwnEnvironment) {
+    struct {
+        const char* name;
+        std::string script;
+        bool exited;
+        int status;
+        std::string output;
+    } cases[] = {
+        {"output and status", "printf 'a b'; exit 3", true, 3, "a b"},
+        {"no shell reads the arguments again", "printf '%s' \"$0\"", true, 0, "sh"},
+        {"only the given environment", "printf '%s|%s|%s' \"$ONLY\" \"$PATH\" \"${HOME-none}\"",
+         true, 0, "this|/usr/bin:/bin|none"},
+        {"standard input is empty", "cat; echo end", true, 0, "end\n"},
+        {"standard error is not read", "echo hidden >&2; echo shown", true, 0, "shown\n"},
+        {"ended by a signal", "kill -TERM $$", false, -1, ""},
+    };
+    for (const auto& c : cases) {
+        const ChildResult result = RunChild(Shell(c.script));
+        EXPECT_TRUE(result.started) << c.name;
+        EXPECT_EQ(result.exited, c.exited) << c.name;
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_FALSE(result.timedOut) << c.name;
+        EXPECT_EQ(result.output, c.output) << c.name;
+    }
+}
+
+TEST(ChildProcess, KillsAProgramAtItsTimeLimit) {
+    for (const char* script : {"sleep 20", "exec >&-; sleep 20", "while :; do echo x; done"}) {
+        const auto start = std::chrono::steady_clock::now();
+        const ChildResult result = RunChild(Shell(script, 200));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_TRUE(result.timedOut) << script;
+        EXPECT_FALSE(result.exited) << script;
+        EXPECT_LT(took, std::chrono::seconds(5)) << script;
+    }
+}
+
+TEST(ChildProcess, KeepsOutputUpToItsLimit) {
+    ChildRun run = Shell("head -c 100000 /dev/zero; exit 0");
+    run.outputLimit = 1000;
+    const ChildResult result = RunChild(run);
+    EXPECT_TRUE(result.exited);
+    EXPECT_EQ(result.output.size(), 1000u);
+}
+
+TEST(ChildProcess, StartsNothingThatIsNotThere) {
+    ChildRun run;
+    run.environment = {"PATH=/usr/bin:/bin"};
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"no-such-program-here"}, {"/no/such/program"}}) {
+        run.arguments = arguments;
+        EXPECT_FALSE(RunChild(run).started);
+    }
+}
+
+} // namespace
