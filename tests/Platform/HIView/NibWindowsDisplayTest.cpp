@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -684,6 +686,24 @@ TEST_F(NibWindows, AViewOfARegisteredClassTakesThePlaceholdersPlace) {
     gtk_widget_get_size_request(Widget(chip), &width, nullptr);
     EXPECT_EQ(width, 40);
     EXPECT_TRUE(HIViewIsVisible(chip));
+}
+
+} // namespace
+
+namespace {
+
+// Interface files are looked for beside the running program unless a folder is set.
+TEST(NibFolder, IsInterfaceBesideTheProgram) {
+    NibsSetInterfaceFolder("");
+    char executable[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", executable, sizeof executable - 1);
+    ASSERT_GT(length, 0);
+    std::string folder(executable, size_t(length));
+    folder.erase(folder.find_last_of('/'));
+    EXPECT_EQ(NibsInterfaceFolder(), folder + "/Interface");
+    NibsSetInterfaceFolder("/elsewhere");
+    EXPECT_EQ(NibsInterfaceFolder(), "/elsewhere");
+    NibsSetInterfaceFolder("");
 }
 
 } // namespace
