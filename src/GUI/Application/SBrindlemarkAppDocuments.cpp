@@ -25,6 +25,7 @@
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Dialogs/Dialogs.h"
+#include "Platform/Framework/AEFileSpecs.h"
 #include "Platform/Framework/Application/LSingleDoc.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/StDesktopDeactivator.h"
@@ -320,13 +321,7 @@ void SBrindlemarkApp::OpenOrPrintDocListAE(const AEDesc& list, SInt32 eventNumbe
     SInt32 count = 0;
     LException::ThrowIfOSErr(AECountItems(&list, &count));
     for (SInt32 index = 1; index <= count; ++index) {
-        FSSpec file{};
-        AEKeyword keyword = 0;
-        DescType type = 0;
-        Size size = 0;
-        LException::ThrowIfOSErr(
-            AEGetNthPtr(&list, index, typeFSS, &keyword, &type, &file, sizeof file, &size));
-        if (size != Size(sizeof file) || file.name[0] > 63) LException::Throw(errAECoercionFail);
+        FSSpec file = NthFileSpecOfList(list, index);
         OpenOneDocument(file, &event, eventNumber != ae_OpenDoc);
     }
 }

@@ -10,6 +10,7 @@
 #include "GUI/Serialization/VexResDocument/SVexResDocument.h"
 
 #include "Platform/Core/LException.h"
+#include "Platform/Framework/AEFileSpecs.h"
 #include "Platform/Framework/Application/LSingleDoc.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/StAEDescriptor.h"
@@ -91,13 +92,7 @@ void SetRecentDocuments(const AEDesc& value) {
     LException::ThrowIfOSErr(AECountItems(&list.Get(), &count));
     SSavedRecentDocMenu* menu = SSavedRecentDocMenu::TheRecentMenu();
     for (SInt32 index = 1; index <= count; ++index) {
-        FSSpec file{};
-        AEKeyword keyword = 0;
-        DescType type = 0;
-        Size size = 0;
-        LException::ThrowIfOSErr(
-            AEGetNthPtr(&list.Get(), index, typeFSS, &keyword, &type, &file, sizeof file, &size));
-        if (size != Size(sizeof file) || file.name[0] > 63) LException::Throw(errAECoercionFail);
+        FSSpec file = NthFileSpecOfList(list.Get(), index);
         if (menu != nullptr) menu->RegisterFile(file);
     }
 }

@@ -11,6 +11,7 @@
 #include "Toolbox/MFolderIterator.h"
 
 #include "Platform/Core/LException.h"
+#include "Platform/Framework/AEFileSpecs.h"
 #include "Platform/Framework/LModelDirector.h"
 #include "Platform/Framework/StAEDescriptor.h"
 #include "Platform/Framework/UAppleEventsMgr.h"
@@ -187,13 +188,7 @@ void SVexResDocument::HandleImport(const AppleEvent& event, AppleEvent&, AEDesc&
     SInt32 count = 0;
     LException::ThrowIfOSErr(AECountItems(&files.Get(), &count));
     for (SInt32 index = 1; index <= count; ++index) {
-        FSSpec file{};
-        AEKeyword keyword = 0;
-        DescType type = 0;
-        Size size = 0;
-        LException::ThrowIfOSErr(
-            AEGetNthPtr(&files.Get(), index, typeFSS, &keyword, &type, &file, sizeof file, &size));
-        if (size != Size(sizeof file) || file.name[0] > 63) LException::Throw(errAECoercionFail);
+        FSSpec file = NthFileSpecOfList(files.Get(), index);
         DoAEImportFile(file, position, target, false);
     }
 }
