@@ -17,12 +17,12 @@
 #include "Platform/Controls/Controls.h"
 #include "Platform/Framework/LBroadcaster.h"
 #include "Platform/Framework/Panes/LPane.h"
+#include "Platform/HIView/CarbonEvents.h"
 
 #include <algorithm>
 
+// The arrows' parts (20 and 21) are the little arrows' of the Carbon events.
 enum : SInt16 {
-    kControlUpButtonPart = 20,
-    kControlDownButtonPart = 21,
     kControlPageUpPart = 22,
     kControlPageDownPart = 23,
 };
