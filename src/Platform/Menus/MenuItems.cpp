@@ -41,7 +41,7 @@ void Insert(MenuRef menu, std::vector<MenuItemRecord> items, size_t at) {
 bool Same(const MenuItemRecord& a, const MenuItemRecord& b) {
     return a.text == b.text && a.enabled == b.enabled && a.mark == b.mark &&
            a.command == b.command && a.modifiers == b.modifiers && a.style == b.style &&
-           a.icon == b.icon && a.submenuID == b.submenuID;
+           a.icon == b.icon && a.submenuID == b.submenuID && a.fontID == b.fontID;
 }
 
 // Runs the change on the item and tells of it when it changed anything: the program sets its

@@ -103,6 +103,32 @@ TEST_F(MenusTest, OnlyRealChangesMoveTheMenusGeneration) {
     DisposeMenu(menu);
 }
 
+TEST_F(MenusTest, ItemsKeepTheirFontAndGiveTheirTextAsAString) {
+    MenuRef menu = NewMenu(205, P("T"));
+    AppendMenuItemText(menu, P("caf\x8e"));
+    SInt16 font = -1;
+    ASSERT_EQ(GetMenuItemFontID(menu, 1, &font), noErr);
+    EXPECT_EQ(font, 0);
+    UInt32 generation = menu->generation;
+    ASSERT_EQ(SetMenuItemFontID(menu, 1, 21), noErr);
+    EXPECT_NE(menu->generation, generation);
+    generation = menu->generation;
+    ASSERT_EQ(SetMenuItemFontID(menu, 1, 21), noErr);
+    EXPECT_EQ(menu->generation, generation);
+    ASSERT_EQ(GetMenuItemFontID(menu, 1, &font), noErr);
+    EXPECT_EQ(font, 21);
+    CFStringRef text = nullptr;
+    ASSERT_EQ(CopyMenuItemTextAsCFString(menu, 1, &text), noErr);
+    EXPECT_EQ(CFStringToUTF8(text), "caf\u00e9");
+    CFRelease(text);
+    // Items that are not there.
+    EXPECT_EQ(SetMenuItemFontID(menu, 2, 21), paramErr);
+    EXPECT_EQ(GetMenuItemFontID(menu, 0, &font), paramErr);
+    EXPECT_EQ(CopyMenuItemTextAsCFString(menu, 2, &text), paramErr);
+    EXPECT_EQ(CopyMenuItemTextAsCFString(menu, 1, nullptr), paramErr);
+    DisposeMenu(menu);
+}
+
 TEST_F(MenusTest, EnablingItemZeroIsTheWholeMenu) {
     MenuRef menu = NewMenu(202, P("T"));
     AppendMenu(menu, P("a;(b"));
