@@ -12,6 +12,7 @@
 #include "Platform/Files/Files.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Support/CaseNames.h"
+#include "Support/ExternalTool.h"
 #include "Support/FileBytes.h"
 #include "Support/TemporaryHome.h"
 #include "Toolbox/MFileSpec.h"
@@ -178,6 +179,25 @@ TEST_F(PictureImport, RefusesPICTFilesWithoutAWholeFrame) {
     ASSERT_EQ(VextypeImportLoad(&handle, SpecOf(mHome.Root() / "least.pict"), 0, 244), 0)
         << "the size and frame are enough";
     EXPECT_EQ(GetHandleSize(handle), 96 + 10);
+    DisposeHandle(handle);
+}
+
+TEST_F(PictureImport, ReadsThePICTFilesOfNetpbm) {
+    // A 13 by 6 picture of two colours, as netpbm's own PICT writer makes it.
+    std::string ppm = "P6\n13 6\n255\n";
+    for (int i = 0; i < 13 * 6; ++i)
+        ppm += i % 2 != 0 ? std::string("\xFF\x00\x00", 3) : std::string("\x00\x00\xFF", 3);
+    TestFiles::WriteFile(mHome.Root() / "in.ppm", ppm);
+    ASSERT_TRUE(ExternalTool::RunProgram({"ppmtopict", (mHome.Root() / "in.ppm").string()},
+                                         std::chrono::seconds(20), mHome.Root() / "n.pict"));
+    const std::string bytes = TestFiles::ReadFile(mHome.Root() / "n.pict");
+    char** handle = nullptr;
+    ASSERT_EQ(VextypeImportLoad(&handle, SpecOf(mHome.Root() / "n.pict"), 0, 244), 0);
+    BitmapHeaderFields header{};
+    ASSERT_TRUE(ReadBitmapHeader(*handle, size_t(GetHandleSize(handle)), header));
+    EXPECT_EQ(GetHandleSize(handle), SInt32(96 + bytes.size() - 512));
+    EXPECT_EQ(header.bounds.bottom, 6);
+    EXPECT_EQ(header.bounds.right, 13);
     DisposeHandle(handle);
 }
 
