@@ -28,6 +28,7 @@
 #include "GUI/InsertCommands/MessageDialog/SMessageCommandAttachment.h"
 #include "GUI/InsertCommands/SDateTimeCommandAttachment.h"
 #include "GUI/InsertCommands/SSignatureCommandAttachment.h"
+#include "GUI/ObjectCommands/EffectCommands/SFlipVerticalCommand.h"
 #include "GUI/ViewCommands/HideCommands.h"
 #include "GUI/ViewCommands/SRulerCommandAttachment.h"
 #include "GUI/ViewCommands/ViewToggleCommands.h"
@@ -369,7 +370,8 @@ constexpr Row kRows[] = {
     {cmd_Thicker, "SToggleEffectModifierCommandAttachment", P, {8}, nullptr},
     {cmd_Cutout, "SToggleEffectModifierCommandAttachment", P, {1024}, nullptr},
     {cmd_FlipHorizontal, "SFlipCommandAttachment", P, {}, nullptr},
-    {cmd_FlipVertical, "SFlipVerticalCommandAttachment", P, {}, nullptr},
+    {cmd_FlipVertical, "SFlipVerticalCommandAttachment", P, {},
+     PaneCommand<SFlipVerticalCommandAttachment>},
     {cmd_KeepInFrame, "SKeepInFrameCommandAttachment", P, {}, nullptr},
     {cmd_EffectList, "SEffectCommandAttachment", P, {3531}, nullptr},
     {cmd_Background, "SBackgroundCommandAttachment", P, {}, nullptr},

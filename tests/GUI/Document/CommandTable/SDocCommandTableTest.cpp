@@ -140,6 +140,7 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {3413, "SFontStyleCommandAttachment"},
     {3414, "SFontStyleCommandAttachment"},
     {3415, "SFontStyleCommandAttachment"},
+    {3516, "SFlipVerticalCommandAttachment"},
     {1242, "SRemoveCropCommandAttachment"},
     {3201, "SBringToFrontCommandAttachment"},
     {3202, "SSendToBackCommandAttachment"},
