@@ -6,6 +6,8 @@
 #include "GUI/MacVantrel/PictureImporters.h"
 #include "GUI/MacVantrel/SBitmap.h"
 #include "GUI/MacVantrel/SBitmapHeader.h"
+#include "GUI/MacVantrel/SPict.h"
+#include "GUI/MacVantrel/SQuicktimeImport.h"
 #include "PictureFixtures.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
@@ -199,6 +201,22 @@ TEST_F(PictureImport, ReadsThePICTFilesOfNetpbm) {
     EXPECT_EQ(header.bounds.bottom, 6);
     EXPECT_EQ(header.bounds.right, 13);
     DisposeHandle(handle);
+}
+
+TEST_F(PictureImport, ImportersKeepTheirKindAndTheSettingsGiven) {
+    ImportBitmapSpec settings{};
+    settings.width = 40;
+    settings.angle = 0x4000;
+    const SPict pict(Make("pict", "p.pict"), 9, 246, nullptr, false, &settings);
+    EXPECT_EQ(pict.Kind(), 244) << "whatever category was asked";
+    EXPECT_EQ(pict.Spec().width, 40);
+    EXPECT_EQ(pict.Spec().angle, 0x4000);
+    EXPECT_NE(pict.GetMemento(), nullptr);
+    const SQuicktimeImport png(Make("png", "p.png"), 9, 246, nullptr, false, &settings);
+    EXPECT_EQ(png.Kind(), BitmapHeader::kNoKind) << "the bitmap's own kind until one is read";
+    EXPECT_EQ(png.Spec().width, 40);
+    const SQuicktimeImport plain(Make("png", "q.png"), 9, 246, nullptr, false, nullptr);
+    EXPECT_EQ(plain.Spec().width, 0);
 }
 
 struct VerifyCase {
