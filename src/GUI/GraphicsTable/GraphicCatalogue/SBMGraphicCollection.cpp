@@ -6,7 +6,7 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Files/Folders.h"
-#include "Platform/Files/MacNames.h"
+#include "Platform/Text/IntlResources.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +20,7 @@ namespace {
 constexpr std::size_t kLongestName = 255;
 constexpr const char* kLogSource = "GUI/Graphics Table/SBMGraphicCollection";
 constexpr int kOutsideLine = 120;
+constexpr OSType kTextFileType = FourCC("TEXT");
 
 // A folder below the table's own: a name, or a partial path from the table's folder down. A
 // full path (a volume name before the first colon) or a step up ("::") would let a table on a
@@ -42,6 +43,24 @@ bool Below(const FSSpec& folder, const FSSpec& table) {
         walk = parent;
     }
     return false;
+}
+
+// A new text file of the bytes. A file that cannot be written whole is deleted and the
+// failure thrown, so that no table cut short takes the place of a good one.
+void WriteWhole(const FSSpec& file, const std::string& bytes) {
+    LException::ThrowIfOSErr(FSpCreate(&file, 0, kTextFileType, smSystemScript));
+    SInt16 refNum = 0;
+    OSErr err = FSpOpenDF(&file, fsWrPerm, &refNum);
+    if (err == noErr) {
+        SInt32 count = SInt32(bytes.size());
+        err = FSWrite(refNum, &count, bytes.data());
+        const OSErr closed = FSClose(refNum);
+        if (err == noErr) err = closed;
+    }
+    if (err != noErr) {
+        FSpDelete(&file);
+        LException::Throw(err);
+    }
 }
 
 } // namespace
@@ -126,25 +145,19 @@ void SBMGraphicCollection::FormatCollectionTable(const FSSpec& table) const {
         FindFolder(table.vRefNum, kTemporaryFolderType, kCreateFolder, &volume, &folder));
     MFileSpec temporary(table.name, folder, volume);
     if (temporary.Exists()) LException::ThrowIfOSErr(FSpDelete(&temporary));
-    const std::unique_ptr<char[]> temporaryFolder(MFileSpec(nullptr, folder, volume).MakePath());
-    if (temporaryFolder == nullptr) LException::Throw(dirNFErr);
     const HORef<MFileSpec> base(new MFileSpec(nullptr, table.parID, table.vRefNum));
-    {
-        std::ofstream out(std::string(temporaryFolder.get()) + "/" +
-                              MacNames::ToDisk(std::string_view(
-                                  reinterpret_cast<const char*>(table.name + 1), table.name[0])),
-                          std::ios::binary | std::ios::trunc);
-        for (const auto& [id, entry] : mTable) {
-            GraphicFileKey key;
-            bool inside = false;
-            try {
-                inside = MakeFilePathRefKey(key, entry, base);
-            } catch (...) {
-                // A folder that cannot be walked up is left out.
-            }
-            if (inside) out << id << '=' << static_cast<const char*>(key.text) << '\n';
+    std::string text;
+    for (const auto& [id, entry] : mTable) {
+        GraphicFileKey key;
+        bool inside = false;
+        try {
+            inside = MakeFilePathRefKey(key, entry, base);
+        } catch (...) {
+            // A folder that cannot be walked up is left out.
         }
+        if (inside) text += std::to_string(id) + '=' + static_cast<const char*>(key.text) + '\n';
     }
+    WriteWhole(temporary, text);
     if (spec.Exists())
         spec.Exchange(temporary);
     else

@@ -153,6 +153,7 @@ TEST_F(CollectionTableTest, WritesThroughTheTemporaryItemsAndAnExchange) {
         EXPECT_EQ(ReadFile(folder / "Collections.txt"),
                   folder == Disc() ? "1=:Signs\n" : "1=:Borders\n");
         EXPECT_EQ(ReadFile(temporary), old) << "the old table stays in the temporary items";
+        EXPECT_FALSE(fs::exists(folder / "._Collections.txt")) << "a plain text file";
     }
     const fs::path fresh = Graphics() / "Animals";
     WriteFile(Graphics() / "Collections.txt", "7=:Animals:Cats\n");
@@ -171,14 +172,27 @@ TEST_F(CollectionTableTest, EmptyTableDeletesTheFile) {
     EXPECT_NO_THROW(collection->FormatCollectionTable(Table(Graphics())));
 }
 
-// A failed exchange is thrown with the file system's error and leaves the old table whole.
-TEST_F(CollectionTableTest, FailedExchangeKeepsTheOldTable) {
+// A table that cannot be written whole or exchanged is thrown with the file system's error
+// and leaves the old table as it was; a new table cut short is not left behind either.
+TEST_F(CollectionTableTest, FailedWriteOrExchangeKeepsTheOldTable) {
     const std::string old = "1=Animals\n2=Borders\n";
     WriteFile(Graphics() / "Collections.txt", old);
     const auto collection = ReadFrom({Graphics()});
-    const FileFaults::Armed fault({FileFaults::Step::Exchange, {}, ioErr});
-    EXPECT_THROWS_CODE(collection->FormatCollectionTable(Table(Graphics())), ioErr);
-    EXPECT_EQ(ReadFile(Graphics() / "Collections.txt"), old);
+    const fs::path temporary = TemporaryItems(Graphics());
+    struct Case {
+        FileFaults::Fault fault;
+        OSErr error;
+    };
+    for (const Case& c :
+         {Case{{FileFaults::Step::Write, temporary.string(), dskFulErr, 4}, dskFulErr},
+          Case{{FileFaults::Step::Exchange, {}, ioErr}, ioErr}}) {
+        const FileFaults::Armed fault(c.fault);
+        EXPECT_THROWS_CODE(collection->FormatCollectionTable(Table(Graphics())), c.error);
+        EXPECT_EQ(ReadFile(Graphics() / "Collections.txt"), old);
+        if (c.fault.step == FileFaults::Step::Write) {
+            EXPECT_FALSE(fs::exists(temporary / "Collections.txt")) << "the cut table is deleted";
+        }
+    }
 }
 
 } // namespace
