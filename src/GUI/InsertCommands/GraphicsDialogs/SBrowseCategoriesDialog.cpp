@@ -37,6 +37,10 @@ SBrowseCategoriesDialog::SBrowseCategoriesDialog(ResIDT layoutID, LCommander* co
         }
         registry->AddListener(this);
     }
+    // A collection that left the catalogue while no dialog listened is remembered no more.
+    if (std::find(mCollections.begin(), mCollections.end(), m_pGraphicCollectionLast) ==
+        mCollections.end())
+        m_pGraphicCollectionLast = nullptr;
     RestorePosition(true);
 }
 
@@ -156,10 +160,13 @@ void SBrowseCategoriesDialog::OnCollectionRegistered(SGraphicCollection* collect
 
 void SBrowseCategoriesDialog::OnCollectionUnregistered(SGraphicCollection* collection) {
     if (collection == nullptr) return;
-    // The collection is about to go: nothing of it may stay shown or remembered.
+    // The collection is about to go: nothing of it may stay shown or remembered, in the list,
+    // the panes that follow the list's selection or the working site's preview.
     if (collection == mCollection) {
         if (mCollectionsPopup != nullptr) mCollectionsPopup->SetValue(1);
-        ListCollection(mCollections.empty() ? nullptr : mCollections.front());
+        SGraphicCollection* fallback = mCollections.empty() ? nullptr : mCollections.front();
+        ListCollection(fallback != collection ? fallback : nullptr);
+        OnGraphicChanged();
     }
     if (collection == m_pGraphicCollectionLast) m_pGraphicCollectionLast = nullptr;
     const auto at = std::find(mCollections.begin(), mCollections.end(), collection);

@@ -22,7 +22,8 @@ public:
     // The question before a graphic is deleted, its name in ^0.
     static constexpr SInt16 kDeleteAlertID = 10450;
 
-    // The collection last shown in such a dialog (not owned), null at first.
+    // The collection last shown in such a dialog (not owned); null at first and once it has
+    // left the catalogue.
     static SGraphicCollection* m_pGraphicCollectionLast;
 
     SBrowseCategoriesDialog(ResIDT layoutID, LCommander* commander, const HORef<SSite>& site,

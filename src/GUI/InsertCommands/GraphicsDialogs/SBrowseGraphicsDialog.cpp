@@ -98,7 +98,11 @@ void SBrowseGraphicsDialog::SetStatus(ConstStr255Param text) {
 
 void SBrowseGraphicsDialog::ListGraphics(SCollectionCategory* category) {
     const StUseCursor watch(watchCursor);
-    if (mGraphicsList != nullptr) mGraphicsList->SetCategory(category);
+    if (mGraphicsList == nullptr) return;
+    if (category != nullptr)
+        mGraphicsList->SetCategory(category);
+    else
+        mGraphicsList->ClearCategory();
 }
 
 void SBrowseGraphicsDialog::OnGraphicChanged() {

@@ -55,6 +55,7 @@ public:
     // 24 basic shape, else 0.
     static UInt16 SpecialCategory(const SSite& site);
 
+    // Shows the category in the list (null: nothing).
     virtual void ListGraphics(SCollectionCategory* category);
     // Follows the list's selection: a graphic is resolved into the working site, shown and
     // described; nothing selected or a category hides the preview and disables the buttons.

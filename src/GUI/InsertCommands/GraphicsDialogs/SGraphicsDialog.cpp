@@ -12,6 +12,7 @@
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Toolbox/MAERecord.h"
 
+#include <algorithm>
 #include <cstring>
 
 bool SGraphicsDialog::m_bFirstPlaceholder = true;
@@ -66,24 +67,9 @@ SGraphicsDialog::SGraphicsDialog(LCommander* commander, const HORef<SSite>& site
         snapper->SetIncrements(kColumnStep, kRowStep);
 
     Site record = mSite->GetSite();
-    if (IPhotoCategoryExists() && IsPlaceholder(mSite)) {
-        if (m_bFirstPlaceholder) {
-            m_bFirstPlaceholder = false;
-            if (SelectIPhoto()) return;
-            CReportError::ReportError(kLogSource, __LINE__);
-        } else {
-            if (m_pGraphicCollectionLast != nullptr) {
-                ListCollection(m_pGraphicCollectionLast);
-                RestoreExpansion();
-                if (m_strGraphicName[0] != 0)
-                    SelectCategoryGraphic(m_iCat, m_strGraphicName);
-                else
-                    SelectFirstRow();
-            }
-            OnGraphicChanged();
-            if (mGraphicsList != nullptr) mGraphicsList->Show();
-            return;
-        }
+    if (IPhotoCategoryExists() && IsPlaceholder(mSite) && OpenOnPlaceholder()) {
+        FollowThumbnailSelection();
+        return;
     }
 
     SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry();
@@ -97,7 +83,33 @@ SGraphicsDialog::SGraphicsDialog(LCommander* commander, const HORef<SSite>& site
         SelectSiteGraphic(mCategoryView->GetSiteCategory(*mSite, sGraphicCatMap));
     OnGraphicChanged();
     if (mGraphicsList != nullptr) mGraphicsList->Show();
+    FollowThumbnailSelection();
     InstallMouseWheelSupport();
+}
+
+bool SGraphicsDialog::OpenOnPlaceholder() {
+    if (m_bFirstPlaceholder) {
+        m_bFirstPlaceholder = false;
+        if (SelectIPhoto()) return true;
+        CReportError::ReportError(kLogSource, __LINE__);
+        return false;
+    }
+    // The collection shown last has left the catalogue: the normal rules choose one.
+    if (m_pGraphicCollectionLast == nullptr) return false;
+    ListCollection(m_pGraphicCollectionLast);
+    RestoreExpansion();
+    if (m_strGraphicName[0] != 0)
+        SelectCategoryGraphic(m_iCat, m_strGraphicName);
+    else
+        SelectFirstRow();
+    OnGraphicChanged();
+    if (mGraphicsList != nullptr) mGraphicsList->Show();
+    return true;
+}
+
+void SGraphicsDialog::FollowThumbnailSelection() {
+    EnablePaneByID(pane_BrowseGraphicsOK,
+                   mThumbnails != nullptr && mThumbnails->GetSelectedItem() != nullptr);
 }
 
 SGraphicsDialog::~SGraphicsDialog() {
@@ -171,13 +183,17 @@ bool SGraphicsDialog::SelectIPhoto() {
     try {
         SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry();
         if (registry == nullptr) throw __LINE__;
+        // The first node of that name, found among the listed collections by itself (the
+        // registry may hold nodes that are no collections, which the popup does not list).
         const auto& nodes = registry->GetSubNodes();
-        std::size_t n = 0;
-        while (n < nodes.size() && !IsIPhoto(nodes[n]))
-            ++n;
-        if (n == nodes.size() || n + 1 >= mCollections.size() || mCollections[n + 1] == nullptr)
-            throw __LINE__;
-        SGraphicCollection* collection = mCollections[n + 1];
+        const auto node = std::find_if(nodes.begin(), nodes.end(), IsIPhoto);
+        if (node == nodes.end()) throw __LINE__;
+        const auto entry =
+            std::find_if(mCollections.begin(), mCollections.end(), [&](SGraphicCollection* c) {
+                return c != nullptr && static_cast<SCollectionNode*>(c) == *node;
+            });
+        if (entry == mCollections.end()) throw __LINE__;
+        SGraphicCollection* collection = *entry;
         m_pGraphicCollectionLast = collection;
         ListCollection(collection);
         const auto position = mCategoryView != nullptr
@@ -242,8 +258,7 @@ void SGraphicsDialog::OnDialogMessage(MessageT message) {
         OnInsert();
         break;
     case msg_GraphicSelected:
-        EnablePaneByID(pane_BrowseGraphicsOK,
-                       mThumbnails != nullptr && mThumbnails->GetSelectedItem() != nullptr);
+        FollowThumbnailSelection();
         break;
     case msg_SmallThumbnails:
         if (mThumbnails != nullptr) mThumbnails->SetSizeCode(SPreviewTable::kSmall);
@@ -328,6 +343,7 @@ SSpecialGraphicsDialog::SSpecialGraphicsDialog(LCommander* commander, const HORe
         }
     OnGraphicChanged();
     if (mGraphicsList != nullptr) mGraphicsList->Show();
+    FollowThumbnailSelection();
 }
 
 SSpecialGraphicsDialog::~SSpecialGraphicsDialog() = default;

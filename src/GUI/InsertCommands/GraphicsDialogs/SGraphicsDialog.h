@@ -62,6 +62,14 @@ public:
     SGraphicPreviewTable* GetThumbnails() const { return mThumbnails; }
 
 protected:
+    // Opens for a placeholder picture: the first time on the photo library, later on the
+    // collection shown last with the category and graphic remembered then; false when the
+    // normal rules are to choose (the library cannot be shown, or no collection was shown
+    // last).
+    bool OpenOnPlaceholder();
+    // OK is on exactly while a thumbnail is selected; a thumbnail selected as the dialog
+    // opens can be inserted at once, though no click selected it.
+    void FollowThumbnailSelection();
     // Selects the list's first row when nothing is selected.
     void SelectFirstRow();
     // Selects the graphic of the name at the position, else the first row.

@@ -7,6 +7,7 @@
 #include "BrowseDialogsSupport.h"
 
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
+#include "GUI/GraphicsTable/SNamedCollectionNode.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SGraphicsDialog.h"
 
@@ -14,6 +15,7 @@
 #include "Toolbox/MAERecord.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -178,6 +180,103 @@ TEST_F(GraphicsDialogTest, PlaceholdersOpenThePhotoLibraryFirst) {
     SGraphicsDialog dialog(&app, site, nullptr);
     EXPECT_EQ(dialog.GetCollection(), primary);
     EXPECT_EQ(Selected(dialog), "Flowers/Rose");
+}
+
+// The collection shown leaving the catalogue while the dialog is open: the list and the
+// thumbnails go over to the default collection and keep nothing of the one that went.
+TEST_F(GraphicsDialogTest, TheShownCollectionLeavingIsShownNoMore) {
+    SGraphicsDialog dialog(&app, GraphicSite(), nullptr);
+    Register();
+    dialog.OnDialogMessage(SBrowseCategoriesDialog::msg_ChangeCollection);
+    ASSERT_EQ(dialog.GetCollection(), other);
+    ASSERT_EQ(NameOf(dialog.GetThumbnails()->GetCategory()), "Moons");
+    Unregister();
+    delete other;
+    other = nullptr;
+    EXPECT_EQ(dialog.GetCollection(), primary);
+    SCollectionNode* shown = dialog.GetGraphicsList()->GetSelectedItem();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetSuperNode(), primary->GetCategoryView());
+    EXPECT_EQ(static_cast<SCollectionNode*>(dialog.GetThumbnails()->GetCategory()), shown);
+}
+
+struct OpeningCase {
+    const char* name;
+    bool border; // the borders dialog for a new border site, else the site of Animals' cat
+    const char* inserted;
+};
+
+class OpenedOnAThumbnail : public GraphicsDialogTest,
+                           public testing::WithParamInterface<OpeningCase> {};
+
+// A thumbnail selected as the dialog opens has Insert on, and a double click on it inserts it
+// though the click selects nothing new.
+TEST_P(OpenedOnAThumbnail, ItIsInsertedAtOnce) {
+    HORef<SSite> site = GetParam().border ? GraphicSite() : SiteOf({"Animals", "cat.png"});
+    if (GetParam().border) site->SetInternalStatusFlag(kSiteBorder);
+    std::unique_ptr<SGraphicsDialog> dialog;
+    if (GetParam().border)
+        dialog = std::make_unique<SSpecialGraphicsDialog>(&app, site, nullptr);
+    else
+        dialog = std::make_unique<SGraphicsDialog>(&app, site, nullptr);
+    EXPECT_TRUE(OKEnabled(*dialog));
+    STableCell selected;
+    ASSERT_TRUE(dialog->GetThumbnails()->GetSelectedCell(selected));
+    Clicker clicker(*dialog, CellPoint(*dialog->GetThumbnails(), selected), 2);
+    EXPECT_TRUE(dialog->Run());
+    EXPECT_FALSE(clicker.timedOut);
+    EXPECT_EQ(std::string(site->MiscGraphicName()), GetParam().inserted);
+    EXPECT_EQ(SBrowseGraphicsDialog::sGraphicCatMap.size(), 1u);
+}
+
+const OpeningCase kOpenings[] = {{"the sites graphic", false, "cat.png"},
+                                 {"the first border", true, "Dotted"}};
+INSTANTIATE_TEST_SUITE_P(GraphicsDialogTest, OpenedOnAThumbnail, testing::ValuesIn(kOpenings),
+                         DescribedCaseName());
+
+struct GoneCase {
+    const char* name;
+    bool whileOpen; // the collection left while a dialog listened
+};
+
+class GoneLastCollection : public GraphicsDialogTest,
+                           public testing::WithParamInterface<GoneCase> {};
+
+// A later placeholder picture whose last collection has left the catalogue, while a dialog
+// was open or while none was, opens by the normal rules, never on the collection that went.
+TEST_P(GoneLastCollection, ALaterPlaceholderOpensByTheNormalRules) {
+    RegisterPhotos();
+    SGraphicsDialog::m_bFirstPlaceholder = false;
+    if (GetParam().whileOpen) {
+        SGraphicsDialog shown(&app, GraphicSite(), nullptr);
+        Register();
+        shown.OnDialogMessage(SBrowseCategoriesDialog::msg_ChangeCollection);
+        ASSERT_EQ(SBrowseCategoriesDialog::m_pGraphicCollectionLast, other);
+        Unregister();
+    } else {
+        SBrowseCategoriesDialog::m_pGraphicCollectionLast = Register();
+        Unregister();
+    }
+    delete other;
+    other = nullptr;
+    SGraphicsDialog dialog(&app, GraphicSite("party.png", "My Images:Events:party.png"), nullptr);
+    EXPECT_NE(dialog.GetCollection(), nullptr);
+    EXPECT_EQ(SBrowseCategoriesDialog::m_pGraphicCollectionLast, dialog.GetCollection());
+    EXPECT_NE(Selected(dialog), "/");
+}
+
+const GoneCase kGone[] = {{"while a dialog was open", true}, {"while none was", false}};
+INSTANTIATE_TEST_SUITE_P(GraphicsDialogTest, GoneLastCollection, testing::ValuesIn(kGone),
+                         DescribedCaseName());
+
+// The photo library is found by itself among the registry's nodes, some of which are no
+// collections and have no item in the popup.
+TEST_F(GraphicsDialogTest, ThePhotoLibraryIsFoundAmongNodesThatAreNoCollections) {
+    const unsigned char loose[] = {5, 'L', 'o', 'o', 's', 'e'};
+    (new SNamedCollectionNode(loose))->SetSuperNode(&*registry);
+    RegisterPhotos();
+    SGraphicsDialog dialog(&app, GraphicSite("party.png", "My Images:Events:party.png"), nullptr);
+    EXPECT_EQ(dialog.GetCollection(), photos);
 }
 
 struct PlaceholderCase {
