@@ -313,6 +313,11 @@ void SGraphicsDialog::OnCollectionChanged() {
     OnGraphicChanged();
 }
 
+void SGraphicsDialog::OnRefresh() {
+    if (mThumbnails != nullptr) mThumbnails->SetCategory(nullptr);
+    SBrowseCategoriesDialog::OnRefresh();
+}
+
 SSpecialGraphicsDialog::SSpecialGraphicsDialog(LCommander* commander, const HORef<SSite>& site,
                                                const HORef<MCMProfileRef>& profile)
     : SGraphicsDialog(commander, site, profile) {

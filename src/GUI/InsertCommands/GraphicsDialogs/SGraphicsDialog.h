@@ -46,6 +46,8 @@ public:
     Boolean SelectCategoryGraphic(SCollectionCategory::NodeList::const_iterator position,
                                   const unsigned char* name) override;
     void OnCollectionChanged() override;
+    // The thumbnails let their category go first, so that it is read again with the others.
+    void OnRefresh() override;
     // Puts the selected thumbnail's graphic into the working site; false without one or while
     // OK is disabled.
     virtual Boolean OnInsert();

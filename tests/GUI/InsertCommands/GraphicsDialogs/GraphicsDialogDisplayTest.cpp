@@ -200,6 +200,20 @@ TEST_F(GraphicsDialogTest, TheShownCollectionLeavingIsShownNoMore) {
     EXPECT_EQ(static_cast<SCollectionNode*>(dialog.GetThumbnails()->GetCategory()), shown);
 }
 
+// The collection shown modified: the category the thumbnails show is read again too.
+TEST_F(GraphicsDialogTest, TheShownCollectionModifiedIsReadAgainWithItsThumbnails) {
+    SGraphicsDialog dialog(&app, GraphicSite(), nullptr);
+    ASSERT_EQ(NameOf(dialog.GetThumbnails()->GetCategory()), "Animals");
+    ToolboxFileTest::WriteFile(folder / "Animals" / "ant.png", CollectionFixture::kPNG);
+    registry->ReportCollectionChanged(primary);
+    SGraphicPreviewTable* table = dialog.GetThumbnails();
+    ASSERT_EQ(NameOf(table->GetCategory()), "Animals");
+    std::string names;
+    for (SCollectionNode* node : *table->GetItemList())
+        names += (names.empty() ? "" : " ") + NameOf(node);
+    EXPECT_EQ(names, "ant.png cat.png dog.gif");
+}
+
 struct OpeningCase {
     const char* name;
     bool border; // the borders dialog for a new border site, else the site of Animals' cat
