@@ -235,6 +235,8 @@ TEST_P(BrowseDelete, AsksFirst) {
     dialog->OnDialogMessage(SBrowseGraphicsDialog::msg_DeleteGraphic);
     ASSERT_EQ(answers.Dialogs().size(), 1u);
     EXPECT_EQ(answers.Dialogs()[0].code, "cat.png");
+    EXPECT_EQ(answers.Dialogs()[0].message.rfind("Delete the graphic", 0), 0u)
+        << "caution alert 10450";
     EXPECT_EQ(primary->deletions, GetParam().deletions);
     const bool kept = NameOf(dialog->GetGraphicsList()->GetSelectedItem()) == "cat.png";
     EXPECT_EQ(kept, GetParam().deletions == 0);

@@ -1,10 +1,10 @@
 #pragma once
 // The graphics browsers' tests on the virtual display: the catalogue's collection folder as
 // the registry's default collection (permanent, with a basic-shapes container of the graphics
-// Square, Circle and Star and a borders container of Wavy and Dotted), a second folder
-// collection the tests register and unregister, the application's resources with the tests'
-// own layouts, the ways to select a node of the catalogue in a dialog's list, and a clicker
-// of the dialog's window while its loop runs.
+// Square, Circle and Star, a borders container of Wavy and Dotted and a backgrounds container
+// of Plain and Linen), a second folder collection the tests register and unregister, the
+// application's resources with the tests' own layouts, the ways to select a node of the
+// catalogue in a dialog's list, and a clicker of the dialog's window while its loop runs.
 
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
@@ -176,6 +176,7 @@ protected:
         CollectionFixture::WriteContainer(folder / "Basic Shapes.gfx",
                                           {"Square", "Circle", "Star"});
         CollectionFixture::WriteContainer(folder / "Borders.gfx", {"Wavy", "Dotted"});
+        CollectionFixture::WriteContainer(folder / "Backgrounds.gfx", {"Plain", "Linen"});
         second = mHome->Root() / "Second";
         fs::create_directories(second / "Moons");
         ToolboxFileTest::WriteFile(second / "Moons" / "moon.png", CollectionFixture::kPNG);

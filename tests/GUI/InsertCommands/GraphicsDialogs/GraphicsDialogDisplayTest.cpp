@@ -216,7 +216,7 @@ TEST_F(GraphicsDialogTest, TheShownCollectionModifiedIsReadAgainWithItsThumbnail
 
 struct OpeningCase {
     const char* name;
-    bool border; // the borders dialog for a new border site, else the site of Animals' cat
+    UInt16 special; // the special graphics dialog for a new site of the flag; 0: Animals' cat
     const char* inserted;
 };
 
@@ -226,13 +226,15 @@ class OpenedOnAThumbnail : public GraphicsDialogTest,
 // A thumbnail selected as the dialog opens has Insert on, and a double click on it inserts it
 // though the click selects nothing new.
 TEST_P(OpenedOnAThumbnail, ItIsInsertedAtOnce) {
-    HORef<SSite> site = GetParam().border ? GraphicSite() : SiteOf({"Animals", "cat.png"});
-    if (GetParam().border) site->SetInternalStatusFlag(kSiteBorder);
+    const UInt16 special = GetParam().special;
+    HORef<SSite> site = special != 0 ? GraphicSite() : SiteOf({"Animals", "cat.png"});
     std::unique_ptr<SGraphicsDialog> dialog;
-    if (GetParam().border)
+    if (special != 0) {
+        site->SetInternalStatusFlag(special);
         dialog = std::make_unique<SSpecialGraphicsDialog>(&app, site, nullptr);
-    else
+    } else {
         dialog = std::make_unique<SGraphicsDialog>(&app, site, nullptr);
+    }
     EXPECT_TRUE(OKEnabled(*dialog));
     STableCell selected;
     ASSERT_TRUE(dialog->GetThumbnails()->GetSelectedCell(selected));
@@ -243,8 +245,9 @@ TEST_P(OpenedOnAThumbnail, ItIsInsertedAtOnce) {
     EXPECT_EQ(SBrowseGraphicsDialog::sGraphicCatMap.size(), 1u);
 }
 
-const OpeningCase kOpenings[] = {{"the sites graphic", false, "cat.png"},
-                                 {"the first border", true, "Dotted"}};
+const OpeningCase kOpenings[] = {{"the sites graphic", 0, "cat.png"},
+                                 {"the first border", kSiteBorder, "Dotted"},
+                                 {"the first background", kSiteBackground, "Linen"}};
 INSTANTIATE_TEST_SUITE_P(GraphicsDialogTest, OpenedOnAThumbnail, testing::ValuesIn(kOpenings),
                          DescribedCaseName());
 
