@@ -1,5 +1,7 @@
 #include "GUI/InsertCommands/Dialogs/SDateTimeDialog.h"
 
+#include "Toolbox/PlaceholderText.h"
+
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
@@ -45,29 +47,12 @@ std::string Text(const Str255 text) {
     return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
-// The template with every "^0" replaced by the date and every "^1" by the time, in one pass,
-// so that what is put in is never read as a placeholder itself.
-std::string FillTemplate(const std::string& form, const std::string& date,
-                         const std::string& time) {
-    std::string text;
-    for (size_t at = 0; at < form.size(); ++at) {
-        if (form[at] == '^' && at + 1 < form.size() &&
-            (form[at + 1] == '0' || form[at + 1] == '1')) {
-            text += form[at + 1] == '0' ? date : time;
-            ++at;
-        } else {
-            text += form[at];
-        }
-    }
-    return text;
-}
-
 std::string EntryText(const FormatEntry& entry, size_t index, UInt32 dateTime) {
     Str255 form, date, time;
     GetIndString(form, SDateTimeDialog::kTemplateListID, SInt16(index + 1));
     DateString(SInt32(dateTime), entry.date, date, nullptr);
     TimeString(SInt32(dateTime), entry.seconds, time, nullptr);
-    return FillTemplate(Text(form), Text(date), Text(time));
+    return PlaceholderText::Fill(Text(form), {Text(date), Text(time)});
 }
 
 } // namespace

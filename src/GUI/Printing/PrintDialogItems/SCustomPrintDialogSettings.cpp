@@ -14,6 +14,8 @@
 #include "GUI/Sites/SPanel.h"
 #include "GUI/Sites/SQuilloryModel.h"
 
+#include "Toolbox/PlaceholderText.h"
+
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 
@@ -73,15 +75,7 @@ bool SheetText(unsigned short down, unsigned short across, std::string& out) {
     Handle h = GetResource(FourCC("TEXT"), SCustomPrintDialog::kSheetTextID);
     if (h == nullptr || *h == nullptr) return false;
     const std::string text(*h, *h + GetHandleSize(h));
-    out.clear();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '^' && i + 1 < text.size() && (text[i + 1] == '0' || text[i + 1] == '1')) {
-            out += std::to_string(text[i + 1] == '0' ? down : across);
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
+    out = PlaceholderText::Fill(text, {std::to_string(down), std::to_string(across)});
     return true;
 }
 
