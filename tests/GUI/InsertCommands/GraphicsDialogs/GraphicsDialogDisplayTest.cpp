@@ -216,7 +216,8 @@ TEST_F(GraphicsDialogTest, TheShownCollectionModifiedIsReadAgainWithItsThumbnail
 
 struct OpeningCase {
     const char* name;
-    UInt16 special; // the special graphics dialog for a new site of the flag; 0: Animals' cat
+    std::vector<std::string> graphic; // the site's, below the default collection; none: a new site
+    UInt16 special;                   // the special graphics dialog for a site of the flag
     const char* inserted;
 };
 
@@ -227,7 +228,7 @@ class OpenedOnAThumbnail : public GraphicsDialogTest,
 // though the click selects nothing new.
 TEST_P(OpenedOnAThumbnail, ItIsInsertedAtOnce) {
     const UInt16 special = GetParam().special;
-    HORef<SSite> site = special != 0 ? GraphicSite() : SiteOf({"Animals", "cat.png"});
+    HORef<SSite> site = GetParam().graphic.empty() ? GraphicSite() : SiteOf(GetParam().graphic);
     std::unique_ptr<SGraphicsDialog> dialog;
     if (special != 0) {
         site->SetInternalStatusFlag(special);
@@ -245,9 +246,10 @@ TEST_P(OpenedOnAThumbnail, ItIsInsertedAtOnce) {
     EXPECT_EQ(SBrowseGraphicsDialog::sGraphicCatMap.size(), 1u);
 }
 
-const OpeningCase kOpenings[] = {{"the sites graphic", 0, "cat.png"},
-                                 {"the first border", kSiteBorder, "Dotted"},
-                                 {"the first background", kSiteBackground, "Linen"}};
+const OpeningCase kOpenings[] = {{"the sites graphic", {"Animals", "cat.png"}, 0, "cat.png"},
+                                 {"the first border", {}, kSiteBorder, "Dotted"},
+                                 {"the border sites own", {"Borders", "Wavy"}, kSiteBorder, "Wavy"},
+                                 {"the first background", {}, kSiteBackground, "Linen"}};
 INSTANTIATE_TEST_SUITE_P(GraphicsDialogTest, OpenedOnAThumbnail, testing::ValuesIn(kOpenings),
                          DescribedCaseName());
 
