@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -46,6 +47,7 @@ protected:
         InstallPictureImporters();
     }
     void TearDown() override {
+        MacMemory::SetHeapLimit(-1);
         UQuickTime::SetQuickTimePresentForTesting(true);
         SBitmap::ResetClassState();
     }
@@ -217,6 +219,17 @@ TEST_F(PictureImport, ImportersKeepTheirKindAndTheSettingsGiven) {
     EXPECT_EQ(png.Spec().width, 40);
     const SQuicktimeImport plain(Make("png", "q.png"), 9, 246, nullptr, false, nullptr);
     EXPECT_EQ(plain.Spec().width, 0);
+}
+
+TEST_F(PictureImport, AnswersOutOfMemoryWhenTheMementoCannotBeMade) {
+    const MFileSpec pict = Make("pict", "p.pict");
+    const MFileSpec png = Make("png", "p.png");
+    MacMemory::SetHeapLimit(MacMemory::HeapBytesInUse() + 64);
+    for (const auto& [file, category] : {std::pair{pict, 244}, std::pair{png, 246}}) {
+        char** handle = nullptr;
+        EXPECT_EQ(VextypeImportLoad(&handle, file, 0, UInt16(category)), 13) << category;
+        EXPECT_EQ(handle, nullptr);
+    }
 }
 
 struct VerifyCase {
