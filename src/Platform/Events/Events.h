@@ -104,6 +104,14 @@ OSErr PostEvent(EventKind eventNum, EventMessage eventMsg);
 // timer), without flushing windows; tracking loops call it between readings of the mouse.
 void EventsWaitForActivity(UInt32 maxTicks);
 
+// Windows whose widgets take their own clicks and keys (windows built from interface files)
+// take them only while the gate answers true: while it answers false (a modal dialog of the
+// program's is up, or its desktop is suspended) presses of the mouse and of keys there are
+// dropped; releases still reach the widgets, so none stays held. Null: they always take them.
+void EventsSetWidgetWindowGate(bool (*gate)());
+// What the gate answers now.
+bool EventsWidgetWindowsTakeInput();
+
 // Runs one round of the pump: dispatches what the GLib main context has ready without
 // waiting. Every blocking loop calls it (or WaitNextEvent) each time round.
 void EventsPump();

@@ -119,6 +119,8 @@ GdkWindow* Toplevel(GdkWindow* window) {
     return window != nullptr ? gdk_window_get_toplevel(window) : nullptr;
 }
 
+bool (*sWidgetWindowGate)() = nullptr;
+
 bool IsWidgetWindow(GdkWindow* window) {
     gpointer widget = nullptr;
     gdk_window_get_user_data(Toplevel(window), &widget);
@@ -133,9 +135,12 @@ void HandleGdkEvent(GdkEvent* event, gpointer) {
         EventsInputMethod::Forget(window);
     }
     const bool keys = event->type == GDK_KEY_PRESS || event->type == GDK_KEY_RELEASE;
-    const bool buttons = event->type == GDK_BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE;
+    const bool buttons = event->type == GDK_BUTTON_PRESS || event->type == GDK_2BUTTON_PRESS ||
+                         event->type == GDK_3BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE;
     if ((keys || buttons) && EventsGdkIsOwnWindow(window) && IsWidgetWindow(window)) {
         EventsSetModifiers(ModifiersOf(keys ? event->key.state : event->button.state));
+        const bool press = event->type != GDK_KEY_RELEASE && event->type != GDK_BUTTON_RELEASE;
+        if (press && !EventsWidgetWindowsTakeInput()) return;
     } else if (EventsGdkIsOwnWindow(window)) {
         EventRecord record{};
         switch (event->type) {
@@ -236,6 +241,14 @@ void EventsGdkMarkOwnWindow(GtkWidget* toplevel) {
 
 void EventsGdkMarkWidgetWindow(GtkWidget* toplevel) {
     g_object_set_data(G_OBJECT(toplevel), kWidgetWindowKey, GINT_TO_POINTER(1));
+}
+
+void EventsSetWidgetWindowGate(bool (*gate)()) {
+    sWidgetWindowGate = gate;
+}
+
+bool EventsWidgetWindowsTakeInput() {
+    return sWidgetWindowGate == nullptr || sWidgetWindowGate();
 }
 
 void EventsGdkForgetWindow(GtkWidget* toplevel) {

@@ -676,6 +676,21 @@ TEST_F(NibWindows, ClicksAndKeysInTheWindowStayOutOfTheEventQueue) {
     EXPECT_EQ(EntryText(Control('size', 0)), "7");
 }
 
+TEST_F(NibWindows, ClosedGatesDropPressesButLetReleasesThrough) {
+    ControlRef wrap = Control('wrap', 0), field = Control('size', 0);
+    gtk_widget_grab_focus(Widget(field));
+    EventsSetWidgetWindowGate([] { return false; });
+    ClickWidget(Widget(wrap));
+    Type({GDK_KEY_5});
+    EXPECT_EQ(GetControl32BitValue(wrap), 0);
+    EXPECT_EQ(EntryText(field), "");
+    EXPECT_TRUE(gHeard.empty());
+    EventsSetWidgetWindowGate(nullptr);
+    ClickWidget(Widget(wrap));
+    Settle();
+    EXPECT_EQ(GetControl32BitValue(wrap), 1) << "no widget was left held";
+}
+
 TEST_F(NibWindows, AViewOfARegisteredClassTakesThePlaceholdersPlace) {
     ControlRef chip = Control('ClrP', 0);
     ASSERT_NE(Widget(chip), nullptr);

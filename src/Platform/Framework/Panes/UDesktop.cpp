@@ -1,5 +1,6 @@
 #include "Platform/Framework/Panes/UDesktop.h"
 
+#include "Platform/Events/Events.h"
 #include "Platform/Framework/Panes/LWindow.h"
 
 #include <algorithm>
@@ -97,7 +98,17 @@ Boolean UDesktop::IsDeactivated() {
     return sDeactivations > 0;
 }
 
+namespace {
+// Windows built from interface files take no clicks or keys while a modal window is up or the
+// desktop is suspended, as the framework's floating windows take none then.
+bool WidgetWindowsTakeInput() {
+    return sDeactivations == 0 && UDesktop::FetchTopModal() == nullptr &&
+           WindowsGetModalWindow() == nullptr;
+}
+} // namespace
+
 void UDesktop::AddWindow(LWindow* window) {
+    EventsSetWidgetWindowGate(WidgetWindowsTakeInput);
     if (FindWindow(window) == nullptr) Windows().push_back(window);
 }
 

@@ -435,6 +435,31 @@ TEST_F(WindowLayoutTest, TheDesktopDeactivatesAndComesBackInNestedBlocks) {
     delete document;
 }
 
+// Windows whose widgets take their own input (built from interface files) take none while a
+// modal window of either kind is up or the desktop is deactivated.
+TEST_F(WindowLayoutTest, WidgetWindowsTakeNoInputUnderAModalWindowOrADeactivatedDesktop) {
+    LWindow* document = LWindow::CreateWindow(128, &mApp);
+    ASSERT_NE(document, nullptr);
+    document->Select();
+    EXPECT_TRUE(EventsWidgetWindowsTakeInput());
+    {
+        StDesktopDeactivator suspended;
+        EXPECT_FALSE(EventsWidgetWindowsTakeInput());
+    }
+    EXPECT_TRUE(EventsWidgetWindowsTakeInput());
+    auto* modal = new LDialogBox(&mApp, Rect{300, 300, 400, 500}, nullptr, movableDBoxProc,
+                                 windAttr_Modal | windAttr_Enabled | windAttr_Targetable);
+    modal->Show();
+    EXPECT_FALSE(EventsWidgetWindowsTakeInput());
+    delete modal;
+    EXPECT_TRUE(EventsWidgetWindowsTakeInput());
+    const WindowRef before = WindowsSetModalWindow(document->GetMacWindow());
+    EXPECT_FALSE(EventsWidgetWindowsTakeInput());
+    WindowsSetModalWindow(before);
+    EXPECT_TRUE(EventsWidgetWindowsTakeInput());
+    delete document;
+}
+
 // A dialog box with an OK and a Cancel pane.
 class DialogKeysTest : public ::testing::Test, protected PanesFixture {
 protected:
