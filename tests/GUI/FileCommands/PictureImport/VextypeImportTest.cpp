@@ -232,6 +232,34 @@ TEST_F(PictureImport, AnswersOutOfMemoryWhenTheMementoCannotBeMade) {
     }
 }
 
+// A PICT importer made to read a stored memento, as conversions do.
+class ReadingPict : public SPict {
+public:
+    using SPict::SPict;
+    void Read(char* data, size_t size) {
+        mData = data;
+        mDataSize = size;
+    }
+};
+
+TEST_F(PictureImport, APICTsBoundsAreThoseOfTheMementoBeingRead) {
+    ReadingPict pict(Make("pict", "p.pict"), 0, 244, nullptr, false, nullptr);
+    Rect bounds{1, 1, 1, 1};
+    pict.GetBounds(bounds);
+    EXPECT_TRUE(bounds.top == 0 && bounds.left == 0 && bounds.bottom == 0 && bounds.right == 0)
+        << "the object's own bounds, none yet";
+    Handle memento = pict.MakeMemento();
+    HLock(memento);
+    pict.Read(*memento, size_t(GetHandleSize(memento)));
+    pict.GetBounds(bounds);
+    EXPECT_EQ(bounds.bottom, 50);
+    EXPECT_EQ(bounds.right, 100);
+    pict.Read(*memento, BitmapHeader::kSize - 1);
+    pict.GetBounds(bounds);
+    EXPECT_EQ(bounds.right, 0) << "a block too short for a header is not read";
+    DisposeHandle(memento);
+}
+
 struct VerifyCase {
     const char* name;
     const char* kind;
