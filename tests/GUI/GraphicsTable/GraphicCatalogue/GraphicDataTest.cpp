@@ -34,9 +34,9 @@ std::optional<std::string> Take(Handle handle) {
     return bytes;
 }
 
-// Pictures.gfx holds the graphics Tulip and Rose (of their own bytes and categories) and the
-// entry Rose2 that is no graphic, stored after a graphic entry also named Tulip; bad.gfx has a
-// damaged header; cat.png and notes.xyz are a picture and a file of no format.
+// Pictures.gfx holds the graphics Tulip and Rose (of their own bytes and categories), the entry
+// Rose2 that is no graphic, a second graphic named Tulip and the graphic Blank of no bytes;
+// bad.gfx has a damaged header; cat.png and notes.xyz are a picture and a file of no format.
 class GraphicDataTest : public ToolboxFileTest::FileTest {
 protected:
     void SetUp() override {
@@ -46,7 +46,8 @@ protected:
             {"Tulip", CollectionFixture::kGraphicEntry, 0x4000, 246, "tulip bytes!", {}},
             {"Rose2", CollectionFixture::kOtherEntry, 0, 0, "notes", {}},
             {"Rose", CollectionFixture::kGraphicEntry, 0x0400, 200, "rose", {}},
-            {"Tulip", CollectionFixture::kGraphicEntry, 0x4000, 246, "second", {}}};
+            {"Tulip", CollectionFixture::kGraphicEntry, 0x4000, 246, "second", {}},
+            {"Blank", CollectionFixture::kGraphicEntry, 0x4000, 246, "", {}}};
         SInt32 result = -1;
         WriteFile(Work() / "Pictures.gfx",
                   ContainerTest::Write(ContainerTest::Models(entries), 5, result));
@@ -80,8 +81,9 @@ TEST_F(GraphicDataTest, ContainerGraphicsReadTheirEntrysBlock) {
     };
     for (const Case& c :
          {Case{"Pictures.gfx", "Tulip", "tulip bytes!"}, Case{"Pictures.gfx", "Rose", "rose"},
-          Case{"Pictures.gfx", "Rose2", std::nullopt}, Case{"Pictures.gfx", "Lily", std::nullopt},
-          Case{"bad.gfx", "Tulip", std::nullopt}, Case{"gone.gfx", "Tulip", std::nullopt}}) {
+          Case{"Pictures.gfx", "Blank", ""}, Case{"Pictures.gfx", "Rose2", std::nullopt},
+          Case{"Pictures.gfx", "Lily", std::nullopt}, Case{"bad.gfx", "Tulip", std::nullopt},
+          Case{"gone.gfx", "Tulip", std::nullopt}}) {
         const SBMVexResCollectionGraphic graphic(File(c.file), Named(c.name));
         EXPECT_EQ(Take(graphic.GetResource()), c.bytes) << c.file << " " << c.name;
         EXPECT_EQ(Take(graphic.GetResource()), c.bytes) << "again: " << c.name;
