@@ -1,6 +1,8 @@
 #include "Platform/HIView/HIView.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/HIView/DrawnViewWidgets.h"
+#include "Platform/HIView/DrawnViews.h"
 #include "Platform/HIView/EventTargetRecord.h"
 #include "Platform/HIView/NibControlRecord.h"
 #include "Platform/Windows/WindowsGtk.h"
@@ -120,6 +122,8 @@ void MakeWidget(HIViewRef view) {
                                        GTK_POLICY_ALWAYS);
         gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
         view->widget = GTK_WIDGET(g_object_ref_sink(scrolled));
+    } else if (view->kind == ViewKind::Custom && HIViewClassDrawsItself(view)) {
+        DrawnViewMakeWidget(view);
     } else if (view->kind == ViewKind::Custom) {
         GtkWidget* text = gtk_text_view_new();
         gtk_text_view_set_editable(GTK_TEXT_VIEW(text), FALSE);

@@ -4,8 +4,9 @@
 //
 // On the display, a window's content view is the window's widget container; a scroll view is a
 // scrolled window with a vertical bar only; a view of a class registered on the plain view
-// class is a read-only text widget that wraps its text at its width: the text it shows is the
-// 'text' parameter (a string) of the event the view was made with. Such a view tells its
+// class is a read-only text widget (unless it draws itself: DrawnViews.h) that wraps its text
+// at its width: the text it shows is the 'text' parameter (a string) of the event the view was
+// made with. Such a view tells its
 // handlers of its bounds changing ('cntl' 154) and of its being scrolled ('scrl' 10, with the
 // new origin), and is destructed ('hiob' 3) when its window goes. Without a display, views are
 // records in memory that keep their frames and send the same construction events.
