@@ -66,6 +66,13 @@ OSStatus Unhandled(HIViewRef target, EventRef event) {
     case Kind::Application:
     case Kind::Control:
         return eventNotHandledErr;
+    case Kind::Widget:
+        // The widget tracked the click or the held arrow itself.
+        if (GetEventClass(event) == kEventClassControl &&
+            (GetEventKind(event) == kEventControlClick ||
+             GetEventKind(event) == kEventControlTrack))
+            return noErr;
+        break;
     default:
         break;
     }

@@ -167,6 +167,14 @@ std::string Code(UInt32 code) {
     return text;
 }
 
+// What the standard handling after a control's handler answers, as a handler that runs it
+// first sees it.
+std::vector<OSStatus> gNext;
+OSStatus CallNextFirst(EventHandlerCallRef call, EventRef event, void*) {
+    gNext.push_back(CallNextEventHandler(call, event));
+    return eventNotHandledErr;
+}
+
 OSStatus HearControl(EventHandlerCallRef, EventRef event, void* data) {
     SInt16 part = 0;
     GetEventParameter(event, kEventParamControlPart, typeControlPartCode, nullptr, sizeof part,
@@ -454,6 +462,27 @@ TEST_F(NibWindows, ClicksTellTheControlThenCommandsGoToTheWindow) {
     ClickWidget(Widget(face));
     Settle();
     EXPECT_EQ(gHeard, std::vector<std::string>{"command ffac from 2"});
+}
+
+// The widget has tracked the click and the held arrow by the time the handlers hear of them;
+// the hit is left to the handlers.
+TEST_F(NibWindows, TheStandardHandlingOfClicksAndTracksIsDone) {
+    static const EventTypeSpec kEvents[] = {{kEventClassControl, kEventControlClick},
+                                            {kEventClassControl, kEventControlHit},
+                                            {kEventClassControl, kEventControlTrack}};
+    gNext.clear();
+    ControlRef radio = Control('ptsz', 0), arrows = Control('szar', 0);
+    for (ControlRef control : {radio, arrows})
+        ASSERT_EQ(InstallEventHandler(GetControlEventTarget(control), CallNextFirst, 3, kEvents,
+                                      nullptr, nullptr),
+                  noErr);
+    ClickWidget(NibControlPart(radio, 1));
+    Settle();
+    EXPECT_EQ(gNext, (std::vector<OSStatus>{noErr, eventNotHandledErr}));
+    gNext.clear();
+    ClickWidget(NibControlPart(arrows, 0));
+    Settle();
+    EXPECT_EQ(gNext, std::vector<OSStatus>{noErr});
 }
 
 TEST_F(NibWindows, DisabledControlsAreGreyedAndTakeNoClicks) {
