@@ -11,6 +11,8 @@
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Sites/SVexMessage.h"
 
+#include "Drawlib/d_colorset.h"
+
 #include "Platform/Framework/Controls/LBevelButton.h"
 #include "Platform/Framework/Controls/LRadioGroup.h"
 #include "Platform/Framework/Controls/LStdButton.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -124,6 +127,60 @@ TEST_F(InsertMessageCommand, OKInsertsTheWorkingCopysLookAsOneStep) {
     Redo();
     ASSERT_EQ(Sites().size(), 1u);
     EXPECT_EQ(MessageOf(*Sites().front()), "Hello");
+}
+
+// The working copy's colours, given as a canned set or as a list of the user's, and its
+// gradient come over to the new site with its font and effect.
+TEST_F(InsertMessageCommand, OKCarriesTheCopysFontEffectColoursAndGradient) {
+    constexpr UInt16 kFiveSurfaces = 100;
+    struct Case {
+        const char* name;
+        UInt16 colorSet; // 0: the list below
+        FillStyle gradient;
+    };
+    const Case cases[] = {
+        {"a canned set", 16, kSolidFill},
+        {"a list of the user's", 0, kSolidFill},
+        {"a canned set under a gradient", 16, kLinearGradientFill},
+    };
+    size_t inserted = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string colors;
+        GradientSiteData gradient{};
+        EndDialog end(
+            [&](SMessageDialog& dialog) {
+                Write(dialog, "Look");
+                dialog.SetFont("Palatino");
+                dialog.SetEffectCode(kFiveSurfaces);
+                SSite& copy = *dialog.GetWorkingSite();
+                const UInt8 list[kSiteColorCount] = {0, 0, 9, 44, 5};
+                copy.SetColorSet(c.colorSet, c.colorSet == 0 ? list : nullptr,
+                                 c.colorSet == 0 ? 0 : kNoCustomColorset, nullptr);
+                if (c.gradient != kSolidFill) {
+                    copy.SetGradientStyle(c.gradient);
+                    GradientSiteData data = copy.GetGradientData();
+                    data.angle = 45;
+                    data.outlineWidth = 3;
+                    data.end = RGBColor{0xFFFF, 0, 0x8000};
+                    copy.SetGradientData(&data);
+                }
+                colors.assign(reinterpret_cast<const char*>(copy.GetColorSetColors()),
+                              kSiteColorCount);
+                gradient = copy.GetGradientData();
+            },
+            SMessageDialog::msg_MessageOK);
+        ASSERT_TRUE(Pane().ProcessCommand(cmd_Message));
+        ASSERT_EQ(Sites().size(), ++inserted);
+        SSite& site = *Sites().back();
+        EXPECT_STREQ(site.MiscFontName(), "Palatino");
+        EXPECT_EQ(site.EffectCode(), kFiveSurfaces);
+        EXPECT_EQ(
+            std::string(reinterpret_cast<const char*>(site.GetColorSetColors()), kSiteColorCount),
+            colors);
+        EXPECT_EQ(site.GradientStyle(), c.gradient);
+        EXPECT_EQ(std::memcmp(&site.GetGradientData(), &gradient, sizeof gradient), 0);
+    }
 }
 
 TEST_F(InsertMessageCommand, TheCurrentLabelBecomesTheDialogs) {

@@ -9,6 +9,7 @@
 #include "GUI/Sites/SSite.h"
 #include "GUI/Utility/ApplicationDialogDisplayTest.h"
 
+#include "Platform/Framework/Controls/ControlMessages.h"
 #include "Platform/Framework/Controls/LBevelButton.h"
 #include "Platform/Framework/Controls/LRadioGroup.h"
 #include "Platform/Framework/Controls/LStdCheckBox.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,10 +39,22 @@ protected:
         TRegistrar<LMultiPanelView>::Register();
         TRegistrar<SPreviewPane>::Register();
         TRegistrar<SVexMessageEdit>::Register();
+        ASSERT_NO_FATAL_FAILURE(Open(""));
+    }
+    // The dialog on a new text site of the message (with all-labels off, the records of as many
+    // sentiments as the message holds).
+    void Open(const std::string& message, UInt16 sentiments = 1, UInt8 allLabels = 1) {
+        mDialog.reset();
         mSite = new SSite(kTextSite, 0, APoint{0, 0}, 2000, 600, 0, "Times");
+        mSite->SetAllLabels(allLabels);
+        if (!message.empty()) {
+            Handle text = NewHandleClear(SInt32(message.size() + 1));
+            std::memcpy(*text, message.data(), message.size());
+            mSite->AdoptMiscMessage(text);
+        }
         mDialog = std::make_unique<SMessageDialog>(
             SMessageDialog::kLayoutID, &mTop, mSite, HORef<MCMProfileRef>(nullptr), mColors, mClass,
-            mMerge, 0, 1, SMessageDialog::pane_TextTab, 0, nullptr);
+            mMerge, 0, sentiments, SMessageDialog::pane_TextTab, 0, nullptr);
         mDialog->RestorePosition(true);
         ASSERT_TRUE(DisplayTestSupport::WaitShown(Window()));
     }
@@ -69,10 +83,10 @@ protected:
         DisplayTestSupport::SendButton(Window(), port, 1, true);
         DisplayTestSupport::SendButton(Window(), port, 1, false);
     }
-    void ClickPane(LPane& pane) {
+    void ClickPane(LPane& pane, SInt16 fromLeft = 8) {
         Rect frame;
         pane.CalcPortFrameRect(frame);
-        ClickAt({SInt16((frame.top + frame.bottom) / 2), SInt16(frame.left + 8)});
+        ClickAt({SInt16((frame.top + frame.bottom) / 2), SInt16(frame.left + fromLeft)});
     }
 
     LCommander mTop{nullptr};
@@ -115,6 +129,43 @@ TEST_F(MessageDialogOnDisplay, ClicksAndKeysReachTheTabsTheBoxesAndTheMessageFie
     Handle text = mSite->MiscMessage();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(*text), "Hi");
+}
+
+// The sentiments' controls clicked at the X server: the slider's track chooses the text shown
+// (the click's msg_ControlClicked reaching the dialog through its loop), New and Delete add one
+// after it and take it away.
+TEST_F(MessageDialogOnDisplay, ClicksOnTheSentimentControlsChooseAddAndDeleteTexts) {
+    ASSERT_NO_FATAL_FAILURE(Open("a\tb\tc", 3, 0));
+    LPane* panel = mDialog->GetTabView()->GetCurrentPanel();
+    ASSERT_NE(panel, nullptr);
+    LPane& slider = *panel->FindPaneByID('ssld');
+    struct Step {
+        PaneIDT pane;
+        SInt16 fromLeft;
+        MessageT message;
+        UInt16 current;
+        UInt16 count;
+        const char* field;
+    };
+    const Step steps[] = {
+        {'ssld', 176, msg_ControlClicked, 2, 3, "c"},
+        {'ssld', 92, msg_ControlClicked, 1, 3, "b"},
+        {'news', 8, SMessageDialog::msg_NewSentiment, 2, 4, ""},
+        {'dels', 8, SMessageDialog::msg_DeleteSentiment, 2, 3, "c"},
+        {'ssld', 2, msg_ControlClicked, 0, 3, "a"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.current);
+        LPane* pane = s.pane == 'ssld' ? &slider : panel->FindPaneByID(s.pane);
+        ASSERT_NE(pane, nullptr);
+        ASSERT_TRUE(pane->IsVisible());
+        ClickPane(*pane, s.fromLeft);
+        EXPECT_EQ(StepUntil([&](MessageT m) { return m == s.message; }), s.message);
+        EXPECT_EQ(mDialog->GetCurrentLabel(), s.current);
+        EXPECT_EQ(mDialog->GetLabelCount(), s.count);
+        EXPECT_EQ(mDialog->GetMessageEdit()->GetText(), s.field);
+        EXPECT_EQ(slider.GetValue(), s.current + 1);
+    }
 }
 
 } // namespace

@@ -4,14 +4,19 @@
 
 #include "MessageDialogTestSupport.h"
 
+#include "GUI/InsertCommands/Dialogs/SSpecialDialog.h"
 #include "GUI/ObjectCommands/EffectSpec/SEffectSpec.h"
 
 #include "Platform/Framework/Application/DialogMessagePresser.h"
+#include "Platform/Framework/Controls/ControlMessages.h"
 #include "Platform/Framework/Controls/LControl.h"
+#include "Platform/Framework/Controls/LEditText.h"
 #include "Platform/Framework/Controls/LTabsControl.h"
+#include "Platform/Framework/LPeriodical.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -223,6 +228,165 @@ TEST_F(MessageDialogTest, TheConvertButtonShowsOnlyForOneTextWithoutMergeFields)
     EXPECT_EQ(mDialog->GetCurrentLabel(), 0);
     EXPECT_EQ(Store(), "hello");
     EXPECT_EQ(Field(), "hello");
+}
+
+TEST_F(MessageDialogTest, TheLabelButtonsAddAndDeleteTextsBesideTheCurrentOne) {
+    Open("Times", "a\tb\tc", 0, 3, 1, 0);
+    mDialog->OnDialogMessage(SMessageDialog::msg_LabelNext);
+    mDialog->LoadText(nullptr);
+    mDialog->InsertText("B", 1);
+    // Each step: the message, then the texts, the one shown, the current label, the caption.
+    struct Step {
+        MessageT message;
+        const char* store;
+        const char* field;
+        UInt16 current;
+        const char* caption;
+    };
+    const Step steps[] = {
+        // A new empty text after the current one, the edit of the current one kept.
+        {SMessageDialog::msg_LabelNew, "a\tB\t\tc", "", 2, "Label 3 of 4"},
+        {SMessageDialog::msg_LabelLast, "a\tB\t\tc", "c", 3, "Label 4 of 4"},
+        // The last one deleted: the one before it is shown.
+        {SMessageDialog::msg_LabelDelete, "a\tB\t", "", 2, "Label 3 of 3"},
+        {SMessageDialog::msg_LabelDelete, "a\tB", "B", 1, "Label 2 of 2"},
+        {SMessageDialog::msg_LabelFirst, "a\tB", "a", 0, "Label 1 of 2"},
+        {SMessageDialog::msg_LabelDelete, "B", "B", 0, "Label 1 of 1"},
+        // The only text is never deleted (there would be no text to show).
+        {SMessageDialog::msg_LabelDelete, "B", "B", 0, "Label 1 of 1"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.caption);
+        mDialog->OnDialogMessage(s.message);
+        mDialog->SaveCurrentText();
+        EXPECT_EQ(Store(), s.store);
+        EXPECT_EQ(Field(), s.field);
+        EXPECT_EQ(mDialog->GetCurrentLabel(), s.current);
+        Str255 caption;
+        TextPane('labl')->GetDescriptor(caption);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(caption + 1), caption[0]), s.caption);
+    }
+    EXPECT_EQ(mDialog->GetLabelCount(), 1);
+    EXPECT_FALSE(TextPane('del ')->IsEnabled());
+    EXPECT_TRUE(TextPane('new ')->IsEnabled());
+    // With one text for all labels both buttons do nothing.
+    SInt32 on = 1;
+    mDialog->ListenToMessage(SMessageDialog::msg_LabelAll, &on);
+    mDialog->OnDialogMessage(SMessageDialog::msg_LabelNew);
+    EXPECT_EQ(mDialog->GetLabelCount(), 1);
+    EXPECT_EQ(Store(), "B");
+}
+
+TEST_F(MessageDialogTest, TheSliderChoosesTheSentimentShownAndTheRangeCaptionFollows) {
+    Open("Times", "a\tb\tc", 0, 3, 0, 0);
+    auto* slider = dynamic_cast<LControl*>(TextPane('ssld'));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->GetMaxValue(), 3);
+    EXPECT_EQ(slider->GetValue(), 1);
+    auto caption = [this](PaneIDT id) {
+        Str255 text;
+        TextPane(id)->GetDescriptor(text);
+        return std::string(reinterpret_cast<char*>(text + 1), text[0]);
+    };
+    EXPECT_EQ(caption('snum'), "1 of 3");
+    struct Step {
+        SInt32 value;
+        MessageT message;
+        const char* field;
+        UInt16 current;
+        const char* range;
+    };
+    // A click on the track ends with msg_ControlClicked, a drag of the thumb says
+    // msg_ThumbDragged at every step.
+    const Step steps[] = {
+        {3, msg_ControlClicked, "c", 2, "3 of 3"},
+        {2, msg_ThumbDragged, "b", 1, "2 of 3"},
+        {2, msg_ControlClicked, "b", 1, "2 of 3"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.value);
+        slider->SetValue(s.value);
+        mDialog->OnDialogMessage(s.message);
+        EXPECT_EQ(Field(), s.field);
+        EXPECT_EQ(mDialog->GetCurrentLabel(), s.current);
+        EXPECT_EQ(caption('snum'), s.range);
+        // The preview shows the sentiment chosen.
+        EXPECT_EQ(mSite->GetCurrentRecord(), s.current);
+    }
+    // The sentiment shown deleted: the next one takes its place, the slider one shorter.
+    mDialog->OnDialogMessage(SMessageDialog::msg_DeleteSentiment);
+    EXPECT_EQ(Store(), "a\tc");
+    EXPECT_EQ(Field(), "c");
+    EXPECT_EQ(slider->GetMaxValue(), 2);
+    EXPECT_EQ(caption('snum'), "2 of 2");
+    EXPECT_EQ(StoreText(mSite->MiscMessage()), "a\tc");
+}
+
+TEST_F(MessageDialogTest, TheSentimentCaptionsNameLabelsOrSentimentsByTheProject) {
+    struct Case {
+        UInt8 usesLabelInfo;
+        const char* name;
+        const char* convert;
+    };
+    const Case cases[] = {{1, "Label:", "Convert to Labels"},
+                          {0, "Sentiment:", "Convert to Sentiments"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("Times", "x", 0, 1, c.usesLabelInfo);
+        for (auto [id, expected] : {std::pair{PaneIDT('snam'), c.name}, {'conv', c.convert}}) {
+            Str255 text;
+            TextPane(id)->GetDescriptor(text);
+            EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), expected);
+        }
+    }
+}
+
+// Once the special-characters dialog runs: gives its field the text and ends it with the
+// message.
+class EndSpecialDialog : public LPeriodical {
+public:
+    EndSpecialDialog(const char* text, MessageT message) : mText(text), mMessage(message) {
+        StartRepeating();
+    }
+    void SpendTime(const EventRecord&) override {
+        for (LCommander* c = LCommander::GetTarget(); c; c = c->GetSuperCommander()) {
+            auto* dialog = dynamic_cast<SSpecialDialog*>(c);
+            if (dialog == nullptr || mDone) continue;
+            mDone = true;
+            Str255 text;
+            text[0] = UInt8(std::strlen(mText));
+            std::memcpy(text + 1, mText, text[0]);
+            dialog->FindPaneByID(SSpecialDialog::pane_SpecialEdit)->SetDescriptor(text);
+            dialog->ListenToMessage(mMessage, nullptr);
+            return;
+        }
+    }
+
+private:
+    const char* mText;
+    MessageT mMessage;
+    bool mDone = false;
+};
+
+TEST_F(MessageDialogTest, SpecialCharactersComeFromTheirDialogIntoTheMessage) {
+    TRegistrar<LEditText>::Register();
+    struct Case {
+        MessageT end;
+        const char* message;
+    };
+    // "\xA9" is the copyright sign in Mac Roman.
+    const Case cases[] = {
+        {SSpecialDialog::msg_SpecialOK, "ab\xA9"}, {msg_Cancel, "ab"}, {cmd_Close, "ab"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        Open("Times", "ab");
+        mDialog->GetMessageEdit()->SetSelection(2, 2);
+        EndSpecialDialog end("\xA9", c.end);
+        mDialog->OnDialogMessage(SMessageDialog::msg_InsertSpecial);
+        EXPECT_EQ(Field(), c.message);
+        EXPECT_EQ(StoreText(mSite->MiscMessage()),
+                  c.end == SSpecialDialog::msg_SpecialOK ? c.message : "ab");
+    }
 }
 
 TEST_F(MessageDialogTest, TheMergeMenuListsTheFieldsAndInsertsTheChosenOne) {
