@@ -532,6 +532,15 @@ TEST_F(NibWindows, KeyFiltersBlockKeysAndPostedEventsReadTheTextTheKeyMade) {
     ASSERT_EQ(SetControlData(field, 0, kControlEditTextCFStringTag, sizeof text, &text), noErr);
     EXPECT_EQ(gValidations, 1);
     EXPECT_EQ(EntryText(field), "12");
+
+    // Keys that arrive together still each find the text they made.
+    gHeard.clear();
+    gtk_editable_set_position(GTK_EDITABLE(Widget(field)), -1);
+    for (guint key : {GDK_KEY_3, GDK_KEY_4})
+        for (bool press : {true, false})
+            SendKey(gWindow, key, press);
+    Settle();
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"posted 123", "posted 1234"}));
 }
 
 TEST_F(NibWindows, TextsCrossAsUnicodeAndDataOfOtherKindsIsRefused) {
