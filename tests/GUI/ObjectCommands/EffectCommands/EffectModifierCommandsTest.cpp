@@ -113,6 +113,7 @@ TEST_F(EffectModifierCommands, TwoFlipsComeBackEachUndoneInOneStep) {
     EXPECT_EQ(Modifier(1), first ^ kFlipBit);
     EXPECT_EQ(Modifier(2), second ^ kFlipBit);
     EXPECT_EQ(StatusOf(cmd_FlipVertical), kChecked);
+    EXPECT_EQ(UndoText(), "Undo Flip Vertical");
     ASSERT_TRUE(Pane().ProcessCommand(cmd_FlipVertical));
     EXPECT_EQ(Modifier(1), first);
     EXPECT_EQ(Modifier(2), second);
