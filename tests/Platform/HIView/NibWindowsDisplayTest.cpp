@@ -156,6 +156,36 @@ constexpr char kFile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </interface>
 )";
 
+// Ids that name no control, and windows whose placeholders make no view.
+constexpr char kOddFile[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<interface>
+  <object class="GtkWindow" id="Odd">
+    <child>
+      <object class="GtkBox" id="ctrl:box :-2147483648">
+        <property name="visible">True</property>
+        <child><object class="GtkButton" id="ctrl:bol:0"/></child>
+        <child><object class="GtkButton" id="ctrl:bold:x"/></child>
+        <child><object class="GtkButton" id="ctrl:bold:2147483648"/></child>
+        <child><object class="GtkButton" id="ctrl:bold:0:cmd:bo"/></child>
+        <child><object class="GtkButton" id="ctrl:bold:0:cnd:bold"/></child>
+        <child><object class="GtkButton" id="cmd:ffac:1"/></child>
+        <child><object class="GtkButton" id="ctrl:bold"/></child>
+      </object>
+    </child>
+  </object>
+  <object class="GtkWindow" id="UnknownClass">
+    <child>
+      <object class="GtkDrawingArea" id="hiobject:com.test.Nobody:ClrP:0"/>
+    </child>
+  </object>
+  <object class="GtkWindow" id="NotAnArea">
+    <child>
+      <object class="GtkButton" id="hiobject:com.test.Chip:ClrP:0"/>
+    </child>
+  </object>
+</interface>
+)";
+
 // What the handlers heard, in order.
 std::vector<std::string> gHeard;
 WindowRef gWindow = nullptr;
@@ -283,6 +313,7 @@ protected:
         ASSERT_TRUE(OpenDisplay()) << "needs a display";
         std::ofstream(mFolder.Root() / "Test.ui") << kFile;
         std::ofstream(mFolder.Root() / "Broken.ui") << "<interface><object class=";
+        std::ofstream(mFolder.Root() / "Odd.ui") << kOddFile;
         NibsSetInterfaceFolder(mFolder.Root().string());
         gHeard.clear();
         gFiltered.clear();
@@ -354,6 +385,29 @@ TEST_F(NibWindows, FilesAndWindowsThatAreNotThereAreErrors) {
         EXPECT_EQ(window, nullptr);
         DisposeNibReference(nib);
     }
+}
+
+TEST_F(NibWindows, IdsOfOtherFormsMakeNoControls) {
+    IBNibRef nib = nullptr;
+    ASSERT_EQ(CreateNibReference(CFSTR("Odd"), &nib), noErr);
+    WindowRef odd = nullptr;
+    ASSERT_EQ(CreateWindowFromNib(nib, CFSTR("Odd"), &odd), noErr);
+    const ControlID boxID{'box ', INT32_MIN};
+    ControlRef box = nullptr;
+    ASSERT_EQ(GetControlByID(odd, &boxID, &box), noErr);
+    EXPECT_EQ(HIViewGetFirstSubview(box), nullptr) << "a malformed id made a control";
+    DisposeWindowWithViews(odd);
+
+    // A placeholder whose view cannot be made leaves no window behind.
+    const WindowRef front = GetWindowList();
+    for (CFStringRef window : {CFSTR("UnknownClass"), CFSTR("NotAnArea")}) {
+        odd = reinterpret_cast<WindowRef>(1);
+        EXPECT_EQ(CreateWindowFromNib(nib, window, &odd), errUnknownControl)
+            << CFStringToUTF8(window);
+        EXPECT_EQ(odd, nullptr);
+        EXPECT_EQ(GetWindowList(), front);
+    }
+    DisposeNibReference(nib);
 }
 
 TEST_F(NibWindows, TheWindowFloatsWithTheFilesTitleAndItsControlsHaveTheirIds) {
