@@ -7,18 +7,22 @@
 //
 // What the user does reaches the control's target (GetControlEventTarget) as events, once the
 // widget has taken it (the value is already the new one):
-//   kEventControlClick, then kEventControlHit (kEventParamControlPart: the part, 1 for a
-//   whole-control click, the page's tab for a tab control), both with the control as direct
-//   object (typeControlRef); then, for a control with a command id, or a popup's item
-//   chosen, kEventCommandProcess with an HICommand (kHICommandFromControl and the control's
-//   command id, or kHICommandFromMenu, command 0, and the popup's menu and item), which goes
-//   on from the control to the views it sits in, then to its window's target and the
-//   application's, until one handles it.
+//   kEventControlClick, then kEventControlHit (kEventParamControlPart: kControlButtonPart for
+//   a button or check box, the button's number for a radio group, the item for a popup, the
+//   page's number for a tab control), both with the control as direct object
+//   (typeControlRef); the standard handling after the handlers answers noErr for the click
+//   (the widget has tracked it) and eventNotHandledErr for the hit. Then, for a control with a
+//   command id, or a popup's item chosen, kEventCommandProcess with an HICommand
+//   (kHICommandFromControl and the control's command id, or kHICommandFromMenu, command 0,
+//   and the popup's menu and item), which goes on from the control to the views it sits in,
+//   then to its window's target and the application's, until one handles it.
 //   Little arrows send kEventControlTrack with the part pressed (kControlUpButtonPart,
 //   kControlDownButtonPart) on the press and again at the repeat rate while the button stays
-//   down; nothing else.
-// Edit fields run their key filter ('fltr') on each key press before the field sees the key, and
-// their validation procedure ('vali') after each change of their text.
+//   down (its standard handling answers noErr); nothing else.
+// Edit fields run their key filter ('fltr') on each key press (not of a modifier alone)
+// before the field sees the key: a blocked key never reaches it. Their validation procedure
+// ('vali') runs after each change of their text that no key passed by the filter made (a
+// paste, a cut, a drop); the program's own SetControlData runs neither.
 //
 // A disabled control (or one in a disabled view) takes no clicks or keys. A Control Manager
 // control of a dialog is another thing (Platform/Controls): a file includes one header or

@@ -8,7 +8,8 @@
 // close box, its title the GtkWindow's, its content the GtkWindow's child at its natural size.
 // The window is made hidden. Its close box sends the window's target kEventWindowClose
 // (the window stays whatever the handlers answer). The widgets take the window's mouse and
-// keys themselves: none of them reaches the Event Manager's queue.
+// keys themselves: none of them reaches the Event Manager's queue, and the widgets take none
+// while a modal window is up (EventsSetWidgetWindowGate).
 //
 // Widgets whose builder id is "ctrl:<signature>:<id>" become the window's controls (views with
 // that ControlID under the content view; HIViewControls.h); "ctrl:<signature>:<id>:cmd:<code>"
