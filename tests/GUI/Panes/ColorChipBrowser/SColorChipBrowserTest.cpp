@@ -127,6 +127,11 @@ TEST_F(ChipGrid, AClickIssuesTheLayerColourOfItsChipUnlessItWasTheLastOne) {
 TEST_F(ChipGrid, AFreshGridTakesChipZeroForTheLastOne) {
     Click(1, 1);
     EXPECT_TRUE(mTarget.commands.empty());
+    // A press beyond the grid's bounds selects nothing.
+    EXPECT_EQ(Press({5, CGFloat(17 * kChip + 2)}), kControlNoPart);
+    EXPECT_EQ(Press({-1, 5}), kControlNoPart);
+    EXPECT_EQ(mBrowser->GetSelectedCell().row, 1u);
+    EXPECT_TRUE(mTarget.commands.empty());
     Click(2, 1);
     EXPECT_EQ(mTarget.commands, std::vector<CommandT>{CommandOf(1)});
 }
