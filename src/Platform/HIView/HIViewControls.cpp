@@ -246,7 +246,7 @@ OSStatus GetControlData(ControlRef control, ControlPartCode, ResType tagName, Si
         *static_cast<CFStringRef*>(buffer) = CopyText(control);
         return noErr;
     case kControlPopupButtonMenuRefTag:
-        *static_cast<MenuRef*>(buffer) = nib->menu;
+        *static_cast<MenuRef*>(buffer) = IsValidMenu(nib->menu) ? nib->menu : nullptr;
         return noErr;
     case kControlEditTextValidationProcTag:
         *static_cast<ControlEditTextValidationUPP*>(buffer) = nib->validation;

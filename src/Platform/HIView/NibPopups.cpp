@@ -47,7 +47,8 @@ void Chosen(GtkComboBox* combo, gpointer data) {
     view->value = active + 1;
     NibControls::Clicked(view, SInt16(view->value));
     if (!EventTargetRecord::IsLiveView(view)) return;
-    NibControls::SendCommand(view, kHICommandFromMenu, 0, nib->menu, MenuItemIndex(view->value));
+    MenuRef menu = IsValidMenu(nib->menu) ? nib->menu : nullptr;
+    NibControls::SendCommand(view, kHICommandFromMenu, 0, menu, MenuItemIndex(view->value));
 }
 
 // The items the file gives the combo box become the popup's own menu.
@@ -97,6 +98,11 @@ void BindPopup(HIViewRef view) {
 // Called with the control's updates held: the model is filled again only when the menu changed.
 void ShowPopup(HIViewRef view) {
     NibControl* nib = view->nib;
+    // A menu the program disposed of leaves the popup empty.
+    if (nib->menu != nullptr && !IsValidMenu(nib->menu)) {
+        nib->menu = nullptr;
+        nib->ownsMenu = false;
+    }
     GtkComboBox* combo = GTK_COMBO_BOX(view->widget);
     const SInt32 count = nib->menu != nullptr ? CountMenuItems(nib->menu) : 0;
     if (!nib->maximumSet) view->maximum = count;

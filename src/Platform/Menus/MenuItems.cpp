@@ -56,6 +56,10 @@ template <class Change> void Modify(MenuRef menu, MenuItemIndex number, Change c
 
 } // namespace
 
+Boolean IsValidMenu(MenuRef menu) {
+    return MenuState::Live(menu);
+}
+
 MenuID GetMenuID(MenuRef menu) {
     return MenuState::Live(menu) ? menu->menuID : 0;
 }

@@ -27,6 +27,8 @@ MenuRef GetMenu(SInt16 resourceID);
 // Takes the menu out of the menu bar's lists first.
 void DisposeMenu(MenuRef menu);
 
+// Whether the menu is one made and not yet disposed of.
+Boolean IsValidMenu(MenuRef menu);
 MenuID GetMenuID(MenuRef menu);
 void SetMenuID(MenuRef menu, MenuID menuID);
 StringPtr GetMenuTitle(MenuRef menu, Str255 title);

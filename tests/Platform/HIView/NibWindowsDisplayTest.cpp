@@ -678,6 +678,25 @@ TEST_F(NibWindows, PopupsShowTheirMenuAndAChoiceIsAMenuCommand) {
                                                 "command 0 from 1 item 4"}));
 }
 
+TEST_F(NibWindows, APopupWhoseMenuWasDisposedOfIsEmpty) {
+    ControlRef popup = Control('laym', 2001);
+    MenuRef menu = NewMenu(240, reinterpret_cast<const unsigned char*>("\x01L"));
+    AppendMenuItemText(menu, reinterpret_cast<const unsigned char*>("\x01"
+                                                                    "a"));
+    ASSERT_EQ(SetControlData(popup, 0, kControlPopupButtonMenuRefTag, sizeof menu, &menu), noErr);
+    SetControl32BitValue(popup, 1);
+    DisposeMenu(menu);
+    Draw1Control(popup);
+    MenuRef shown = menu;
+    ASSERT_EQ(
+        GetControlData(popup, 0, kControlPopupButtonMenuRefTag, sizeof shown, &shown, nullptr),
+        noErr);
+    EXPECT_EQ(shown, nullptr);
+    EXPECT_EQ(gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(Widget(popup))),
+                                             nullptr),
+              0);
+}
+
 TEST_F(NibWindows, TabsHaveThePageAsValue) {
     ControlRef tabs = Control('PRTT', 1000);
     EXPECT_EQ(GetControl32BitValue(tabs), 1);
