@@ -43,6 +43,7 @@
 #include "GUI/ObjectCommands/SShapeRegistry.h"
 #include "GUI/Panes/BundleHelpers/SApplicationBundle.h"
 #include "GUI/Panes/MergeSource/SMergeDisconnectedDialog.h"
+#include "GUI/Panes/TextInspector/STextInspector.h"
 #include "GUI/Printing/LayoutEngines/PrintingEngines.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/ScriptCommands/ScriptsMenu.h"
@@ -99,7 +100,6 @@ constexpr ResIDT kDataFolderNameID = 1006;
 constexpr ResIDT kDataFoldersListID = 1006;
 constexpr SInt16 kPostScriptFolderIndex = 1;
 constexpr EventMask kSplashEventMask = 0xFBFF;
-constexpr SInt32 kNoInspectorError = 2584;
 constexpr ResIDT kMailFolderNameID = 1171;
 constexpr SInt32 kNoMailerError = 1287;
 // The application's own display-changed event (its event table gives it ae_DisplayChanged).
@@ -210,6 +210,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
         }
     } catch (...) {
     }
+    DeleteInspectors();
     Tell("glyph cache");
     try {
         SGlyphMan::CloseGlobals();
@@ -422,8 +423,7 @@ void SBrindlemarkApp::InitializeSteps() {
     RegisterToolbar(kLabelToolbarLayoutID, true, cmd_ToggleLabelToolbar, 0);
     RegisterToolbar(kColorPaletteLayoutID, true, cmd_ToggleColorPalette, 0);
 
-    // The text inspector: none is made yet, which start-up logs and goes past.
-    LogNumber(kNoInspectorError);
+    CreateInspectors();
 }
 
 void SBrindlemarkApp::ShowSplashScreen() {
@@ -501,6 +501,7 @@ void SBrindlemarkApp::ProcessNextEvent() {
 void SBrindlemarkApp::UpdateMenus() {
     LDocApplication::UpdateMenus();
     SPseudoMenu::UpdateAll();
+    if (mpTextInspector != nullptr) mpTextInspector->UpdateMenus();
     SMouseAttachment::ResetMousePane();
 }
 

@@ -29,6 +29,7 @@ class SGraphicRegistry;
 class SPrintRegistry;
 class SShapeRegistry;
 class SSite;
+class STextInspector;
 class SVexLib;
 class SWindowRegistry;
 
@@ -241,6 +242,11 @@ public:
     // The count of copy-progress updates of the current disc.
     static SInt32 GetRange() { return m_nRange; }
 
+    // The application's one text inspector, made at start-up (null before, and when its window
+    // could not be built), and the inspector's command (Window menu, "Text Inspector").
+    static STextInspector* mpTextInspector;
+    static constexpr CommandT cmd_ToggleInspector = 3622;
+
     // Told of each step of the teardown by name, in order (null: nobody is told).
     using TeardownObserver = void (*)(const char* step);
     static void SetTeardownObserver(TeardownObserver observer);
@@ -250,12 +256,20 @@ protected:
     void Initialize() override;
     void StartUp() override;
 
+    // Makes the text inspector from "Inspector102" (window "InspectorWin"), which hears of
+    // every canvas's selection from then on, and its toggle command. An inspector whose window
+    // could not be built is not kept: that is logged (2584), as any other failure (2595), and
+    // start-up goes on.
+    virtual void CreateInspectors();
+
     // The splash screen of layout 10951: drawn, the catalogue and the PostScript interpreter
     // set up, shown for its time, closed. Its failures are logged and start-up goes on.
     virtual void ShowSplashScreen();
 
 private:
     void InitializeSteps();
+    // The inspector goes with the application, its window too.
+    static void DeleteInspectors();
     // The progress dialog made ready for the disc (before the copying starts, so that it sees
     // every update), and its modal run: 1, or 0 with the failure logged.
     static int PrepareProgressDialog(int disc);

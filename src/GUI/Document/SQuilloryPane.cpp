@@ -1,6 +1,7 @@
 #include "GUI/Document/SQuilloryPane.h"
 
 #include "GUI/Attachments/Commands/SCommandDispatcher.h"
+#include "GUI/Document/PaneSelectionWatcher.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FontCommands/SFontRegistry.h"
@@ -95,6 +96,7 @@ SQuilloryPane::~SQuilloryPane() {
     if (sDefaultQuilloryPane == this) sDefaultQuilloryPane = nullptr;
     if (m_pDocLastActivated == mDoc && mDoc != nullptr) m_pDocLastActivated = nullptr;
     StopRepeating();
+    TellPaneGone(this);
     // The dispatcher is an attachment the pane owns; it goes with the pane's attachments.
 }
 
@@ -239,10 +241,12 @@ void SQuilloryPane::ActivateSelf() {
     if (mDoc != nullptr) mDoc->ActivatePageDrawer();
     HiliteGrabs();
     m_pDocLastActivated = mDoc;
+    TellPaneSelection(*this);
 }
 
 void SQuilloryPane::DeactivateSelf() {
     if (mDoc != nullptr) mDoc->DeactivatePageDrawer();
+    TellPaneSelection(*this);
 }
 
 void SQuilloryPane::EnterDropArea(DragReference drag, Boolean dragHasLeftSender) {

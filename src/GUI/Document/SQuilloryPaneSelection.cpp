@@ -1,6 +1,7 @@
 // The canvas pane's selection: clearing and setting it, its bounds, the selection rectangle the
 // mouse spans, the label a label project edits, and the reports of what is selected where.
 
+#include "GUI/Document/PaneSelectionWatcher.h"
 #include "GUI/Document/SQuilloryPane.h"
 
 #include "Toolbox/MKeyMap.h"
@@ -66,12 +67,14 @@ void SQuilloryPane::SetSelection(const HORef<SSite>& site) {
     OnSelectionChanged();
 }
 
-// The text inspector and the document's main toolbar hear of the selection once they exist.
+// The selection watcher (the text inspector) and the document's main toolbar hear of the
+// selection once they exist.
 void SQuilloryPane::OnSelectionChanged() {
     if (mModel != nullptr) mModel->OnSelectionChanged();
     ReportDescription();
     ReportPosition();
     LCommander::SetUpdateCommandStatus(true);
+    TellPaneSelection(*this);
 }
 
 Rect SQuilloryPane::CalcSelectionBounds() {

@@ -2,9 +2,11 @@
 
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/Panes/TextInspector/InspectorControlIDs.h"
 #include "GUI/Panes/TextInspector/InspectorFailures.h"
 #include "GUI/Panes/TextInspector/InspectorUnits.h"
 #include "GUI/Panes/TextInspector/TextInspectorControls.h"
+#include "GUI/Panes/TextInspector/TextInspectorState.h"
 #include "GUI/Sites/SSite.h"
 
 #include "Platform/HIView/Nibs.h"
@@ -67,6 +69,8 @@ STextInspector::STextInspector(CFStringRef nibName, CFStringRef windowName, SBri
 }
 
 STextInspector::~STextInspector() {
+    // The handlers' state names this inspector's window: it goes back to the start.
+    if (mWindowRef != nullptr && gMainWindowRef == mWindowRef) ResetTextInspectorState();
     mpPane = nullptr;
     mpColorBrowser = nullptr;
 }

@@ -11,12 +11,20 @@
 // and end the operation; the inspector keeps no document data of its own.
 
 #include "GUI/Panes/TextInspector/InspectorColorChips.h"
-#include "GUI/Panes/TextInspector/TextInspectorState.h"
 
 #include "Toolbox/Includes/HORef.h"
 
+#include "Platform/CoreFoundation/CFString.h"
+#include "Platform/Windows/Windows.h"
+
 class SBrindlemarkApp;
+class SQuilloryPane;
 class SSite;
+// The view layer's controls and events (its header is not included here, so that code of the
+// Control Manager's dialogs may use the inspector too).
+struct OpaqueHIViewRef;
+struct OpaqueEventHandlerCallRef;
+struct OpaqueEventRef;
 
 class STextInspector {
 public:
@@ -57,9 +65,10 @@ public:
     void UpdateColorSwatch();
 
     // The control of the window with the id, or null.
-    static ControlRef GrabCRef(WindowRef window, OSType signature, SInt32 id);
+    static OpaqueHIViewRef* GrabCRef(WindowRef window, OSType signature, SInt32 id);
     static void SetInitialTabState(WindowRef window);
-    static OSStatus TabEventHandlerProc(EventHandlerCallRef next, EventRef event, void* window);
+    static OSStatus TabEventHandlerProc(OpaqueEventHandlerCallRef* next, OpaqueEventRef* event,
+                                        void* window);
     // The text site the size and width controls act on, or none.
     static HORef<SSite> CurrentSite();
 

@@ -4,7 +4,9 @@
 #include "GUI/Panes/TextInspector/STextInspector.h"
 
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/Panes/TextInspector/InspectorControlIDs.h"
 #include "GUI/Panes/TextInspector/InspectorFailures.h"
+#include "GUI/Panes/TextInspector/TextInspectorState.h"
 
 #include "Platform/Fonts/Fonts.h"
 #include "Platform/Framework/Application/LMenuBar.h"

@@ -2,10 +2,13 @@
 
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/SmallCommands/SEditFontAction.h"
+#include "GUI/FontCommands/Commands/SFontActions.h"
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/Panes/TextInspector/InspectorControlIDs.h"
 #include "GUI/Panes/TextInspector/InspectorFailures.h"
 #include "GUI/Panes/TextInspector/InspectorUnits.h"
 #include "GUI/Panes/TextInspector/STextInspector.h"
+#include "GUI/Panes/TextInspector/TextInspectorState.h"
 #include "GUI/Sites/SSite.h"
 
 #include "Platform/Core/MacErrors.h"
@@ -142,6 +145,21 @@ UInt16 FieldNumber(const ControlID& id) {
     CFRelease(text);
     if (empty) throw false;
     return value;
+}
+
+// The font command carries the current site's new value to the selection, as the menus do,
+// and records it; but its undoable action found the site at that value already. So the site
+// goes back to the value it had and an action of its own gives it the new one undoably.
+template <class Action>
+void KeepUndoable(SSite& site, UInt16 (SSite::*get)() const, void (SSite::*set)(UInt16),
+                  UInt16 before, UInt16 after, CommandT command) {
+    if (gPane == nullptr || before == after || (site.*get)() != after) return;
+    (site.*set)(before);
+    auto action = std::make_unique<Action>(SInt16(command), gPane, after);
+    if (action->EditSitesAndUpdate())
+        gPane->PostAction(action.release());
+    else
+        (site.*set)(after);
 }
 
 } // namespace
@@ -301,6 +319,7 @@ OSStatus PointsizeRadioHandler(EventHandlerCallRef next, EventRef event, void*) 
         const SInt32 value = GetControl32BitValue(radio);
         const HORef<SSite> site = STextInspector::CurrentSite();
         const bool text = site != nullptr && site->SiteType() == kTextSite;
+        const UInt16 before = text ? site->MiscPointSize() : 0;
         if (value == 1) {
             EnableControl(field);
             EnableControl(arrows);
@@ -318,6 +337,10 @@ OSStatus PointsizeRadioHandler(EventHandlerCallRef next, EventRef event, void*) 
             DisableControl(arrows);
         }
         SendInspectorCommand(cmd_FontOther);
+        if (text)
+            KeepUndoable<SEditPointSizeAction>(*site, &SSite::MiscPointSize,
+                                               &SSite::SetMiscPointSize, before,
+                                               site->MiscPointSize(), cmd_FontOther);
         return OSStatus(noErr);
     });
 }
@@ -391,21 +414,33 @@ void FontWidthChange() {
 void SetFontPointSizeInSite() {
     if (gPane == nullptr) return;
     const HORef<SSite> site = STextInspector::CurrentSite();
-    if (site != nullptr && site->SiteType() == kTextSite) {
-        site->SetMiscPointSize(ConvertGetFontSize(g_nPointSize));
+    const bool text = site != nullptr && site->SiteType() == kTextSite;
+    const UInt16 before = text ? site->MiscPointSize() : 0;
+    const UInt16 size = ConvertGetFontSize(g_nPointSize);
+    if (text) {
+        site->SetMiscPointSize(size);
         site->SetDoLevel(kRedraw);
     }
     SendInspectorCommand(cmd_FontOther);
+    if (text)
+        KeepUndoable<SEditPointSizeAction>(*site, &SSite::MiscPointSize, &SSite::SetMiscPointSize,
+                                           before, size, cmd_FontOther);
 }
 
 void SetFontWidthInSite() {
     if (gPane == nullptr) return;
     const HORef<SSite> site = STextInspector::CurrentSite();
-    if (site != nullptr && site->SiteType() == kTextSite) {
-        site->SetMiscCharWidth(FontPercentToWidth(g_nFontWidthPercent));
+    const bool text = site != nullptr && site->SiteType() == kTextSite;
+    const UInt16 before = text ? site->MiscCharWidth() : 0;
+    const UInt16 width = FontPercentToWidth(g_nFontWidthPercent);
+    if (text) {
+        site->SetMiscCharWidth(width);
         site->SetDoLevel(kRedraw);
     }
     SendInspectorCommand(cmd_FontWidth);
+    if (text)
+        KeepUndoable<SEditFontWidthAction>(*site, &SSite::MiscCharWidth, &SSite::SetMiscCharWidth,
+                                           before, width, cmd_FontWidth);
 }
 
 void SetFont(const HORef<SPolyFont>& font) {

@@ -5,6 +5,7 @@
 // site and sends the font command that records it, or posts an undoable font change. Without
 // a pane (none reported, or its window closed) the handlers that change a site do nothing.
 
+#include "GUI/Panes/TextInspector/InspectorControlIDs.h"
 #include "GUI/Panes/TextInspector/TextInspectorState.h"
 
 #include "Toolbox/Includes/HORef.h"
