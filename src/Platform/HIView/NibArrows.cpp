@@ -42,6 +42,16 @@ gboolean Released(GtkWidget*, GdkEventButton* event, gpointer data) {
     return FALSE;
 }
 
+// The button lost the mouse (its window went away, another grab took it): the hold ends.
+gboolean GrabBroken(GtkWidget*, GdkEvent*, gpointer data) {
+    NibControls::StopArrows(static_cast<HIViewRef>(data));
+    return FALSE;
+}
+
+void Unmapped(GtkWidget*, gpointer data) {
+    NibControls::StopArrows(static_cast<HIViewRef>(data));
+}
+
 GtkWidget* ArrowButton(const char* icon) {
     GtkWidget* button = gtk_button_new_from_icon_name(icon, GTK_ICON_SIZE_MENU);
     gtk_widget_set_can_focus(button, FALSE);
@@ -63,6 +73,8 @@ void BindArrows(HIViewRef view) {
         gtk_widget_show(button);
         g_signal_connect(button, "button-press-event", G_CALLBACK(Pressed), view);
         g_signal_connect(button, "button-release-event", G_CALLBACK(Released), view);
+        g_signal_connect(button, "grab-broken-event", G_CALLBACK(GrabBroken), view);
+        g_signal_connect(button, "unmap", G_CALLBACK(Unmapped), view);
     }
 }
 

@@ -753,6 +753,18 @@ TEST_F(NibWindows, LittleArrowsRepeatWhileHeld) {
         Settle(300);
         EXPECT_EQ(gHeard.size(), held) << "repeats after the release";
     }
+    // A hold ends with the window going off the screen, whatever the button does after.
+    gHeard.clear();
+    Press(NibControlPart(arrows, 0), true);
+    Settle(100);
+    HideWindow(gWindow);
+    Settle(50);
+    const size_t atHide = gHeard.size();
+    Settle(700);
+    EXPECT_EQ(gHeard.size(), atHide) << "repeats while hidden";
+    ShowWindow(gWindow);
+    ASSERT_TRUE(WaitShown(gWindow));
+
     // Disabled arrows stay quiet.
     gHeard.clear();
     DisableControl(arrows);
