@@ -25,6 +25,9 @@
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
 #include "GUI/InputCommands/SSitesDropAttachment.h"
+#include "GUI/InsertCommands/GraphicCommands/FillCommands.h"
+#include "GUI/InsertCommands/GraphicCommands/GraphicCommands.h"
+#include "GUI/InsertCommands/GraphicCommands/SDoubleArcCommandAttachment.h"
 #include "GUI/InsertCommands/MessageDialog/SMessageCommandAttachment.h"
 #include "GUI/InsertCommands/SDateTimeCommandAttachment.h"
 #include "GUI/InsertCommands/SSignatureCommandAttachment.h"
@@ -320,18 +323,21 @@ constexpr Row kRows[] = {
     {cmd_ChangeCalendarDate, "SChangeCalendarDateCommandAttachment", P, {}, nullptr},
     {cmd_ResetLabel, "SResetLabelCommandAttachment", P, {}, nullptr},
     {cmd_Message, "SMessageCommandAttachment", P, {}, PaneCommand<SMessageCommandAttachment>},
-    {cmd_Graphic, "SGraphicCommandAttachment", P, {}, nullptr},
-    {cmd_BasicShapes, "SBasicShapesCommandAttachment", P, {}, nullptr},
+    {cmd_Graphic, "SGraphicCommandAttachment", P, {}, PaneCommand<SGraphicCommandAttachment>},
+    {cmd_BasicShapes, "SBasicShapesCommandAttachment", P, {},
+     PaneCommand<SBasicShapesCommandAttachment>},
     {cmd_InsertDateTime, "SDateTimeCommandAttachment", P, {},
      PaneCommand<SDateTimeCommandAttachment>},
     {cmd_InsertSignature, "SSignatureCommandAttachment", P, {},
      PaneCommand<SSignatureCommandAttachment>},
-    {cmd_Fill, "SFillCommandAttachment", P, {}, nullptr},
-    {cmd_GraphicBorder, "SGraphicBorderCommandAttachment", P, {}, nullptr},
-    {cmd_GraphicBack, "SGraphicBackCommandAttachment", P, {}, nullptr},
-    {cmd_FillBack, "SFillBackCommandAttachment", P, {}, nullptr},
-    {cmd_HRect, "SHRectCommandAttachment", P, {}, nullptr},
-    {cmd_DoubleArc, "SDoubleArcCommandAttachment", P, {}, nullptr},
+    {cmd_Fill, "SFillCommandAttachment", P, {}, PaneCommand<SFillCommandAttachment>},
+    {cmd_GraphicBorder, "SGraphicBorderCommandAttachment", P, {},
+     PaneCommand<SGraphicBorderCommandAttachment>},
+    {cmd_GraphicBack, "SGraphicBackCommandAttachment", P, {},
+     PaneCommand<SGraphicBackCommandAttachment>},
+    {cmd_FillBack, "SFillBackCommandAttachment", P, {}, PaneCommand<SFillBackCommandAttachment>},
+    {cmd_HRect, "SHRectCommandAttachment", P, {}, PaneCommand<SHRectCommandAttachment>},
+    {cmd_DoubleArc, "SDoubleArcCommandAttachment", P, {}, PaneCommand<SDoubleArcCommandAttachment>},
     // Menu ids.
     {cmd_FontList, "SFontCommandAttachment", P, {3431}, FontCommand},
     {cmd_FontOther, "SPointSizeCommandAttachment", D, {},
