@@ -86,6 +86,15 @@ gboolean AreaFocused(GtkWidget*, GdkEventFocus* focus, gpointer data) {
     return FALSE;
 }
 
+// The widget's sensitivity follows the view's enabling; the view hears of each change.
+void AreaStateChanged(GtkWidget* widget, GtkStateFlags before, gpointer data) {
+    const bool was = (before & GTK_STATE_FLAG_INSENSITIVE) == 0;
+    const bool is = (gtk_widget_get_state_flags(widget) & GTK_STATE_FLAG_INSENSITIVE) == 0;
+    if (was != is)
+        EventTargetRecord::SendControlEvent(static_cast<HIViewRef>(data), kEventClassControl,
+                                            kEventControlEnabledStateChanged);
+}
+
 void AreaAllocated(GtkWidget*, GdkRectangle* allocation, gpointer data) {
     auto* view = static_cast<HIViewRef>(data);
     if (view->frame.size.width == CGFloat(allocation->width) &&
@@ -116,4 +125,5 @@ void DrawnViewMakeWidget(HIViewRef view) {
     g_signal_connect(area, "focus-in-event", G_CALLBACK(AreaFocused), view);
     g_signal_connect(area, "focus-out-event", G_CALLBACK(AreaFocused), view);
     g_signal_connect(area, "size-allocate", G_CALLBACK(AreaAllocated), view);
+    g_signal_connect(area, "state-flags-changed", G_CALLBACK(AreaStateChanged), view);
 }

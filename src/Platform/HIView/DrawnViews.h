@@ -12,6 +12,7 @@
 //   character in UTF-16 (kEventParamTextInputSendText, typeUnicodeText); the key goes on to GTK
 //   when no handler takes it;
 //   kEventControlBoundsChanged when the area gets another size (the frame follows it).
+//   kEventControlEnabledStateChanged when the view is enabled or disabled.
 // A disabled view takes no presses or keys. While the area has the focus, the view's focus part
 // is 1 (HIViewGetFocusPart).
 

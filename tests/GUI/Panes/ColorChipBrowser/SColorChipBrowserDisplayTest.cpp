@@ -1,6 +1,7 @@
 // The colour chip grid on the virtual display, in the place of an interface file's placeholder:
 // the pixels the X server shows (each chip's middle its palette entry, chip 0 white and crossed),
-// a click on a chip issuing its command and a space typed after it clicking the focus part.
+// a click on a chip issuing its command and a space typed after it clicking the focus part, and
+// the grid fading while disabled.
 
 #include "GUI/ObjectCommands/SColorRegistry.h"
 #include "GUI/Panes/ColorChipBrowser/SColorChipBrowser.h"
@@ -206,6 +207,36 @@ TEST_F(ChipGridOnDisplay, AClickIssuesItsChipsCommandAndASpaceClicksTheFocusPart
     PumpUntil([&] { return !mHits.empty(); }, 1000);
     EXPECT_EQ(mHits, std::vector<ControlPartCode>{1});
     EXPECT_EQ(mTarget.commands.size(), 1u);
+}
+
+TEST_F(ChipGridOnDisplay, DisablingTheGridFadesItsChipsTillItIsEnabledAgain) {
+    // The darkest chip shows the fading best.
+    UInt8 dark = 1;
+    const auto light = [&](UInt8 chip) {
+        const UInt32 p = PaletteOf(chip);
+        return (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF);
+    };
+    for (UInt8 chip = 2; chip < 238; ++chip)
+        if (light(chip) < light(dark)) dark = chip;
+    const int x = dark / 17 * kChip + kChip / 2, y = dark % 17 * kChip + kChip / 2;
+    ASSERT_TRUE(Near(At(Shown(), x, y), PaletteOf(dark)));
+
+    int changes = 0;
+    const EventTypeSpec changed = {kEventClassControl, kEventControlEnabledStateChanged};
+    InstallEventHandler(GetControlEventTarget(mView), CountDraw, 1, &changed, &changes, nullptr);
+    const int draws = mDraws;
+    ASSERT_EQ(DisableControl(mView), noErr);
+    ASSERT_TRUE(PumpUntil([&] { return mDraws > draws; }));
+    PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(changes, 1);
+    const UInt32 faded = At(Shown(), x, y);
+    EXPECT_GT((faded >> 16 & 0xFF) + (faded >> 8 & 0xFF) + (faded & 0xFF), light(dark) + 100)
+        << std::hex << faded;
+
+    ASSERT_EQ(EnableControl(mView), noErr);
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(Near(At(Shown(), x, y), PaletteOf(dark)));
 }
 
 } // namespace
