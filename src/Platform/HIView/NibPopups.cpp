@@ -88,6 +88,8 @@ void BindPopup(HIViewRef view) {
     g_object_unref(store);
     gtk_cell_layout_clear(GTK_CELL_LAYOUT(combo));
     GtkCellRenderer* cell = gtk_cell_renderer_text_new();
+    // Long items are cut short rather than widening the popup past the window's layout.
+    g_object_set(cell, "ellipsize", PANGO_ELLIPSIZE_END, nullptr);
     gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo), cell, TRUE);
     gtk_cell_layout_set_attributes(GTK_CELL_LAYOUT(combo), cell, "markup", kMarkup, "sensitive",
                                    kSensitive, nullptr);

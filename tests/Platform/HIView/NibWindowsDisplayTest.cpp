@@ -697,6 +697,21 @@ TEST_F(NibWindows, APopupWhoseMenuWasDisposedOfIsEmpty) {
               0);
 }
 
+TEST_F(NibWindows, ALongItemLeavesThePopupAsWideAsItWas) {
+    ControlRef popup = Control('laym', 2001);
+    const int width = gtk_widget_get_allocated_width(Widget(popup));
+    MenuRef menu = nullptr;
+    GetControlData(popup, 0, kControlPopupButtonMenuRefTag, sizeof menu, &menu, nullptr);
+    const std::string longText(200, 'W');
+    Str255 item{};
+    item[0] = UInt8(longText.size());
+    std::copy(longText.begin(), longText.end(), item + 1);
+    AppendMenuItemText(menu, item);
+    SetControl32BitValue(popup, 4);
+    Settle();
+    EXPECT_LE(gtk_widget_get_allocated_width(Widget(popup)), width);
+}
+
 TEST_F(NibWindows, TabsHaveThePageAsValue) {
     ControlRef tabs = Control('PRTT', 1000);
     EXPECT_EQ(GetControl32BitValue(tabs), 1);
