@@ -6,6 +6,7 @@
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Document/PaneSelectionWatcher.h"
 #include "GUI/Panes/TextInspector/STextInspector.h"
+#include "GUI/WindowCommands/ToggleInspector/SToggleInspectorCommand.h"
 
 #include "Platform/HIView/HIView.h"
 
@@ -27,19 +28,29 @@ void PaneGone(SQuilloryPane* pane) {
         SBrindlemarkApp::mpTextInspector->PaneGone(pane);
 }
 
+// The inspector leaves its window as it is: it goes here with it.
+void Dispose(STextInspector* inspector) {
+    if (inspector == nullptr) return;
+    WindowRef window = inspector->GetWindow();
+    delete inspector;
+    if (window != nullptr) DisposeWindowWithViews(window);
+}
+
 } // namespace
 
 void SBrindlemarkApp::CreateInspectors() {
     try {
         DeleteInspectors();
         auto* inspector = new STextInspector(CFSTR("Inspector102"), CFSTR("InspectorWin"), this);
-        if (inspector->GetWindow() == nullptr) {
-            delete inspector;
+        if (inspector->IsUsable()) {
+            mpTextInspector = inspector;
+            InstallPaneSelectionWatcher({SelectionChanged, PaneGone});
+        } else {
+            Dispose(inspector);
             CReportError::ReportError(kSource, __LINE__, kNoInspectorError);
-            return;
         }
-        mpTextInspector = inspector;
-        InstallPaneSelectionWatcher({SelectionChanged, PaneGone});
+        // Disabled while there is no inspector.
+        new SToggleInspectorCommandAttachment(cmd_ToggleInspector, this, &mpTextInspector);
     } catch (...) {
         CReportError::ReportError(kSource, __LINE__, kInspectorFailedError);
     }
@@ -49,8 +60,5 @@ void SBrindlemarkApp::DeleteInspectors() {
     InstallPaneSelectionWatcher({});
     STextInspector* inspector = mpTextInspector;
     mpTextInspector = nullptr;
-    if (inspector == nullptr) return;
-    WindowRef window = inspector->GetWindow();
-    delete inspector;
-    if (window != nullptr) DisposeWindowWithViews(window);
+    Dispose(inspector);
 }

@@ -2,6 +2,7 @@
 
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/Panes/ColorChipBrowser/SColorChipBrowser.h"
 #include "GUI/Panes/TextInspector/InspectorControlIDs.h"
 #include "GUI/Panes/TextInspector/InspectorFailures.h"
 #include "GUI/Panes/TextInspector/InspectorUnits.h"
@@ -76,62 +77,62 @@ STextInspector::~STextInspector() {
 }
 
 bool STextInspector::Create(CFStringRef nibName, CFStringRef windowName, SBrindlemarkApp* app) {
-    return Guarded(kSource, [&] {
-               Require(RegisterInspectorColorChips());
-               IBNibRef nib = nullptr;
-               RequireNoErr(CreateNibReference(nibName, &nib));
-               const OSStatus built = CreateWindowFromNib(nib, windowName, &mWindowRef);
-               DisposeNibReference(nib);
-               RequireNoErr(built);
-               Require(app != nullptr);
+    mUsable =
+        Guarded(kSource, [&] {
+            RequireNoErr(SColorChipBrowserRegister());
+            IBNibRef nib = nullptr;
+            RequireNoErr(CreateNibReference(nibName, &nib));
+            const OSStatus built = CreateWindowFromNib(nib, windowName, &mWindowRef);
+            DisposeNibReference(nib);
+            RequireNoErr(built);
+            Require(app != nullptr);
 
-               if (ControlRef tabs =
-                       GrabCRef(mWindowRef, kTabControlID.signature, kTabControlID.id))
-                   InstallEventHandler(GetControlEventTarget(tabs), TabEventHandlerProc,
-                                       UInt32(std::size(kTabEvents)), kTabEvents, mWindowRef,
-                                       nullptr);
-               mpApp = app;
-               gMainWindowRef = mWindowRef;
-               RequireNoErr(InstallEventHandler(GetWindowEventTarget(mWindowRef), WinEventHandler,
-                                                UInt32(std::size(kInspectorWinEvents)),
-                                                kInspectorWinEvents, app, nullptr));
+            if (ControlRef tabs = GrabCRef(mWindowRef, kTabControlID.signature, kTabControlID.id))
+                InstallEventHandler(GetControlEventTarget(tabs), TabEventHandlerProc,
+                                    UInt32(std::size(kTabEvents)), kTabEvents, mWindowRef, nullptr);
+            mpApp = app;
+            gMainWindowRef = mWindowRef;
+            RequireNoErr(InstallEventHandler(GetWindowEventTarget(mWindowRef), WinEventHandler,
+                                             UInt32(std::size(kInspectorWinEvents)),
+                                             kInspectorWinEvents, app, nullptr));
 
-               FillFontControl();
-               Require(ShowUserFontPreference());
+            FillFontControl();
+            Require(ShowUserFontPreference());
 
-               InstallOn(Found(mWindowRef, kFontWidthArrowsID), FontWidthArrowsHandler,
-                         kTrackEvents[0], nullptr);
-               InstallOn(Found(mWindowRef, kPointSizeArrowsID), PointSizeArrowsHandler,
-                         kTrackEvents[0], nullptr);
+            InstallOn(Found(mWindowRef, kFontWidthArrowsID), FontWidthArrowsHandler,
+                      kTrackEvents[0], nullptr);
+            InstallOn(Found(mWindowRef, kPointSizeArrowsID), PointSizeArrowsHandler,
+                      kTrackEvents[0], nullptr);
 
-               ControlRef sizeField = Found(mWindowRef, kPointSizeEditID);
-               RequireNoErr(SetEditControlValue(sizeField, g_nPointSize));
-               SetProc(sizeField, kControlEditTextValidationProcTag,
-                       NewControlEditTextValidationUPP(PointSizeControlEditTextValidationProcPtr));
-               SetProc(sizeField, kControlEditTextKeyFilterTag,
-                       NewControlKeyFilterUPP(PointSizeControlKeyFilterProc));
-               SetProc(Found(mWindowRef, kFontWidthEditID), kControlEditTextKeyFilterTag,
-                       NewControlKeyFilterUPP(FontWidthControlKeyFilterProc));
+            ControlRef sizeField = Found(mWindowRef, kPointSizeEditID);
+            RequireNoErr(SetEditControlValue(sizeField, g_nPointSize));
+            SetProc(sizeField, kControlEditTextValidationProcTag,
+                    NewControlEditTextValidationUPP(PointSizeControlEditTextValidationProcPtr));
+            SetProc(sizeField, kControlEditTextKeyFilterTag,
+                    NewControlKeyFilterUPP(PointSizeControlKeyFilterProc));
+            SetProc(Found(mWindowRef, kFontWidthEditID), kControlEditTextKeyFilterTag,
+                    NewControlKeyFilterUPP(FontWidthControlKeyFilterProc));
 
-               const std::pair<ControlID, EventHandlerUPP> clicks[] = {
-                   {kWrapCheckBoxID, WordWrapCheckBoxHandler},
-                   {kVertCheckBoxID, VertCheckBoxHandler},
-                   {kPointSizeRadioID, PointsizeRadioHandler},
-                   {kHalfSpaceCheckBoxID, HalfSpaceCheckBoxHandler},
-                   {kLineSpaceCheckBoxID, LineSpaceCheckBoxHandler},
-               };
-               for (const auto& [id, handler] : clicks)
-                   InstallOn(Found(mWindowRef, id), handler, kClickEvents[0], nullptr);
+            const std::pair<ControlID, EventHandlerUPP> clicks[] = {
+                {kWrapCheckBoxID, WordWrapCheckBoxHandler},
+                {kVertCheckBoxID, VertCheckBoxHandler},
+                {kPointSizeRadioID, PointsizeRadioHandler},
+                {kHalfSpaceCheckBoxID, HalfSpaceCheckBoxHandler},
+                {kLineSpaceCheckBoxID, LineSpaceCheckBoxHandler},
+            };
+            for (const auto& [id, handler] : clicks)
+                InstallOn(Found(mWindowRef, id), handler, kClickEvents[0], nullptr);
 
-               mpColorBrowser = TheInspectorColorChips();
-               Require(mpColorBrowser != nullptr);
+            mpColorBrowser = SColorChipBrowser::Registry();
+            Require(mpColorBrowser != nullptr);
 
-               SetInitialTabState(mWindowRef);
-               ShowWindow(mWindowRef);
-               EnableTextControls(false);
-               EnableColorControls(false);
-               return noErr;
-           }) == noErr;
+            SetInitialTabState(mWindowRef);
+            ShowWindow(mWindowRef);
+            EnableTextControls(false);
+            EnableColorControls(false);
+            return noErr;
+        }) == noErr;
+    return mUsable;
 }
 
 ControlRef STextInspector::GrabCRef(WindowRef window, OSType signature, SInt32 id) {

@@ -10,14 +10,13 @@
 // of TextInspectorState.h. Failures are written to the error log under the operation's source
 // and end the operation; the inspector keeps no document data of its own.
 
-#include "GUI/Panes/TextInspector/InspectorColorChips.h"
-
 #include "Toolbox/Includes/HORef.h"
 
 #include "Platform/CoreFoundation/CFString.h"
 #include "Platform/Windows/Windows.h"
 
 class SBrindlemarkApp;
+class SColorChipBrowser;
 class SQuilloryPane;
 class SSite;
 // The view layer's controls and events (its header is not included here, so that code of the
@@ -73,15 +72,18 @@ public:
     static HORef<SSite> CurrentSite();
 
     WindowRef GetWindow() const { return mWindowRef; }
+    // Create succeeded: the window and its handlers are there.
+    bool IsUsable() const { return mUsable; }
     SQuilloryPane* GetPane() const { return mpPane; }
-    InspectorColorChips* GetColorBrowser() const { return mpColorBrowser; }
+    SColorChipBrowser* GetColorBrowser() const { return mpColorBrowser; }
 
     // The source name of the inspector's lines in the error log.
     static constexpr const char* kLogSource = "GUI/Panes/TextInspector/STextInspector";
 
 private:
     WindowRef mWindowRef = nullptr;
+    bool mUsable = false;
     SBrindlemarkApp* mpApp = nullptr;
     SQuilloryPane* mpPane = nullptr;
-    InspectorColorChips* mpColorBrowser = nullptr;
+    SColorChipBrowser* mpColorBrowser = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "GUI/Panes/TextInspector/STextInspector.h"
 
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/Panes/ColorChipBrowser/SColorChipBrowser.h"
 #include "GUI/Panes/TextInspector/InspectorControlIDs.h"
 #include "GUI/Panes/TextInspector/InspectorFailures.h"
 #include "GUI/Panes/TextInspector/TextInspectorState.h"
@@ -144,10 +145,10 @@ void STextInspector::UpdateColorSwatch() {
         const InspectorCommandStatus status = InspectorStatus(command);
         return status.enabled && status.usesMark && status.mark != 0;
     };
-    UInt16 fillStyle = 0;
-    if (marked(cmd_LinearGradiant)) fillStyle = 1;
-    if (marked(cmd_RadialGradiant)) fillStyle = 2;
-    SetChipsGradientType(mpColorBrowser, fillStyle);
+    FillStyle fillStyle = kSolidFill;
+    if (marked(cmd_LinearGradiant)) fillStyle = kLinearGradientFill;
+    if (marked(cmd_RadialGradiant)) fillStyle = kRadialGradientFill;
+    mpColorBrowser->SetGradientType(fillStyle);
     const InspectorCommandStatus color = InspectorStatus(cmd_LayerColor);
-    if (color.usesMark) SelectChipsSwatch(mpColorBrowser, color.mark);
+    if (color.usesMark) mpColorBrowser->SelectSwatchIndex(color.mark);
 }

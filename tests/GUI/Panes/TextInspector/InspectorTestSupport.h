@@ -67,7 +67,7 @@ protected:
         // The inspector's application is only handed to its window's handler as user data.
         mInspector = std::make_unique<STextInspector>(CFSTR("Inspector102"), CFSTR("InspectorWin"),
                                                       reinterpret_cast<SBrindlemarkApp*>(&mProbe));
-        ASSERT_NE(mInspector->GetWindow(), nullptr) << mHome->ErrorLogText();
+        ASSERT_TRUE(mInspector->IsUsable()) << mHome->ErrorLogText();
         sInspector = mInspector.get();
         InstallPaneSelectionWatcher({[](const HORef<SSite>& site, SQuilloryPane* pane) {
                                          sInspector->SelectionChanged(site, pane);
