@@ -63,7 +63,10 @@ OSStatus CreateNibReference(CFStringRef nibName, IBNibRef* outNibRef);
 // Builds the window of the file whose top-level GtkWindow has the id. The file is parsed anew
 // for each window. kIBCarbonRuntimeCantFindObject when there is no such GtkWindow or the file
 // does not parse (the parser's message goes to standard error), errUnknownControl without a
-// display or when a view class the file names is not registered or will not make its view.
+// display or when a view class the file names is not registered or will not make its view
+// (nothing is left then). A view class's placeholder: a GtkDrawingArea with the builder id
+// "hiobject:<class id>:<signature>:<id>", e.g. "hiobject:com.halvane.SColorChipBrowser:ClrP:0".
+// kIBCarbonRuntimeObjectNotOfRequestedType for an id of the file that is not a GtkWindow.
 OSStatus CreateWindowFromNib(IBNibRef nibRef, CFStringRef name, WindowRef* outWindow);
 void DisposeNibReference(IBNibRef nibRef);
 
