@@ -250,8 +250,12 @@ Boolean LTableView::CellIsSelected(const STableCell& cell) const {
 }
 
 Boolean LTableView::GetSelectedCell(STableCell& outCell) const {
-    outCell = mSelector ? mSelector->GetFirstSelectedCell() : STableCell();
+    outCell = GetFirstSelectedCell();
     return !outCell.IsNullCell();
+}
+
+STableCell LTableView::GetFirstSelectedCell() const {
+    return mSelector ? mSelector->GetFirstSelectedCell() : STableCell();
 }
 
 void LTableView::RefreshCell(const STableCell& cell) {

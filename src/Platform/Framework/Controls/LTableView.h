@@ -63,6 +63,8 @@ public:
     Boolean CellIsSelected(const STableCell& cell) const;
     // The first selected cell (false and the null cell when none is).
     Boolean GetSelectedCell(STableCell& outCell) const;
+    // The first selected cell in row order, or the null cell.
+    STableCell GetFirstSelectedCell() const;
     // The selection changed; the cells to draw again are refreshed already. Nothing here.
     virtual void SelectionChanged() {}
     void RefreshCell(const STableCell& cell);
