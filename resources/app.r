@@ -1,7 +1,7 @@
 # The application's menu bar, in the classic layout: About in the application menu, Quit in
 # the File menu and Preferences in the Edit menu, as ordinary items; the View (131) and Arrange
-# (132) menus follow the Edit menu. The Window menu gets "Color Palette" as its third item at
-# start-up.
+# (132) menus follow the Edit menu, whose Select Special submenu is menu 149. The Window menu
+# gets "Color Palette" as its third item at start-up.
 'MBAR' 128 { 128 129 130 131 133 132 144 145 }
 'MENU' 128 { title "Brindlemark" item "About Brindlemark…" }
 'Mcmd' 128 { $"0001 0000 0001" }
@@ -35,13 +35,32 @@
     item "Paste Into"
     item "Clear"
     item "Select All" key "A"
+    item "Select Special" submenu 149
+    item "Select All Same"
+    item "-" disabled
+    item "Duplicate" key "D"
+    item "Edit Selection…"
+    item "Change Calendar Date…"
     item "-" disabled
     item "Preferences…"
 }
 'Mcmd' 130 {
-    $"000B 0000 000B 0000 001C 0000 0000 0000 000C 0000 000D 0000 000E 0000 04CF 0000 000F"
-    $"0000 0010 0000 0000 0000 001B"
+    $"0011 0000 000B 0000 001C 0000 0000 0000 000C 0000 000D 0000 000E 0000 04CF 0000 000F"
+    $"0000 0010 0000 04C4 0000 04C8 0000 0000 0000 04D0 0000 04D1 0000 04D3 0000 0000"
+    $"0000 001B"
 }
+# Select Special: the kinds of sites, then the calendar's date items.
+'MENU' 149 {
+    title "Select Special"
+    item "All Texts"
+    item "All Graphics"
+    item "All Fills"
+    item "-" disabled
+    item "All Date Graphics"
+    item "All Date Numbers"
+    item "All Date Texts"
+}
+'Mcmd' 149 { $"0007 0000 04C5 0000 04C6 0000 04C7 0000 0000 0000 04C9 0000 04CA 0000 04CB" }
 # The recent documents, filled from the preferences file.
 'MENU' 148 { title "Open Recent" }
 

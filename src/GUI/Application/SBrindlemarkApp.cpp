@@ -90,6 +90,7 @@ constexpr ResIDT kMenuBarID = 128;
 constexpr int kFontsFailedStatus = 3;
 constexpr ResIDT kWindowMenuID = 145;
 constexpr ResIDT kRecentMenuID = 148;
+constexpr ResIDT kSelectSpecialMenuID = 149;
 constexpr ResIDT kHelpItemsMenuID = 1139;
 constexpr ResIDT kWebAddressesID = 1311;
 constexpr SInt16 kHelpWebAddressIndex = 3;
@@ -289,6 +290,7 @@ void SBrindlemarkApp::ReportLoopFailure(SInt32 code, const char* what) {
 void SBrindlemarkApp::MakeMenuBar() {
     auto* menuBar = new LMenuBar(kMenuBarID);
     menuBar->InstallMenu(new LMenu(kRecentMenuID), hierMenu);
+    menuBar->InstallMenu(new LMenu(kSelectSpecialMenuID), hierMenu);
     InstallScriptsMenu(*menuBar, *this, mAppFile);
     AppendErrorLogMenu(*menuBar, this);
 

@@ -1,5 +1,7 @@
 #include "GUI/Application/ScriptingObjects/SPanelSelectionModelObject.h"
 
+#include "GUI/Application/ScriptingObjects/SPanelSelectedModelProperty.h"
+
 void SPanelSelectionModelObject::GetDataDesc(const AEDesc&, AEDesc& outValue) const {
     MakeSpecifier(outValue);
 }
@@ -22,7 +24,9 @@ void SPanelSelectionModelObject::InstallPointSizeProperty(PropertyMaker maker) {
 }
 
 LModelObject* SPanelSelectionModelObject::GetModelProperty(DescType property) const {
+    auto* self = const_cast<SPanelSelectionModelObject*>(this);
+    if (property == kSelected) return new SPanelSelectedModelProperty(kSelected, self, true);
     if (property == FourCC("ptsz") && sPointSizeProperty != nullptr)
-        return sPointSizeProperty(const_cast<SPanelSelectionModelObject&>(*this));
+        return sPointSizeProperty(*self);
     return SPanelModelProperty::GetModelProperty(property);
 }

@@ -15,8 +15,9 @@ public:
 
     void GetDataDesc(const AEDesc& requestedType, AEDesc& outValue) const override;
     void SetDataDesc(const AEDesc& value, AEDesc& reply) override;
-    // 'ptsz' as the object that the point-size property's maker makes, when one is installed;
-    // other codes (and 'ptsz' without a maker) are the framework's.
+    // 'selc' as the selection's own property object; 'ptsz' as the object that the point-size
+    // property's maker makes, when one is installed; other codes (and 'ptsz' without a maker)
+    // are the framework's.
     LModelObject* GetModelProperty(DescType property) const override;
 
     // Makes the object of the selection's 'ptsz' property (lazy); null removes the maker.

@@ -12,10 +12,15 @@
 #include "GUI/EditCommands/Arrange/GroupCommands.h"
 #include "GUI/EditCommands/Arrange/SizeCommands.h"
 #include "GUI/EditCommands/Arrange/StackingCommands.h"
+#include "GUI/EditCommands/CalendarCommands/SChangeCalendarDateCommandAttachment.h"
+#include "GUI/EditCommands/CalendarCommands/SSelectCalendarCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SClearCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SCopyCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SPasteCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SPasteIntoCommandAttachment.h"
+#include "GUI/EditCommands/Selection/SDuplicateCommandAttachment.h"
+#include "GUI/EditCommands/Selection/SSelectAllSameCommandAttachment.h"
+#include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SFontCommandAttachment.h"
@@ -245,6 +250,17 @@ void CommandEnabler(const Row& row, Context& context) {
     AddOwned(context.pane, std::make_unique<LCmdEnablerAttachment>(row.command));
 }
 
+// A select command of the document with the row's kind and mark masks.
+void SelectCommand(const Row& row, Context& context) {
+    new SSelectCommandAttachment(&context.document, row.command, UInt16(row.arguments[0]),
+                                 UInt16(row.arguments[1]));
+}
+
+// A calendar select command of the document with the row's mark mask.
+void SelectCalendarCommand(const Row& row, Context& context) {
+    new SSelectCalendarCommandAttachment(&context.document, row.command, UInt16(row.arguments[0]));
+}
+
 constexpr Row::Maker UseFace = PaneCommandWithArgument<SUseFaceCommandAttachment>;
 constexpr Row::Maker FontStyle = PaneCommandWithArgument<SFontStyleCommandAttachment>;
 
@@ -305,22 +321,28 @@ constexpr Row kRows[] = {
     {cmd_Paste, "SPasteCommandAttachment", D, {}, DocumentCommand<SPasteCommandAttachment>},
     {cmd_Clear, "SClearCommandAttachment", P, {}, PaneCommand<SClearCommandAttachment>},
     // Site-kind mask, internal-flag mask.
-    {cmd_SelectAll, "SSelectCommandAttachment", D, {0x0FC0, 0}, nullptr},
+    {cmd_SelectAll, "SSelectCommandAttachment", D, {0x0FC0, 0}, SelectCommand},
     // Keeps the Select Special submenu's title enabled.
     {cmd_SelectSpecialMenu, "LCmdEnablerAttachment", Row::kNothing, {}, CommandEnabler},
-    {cmd_SelectAllTexts, "SSelectCommandAttachment", D, {0x100, 0}, nullptr},
-    {cmd_SelectAllGraphics, "SSelectCommandAttachment", D, {0x600, 0}, nullptr},
-    {cmd_SelectAllFills, "SSelectCommandAttachment", D, {0x080, 0}, nullptr},
-    {cmd_SelectAllSame, "SSelectAllSameCommandAttachment", P, {}, nullptr},
+    {cmd_SelectAllTexts, "SSelectCommandAttachment", D, {0x100, 0}, SelectCommand},
+    {cmd_SelectAllGraphics, "SSelectCommandAttachment", D, {0x600, 0}, SelectCommand},
+    {cmd_SelectAllFills, "SSelectCommandAttachment", D, {0x080, 0}, SelectCommand},
+    {cmd_SelectAllSame, "SSelectAllSameCommandAttachment", P, {},
+     PaneCommand<SSelectAllSameCommandAttachment>},
     // Internal-flag mask.
-    {cmd_SelectAllDateGraphics, "SSelectCalendarCommandAttachment", D, {0x1000}, nullptr},
-    {cmd_SelectAllDateNumbers, "SSelectCalendarCommandAttachment", D, {0x2000}, nullptr},
-    {cmd_SelectAllDateTexts, "SSelectCalendarCommandAttachment", D, {0x4000}, nullptr},
+    {cmd_SelectAllDateGraphics, "SSelectCalendarCommandAttachment", D, {0x1000},
+     SelectCalendarCommand},
+    {cmd_SelectAllDateNumbers, "SSelectCalendarCommandAttachment", D, {0x2000},
+     SelectCalendarCommand},
+    {cmd_SelectAllDateTexts, "SSelectCalendarCommandAttachment", D, {0x4000},
+     SelectCalendarCommand},
     {cmd_PasteInto, "SPasteIntoCommandAttachment", P, {}, PaneCommand<SPasteIntoCommandAttachment>},
     {cmd_EditSelection, "SEditSelectionCommandAttachment", P, {}, nullptr},
     {cmd_LaunchPhotoEditor, "STouchUpCommandAttachment", D, {kPhotoEditorCreator}, nullptr},
-    {cmd_Duplicate, "SDuplicateCommandAttachment", P, {}, nullptr},
-    {cmd_ChangeCalendarDate, "SChangeCalendarDateCommandAttachment", P, {}, nullptr},
+    {cmd_Duplicate, "SDuplicateCommandAttachment", P, {},
+     PaneCommand<SDuplicateCommandAttachment>},
+    {cmd_ChangeCalendarDate, "SChangeCalendarDateCommandAttachment", P, {},
+     PaneCommand<SChangeCalendarDateCommandAttachment>},
     {cmd_ResetLabel, "SResetLabelCommandAttachment", P, {}, nullptr},
     {cmd_Message, "SMessageCommandAttachment", P, {}, PaneCommand<SMessageCommandAttachment>},
     {cmd_Graphic, "SGraphicCommandAttachment", P, {}, PaneCommand<SGraphicCommandAttachment>},
