@@ -91,9 +91,11 @@ void STextInspector::UpdateMenus() {
 
 void STextInspector::UpdateColorSetsMenu() {
     Guarded(kSource, [&] {
+        // A menu bar without the Colorsets menu has no colour sets to show: a quiet stop, since
+        // this runs on every menu update.
         LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
         LMenu* colorSets = bar != nullptr ? bar->FetchMenu(menu_Colorsets) : nullptr;
-        Require(colorSets != nullptr);
+        if (colorSets == nullptr) throw false;
         ControlRef popup = Found(mWindowRef, kColorSetsPopupID);
         MenuRef menu = PopupMenu(popup);
         gColorSetPopupMenu = menu;

@@ -1,5 +1,6 @@
 #include "InspectorWindowProbe.h"
 
+#include "GUI/Panes/ColorChipBrowser/SColorChipBrowser.h"
 #include "GUI/Panes/TextInspector/InspectorControlIDs.h"
 #include "GUI/Panes/TextInspector/TextInspectorControls.h"
 #include "GUI/Panes/TextInspector/TextInspectorState.h"
@@ -140,6 +141,17 @@ bool ClickCloseBox(EventRecord& mouseDown) {
 void FieldsChanged() {
     FontPointSizeChange();
     FontWidthChange();
+}
+
+SInt32 ChipsFillStyle() {
+    SColorChipBrowser* chips = SColorChipBrowser::Registry();
+    EXPECT_NE(chips, nullptr);
+    return chips != nullptr ? chips->GetGradientType() : -1;
+}
+
+UInt8 ChipsSelected() {
+    SColorChipBrowser* chips = SColorChipBrowser::Registry();
+    return chips != nullptr ? chips->GetLastChip() : 0;
 }
 
 GtkWidget* Widget(const char* name) {

@@ -57,6 +57,10 @@ bool ClickCloseBox(EventRecord& mouseDown);
 // The field's posted changes, as if it had posted them.
 void FieldsChanged();
 
+// The fill style the colour chips were given, and the chip they show selected.
+SInt32 ChipsFillStyle();
+UInt8 ChipsSelected();
+
 // The widget of the window with the builder id.
 GtkWidget* Widget(const char* name);
 // Runs the main loop until nothing is pending and no posted event waits.

@@ -199,4 +199,33 @@ TEST_F(InspectorOnDisplay, TheLayerPopupTakesTheLayersTheTargetReports) {
     EXPECT_EQ(mHome->ErrorLogText(), before);
 }
 
+// The chips take the fill style of the gradient command that is checked (radial before linear)
+// and the swatch the layer colour command marks.
+TEST_F(InspectorOnDisplay, TheChipsFollowTheGradientAndLayerColourCommands) {
+    struct Case {
+        const char* name;
+        bool linear, radial;
+        SInt32 style;
+    };
+    const Case cases[] = {{"none", false, false, 0},
+                          {"linear", true, false, 1},
+                          {"radial", false, true, 2},
+                          {"both", true, true, 2}};
+    // The menu bar has no colour sets menu yet: the updates log nothing of it.
+    const std::string log = mHome->ErrorLogText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mProbe.statuses[cmd_LinearGradiant] = {.usesMark = true, .mark = UInt16(c.linear ? 18 : 0)};
+        mProbe.statuses[cmd_RadialGradiant] = {.usesMark = true, .mark = UInt16(c.radial ? 18 : 0)};
+        mInspector->UpdateMenus();
+        EXPECT_EQ(ChipsFillStyle(), c.style);
+    }
+    // A checked gradient command that is disabled counts for nothing.
+    mProbe.statuses[cmd_RadialGradiant] = {.enabled = false, .usesMark = true, .mark = 18};
+    mProbe.statuses[cmd_LinearGradiant] = {.enabled = false, .usesMark = true, .mark = 18};
+    mInspector->UpdateMenus();
+    EXPECT_EQ(ChipsFillStyle(), 0);
+    EXPECT_EQ(mHome->ErrorLogText(), log);
+}
+
 } // namespace
