@@ -9,6 +9,7 @@
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/FileCommands/SwatchPictureKeys/SPicture.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
@@ -125,6 +126,7 @@ void RegisterProgramClasses() {
     TRegistrar<SLayoutListBox>::Register();
     TRegistrar<SMessageKeyButton>::Register();
     TRegistrar<SModelObjectColumnView>::Register();
+    TRegistrar<SPicture>::Register();
     TRegistrar<SVexMessageEdit>::Register();
     TRegistrar<SPreviewPane>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();

@@ -8,6 +8,7 @@
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/FileCommands/SwatchPictureKeys/SPicture.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
@@ -203,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SStatusCaption", FourCC("sscp"), 112, 0, &Is<SStatusCaption>},
         // The program's text column under the framework's class id.
         Registered{"STextColumn", FourCC("txcl"), 113, 0, &Is<STextColumn>},
-        Registered{"SLayoutListBox", FourCC("layl"), 115, 0, &Is<SLayoutListBox>}),
+        Registered{"SLayoutListBox", FourCC("layl"), 115, 0, &Is<SLayoutListBox>},
+        Registered{"SPicture", FourCC("Spct"), 130, 0, &Is<SPicture>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheStreamingModel) {

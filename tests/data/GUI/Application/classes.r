@@ -396,3 +396,9 @@
         long 100 long 100 long 0 long 0 long 1 long 1 short 0
     object 'Sakc' long 814 bool true bool true long 'Ctrl'
 }
+'PPob' 130 {   # a fitted picture pane without a picture
+    object 'Spct' long 'Spct' short 40 short 40 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 40 long 40 long 0 long 0 long 1 long 1 short 0
+        short 32767
+}
