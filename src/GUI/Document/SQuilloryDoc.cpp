@@ -225,6 +225,7 @@ void SQuilloryDoc::SetFileSpecifier(const FSSpec* file) {
     if (FSpMakeFSRef(file, &reference) == noErr && NewAlias(nullptr, file, &alias) == noErr &&
         alias != nullptr)
         mFileAlias = new MDisposeHandle<AliasHandle>(alias);
+    mFile.SetSpecifier(*file);
     SetSpecified(mFileAlias != nullptr);
     if (mPane != nullptr && mPane->Model() != nullptr)
         mPane->Model()->SetReadOnly(MFileSpec::IsReadOnly(file));

@@ -33,6 +33,7 @@
 
 #include "Platform/Core/MacTypes.h"
 #include "Platform/Framework/Application/LSingleDoc.h"
+#include "Platform/Framework/LFile.h"
 #include "Platform/Framework/LListener.h"
 #include "Platform/Framework/LPeriodical.h"
 #include "Platform/Framework/TArray.h"
@@ -136,6 +137,8 @@ public:
     virtual Boolean GetFileSpecifier(FSSpec& outFile) const;
     // Remembers the file (null: none) and marks the model read-only as the file is.
     virtual void SetFileSpecifier(const FSSpec* file);
+    // The file last given to SetFileSpecifier as a framework file; null without one.
+    const LFile* GetFile() const { return IsSpecified() ? &mFile : nullptr; }
     Boolean UsesFileSpec(const FSSpec& file) const override;
     // The file's name, else the window's title, else empty.
     StringPtr GetDescriptor(Str255 outDescriptor) const override;
@@ -520,6 +523,7 @@ private:
     SQuilloryPane* mPane = nullptr;
     SAppleEventDispatcher mEventDispatcher;
     AliasRef mFileAlias = nullptr;
+    LFile mFile;
     UInt32 mLastTrashCheck = 0;
     HORef<MNMRec> mTrashNotification = nullptr;
     // The model's profile into the destination; without colour management the remembered

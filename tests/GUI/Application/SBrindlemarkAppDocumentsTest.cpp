@@ -892,4 +892,40 @@ TEST_F(AppDocuments, TheFormatVersionsAreSetOnlyWithTheToolAndInRange) {
     }
 }
 
+// Projects opened through the open-documents event and one saved under a new name each enter
+// the recent documents once, in the order they came; opening one again after closing it, or
+// saving it again, moves nothing. A document's framework file names its file: registered again
+// it adds nothing, unregistered it removes just its own entry.
+TEST_F(AppDocuments, OpenedAndSavedProjectsEnterTheRecentDocumentsOnce) {
+    auto recent = [this] {
+        std::vector<std::string> names;
+        FSSpec file;
+        for (SInt16 item = 1; mRecent->GetSelectedFSSpec(item, file) == noErr; ++item)
+            names.emplace_back(reinterpret_cast<const char*>(file.name + 1), file.name[0]);
+        return names;
+    };
+    const MFileSpec a = SaveSign("A.psn", 1), b = SaveSign("B.psn", 2);
+    ASSERT_EQ(SendOpen({a, b}), noErr);
+    EXPECT_EQ(recent(), (std::vector<std::string>{"A.psn", "B.psn"}));
+
+    delete LDocument::GetDocumentList()[1];
+    ASSERT_EQ(SendOpen({a}), noErr);
+    EXPECT_EQ(recent(), (std::vector<std::string>{"A.psn", "B.psn"}));
+
+    SQuilloryDoc& saved = *Front();
+    FSSpec renamed = In(Work(), "C.psn");
+    saved.DoAESave(renamed, saved.GetFileType());
+    saved.DoAESave(renamed, saved.GetFileType());
+    EXPECT_EQ(recent(), (std::vector<std::string>{"A.psn", "B.psn", "C.psn"}));
+
+    ASSERT_NE(saved.GetFile(), nullptr);
+    FSSpec named;
+    saved.GetFile()->GetSpecifier(named);
+    EXPECT_TRUE(LFile::EqualFileSpec(named, renamed));
+    mRecent->RegisterFile(*saved.GetFile());
+    EXPECT_EQ(recent(), (std::vector<std::string>{"A.psn", "B.psn", "C.psn"}));
+    mRecent->UnregisterFile(*saved.GetFile());
+    EXPECT_EQ(recent(), (std::vector<std::string>{"A.psn", "B.psn"}));
+}
+
 } // namespace

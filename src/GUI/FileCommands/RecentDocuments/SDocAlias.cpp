@@ -3,6 +3,7 @@
 #include "Toolbox/MFileSpec.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Framework/LFile.h"
 #include "Platform/Memory/MacMemory.h"
 
 #include <cstring>
@@ -18,11 +19,6 @@ AliasHandle Duplicate(AliasHandle alias) {
 AliasHandle AliasOf(const FSSpec& file) {
     AliasHandle alias = nullptr;
     return NewAlias(nullptr, &file, &alias) == noErr ? alias : nullptr;
-}
-
-bool SameFile(const FSSpec& a, const FSSpec& b) {
-    return a.vRefNum == b.vRefNum && a.parID == b.parID &&
-           std::memcmp(a.name, b.name, std::size_t(a.name[0]) + 1) == 0;
 }
 
 } // namespace
@@ -86,10 +82,10 @@ OSErr SDocAlias::GetFileName(Str255 name) const {
 
 bool SDocAlias::operator==(const SDocAlias& other) const {
     FSSpec a, b;
-    return GetFileSpec(a) == noErr && other.GetFileSpec(b) == noErr && SameFile(a, b);
+    return GetFileSpec(a) == noErr && other.GetFileSpec(b) == noErr && LFile::EqualFileSpec(a, b);
 }
 
 bool SDocAlias::operator==(const FSSpec& file) const {
     FSSpec a;
-    return GetFileSpec(a) == noErr && SameFile(a, file);
+    return GetFileSpec(a) == noErr && LFile::EqualFileSpec(a, file);
 }

@@ -55,6 +55,12 @@ void SRecentDocMenu::RegisterFile(AliasHandle alias) {
     if (SDocAlias(alias).GetFileSpec(file) == noErr) RegisterFile(file);
 }
 
+void SRecentDocMenu::RegisterFile(const LFile& file) {
+    FSSpec spec;
+    file.GetSpecifier(spec);
+    RegisterFile(spec);
+}
+
 void SRecentDocMenu::UnregisterFile(const FSSpec& file) {
     for (auto entry = mAliases.begin(); entry != mAliases.end(); ++entry)
         if (**entry == file) {
@@ -67,6 +73,12 @@ void SRecentDocMenu::UnregisterFile(const FSSpec& file) {
 void SRecentDocMenu::UnregisterFile(AliasHandle alias) {
     FSSpec file;
     if (SDocAlias(alias).GetFileSpec(file) == noErr) UnregisterFile(file);
+}
+
+void SRecentDocMenu::UnregisterFile(const LFile& file) {
+    FSSpec spec;
+    file.GetSpecifier(spec);
+    UnregisterFile(spec);
 }
 
 void SRecentDocMenu::SetFileCount(UInt32 count) {

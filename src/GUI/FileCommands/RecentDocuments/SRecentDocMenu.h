@@ -10,6 +10,7 @@
 #include "GUI/Attachments/Commands/SAppCommandAttachment.h"
 
 #include "Platform/Framework/LCommander.h"
+#include "Platform/Framework/LFile.h"
 #include "Platform/Menus/Menus.h"
 
 #include <vector>
@@ -24,8 +25,11 @@ public:
     // oldest entry when the list is full. The alias form adds nothing when it does not resolve.
     void RegisterFile(const FSSpec& file);
     void RegisterFile(AliasHandle alias);
+    // The framework file's specification.
+    void RegisterFile(const LFile& file);
     void UnregisterFile(const FSSpec& file);
     void UnregisterFile(AliasHandle alias);
+    void UnregisterFile(const LFile& file);
     // The new maximum; the oldest entries beyond it are dropped.
     void SetFileCount(UInt32 count);
     UInt32 CountFiles() const { return UInt32(mAliases.size()); }
