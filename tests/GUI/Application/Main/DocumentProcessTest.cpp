@@ -4,7 +4,7 @@
 // to fit and drawn, against reference pictures, a site selected by a click with its outline
 // and handles, and again once moved and resized; an arrow key's nudge saved by Save's key, a
 // second one by the answer to the quitting form, the file read back through the program's
-// reader.
+// reader; the Arrange and Edit menus' keys.
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
@@ -242,6 +242,45 @@ TEST_F(DocumentProcess, BringToFrontReordersTheSitesAndUndoPutsThemBack) {
          }});
     EXPECT_TRUE(front) << outcome.errors;
     EXPECT_TRUE(back);
+    ASSERT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
+// The Edit menu's keys on the program's window: Select All, through the selection event the
+// program sends itself, then Duplicate copies every shape 128 units right of and below its
+// source as one step, and Undo takes the copies out, each read back from the file saved by
+// Save's key.
+TEST_F(DocumentProcess, SelectAllThenDuplicateCopiesEverySiteAndUndoTakesTheCopiesOut) {
+    const MFileSpec file = SaveProject("Duplicate.psn", *Shapes());
+    const auto sitesSaved = [&](size_t count) {
+        return WaitFor([&] {
+            try {
+                const SiteList sites = Read(file)->Panel()->GetSiteList();
+                if (sites.size() != count) return false;
+                const HORef<SSite> first = sites.front();
+                return count == 4 || (*std::next(sites.begin(), 4))->GetPlacement().pivot.x ==
+                                         first->GetPlacement().pivot.x + 128;
+            } catch (...) {
+                return false;
+            }
+        });
+    };
+    bool duplicated = false, undone = false;
+    const Outcome outcome = mProgram->Run(
+        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
+             XWindowAttributes shown{};
+             XGetWindowAttributes(x, window, &shown);
+             PointInto(x, shown);
+             Tap(x, XK_a, true);
+             Tap(x, XK_d, true);
+             Tap(x, XK_s, true);
+             duplicated = sitesSaved(8);
+             Tap(x, XK_z, true);
+             Tap(x, XK_s, true);
+             undone = sitesSaved(4);
+         }});
+    EXPECT_TRUE(duplicated) << outcome.errors;
+    EXPECT_TRUE(undone);
     ASSERT_TRUE(outcome.exited) << outcome.errors;
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
 }
