@@ -9,7 +9,8 @@
 #include "GUI/InsertCommands/GraphicCommands/SDoubleArcCommandAttachment.h"
 #include "GUI/InsertCommands/MessageDialog/SMessageDialog.h"
 
-#include "GUI/Document/ReportedFailures.h"
+#include "InsertCommandsTestSupport.h"
+
 #include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
@@ -36,7 +37,7 @@
 namespace {
 
 using namespace ArrangeTest;
-using Redraw = SEditLayoutAction::InvalidateType;
+using namespace InsertTest;
 
 constexpr CommandT cmd_Graphic = 3102;
 constexpr CommandT cmd_Fill = 3103;
@@ -46,64 +47,6 @@ constexpr CommandT cmd_FillBack = 3106;
 constexpr CommandT cmd_HRect = 3107;
 constexpr CommandT cmd_BasicShapes = 3108;
 constexpr CommandT cmd_DoubleArc = 3109;
-
-// What a command handed to its action.
-struct Handed {
-    UInt16 kind = 0;
-    UInt16 flags = 0;
-    APoint pivot{};
-    UInt16 length = 0;
-    UInt16 breadth = 0;
-    UInt8 alignment = 0;
-    std::vector<UInt8> colors;
-    UInt16 category = 0;
-    Redraw redraw = SEditLayoutAction::kInvalidateNone;
-};
-
-// The command, noting each site it hands to its action as it stood then.
-template <class Command> class Noted : public Command {
-public:
-    Noted(SQuilloryPane* pane, CommandT command, std::vector<Handed>& log)
-        : Command(pane, command), mLog(log) {}
-
-protected:
-    std::unique_ptr<SEditSitesAction> MakeAction(const HORef<SSite>& site, Redraw redraw) override {
-        const UInt8* colors = site->GetColorSetColors();
-        mLog.push_back({site->SiteType(), site->InternalStatusFlags(), site->Pivot(),
-                        site->GetPlacement().length, site->GetPlacement().breadth,
-                        site->Alignment(0xFF), std::vector<UInt8>(colors, colors + kSiteColorCount),
-                        site->MiscGraphicCategory(), redraw});
-        return Command::MakeAction(site, redraw);
-    }
-
-private:
-    std::vector<Handed>& mLog;
-};
-
-// Once a dialog of the class runs: makes the edits on it, then ends it with the message.
-template <class Dialog> class EndDialog : public LPeriodical {
-public:
-    EndDialog(std::function<void(Dialog&)> edit, MessageT message)
-        : mEdit(std::move(edit)), mMessage(message) {
-        StartRepeating();
-    }
-    void SpendTime(const EventRecord&) override {
-        for (LCommander* c = LCommander::GetTarget(); c; c = c->GetSuperCommander()) {
-            auto* dialog = dynamic_cast<Dialog*>(c);
-            if (dialog == nullptr || mDone) continue;
-            mDone = true;
-            if (mEdit) mEdit(*dialog);
-            dialog->ListenToMessage(mMessage, nullptr);
-            return;
-        }
-    }
-    bool Ran() const { return mDone; }
-
-private:
-    std::function<void(Dialog&)> mEdit;
-    MessageT mMessage;
-    bool mDone = false;
-};
 
 class InsertGraphicCommands : public ArrangeFixture {
 protected:
