@@ -49,6 +49,28 @@ TEST_F(InspectorOnDisplay, OpensOnTabOneWithItsTextAndColourControlsDisabled) {
     EXPECT_EQ(Maximum(kFontPopup), CountMenuItems(fonts));
 }
 
+// An inspector without its application or its interface file has no window and leaves the
+// one that works as it was.
+TEST_F(InspectorOnDisplay, WithoutItsApplicationOrFileNoInspectorIsMade) {
+    auto* app = reinterpret_cast<SBrindlemarkApp*>(&mProbe);
+    const std::pair<const char*, STextInspector*> cases[] = {
+        {"no application",
+         new STextInspector(CFSTR("Inspector102"), CFSTR("InspectorWin"), nullptr)},
+        {"no such file", new STextInspector(CFSTR("NoSuchInspector"), CFSTR("InspectorWin"), app)},
+        {"no such window", new STextInspector(CFSTR("Inspector102"), CFSTR("NoSuchWin"), app)}};
+    for (const auto& [name, inspector] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(inspector->IsUsable());
+        EXPECT_EQ(inspector->GetWindow(), nullptr);
+        delete inspector;
+    }
+    EXPECT_NE(mHome->ErrorLogText().find("TextInspector/STextInspector"), std::string::npos);
+    EXPECT_EQ(gMainWindowRef, Window());
+    Project({{}});
+    Show({0});
+    EXPECT_TRUE(Enabled(kSizeField));
+}
+
 // A selection of anything but a text site disables the text controls and clears the alignment.
 TEST_F(InspectorOnDisplay, OnlyATextSiteEnablesTheTextControls) {
     Project({{.kind = kGraphicSite},

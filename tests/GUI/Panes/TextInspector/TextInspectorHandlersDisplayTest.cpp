@@ -133,7 +133,10 @@ TEST_F(InspectorHandlers, TheArrowsStepTheValueWithinTheirLimits) {
         const bool size = c.arrows.signature == kSizeArrows.signature;
         (size ? g_nPointSize : g_nFontWidthPercent) = c.from;
         const UInt16 widthBefore = Width();
+        const std::string log = mHome->ErrorLogText();
         EXPECT_EQ(Track(c.arrows, c.part), eventNotHandledErr);
+        // The limits stop the arrows quietly.
+        EXPECT_EQ(mHome->ErrorLogText(), log);
         EXPECT_EQ(size ? g_nPointSize : g_nFontWidthPercent, c.to);
         EXPECT_EQ(mProbe.commands.size(), c.sent);
         if (size) {
