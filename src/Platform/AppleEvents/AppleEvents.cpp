@@ -26,6 +26,7 @@ struct Handler {
 std::vector<Handler> sHandlers;
 std::vector<const AppleEvent*> sCurrentEvents; // innermost last
 AERecorderProcPtr sRecorder = nullptr;
+AERemoteDeliveryProc sRemoteDelivery = nullptr;
 void* sRecorderRefcon = nullptr;
 AEReturnID sLastReturnID = 0;
 
@@ -238,12 +239,21 @@ OSErr AESend(const AppleEvent* theAppleEvent, AppleEvent* reply, AESendMode send
     if (OSErr err = EventData(theAppleEvent, data)) return err;
     AESendMode replyMode = sendMode & 0x3;
     if (replyMode != kAENoReply && replyMode != kAEWaitReply) return errAEUnknownSendMode;
-    if (OSErr err = CheckTarget(*data)) return err;
+    if (OSErr err = CheckTarget(*data)) {
+        const Item* address = AEStorage::FindKey(data->attributes, keyAddressAttr);
+        if (err == procNotFound && sRemoteDelivery != nullptr && address->type == typeApplSignature)
+            return sRemoteDelivery(theAppleEvent);
+        return err;
+    }
     if (sendMode & kAEDontExecute) {
         if (sRecorder != nullptr) sRecorder(theAppleEvent, sRecorderRefcon);
         return noErr;
     }
     return Dispatch(theAppleEvent, reply, replyMode == kAEWaitReply);
+}
+
+void AEInstallRemoteDelivery(AERemoteDeliveryProc delivery) {
+    sRemoteDelivery = delivery;
 }
 
 void AEInstallEventRecorder(AERecorderProcPtr recorder, void* recorderRefcon) {

@@ -6,7 +6,8 @@
 // its signature) and are dispatched at once, inside AESend: the handler runs before AESend
 // returns, with the reply the send mode asks for. The handler's result is AESend's result in
 // every send mode, so a failure never reaches the sender as success; with a failure the reply
-// is left null. Targets outside the process give procNotFound.
+// is left null. Targets outside the process give procNotFound, unless the event is addressed
+// by signature and a delivery to other applications is installed (AEInstallRemoteDelivery).
 
 #include "Platform/AppleEvents/AEDataModel.h"
 
@@ -115,6 +116,12 @@ OSErr AESizeOfAttribute(const AppleEvent* theAppleEvent, AEKeyword theAEKeyword,
 OSErr AESend(const AppleEvent* theAppleEvent, AppleEvent* reply, AESendMode sendMode,
              AESendPriority sendPriority, SInt32 timeOutInTicks, AEIdleUPP idleProc,
              AEFilterUPP filterProc);
+
+// An event addressed by signature to an application other than this process goes to the
+// delivery installed, whose result is AESend's; the sender never waits for that application
+// and gets no reply. A null delivery removes the one installed.
+using AERemoteDeliveryProc = OSErr (*)(const AppleEvent* theAppleEvent);
+void AEInstallRemoteDelivery(AERemoteDeliveryProc delivery);
 
 // An event sent with kAEDontExecute is only recorded: it goes to the recorder when one is
 // installed, else nowhere. No script editor records the program's actions here; the recorder

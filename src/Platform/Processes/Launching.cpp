@@ -6,6 +6,7 @@
 #include <gio/gio.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,6 +25,23 @@ struct GObjectUnref {
 using ErrorPtr = std::unique_ptr<GError, GErrorFree>;
 using StringPtrG = std::unique_ptr<gchar, GFree>;
 using FilePtr = std::unique_ptr<GFile, GObjectUnref>;
+using FileInfoPtr = std::unique_ptr<GFileInfo, GObjectUnref>;
+using AppInfoPtr = std::unique_ptr<GAppInfo, GObjectUnref>;
+
+// The desktop's default application for the file's content type; null when there is none.
+AppInfoPtr DefaultApplicationOf(GFile* file) {
+    FileInfoPtr info(g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
+                                       G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    const char* type = info != nullptr ? g_file_info_get_content_type(info.get()) : nullptr;
+    return AppInfoPtr(type != nullptr ? g_app_info_get_default_for_type(type, FALSE) : nullptr);
+}
+
+// The files that one application opens in one launch.
+struct LaunchGroup {
+    AppInfoPtr application;
+    std::vector<FilePtr> files;
+    std::vector<std::string> paths;
+};
 
 // The one place where GLib's failures become the platform's result codes.
 OSErr ResultOf(const GError* error) {
@@ -151,4 +169,46 @@ OSErr OpenWithDefaultApplication(const std::string& path) {
     g_app_info_launch_default_for_uri(uri.get(), nullptr, &raw);
     ErrorPtr error(raw);
     return ResultOf(error.get());
+}
+
+void OpenFilesWithDefaultApplications(const std::vector<std::string>& paths,
+                                      std::vector<std::string>& notOpened) {
+    std::vector<LaunchGroup> groups;
+    std::vector<std::string> untaken;
+    for (const std::string& path : paths) {
+        struct stat info;
+        if (path.empty() || stat(path.c_str(), &info) != 0) {
+            untaken.push_back(path);
+            continue;
+        }
+        FilePtr file(g_file_new_for_path(path.c_str()));
+        AppInfoPtr application = DefaultApplicationOf(file.get());
+        if (application == nullptr) {
+            untaken.push_back(path);
+            continue;
+        }
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const LaunchGroup& g) {
+            return g_app_info_equal(g.application.get(), application.get());
+        });
+        if (group == groups.end()) {
+            groups.push_back(LaunchGroup{std::move(application), {}, {}});
+            group = std::prev(groups.end());
+        }
+        group->files.push_back(std::move(file));
+        group->paths.push_back(path);
+    }
+    for (const LaunchGroup& group : groups) {
+        GList* files = nullptr;
+        for (const FilePtr& file : group.files)
+            files = g_list_append(files, file.get());
+        GError* raw = nullptr;
+        const gboolean launched = g_app_info_launch(group.application.get(), files, nullptr, &raw);
+        ErrorPtr error(raw);
+        g_list_free(files);
+        if (!launched) untaken.insert(untaken.end(), group.paths.begin(), group.paths.end());
+    }
+    // In the order given.
+    for (const std::string& path : paths)
+        if (std::find(untaken.begin(), untaken.end(), path) != untaken.end())
+            notOpened.push_back(path);
 }

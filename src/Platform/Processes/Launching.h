@@ -97,3 +97,10 @@ OSErr LaunchApplication(LaunchPBPtr launchParams);
 // Opens the file with the desktop's default application for its kind. fnfErr when the file
 // is missing, kLSApplicationNotFoundErr when no application takes it.
 OSErr OpenWithDefaultApplication(const std::string& path);
+
+// Opens the files as the desktop does: each with the default application of its content type,
+// the files that share an application handed to it in one launch, no shell involved; it does
+// not wait for the applications. The paths of the files that are missing, that no application
+// takes or whose application could not be started go to notOpened, in the order given.
+void OpenFilesWithDefaultApplications(const std::vector<std::string>& paths,
+                                      std::vector<std::string>& notOpened);

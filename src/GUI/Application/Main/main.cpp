@@ -18,6 +18,7 @@
 #include "GUI/Application/Startup/StartupFolders.h"
 #include "GUI/FileCommands/ExceptionHandlers/SMemoryExceptionHandler.h"
 #include "GUI/FileCommands/MusicLibrary/SITunesParser.h"
+#include "GUI/FileCommands/OpenCommand/SDesktopHandOver.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
 #include "GUI/ObjectCommands/CustomizeDialog/SCustomizeDialog.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
@@ -269,6 +270,8 @@ int main(int argc, char** argv) {
         // A write to a closed pipe fails with EPIPE instead of ending the program.
         std::signal(SIGPIPE, SIG_IGN);
         SetCurrentProcessSignature(kSignature);
+        // Open-documents events for other applications are handed to the desktop.
+        SDesktopHandOver::Install();
 
         std::string exe;
         ProcessSerialNumber self = {0, kCurrentProcess};

@@ -1,7 +1,7 @@
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 
-#include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/OpenCommand/SDesktopHandOver.h"
 #include "GUI/FileCommands/OpenCommand/SNavChooseFileDialog.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/Utility/SNavigationEventHandler.h"
@@ -93,8 +93,7 @@ void OpenWithoutFinder(const std::vector<FSSpec>& files) {
         if (IsProjectFile(file))
             projects.push_back(file);
         else
-            CReportError::ReportError(("Open: no application here opens " + PathText(file)).c_str(),
-                                      __FILE__, __LINE__);
+            SDesktopHandOver::LogNotOpened(PathText(file));
     }
     if (!projects.empty()) SendOpenDocuments(projects, GetCurrentProcessSignature());
 }

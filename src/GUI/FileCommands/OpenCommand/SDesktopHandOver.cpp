@@ -1,0 +1,23 @@
+#include "GUI/FileCommands/OpenCommand/SDesktopHandOver.h"
+
+#include "GUI/Application/ReportError/CReportError.h"
+#include "Platform/Navigation/DocumentHandOver.h"
+
+#include <vector>
+
+void SDesktopHandOver::Install() {
+    AEInstallRemoteDelivery(Deliver);
+}
+
+OSErr SDesktopHandOver::Deliver(const AppleEvent* event) {
+    std::vector<std::string> notOpened;
+    const OSErr err = LaunchServices::HandOverOpenDocuments(event, notOpened);
+    for (const std::string& file : notOpened)
+        LogNotOpened(file);
+    return err;
+}
+
+void SDesktopHandOver::LogNotOpened(const std::string& file) {
+    CReportError::ReportError(("Open: no application here opens " + file).c_str(), __FILE__,
+                              __LINE__);
+}
