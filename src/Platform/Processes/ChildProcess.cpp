@@ -54,7 +54,10 @@ ChildResult RunChild(const ChildRun& run) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (run.errorToOutput)
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv = Pointers(run.arguments);
     std::vector<char*> envp = Pointers(run.environment);
     pid_t pid = -1;

@@ -11,6 +11,7 @@ struct ChildRun {
     std::vector<std::string> environment;
     int timeLimitMilliseconds = 5000;
     size_t outputLimit = 1 << 16; // bytes kept of its standard output; the rest is read away
+    bool errorToOutput = false;   // its standard error goes where its standard output goes
 };
 
 struct ChildResult {
@@ -21,5 +22,5 @@ struct ChildResult {
     std::string output;
 };
 
-// Standard input and standard error are /dev/null.
+// Standard input is /dev/null, and so is standard error unless it joins the output.
 ChildResult RunChild(const ChildRun& run);

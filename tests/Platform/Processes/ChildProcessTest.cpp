@@ -42,6 +42,12 @@ TEST(ChildProcess, RunsTheArgumentVectorWithItsOwnEnvironment) {
     }
 }
 
+TEST(ChildProcess, JoinsStandardErrorToTheOutputWhenAsked) {
+    ChildRun run = Shell("echo one; echo two >&2; echo three");
+    run.errorToOutput = true;
+    EXPECT_EQ(RunChild(run).output, "one\ntwo\nthree\n");
+}
+
 TEST(ChildProcess, KillsAProgramAtItsTimeLimit) {
     for (const char* script : {"sleep 20", "exec >&-; sleep 20", "while :; do echo x; done"}) {
         const auto start = std::chrono::steady_clock::now();
