@@ -65,6 +65,7 @@
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/IntlResources.h"
 #include "Platform/Text/TextUtils.h"
+#include "Platform/Windows/DesktopAppearance.h"
 #include "Platform/Windows/Windows.h"
 #include "Toolbox/MAEAddressDesc.h"
 #include "Toolbox/MAppleEvent.h"
@@ -156,6 +157,20 @@ void LogNumber(SInt32 code) {
     std::_Exit(kFontsFailedStatus);
 }
 
+// A change of the desktop's look reaches the application as its own appearance event, sent to
+// itself: the theme's as 'appr' 'thme' (5001), the interface font's, which is the views font,
+// as 'appr' 'vfnt' (5004). A failure to send it is logged.
+void SendAppearanceChanged(DesktopAppearanceChange change) {
+    try {
+        const MAEAddressDesc self{MPSN(kCurrentProcess)};
+        const MAppleEvent event('appr', change == DesktopAppearanceChange::Theme ? 'thme' : 'vfnt',
+                                self, kAutoGenerateReturnID, kAnyTransactionID);
+        event.Send(kAENoReply);
+    } catch (...) {
+        LogNumber(CurrentFailure().code);
+    }
+}
+
 } // namespace
 
 SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& prefsFolder,
@@ -198,8 +213,9 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
 }
 
 SBrindlemarkApp::~SBrindlemarkApp() {
-    // Display changes are no longer the application's to hear.
+    // Display and appearance changes are no longer the application's to hear.
     WindowsSetDisplayChangedHook(nullptr);
+    WindowsSetDesktopAppearanceHook(nullptr);
     // The preferences and the glyph cache first; their failures must not stop the rest. The
     // preferences keep the stored record when they were never restored.
     Tell("preferences");
@@ -356,6 +372,7 @@ void SBrindlemarkApp::InitializeSteps() {
         LogNumber(CurrentFailure().code);
     }
     WindowsSetDisplayChangedHook(SendDisplayChanged);
+    WindowsSetDesktopAppearanceHook(SendAppearanceChanged);
 
     mFileRegistry = new SFileRegistry(1001);
 

@@ -8,6 +8,7 @@
 #include "Platform/QuickDraw/QDScreens.h"
 #include "Platform/Sound/Sound.h"
 #include "Platform/Text/MacRoman.h"
+#include "Platform/Windows/DesktopAppearance.h"
 #include "Platform/Windows/WindowRecord.h"
 
 #include <algorithm>
@@ -186,6 +187,7 @@ bool Start() {
     GdkScreen* screen = gdk_display_get_default_screen(display);
     g_signal_connect(screen, "monitors-changed", G_CALLBACK(ScreenChanged), nullptr);
     g_signal_connect(screen, "size-changed", G_CALLBACK(ScreenChanged), nullptr);
+    WindowsFollowDesktopAppearance();
     return true;
 }
 

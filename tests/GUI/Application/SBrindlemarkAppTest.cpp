@@ -53,6 +53,7 @@
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
 #include "Platform/Text/TextUtils.h"
+#include "Platform/Windows/DesktopAppearance.h"
 #include "Platform/Windows/Windows.h"
 #include "Support/CaseNames.h"
 #include "Support/TemporaryHome.h"
@@ -830,6 +831,29 @@ TEST_F(AppTest, AChangedDisplayReachesTheDisplayListenersOnceThroughTheApplicati
     EXPECT_TRUE(gSteps.empty());
     EXPECT_EQ(Log(), before);
     QDResetScreens();
+}
+
+TEST_F(AppTest, TheDesktopsThemeAndFontReachTheAppearanceListenersThroughTheApplicationsEvents) {
+    CReportError::InitErrorReporting();
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->MakeModelDirector();
+    mApp->Initialize();
+    NoticeJournal journal;
+    gSteps.clear();
+    WindowsChangeDesktopAppearance(DesktopAppearanceChange::InterfaceFont);
+    EXPECT_EQ(gSteps, std::vector<std::string>{"views font"});
+    gSteps.clear();
+    WindowsChangeDesktopAppearance(DesktopAppearanceChange::Theme);
+    EXPECT_EQ(gSteps, std::vector<std::string>{"appearance"});
+
+    // Once the application is gone, a change sends nothing (which would fail, and be logged).
+    mApp.reset();
+    gSteps.clear();
+    const std::string before = Log();
+    WindowsChangeDesktopAppearance(DesktopAppearanceChange::InterfaceFont);
+    EXPECT_TRUE(gSteps.empty());
+    EXPECT_EQ(Log(), before);
 }
 
 TEST_F(AppTest, AnEventNobodyHandlesIsRefusedToTheSender) {

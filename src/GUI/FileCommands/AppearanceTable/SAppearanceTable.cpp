@@ -11,12 +11,16 @@
 #include "Platform/Framework/Panes/StColorPenState.h"
 #include "Platform/Framework/Panes/StDeviceLoop.h"
 #include "Platform/Framework/Panes/UTextTraits.h"
+#include "Platform/InternetConfig/InternetConfig.h"
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDRectangles.h"
 #include "Platform/QuickDraw/QDRegions.h"
 #include "Platform/QuickDraw/StPortTextState.h"
+#include "Platform/Windows/DesktopAppearance.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -25,6 +29,29 @@ constexpr UInt32 kMostText = 255;
 // The desktop theme's list look is there when a display is open.
 bool WithAppearance() {
     return ControlTheme::UsesDesktopTheme();
+}
+
+// Rows in the system text traits are in the desktop's views font: its interface font, when a
+// display names one (in the system family when the named one is not installed), else the
+// system font. The last name read is remembered with its record, as every cell asks.
+TextTraitsRecord RowTextTraits(SInt16 textTraitsID) {
+    if (textTraitsID != kSystemTextTraits) return UTextTraits::LoadTextTraits(textTraitsID);
+    static std::string sName;
+    static TextTraitsRecord sRecord;
+    const std::string name = WindowsInterfaceFontName();
+    if (name == sName) return sRecord;
+    TextTraitsRecord record;
+    ICFontRecord font{};
+    if (ICFontFromDesktopName(name, font)) {
+        SInt16 family = systemFont;
+        GetFNum(font.font, &family);
+        record.fontNumber = family;
+        record.style = font.face;
+        if (font.size > 0) record.size = font.size;
+    }
+    sName = name;
+    sRecord = record;
+    return record;
 }
 
 SInt16 Clamp16(SInt32 value) {
@@ -91,8 +118,8 @@ void SAppearanceTable::InitAppearanceTable(const SAppearanceTableInfo& info) {
 }
 
 SInt16 SAppearanceTable::SetRowTextTraits(TableIndexT wideOpenRow) const {
-    return UTextTraits::SetPortTextTraits(IsCollapsable(wideOpenRow) ? mParentTextTraits
-                                                                     : mLeafTextTraits);
+    return UTextTraits::SetPortTextTraits(
+        RowTextTraits(IsCollapsable(wideOpenRow) ? mParentTextTraits : mLeafTextTraits));
 }
 
 std::string SAppearanceTable::CellText(const STableCell& wideOpenCell) const {
@@ -140,16 +167,23 @@ void SAppearanceTable::OnViewsFontChanged(const AEDesc&) {
     if (!FocusDraw()) return;
     TableIndexT rows = 0, cols = 0;
     GetWideOpenTableSize(rows, cols);
-    SInt32 height = mRowHeight, width = mColWidth;
-    for (TableIndexT row = 1; row <= rows; ++row)
-        for (TableIndexT col = 1; col <= cols; ++col) {
-            SDimension16 size{};
-            MeasureCell({row, col}, size);
-            height = std::max<SInt32>(height, size.height + 4);
-            width = std::max<SInt32>(width, size.width + 4);
-        }
-    // Every row and column, from the first, whichever geometry the table has.
+    const auto widest = [&] {
+        SInt32 width = mColWidth, height = mRowHeight;
+        for (TableIndexT row = 1; row <= rows; ++row)
+            for (TableIndexT col = 1; col <= cols; ++col) {
+                SDimension16 size{};
+                MeasureCell({row, col}, size);
+                height = std::max<SInt32>(height, size.height + 4);
+                width = std::max<SInt32>(width, size.width + 4);
+            }
+        return std::pair{width, height};
+    };
+    auto [width, height] = widest();
+    // Every row and column, from the first, whichever geometry the table has. A cell's width
+    // holds the row height (the triangle's room), so cells are measured again in taller rows.
+    const SInt32 kept = mRowHeight;
     SetRowHeight(height);
+    if (mRowHeight != kept) width = std::max(width, widest().first);
     SetColWidth(width);
 }
 

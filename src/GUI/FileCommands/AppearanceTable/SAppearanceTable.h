@@ -3,8 +3,9 @@
 // closed by disclosure triangles (with Option, whole subtrees), text in the leaf rows' or the
 // parent rows' text traits, indentation by nesting level, the theme's list colours with an
 // optional sort column and lines between rows, and messages broadcast when the selection
-// changes and on a double click. When the desktop's views font changes, rows and columns grow
-// to fit every cell.
+// changes and on a double click. Rows in the system text traits (id 0) are in the desktop's
+// views font, its interface font. When the views font changes, rows and columns grow to fit
+// every cell.
 //
 // From a layout, after the hierarchical table's data: the column width (16-bit signed; 0 for
 // the frame's width, below 0 for half of it), the row height (16-bit), whether one cell is

@@ -3,9 +3,14 @@
 
 #include "AppearanceTableSupport.h"
 
+#include "Platform/Fonts/PortText.h"
 #include "Platform/Framework/Controls/ListTheme.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
+#include "Platform/QuickDraw/StPortTextState.h"
+#include "Platform/Windows/DesktopAppearance.h"
 #include "Platform/Windows/DisplayTestSupport.h"
+
+#include <gtk/gtk.h>
 
 #include <set>
 
@@ -60,6 +65,70 @@ TEST_F(AppearanceTableOnDisplay, TheSortColumnHasItsOwnBackgroundDownTheFrame) {
     window->UpdatePort();
     EXPECT_EQ(PixelAt(190, 8), PixelOf(colors.sortColumn));
     EXPECT_EQ(PixelAt(190, 150), PixelOf(colors.sortColumn));
+}
+
+// The appearance events the desktop's changes become, as the application hands them to every
+// listener, counted.
+class Journal : public SAppearanceListener {
+public:
+    void OnAppearanceChanged(const AEDesc&) override { ++themes; }
+    void OnViewsFontChanged(const AEDesc&) override { ++fonts; }
+    int themes = 0;
+    int fonts = 0;
+};
+
+void Broadcast(DesktopAppearanceChange change) {
+    AEDesc event{};
+    SAppearanceListener::BroadcastAppearanceEvent(
+        event, change == DesktopAppearanceChange::Theme ? SAppearanceListener::kAppearanceChanged
+                                                        : SAppearanceListener::kViewsFontChanged);
+}
+
+void SetDesktop(const char* property, const char* value) {
+    g_object_set(gtk_settings_get_default(), property, value, nullptr);
+    DisplayTestSupport::PumpUntil([] { return false; }, 100);
+}
+
+TEST_F(AppearanceTableOnDisplay, ALargerInterfaceFontGrowsTheRowsOfTheViewsFont) {
+    SetDesktop("gtk-font-name", "Sans 10");
+    // The second table's rows are in the system text traits, the desktop's views font.
+    half->AddLastChildRow(0, "Leaf", 4, false, false);
+    const TableIndexT parent = half->AddLastChildRow(0, "Parent", 6, true, false);
+    half->AddLastChildRow(parent, "Child", 5, false, false);
+    // A table that is gone by the change is not told of it.
+    {
+        LCommander other{nullptr};
+        std::unique_ptr<LWindow> gone(LWindow::CreateWindow(7600, &other));
+        ASSERT_NE(gone, nullptr);
+    }
+    Journal journal;
+    WindowsSetDesktopAppearanceHook(Broadcast);
+    SetDesktop("gtk-font-name", "Sans 40");
+    EXPECT_EQ(journal.fonts, 1);
+    EXPECT_EQ(journal.themes, 0);
+
+    ASSERT_TRUE(half->FocusDraw());
+    StPortTextState saved;
+    TextFont(systemFont);
+    TextSize(40);
+    FontInfo big{};
+    GetFontInfo(&big);
+    const SInt16 height = SInt16(big.ascent + big.descent + big.leading);
+    EXPECT_GT(height, 30);
+    half->ExpandRow(parent);
+    for (TableIndexT row = 1; row <= 3; ++row)
+        EXPECT_GE(half->GetRowHeight(row), height + 4) << row;
+    EXPECT_GE(half->GetColWidth(1), half->MeasureCellWidth({2, 1}) + 4) << half->GetColWidth();
+
+    // A theme change is the appearance event; the rows keep their size.
+    const SInt32 rowHeight = half->GetRowHeight(1);
+    SetDesktop("gtk-theme-name", "HighContrast");
+    EXPECT_EQ(journal.themes, 1);
+    EXPECT_EQ(journal.fonts, 1);
+    EXPECT_EQ(half->GetRowHeight(1), rowHeight);
+    WindowsSetDesktopAppearanceHook(nullptr);
+    SetDesktop("gtk-theme-name", "Adwaita");
+    SetDesktop("gtk-font-name", "Sans 10");
 }
 
 } // namespace
