@@ -18,6 +18,7 @@
 #include "GUI/EditCommands/Clipboard/SCopyCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SPasteCommandAttachment.h"
 #include "GUI/EditCommands/Clipboard/SPasteIntoCommandAttachment.h"
+#include "GUI/EditCommands/EditSelection/SEditSelectionCommandAttachment.h"
 #include "GUI/EditCommands/Selection/SDuplicateCommandAttachment.h"
 #include "GUI/EditCommands/Selection/SSelectAllSameCommandAttachment.h"
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
@@ -337,7 +338,8 @@ constexpr Row kRows[] = {
     {cmd_SelectAllDateTexts, "SSelectCalendarCommandAttachment", D, {0x4000},
      SelectCalendarCommand},
     {cmd_PasteInto, "SPasteIntoCommandAttachment", P, {}, PaneCommand<SPasteIntoCommandAttachment>},
-    {cmd_EditSelection, "SEditSelectionCommandAttachment", P, {}, nullptr},
+    {cmd_EditSelection, "SEditSelectionCommandAttachment", P, {},
+     PaneCommand<SEditSelectionCommandAttachment>},
     {cmd_LaunchPhotoEditor, "STouchUpCommandAttachment", D, {kPhotoEditorCreator}, nullptr},
     {cmd_Duplicate, "SDuplicateCommandAttachment", P, {},
      PaneCommand<SDuplicateCommandAttachment>},

@@ -137,6 +137,7 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {1226, "SSelectCalendarCommandAttachment"},
     {1227, "SSelectCalendarCommandAttachment"},
     {1231, "SPasteIntoCommandAttachment"},
+    {1233, "SEditSelectionCommandAttachment"},
     {1232, "SDuplicateCommandAttachment"},
     {1235, "SChangeCalendarDateCommandAttachment"},
     {3101, "SMessageCommandAttachment"},
