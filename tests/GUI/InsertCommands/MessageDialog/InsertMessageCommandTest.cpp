@@ -213,6 +213,31 @@ TEST_F(InsertMessageCommand, CancelInsertsNothingAndLeavesTheCustomClassAtMinus9
     }
 }
 
+// A message written in and cancelled leaves the steps before it as they were.
+TEST_F(InsertMessageCommand, ACancelledMessageLeavesTheStepsBeforeIt) {
+    {
+        EndDialog end([](SMessageDialog& dialog) { Write(dialog, "kept"); },
+                      SMessageDialog::msg_MessageOK);
+        ASSERT_TRUE(Pane().ProcessCommand(cmd_Message));
+    }
+    {
+        EndDialog end(
+            [](SMessageDialog& dialog) {
+                Write(dialog, "gone");
+                dialog.SetModifier(0x0010);
+                dialog.OnDialogMessage(SMessageDialog::msg_ChangeText);
+            },
+            msg_Cancel);
+        ASSERT_TRUE(Pane().ProcessCommand(cmd_Message));
+    }
+    ASSERT_EQ(Sites().size(), 1u);
+    EXPECT_EQ(MessageOf(*Sites().front()), "kept");
+    ASSERT_TRUE(CanUndo());
+    EXPECT_EQ(UndoText(), "Undo Insert Message");
+    Undo();
+    EXPECT_TRUE(Sites().empty());
+}
+
 TEST_F(InsertMessageCommand, ADateFieldComesBackAsTheSameDate) {
     const std::string message = std::string("Due ") + kEscape + "DA0E0A1B2C3 " + kEscape + "VS";
     EndDialog end([&](SMessageDialog& dialog) { Write(dialog, message); },
