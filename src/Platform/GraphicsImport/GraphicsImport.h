@@ -3,7 +3,7 @@
 // reads) described from their header and drawn into a graphics world. The header gives the size
 // without decoding; drawing decodes the whole file first, so that a file that turns out damaged
 // leaves the world as it was. PDF documents are described by their first page at 72 pixels per
-// inch; they are not drawn (codecErr).
+// inch and drawn as that page rendered by poppler's pdftoppm, a program of its own (PDFPages.h).
 
 #include "Platform/Files/FileRecords.h"
 #include "Platform/QuickDraw/QDScreens.h"
@@ -50,8 +50,13 @@ OSErr GetGraphicsImporterForFile(const FSSpec* theFile, ComponentInstance* gi);
 ComponentResult GraphicsImportGetImageDescription(GraphicsImportComponent ci,
                                                   ImageDescriptionHandle* desc);
 ComponentResult GraphicsImportSetGWorld(GraphicsImportComponent ci, CGrafPtr port, GDHandle gd);
-// Draws the picture at its own size into the world's top left, over what is there (transparent
-// pixels let it show). paramErr without a world; memFullErr for a picture of more than 2^28
-// pixels; codecErr when the file cannot be decoded whole.
+// Where GraphicsImportDraw puts the picture, scaled to fill it, in the world's local
+// coordinates.
+ComponentResult GraphicsImportSetBoundsRect(GraphicsImportComponent ci, const Rect* bounds);
+// Draws the picture into the world at the bounds set, else at its own size at the world's top
+// left, over what is there (transparent pixels let it show); what falls outside the world is
+// left out, and empty bounds draw nothing. paramErr without a world; memFullErr for a picture
+// or bounds of more than 2^28 pixels, before anything is decoded; codecErr when the file cannot
+// be decoded (or rendered) whole.
 ComponentResult GraphicsImportDraw(GraphicsImportComponent ci);
 OSErr CloseComponent(ComponentInstance ci);

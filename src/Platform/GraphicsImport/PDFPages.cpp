@@ -11,6 +11,8 @@ namespace {
 
 // Pages larger than this many points are no picture we can hold.
 constexpr double kLargestPage = 1e6;
+// A page takes longer to render than to measure.
+constexpr int kRenderTimeLimit = 30000;
 
 bool HasPDFMark(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -30,6 +32,11 @@ bool TakeNumber(std::string_view& text, double* value) {
     if (error != std::errc()) return false;
     text.remove_prefix(size_t(end - text.data()));
     return true;
+}
+
+// Poppler's programs run with the system's folders and the C locale alone.
+std::vector<std::string> PopplerEnvironment() {
+    return {"PATH=/usr/bin:/bin", "LC_ALL=C"};
 }
 
 } // namespace
@@ -60,7 +67,7 @@ bool PDFFirstPageSize(const std::string& path, int* width, int* height) {
     if (path.empty() || path.front() != '/' || !HasPDFMark(path)) return false;
     ChildRun run;
     run.arguments = {"pdfinfo", path};
-    run.environment = {"PATH=/usr/bin:/bin", "LC_ALL=C"};
+    run.environment = PopplerEnvironment();
     const ChildResult result = RunChild(run);
     double w = 0, h = 0;
     if (!result.exited || result.status != 0 || !PDFPageSizeFromReport(result.output, &w, &h))
@@ -70,5 +77,25 @@ bool PDFFirstPageSize(const std::string& path, int* width, int* height) {
         return false;
     *width = int(std::ceil(w - 1e-6));
     *height = int(std::ceil(h - 1e-6));
+    return true;
+}
+
+bool RenderPDFFirstPage(const std::string& path, int width, int height, std::vector<char>* ppm) {
+    if (path.empty() || path.front() != '/' || width <= 0 || height <= 0) return false;
+    // "P6", the size and 255, each behind one white space.
+    const size_t pixels = size_t(width) * size_t(height) * 3;
+    ChildRun run;
+    run.arguments = {"pdftoppm",    "-f",
+                     "1",           "-l",
+                     "1",           "-singlefile",
+                     "-scale-to-x", std::to_string(width),
+                     "-scale-to-y", std::to_string(height),
+                     "--",          path};
+    run.environment = PopplerEnvironment();
+    run.timeLimitMilliseconds = kRenderTimeLimit;
+    run.outputLimit = pixels + 64;
+    const ChildResult result = RunChild(run);
+    if (!result.exited || result.status != 0 || result.output.size() < pixels) return false;
+    ppm->assign(result.output.begin(), result.output.end());
     return true;
 }
