@@ -9,6 +9,7 @@
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/FileCommands/SwatchPictureKeys/SGAColorSwatchControl.h"
 #include "GUI/FileCommands/SwatchPictureKeys/SPicture.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
@@ -120,6 +121,7 @@ void RegisterProgramClasses() {
     TRegistrar<SButton>::Register();
     TRegistrar<SCategoryListBox>::Register();
     TRegistrar<SDocumentWindow>::Register();
+    TRegistrar<SGAColorSwatchControl>::Register();
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SGraphicPreviewTable>::Register();
     TRegistrar<SKeyboardRadioGroup>::Register();

@@ -8,6 +8,7 @@
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
+#include "GUI/FileCommands/SwatchPictureKeys/SGAColorSwatchControl.h"
 #include "GUI/FileCommands/SwatchPictureKeys/SPicture.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
@@ -205,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The program's text column under the framework's class id.
         Registered{"STextColumn", FourCC("txcl"), 113, 0, &Is<STextColumn>},
         Registered{"SLayoutListBox", FourCC("layl"), 115, 0, &Is<SLayoutListBox>},
-        Registered{"SPicture", FourCC("Spct"), 130, 0, &Is<SPicture>}),
+        Registered{"SPicture", FourCC("Spct"), 130, 0, &Is<SPicture>},
+        Registered{"SGAColorSwatchControl", FourCC("Sswt"), 131, 0, &Is<SGAColorSwatchControl>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheStreamingModel) {
@@ -227,6 +229,22 @@ TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheSt
     // A later display type leaves the flavor.
     view->SetDisplayType(FourCC("cVxD"), false);
     EXPECT_EQ(view->GetDragFlavor(), FourCC("cVxR"));
+    made[0].destroy(made[0].object);
+}
+
+TEST_F(ClassRegistration, AColourSwatchFromALayoutTakesItsColourTitleAndMessage) {
+    Handle layout = GetResource(FourCC("PPob"), 131);
+    ASSERT_NE(layout, nullptr);
+    std::vector<SLayoutObject> made =
+        UReanimator::AllObjectsFromBytes(*layout, SInt32(GetHandleSize(layout)));
+    ASSERT_EQ(made.size(), 1u);
+    auto* swatch = dynamic_cast<SGAColorSwatchControl*>(made[0].attachable);
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_EQ(swatch->GetSwatchColor(), (RGBColor{0, 0, 0xFFFF}));
+    Str255 title;
+    swatch->GetDescriptor(title);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(title + 1), title[0]), "Fill");
+    EXPECT_EQ(swatch->GetValueMessage(), MessageT(4242));
     made[0].destroy(made[0].object);
 }
 

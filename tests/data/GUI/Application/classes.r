@@ -402,3 +402,9 @@
         long 40 long 40 long 0 long 0 long 1 long 1 short 0
         short 32767
 }
+'PPob' 131 {   # a colour swatch: its value message, a blue colour and its title
+    object 'Sswt' long 'Sswt' short 40 short 30 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 4242 long 0 long 0 long 0
+        short 0 short 0 short -1 text "Fill"
+}
