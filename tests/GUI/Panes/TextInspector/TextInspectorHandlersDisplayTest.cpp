@@ -63,6 +63,8 @@ TEST_F(InspectorHandlers, KeysTypedIntoTheFieldsApplyTheirNumbers) {
          {GDK_KEY_Right, GDK_KEY_Left, GDK_KEY_Delete, GDK_KEY_BackSpace},
          {{twelve, 1}, {twelve, 2}, {20, 3}, {20, 3}},
          ""},
+        {"the up arrow passes", kSizeField, {GDK_KEY_Up}, {{twelve, 1}}, "12"},
+        {"the down arrow passes", kSizeField, {GDK_KEY_Down}, {{twelve, 1}}, "12"},
         {"250 gives 25 twice",
          kSizeField,
          {GDK_KEY_2, GDK_KEY_5, GDK_KEY_0},
