@@ -23,6 +23,9 @@ struct OpaqueNavDialogRef {
 
     NavEventUPP eventProc = nullptr;
     NavPreviewUPP previewProc = nullptr;
+    // The open dialog's preview area (a drawing area owned by the chooser) when the program
+    // previews files, else null.
+    GtkWidget* preview = nullptr;
     NavObjectFilterUPP filterProc = nullptr;
     void* callBackUD = nullptr;
     std::vector<OSType> types; // files of these types are listed; all when empty
@@ -81,6 +84,16 @@ OSErr MakeGetDialog(const NavDialogCreationOptions* options, NavTypeListHandle t
                     NavDialogRef* made);
 // The items of a popupExtension handle of menu-item records.
 std::vector<NavMenuItemSpec> ItemsOfHandle(NavMenuItemSpecArrayHandle items);
+
+// The size of the open dialog's preview area.
+constexpr SInt16 kPreviewWidth = 180;
+constexpr SInt16 kPreviewHeight = 180;
+// Gives an open dialog with a preview callback its preview area: on each preview the chooser
+// asks for, the callback draws into the area's port, current and white, and the area shows
+// what it drew when it answers true and is hidden when it answers false.
+void InstallPreview(NavDialogRef dialog);
+// The pixels of the preview area (the dialog's), null without one.
+cairo_surface_t* PreviewSurface(NavDialogRef dialog);
 
 // Installs the filter that runs the type list and the program's object filter, in place of the
 // one installed before, so the chooser judges its list anew.

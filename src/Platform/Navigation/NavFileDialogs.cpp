@@ -184,6 +184,7 @@ OSErr MakeOpenDialog(Kind kind, const NavDialogCreationOptions* options, NavType
     (*made)->formatItems = kinds;
     KeepTypes(*made, types);
     NavDialogs::InstallFilter(*made);
+    NavDialogs::InstallPreview(*made);
     AddExtraWidget(*made, options != nullptr ? Text(options->message, "") : "");
     return noErr;
 }

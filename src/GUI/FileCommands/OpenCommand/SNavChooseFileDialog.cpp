@@ -1,9 +1,14 @@
 #include "GUI/FileCommands/OpenCommand/SNavChooseFileDialog.h"
 
+#include "GUI/Attachments/Previews/SPanelPreviewAttachment.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
-#include "Platform/Processes/Processes.h"
+#include "Platform/Framework/Panes/LGrafPortView.h"
+#include "Platform/Framework/Panes/LPane.h"
+#include "Platform/Framework/Panes/StColorPenState.h"
+#include "Platform/Framework/StClipRgnState.h"
+#include "Platform/Framework/StGrafPortSaver.h"
 #include "Platform/Resources/MacResources.h"
 #include "Toolbox/MAEDesc.h"
 #include "Toolbox/MAEList.h"
@@ -53,7 +58,9 @@ bool SNavChooseFileDialog::IsPreviewable(const AEDesc& item, FSSpec& file) {
     return true;
 }
 
-std::unique_ptr<SQuilloryModel> SNavChooseFileDialog::ReadPreviewProject(const FSSpec& file) {
+std::unique_ptr<SQuilloryModel>
+SNavChooseFileDialog::ReadPreviewProject(const FSSpec& file,
+                                         const std::function<void(SQuilloryModel&)>& whileOpen) {
     const MFileSpec spec(file);
     SFileRegistry* registry = SFileRegistry::Registry();
     if (registry == nullptr) return nullptr;
@@ -70,12 +77,40 @@ std::unique_ptr<SQuilloryModel> SNavChooseFileDialog::ReadPreviewProject(const F
             std::make_unique<SQuilloryModel>(SQuilloryModel::BlankPanelType(), DefaultFontName(),
                                              type, SQuilloryModel::NewCardType());
         registry->ParseDocument(*model, spec);
+        if (whileOpen) whileOpen(*model);
     }
     if (info.fdCreator == kOldCreator) {
-        info.fdCreator = GetCurrentProcessSignature();
+        info.fdCreator = kPreviewedCreator;
         spec.SetFinderInfo(info);
     }
     return model;
+}
+
+void SNavChooseFileDialog::DrawPreview(const FSSpec& file, GrafPtr port, const Rect& frame) {
+    const StGrafPortSaver savedPort(port);
+    const StColorPenState savedPen;
+    const StClipRgnState savedClip;
+    StColorPenState::Normalize();
+    std::unique_ptr<SQuilloryModel> project; // outlives the view and the pane that draw it
+    LGrafPortView view(port);
+    auto* pane = new LPane(SPaneInfo{kPreviewPaneID,
+                                     SInt16(frame.right - frame.left),
+                                     SInt16(frame.bottom - frame.top),
+                                     true,
+                                     true,
+                                     {},
+                                     frame.left,
+                                     frame.top,
+                                     0,
+                                     0});
+    pane->PutInside(&view);
+    project = ReadPreviewProject(file, [pane](SQuilloryModel& model) {
+        HORef<SPanel> panel = model.Panel();
+        UInt16 mask = SPanelPreviewAttachment::sUseMask | 0x0400;
+        SInt16 margin = model.GetDocMargin();
+        new SPanelPreviewAttachment(pane, panel, model.MergeInfo(), mask, margin);
+        pane->Draw(nullptr);
+    });
 }
 
 Boolean SNavChooseFileDialog::OnPreview(NavCBRec* params) {
@@ -90,8 +125,8 @@ Boolean SNavChooseFileDialog::OnPreview(NavCBRec* params) {
     if (AEGetNthDesc(selection, 1, typeWildCard, &keyword, first) != noErr) return false;
     FSSpec file = {};
     if (!IsPreviewable(first, file)) return false;
-    const std::unique_ptr<SQuilloryModel> project = ReadPreviewProject(file);
-    // The panel preview pane that draws the project's first panel into the dialog's preview
-    // area is not available to this dialog, so the dialog keeps its own preview.
-    return false;
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    DrawPreview(file, port, params->previewRect);
+    return true;
 }

@@ -4,6 +4,10 @@
 
 #include "Toolbox/MNavGetFile.h"
 
+#include "Platform/Framework/FrameworkTypes.h"
+#include "Platform/QuickDraw/QDPorts.h"
+
+#include <functional>
 #include <memory>
 
 class SQuilloryModel;
@@ -20,11 +24,20 @@ public:
     // Whether the item (a file-system reference or specification) is a file with a name whose
     // Finder type is a project type; its specification then goes to file.
     static bool IsPreviewable(const AEDesc& item, FSSpec& file);
-    // The project of the file, read with its resource fork open for the length of the read
-    // (the current resource file kept). A file of the application's older creator is given the
-    // application's own.
-    static std::unique_ptr<SQuilloryModel> ReadPreviewProject(const FSSpec& file);
+    // The project of the file, read with its resource fork open for the length of the read and
+    // of whileOpen (the current resource file kept). Afterwards a file of the program's older
+    // creator is given the creator '????'.
+    static std::unique_ptr<SQuilloryModel>
+    ReadPreviewProject(const FSSpec& file,
+                       const std::function<void(SQuilloryModel&)>& whileOpen = {});
+    // Draws the first panel of the project file once into the port, in a pane 'prev' covering
+    // the frame; the port, its pen and its clip are kept. The reader's exception when the file
+    // does not read.
+    static void DrawPreview(const FSSpec& file, GrafPtr port, const Rect& frame);
 
-    // The creator of the program's files before it took its present signature.
+    static constexpr PaneIDT kPreviewPaneID = FourCC("prev");
+    // The creator of the program's files before it took its present signature, and the one a
+    // preview gives such a file.
     static constexpr OSType kOldCreator = FourCC("HVBm");
+    static constexpr OSType kPreviewedCreator = FourCC("????");
 };

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"Folder", "Cards/", false, false}),
     DescribedCaseName());
 
-// Previewing reads the project; a file of the old creator is given the application's own, and a
+// Previewing reads the project; a file of the old creator is given the creator '????', and a
 // file that is not a readable project leaves by the reader's exception.
 TEST_F(OpenCommandTest, PreviewReadsTheProjectAndTakesOverTheOldCreator) {
     const SModelType* type = &sGreetingCard;
@@ -202,7 +202,7 @@ TEST_F(OpenCommandTest, PreviewReadsTheProjectAndTakesOverTheOldCreator) {
 
     EXPECT_NE(SNavChooseFileDialog::ReadPreviewProject(file), nullptr);
     file.GetFinderInfo(info);
-    EXPECT_EQ(info.fdCreator, kSignature);
+    EXPECT_EQ(info.fdCreator, FourCC("????"));
 
     const MFileSpec broken =
         MakeFile(Card("Broken"), sGreetingCard.GetFileType(), SNavChooseFileDialog::kOldCreator);
