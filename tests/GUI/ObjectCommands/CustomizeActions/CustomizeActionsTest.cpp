@@ -1,0 +1,106 @@
+// The customize actions on project documents: every selected site takes the edited copy's
+// fore shape, effect and colours (a graphic in its own default colours keeps them with the
+// copy's variations), texts also its alignment, modifiers, font and text, and one undo gives
+// the old looks back.
+
+#include "GUI/ObjectCommands/CustomizeActions/SCustomizeAction.h"
+
+#include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace ArrangeTest;
+
+constexpr SInt16 kStrings = 1233;
+
+class CustomizeActions : public ArrangeFixture {
+protected:
+    void SetUp() override {
+        ArrangeFixture::SetUp();
+        Project({});
+    }
+    SSite& Add(UInt16 kind, UInt8 tag) {
+        HORef<SSite> site = new SSite(kind, 0, {SInt16(tag * 10), 0}, 200, 100, 1,
+                                      kind == kTextSite ? "Times" : nullptr);
+        site->SetForeShape(tag);
+        if (kind == kTextSite) site->SetCurrentText(("old " + std::to_string(tag)).c_str());
+        site->CalcBoundingRect(Model().Panel()->GetMapping(), nullptr);
+        Sites().push_back(site);
+        return *site;
+    }
+    SSite& At(size_t place) { return **std::next(Sites().begin(), long(place)); }
+    template <class Action> void Apply(SSite& copy) {
+        auto action =
+            std::make_unique<Action>(kStrings, &Pane(), copy, Model().CustomColors(),
+                                     Model().CustomClass(), copy.GradientStyle(), nullptr);
+        ASSERT_TRUE(action->EditSitesAndUpdate());
+        Pane().PostAction(action.release());
+    }
+};
+
+// A copy of a graphic in its own default colours with both colour variations: each selected
+// graphic uses its default colours with both variations, whatever it had.
+TEST_F(CustomizeActions, AGraphicInItsDefaultColoursPassesThemOnWithTheVariations) {
+    Add(kGraphicSite, 1);
+    Add(kGraphicSite, 2);
+    Add(kGraphicSite, 3);
+    for (const HORef<SSite>& site : Sites()) {
+        site->SetNotDefaultColor();
+        site->SetMiscGraphicColor(0);
+    }
+    SSite copy(At(0), false);
+    copy.SetDefaultColor();
+    copy.SetMiscGraphicColor(0x6000);
+    Select({1, 2});
+    Apply<SCustomizeAction>(copy);
+    for (size_t place : {0, 1}) {
+        SCOPED_TRACE(place);
+        EXPECT_TRUE(At(place).DefaultColor());
+        EXPECT_EQ(At(place).MiscGraphicColor() & 0x6000, 0x6000);
+        EXPECT_EQ(At(place).ForeShape(), 1);
+    }
+    EXPECT_FALSE(At(2).DefaultColor());
+    EXPECT_EQ(At(2).ForeShape(), 3);
+    Undo();
+    EXPECT_FALSE(At(1).DefaultColor());
+    EXPECT_EQ(At(1).ForeShape(), 2);
+}
+
+// Every selected text takes the copy's text, alignment, modifiers (bit 0 its own) and font;
+// the others keep theirs; one undo gives them back.
+TEST_F(CustomizeActions, SelectedTextsTakeTheCopysTextAndStyle) {
+    Add(kTextSite, 1);
+    Add(kTextSite, 2);
+    Add(kTextSite, 3);
+    SSite copy(At(1), false);
+    copy.SetCurrentText("same");
+    copy.SetAlignment(0xFF, 0x21);
+    copy.ClearModifier(0xFFFF);
+    copy.SetModifier(0x0011);
+    copy.SetMiscFontName("Palatino");
+    At(0).SetModifier(0x0001);
+    Select({2, 1});
+    Apply<SCustomizeMessageAction>(copy);
+    for (size_t place : {0, 1}) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(std::string(*At(place).MiscMessage()), "same");
+        EXPECT_EQ(At(place).Alignment(0xFF), 0x21);
+        EXPECT_EQ(At(place).GetSite().modifier & 0xFFFE, 0x0010);
+        EXPECT_STREQ(At(place).MiscFontName(), "Palatino");
+    }
+    EXPECT_EQ(At(0).GetSite().modifier & 1, 1) << "bit 0 stays the site's own";
+    EXPECT_EQ(std::string(*At(2).MiscMessage()), "old 3");
+    EXPECT_STREQ(At(2).MiscFontName(), "Times");
+    Undo();
+    EXPECT_EQ(std::string(*At(0).MiscMessage()), "old 1");
+    EXPECT_EQ(std::string(*At(1).MiscMessage()), "old 2");
+    EXPECT_STREQ(At(1).MiscFontName(), "Times");
+}
+
+} // namespace
