@@ -46,6 +46,19 @@ const std::string& LTabsControl::GetTabTitle(SInt16 tab) const {
     return tab >= 1 && tab <= GetTabCount() ? mTitles[size_t(tab - 1)] : kNone;
 }
 
+void LTabsControl::SetTabEnabled(SInt16 tab, Boolean enabled) {
+    if (tab < 1 || tab > GetTabCount() || enabled == IsTabEnabled(tab)) return;
+    if (enabled)
+        std::erase(mDisabledTabs, tab);
+    else
+        mDisabledTabs.push_back(tab);
+    Refresh();
+}
+
+Boolean LTabsControl::IsTabEnabled(SInt16 tab) const {
+    return std::find(mDisabledTabs.begin(), mDisabledTabs.end(), tab) == mDisabledTabs.end();
+}
+
 bool LTabsControl::CalcTabRect(SInt16 tab, Rect& outRect) const {
     Rect frame;
     if (tab < 1 || tab > GetTabCount() || !CalcLocalFrameRect(frame)) return false;
@@ -72,7 +85,7 @@ Boolean LTabsControl::PointInHotSpot(Point inPoint, SInt16 inHotSpot) const {
 
 SInt16 LTabsControl::FindHotSpot(Point inPoint) const {
     for (SInt16 tab = 1; tab <= GetTabCount(); ++tab)
-        if (PointInHotSpot(inPoint, tab)) return tab;
+        if (PointInHotSpot(inPoint, tab)) return IsTabEnabled(tab) ? tab : 0;
     return 0;
 }
 
@@ -105,10 +118,11 @@ void LTabsControl::DrawSelf() {
         Rect r;
         if (!CalcTabRect(tab, r)) continue;
         ControlTheme::State tabState = state;
+        tabState.enabled = state.enabled && IsTabEnabled(tab);
         tabState.value = tab == mValue ? 1 : 0;
-        tabState.pressed = tab == mPressed && state.enabled;
+        tabState.pressed = tab == mPressed && tabState.enabled;
         ControlTheme::Draw(ControlTheme::Part::Tab, r, tabState);
         ControlText::DrawLine(GetTabTitle(tab), r, mTextTraitsID, teCenter,
-                              state.enabled && state.active);
+                              tabState.enabled && state.active);
     }
 }

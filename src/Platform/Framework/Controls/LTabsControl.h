@@ -8,6 +8,8 @@
 // From a layout: the control's data (LControl), then the titles' text traits id (16-bit), the
 // number of tabs (16-bit) and each tab's title (a length-byte string). The range is 1 to the
 // number of tabs.
+//
+// A tab may be disabled on its own: it is drawn dimmed and takes no clicks.
 
 #include "Platform/Framework/Controls/LControl.h"
 
@@ -28,11 +30,14 @@ public:
 
     SInt16 GetTabCount() const { return SInt16(mTitles.size()); }
     const std::string& GetTabTitle(SInt16 tab) const;
+    // Enables or disables one tab (from 1); every tab starts enabled.
+    void SetTabEnabled(SInt16 tab, Boolean enabled);
+    Boolean IsTabEnabled(SInt16 tab) const;
     // The tab's rectangle (local); false for a tab that is not there or has no room.
     bool CalcTabRect(SInt16 tab, Rect& outRect) const;
 
     void SetValue(SInt32 value) override;
-    // The tab under the point (from 1), 0 for none.
+    // The enabled tab under the point (from 1), 0 for none.
     SInt16 FindHotSpot(Point inPoint) const override;
     Boolean PointInHotSpot(Point inPoint, SInt16 inHotSpot) const override;
     void HotSpotAction(SInt16 inHotSpot, Boolean inCurrInside, Boolean inPrevInside) override;
@@ -52,5 +57,6 @@ private:
 
     SInt16 mTextTraitsID = 0;
     std::vector<std::string> mTitles;
+    std::vector<SInt16> mDisabledTabs;
     SInt16 mPressed = 0;
 };
