@@ -1,0 +1,194 @@
+// Insert Message from the built program, run as a process of its own under the virtual
+// display: the Insert menu's command opens the message dialog with the keyboard in its message
+// field; the text typed there and OK clicked put in one text site, one step that Undo takes
+// back and Redo puts back; a dialog written in and cancelled puts in nothing and adds no step.
+// The project is read back through the test's fixtures after each save.
+
+#include "GUI/Document/DocumentTestSupport.h"
+#include "ProgramProcess.h"
+
+#include "Platform/Memory/MacMemory.h"
+
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace DocumentTest;
+using namespace ProgramProcess;
+
+constexpr const char* kDialogTitle = "Message";
+// Where the dialog's buttons lie in its window (its layout's frames, at their middles).
+constexpr int kOKAt[2] = {540, 396};
+constexpr int kCancelAt[2] = {452, 396};
+
+void Pause(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+Window WaitForDialog(Display* x, int seconds = 20) {
+    XWindowAttributes shown{};
+    Window found = 0;
+    WaitFor(
+        [&] {
+            found = FindProgramWindowIf(
+                x, shown, [](const std::string& title) { return title == kDialogTitle; });
+            return found != 0;
+        },
+        seconds);
+    if (found != 0) PointInto(x, shown);
+    return found;
+}
+
+bool DialogGone(Display* x) {
+    XWindowAttributes shown{};
+    return WaitFor(
+        [&] {
+            return FindProgramWindowIf(x, shown, [](const std::string& title) {
+                       return title == kDialogTitle;
+                   }) == 0;
+        },
+        10);
+}
+
+// Chooses the Insert menu's second item, Message… (the Insert menu is four steps right of the
+// bar's first), and answers the dialog's window once it is shown; once more if it did not come.
+Window ChooseMessage(Display* x, const XWindowAttributes& project) {
+    if (ChooseMenuItem(x, XK_Right, 4, 1))
+        if (const Window dialog = WaitForDialog(x)) return dialog;
+    Tap(x, XK_Escape);
+    Tap(x, XK_Escape);
+    PointInto(x, project);
+    return ChooseMenuItem(x, XK_Right, 4, 1) ? WaitForDialog(x) : 0;
+}
+
+void TypeText(Display* x, const std::string& text) {
+    for (char ch : text) {
+        Tap(x, KeySym(ch));
+        Pause(80);
+    }
+    Pause(300);
+}
+
+void ClickAt(Display* x, Window window, const int (&at)[2]) {
+    const Geometry place = GeometryOf(x, window);
+    XTestFakeMotionEvent(x, -1, place.x + at[0], place.y + at[1], CurrentTime);
+    XSync(x, False);
+    Pause(200);
+    XTestFakeButtonEvent(x, 1, True, CurrentTime);
+    XSync(x, False);
+    Pause(100);
+    XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    XSync(x, False);
+}
+
+std::string TextOf(const SSite& site) {
+    Handle message = site.MiscMessage();
+    if (message == nullptr) return {};
+    return std::string(*message, strnlen(*message, size_t(GetHandleSize(message))));
+}
+
+class InsertMessageProcess : public DocumentFixture {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        mProgram.emplace(mRoot);
+        fs::copy(fs::path(BM_PROGRAM_DIR) / "BMCocoa Resources",
+                 mProgram->Dir() / "BMCocoa Resources", fs::copy_options::recursive);
+    }
+
+    MFileSpec EmptySign(const std::string& name) {
+        HORef<SQuilloryModel> model =
+            new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
+        return SaveProject(name, *model);
+    }
+    SiteList SitesOf(const MFileSpec& file) { return Read(file)->Panel()->GetSiteList(); }
+    // Saves the project from the keyboard and waits for the file to hold that many sites.
+    bool SavedWith(Display* x, const MFileSpec& file, size_t sites) {
+        Tap(x, XK_s, true);
+        return WaitFor([&] {
+            try {
+                return SitesOf(file).size() == sites;
+            } catch (...) {
+                return false;
+            }
+        });
+    }
+
+    std::optional<Program> mProgram;
+};
+
+// Ctrl+Shift+Z, Redo's key.
+void TapRedo(Display* x) {
+    const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
+    XTestFakeKeyEvent(x, shift, True, CurrentTime);
+    Tap(x, XK_z, true);
+    XTestFakeKeyEvent(x, shift, False, CurrentTime);
+    XSync(x, False);
+}
+
+TEST_F(InsertMessageProcess, OKInsertsTheTextTypedAsOneStepAndCancelInsertsNothing) {
+    const MFileSpec file = EmptySign("Message.psn");
+    bool inserted = false, undone = false, redone = false, second = false, cancelled = false;
+    SiteList sites, after;
+    const Outcome outcome = mProgram->Run(
+        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
+             XWindowAttributes project{};
+             XGetWindowAttributes(x, window, &project);
+             PointInto(x, project);
+             // Written and accepted.
+             Window dialog = ChooseMessage(x, project);
+             if (dialog == 0) return;
+             TypeText(x, "hello");
+             ClickAt(x, dialog, kOKAt);
+             if (!DialogGone(x)) return;
+             PointInto(x, project);
+             inserted = SavedWith(x, file, 1);
+             if (!inserted) return;
+             sites = SitesOf(file);
+             Tap(x, XK_z, true);
+             undone = SavedWith(x, file, 0);
+             TapRedo(x);
+             redone = SavedWith(x, file, 1);
+             // Written and cancelled, then another written and accepted: Undo takes the last
+             // one back, the cancelled dialog having added no step.
+             dialog = ChooseMessage(x, project);
+             if (dialog == 0) return;
+             TypeText(x, "gone");
+             ClickAt(x, dialog, kCancelAt);
+             if (!DialogGone(x)) return;
+             PointInto(x, project);
+             dialog = ChooseMessage(x, project);
+             if (dialog == 0) return;
+             TypeText(x, "world");
+             ClickAt(x, dialog, kOKAt);
+             if (!DialogGone(x)) return;
+             PointInto(x, project);
+             second = SavedWith(x, file, 2);
+             if (!second) return;
+             after = SitesOf(file);
+             Tap(x, XK_z, true);
+             cancelled = SavedWith(x, file, 1);
+         }});
+    EXPECT_TRUE(inserted) << outcome.errors;
+    EXPECT_TRUE(undone);
+    EXPECT_TRUE(redone);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    ASSERT_EQ(sites.size(), 1u);
+    const SSite& site = *sites.front();
+    EXPECT_EQ(site.SiteType(), kTextSite);
+    EXPECT_EQ(TextOf(site), "hello");
+    // In the project's current font (which the file does not record), a font of its own.
+    EXPECT_NE(site.MiscFontName()[0], '\0');
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(TextOf(*after.front()), "hello");
+    EXPECT_EQ(TextOf(*after.back()), "world");
+}
+
+} // namespace
