@@ -1,9 +1,20 @@
 // The Open command's dialog on a virtual display: the files the user chooses reach the
-// application's open-documents handler, and a cancel opens nothing.
+// application's open-documents handler, and a cancel opens nothing; a project file selected is
+// previewed with its first panel, and a folder or a file of another kind is not.
 
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 
+#include "GUI/FileCommands/OpenCommand/SNavChooseFileDialog.h"
+
 #include "OpenEventRecorder.h"
+
+#include "GUI/Attachments/Previews/SPanelPreviewAttachment.h"
+#include "GUI/FileCommands/ExportDrawers/ExportTestSupport.h"
+#include "Platform/Framework/Panes/LGrafPortView.h"
+#include "Platform/Framework/Panes/LPane.h"
+#include "Platform/QuickDraw/QDOffscreen.h"
+#include "Support/CaseNames.h"
+#include "Toolbox/MNavReplyRecord.h"
 
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/Sites/ModelTypes.h"
@@ -23,6 +34,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using ToolboxFileTest::WriteFile;
 
 using OpenEventRecorder::sOpened;
@@ -109,5 +121,178 @@ TEST_F(OpenDialogTest, ACancelOpensNothing) {
     EXPECT_FALSE(SOpenCommandAttachment::DoOpenDialog(nullptr, user));
     EXPECT_TRUE(sOpened.empty());
 }
+
+// The pixels of the current port's rectangle, as 0xRRGGBB rows from the top.
+std::vector<UInt32> PortPixels() {
+    CGrafPtr port = nullptr;
+    GDHandle device = nullptr;
+    GetGWorld(&port, &device);
+    Rect bounds = {};
+    GetPortBounds(port, &bounds);
+    PixMapHandle pm = GetPortPixMap(port);
+    std::vector<UInt32> pixels;
+    for (int v = 0; v < bounds.bottom - bounds.top; ++v) {
+        const auto* row = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pm)) +
+                          std::size_t(v) * std::size_t(GetPixRowBytes(pm));
+        for (int h = 0; h < bounds.right - bounds.left; ++h)
+            pixels.push_back(reinterpret_cast<const UInt32*>(row)[h] & 0xFFFFFF);
+    }
+    return pixels;
+}
+
+// The open dialog with its answers to the chooser's previews noted, and the port's pixels
+// after each preview it drew.
+class NotingDialog : public SNavChooseFileDialog {
+public:
+    using SNavChooseFileDialog::SNavChooseFileDialog;
+    Boolean OnPreview(NavCBRec* params) override {
+        const Boolean drew = SNavChooseFileDialog::OnPreview(params);
+        answers.push_back(drew != 0);
+        frames.push_back(params->previewRect);
+        if (drew) pixels = PortPixels();
+        return drew;
+    }
+    std::vector<bool> answers;
+    std::vector<Rect> frames;
+    std::vector<UInt32> pixels;
+};
+
+// Selects the item until the dialog has answered a preview of it, notes whether the preview
+// area showed then, and cancels.
+class Previewing : public MNavigationEventHandler {
+public:
+    explicit Previewing(const FSSpec& item) : mItem(item) {}
+    void Watch(const NotingDialog* dialog) { mDialog = dialog; }
+
+    void OnEvent(NavCBRec* params) override {
+        NavDialogRef context = params->context;
+        if (++mEvents > 400) {
+            ADD_FAILURE() << "the dialog is still up";
+            NavCustomControl(context, kNavCtlCancel, nullptr);
+            return;
+        }
+        if (mEnded) return;
+        if (mDialog != nullptr && !mDialog->answers.empty()) {
+            showing = MNavigation::IsPreviewShowing(context);
+            mEnded = NavCustomControl(context, kNavCtlCancel, nullptr) == noErr;
+        } else if (mEvents % 10 == 1) {
+            MAEList wanted(nullptr, 0, false);
+            wanted.PutPtr(typeFSS, &mItem, sizeof mItem, 0);
+            NavCustomControl(context, kNavCtlSetSelection, static_cast<AEDescList*>(wanted));
+        }
+    }
+    bool showing = false;
+
+private:
+    FSSpec mItem;
+    const NotingDialog* mDialog = nullptr;
+    bool mEnded = false;
+    int mEvents = 0;
+};
+
+class OpenPreviewTest : public OpenDialogTest {
+protected:
+    // Runs the open dialog until its user cancels it.
+    static void Run(NotingDialog& dialog) {
+        MNavReplyRecord reply;
+        NavDialogCreationOptions options;
+        ASSERT_EQ(NavGetDefaultDialogCreationOptions(&options), noErr);
+        dialog.DoCarbonGetFile(&reply, &options, nullptr, nullptr);
+        EXPECT_FALSE(reply.validRecord);
+    }
+
+    ExportTest::WithQuartzBoxes mBoxes;
+};
+
+// A project file selected shows its first panel in the preview area: the pixels of a draw of
+// the same panel, read from the file, into a pane of the area's size; a file of the old
+// creator reads '????' afterwards.
+TEST_F(OpenPreviewTest, AProjectFileShowsItsFirstPanel) {
+    SQuilloryModel sign(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
+    HORef<SPanel> panel = sign.GetPanel(0);
+    panel->GetSiteList().push_back(
+        ExportTest::Box({0, 0}, panel->LayoutWidth() / 2, panel->LayoutHeight() / 2, 0));
+    const MFileSpec file = In(Work(), "Sign.psn");
+    mRegistry.PutDocument(file, sign);
+    FInfo info = {};
+    file.GetFinderInfo(info);
+    info.fdType = sSign.GetFileType();
+    info.fdCreator = SNavChooseFileDialog::kOldCreator;
+    file.SetFinderInfo(info);
+
+    Previewing user(file);
+    NotingDialog dialog(&user);
+    user.Watch(&dialog);
+    ASSERT_NO_FATAL_FAILURE(Run(dialog));
+    ASSERT_FALSE(dialog.answers.empty());
+    EXPECT_TRUE(dialog.answers.back());
+    EXPECT_TRUE(user.showing);
+
+    // The same panel drawn into a white pane of the area's size.
+    const Rect frame = dialog.frames.back();
+    const Rect bounds{0, 0, SInt16(frame.bottom - frame.top), SInt16(frame.right - frame.left)};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
+    CGrafPtr savedPort = nullptr;
+    GDHandle savedDevice = nullptr;
+    GetGWorld(&savedPort, &savedDevice);
+    SetGWorld(world, nullptr);
+    EraseRect(&bounds);
+    std::vector<UInt32> expected;
+    {
+        SQuilloryModel read(SQuilloryModel::BlankPanelType(), "", &sSign,
+                            SQuilloryModel::NewCardType());
+        mRegistry.ParseDocument(read, file);
+        LGrafPortView view(world);
+        auto* pane = new LPane(
+            SPaneInfo{FourCC("prev"), bounds.right, bounds.bottom, true, true, {}, 0, 0, 0, 0});
+        pane->PutInside(&view);
+        HORef<SPanel> first = read.Panel();
+        UInt16 mask = SPanelPreviewAttachment::sUseMask | 0x0400;
+        SInt16 margin = read.GetDocMargin();
+        new SPanelPreviewAttachment(pane, first, read.MergeInfo(), mask, margin);
+        pane->Draw(nullptr);
+        expected = PortPixels();
+    }
+    SetGWorld(savedPort, savedDevice);
+    DisposeGWorld(world);
+    EXPECT_NE(std::count(expected.begin(), expected.end(), ExportTest::kBoxColours[0]), 0)
+        << "the box is drawn";
+    EXPECT_EQ(dialog.pixels, expected);
+
+    file.GetFinderInfo(info);
+    EXPECT_EQ(info.fdCreator, FourCC("????"));
+}
+
+struct NotPreviewed {
+    const char* name;
+    bool folder;
+};
+
+class NotPreviewedItem : public OpenPreviewTest,
+                         public ::testing::WithParamInterface<NotPreviewed> {};
+
+// A folder or a file of another kind leaves the preview area to the chooser, which hides it.
+TEST_P(NotPreviewedItem, LeavesThePreviewToTheChooser) {
+    MFileSpec item = In(Work(), GetParam().name);
+    if (GetParam().folder) {
+        fs::create_directories(Work() / GetParam().name);
+        item = Folder(Work() / GetParam().name);
+    } else {
+        WriteFile(Work() / GetParam().name, "some text");
+    }
+    Previewing user(item);
+    NotingDialog dialog(&user);
+    user.Watch(&dialog);
+    ASSERT_NO_FATAL_FAILURE(Run(dialog));
+    ASSERT_FALSE(dialog.answers.empty());
+    EXPECT_FALSE(dialog.answers.back());
+    EXPECT_FALSE(user.showing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, NotPreviewedItem,
+                         ::testing::Values(NotPreviewed{"Cards", true},
+                                           NotPreviewed{"Notes.txt", false}),
+                         DescribedCaseName());
 
 } // namespace
