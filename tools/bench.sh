@@ -9,6 +9,8 @@
 # beside cjpeg;
 # BM_BENCH=GUI/FileCommands/MusicLibrary: reading a music library of 20,000 tracks beside
 # libxml2 parsing the same file;
+# BM_BENCH=GUI/FileCommands/AppearanceTable: a views font change in an outline of 2,000 rows
+# in three levels, every cell measured, beside Pango measuring the same texts;
 # BM_BENCH=GUI/Application: opening a calendar as the command line does, to its first draw;
 # BM_BENCH=GUI/Attachments/InputCommands: a handle drag's and an arrow key's step of 40
 # selected sites with their highlights in a window's overlay, and the pointer tool's drag of
