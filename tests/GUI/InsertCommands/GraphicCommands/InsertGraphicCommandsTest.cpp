@@ -104,6 +104,8 @@ TEST_F(InsertGraphicCommands, FillsAndFramesAreSquareAndMoveOffTheSameShapes) {
     const Case cases[] = {
         {"no shape there", {}, false, 0},
         {"one shape there", {kShapeSite}, false, 128},
+        // The second is compared with the moved placement only.
+        {"two shapes there", {kShapeSite, kShapeSite}, false, 128},
         {"one there and one where it moves", {kShapeSite}, true, 256},
         {"a text and a graphic there", {kTextSite, kGraphicSite}, false, 0},
     };
