@@ -10,6 +10,8 @@
 #include "GUI/Application/SBrindlemarkApp.h"
 #include "GUI/EditCommands/CalendarDate/SCalendarDateDialog.h"
 #include "GUI/FileCommands/CardFold/SCardFoldDialog.h"
+#include "GUI/FileCommands/OpenCommand/SDesktopHandOver.h"
+#include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
 #include "GUI/Serialization/SSiteFormatter.h"
@@ -30,7 +32,10 @@
 #include "Platform/Resources/ResourceFork.h"
 #include "Support/CaseNames.h"
 #include "Support/ThrowsCode.h"
+#include "Toolbox/MAEAddressDesc.h"
+#include "Toolbox/MAEList.h"
 #include "Toolbox/MAERecord.h"
+#include "Toolbox/MAppleEvent.h"
 
 #include <sys/stat.h>
 
@@ -926,6 +931,28 @@ TEST_F(AppDocuments, OpenedAndSavedProjectsEnterTheRecentDocumentsOnce) {
     EXPECT_EQ(recent(), (std::vector<std::string>{"A.psn", "B.psn", "C.psn"}));
     mRecent->UnregisterFile(*saved.GetFile());
     EXPECT_EQ(recent(), (std::vector<std::string>{"A.psn", "B.psn"}));
+}
+
+// A project handed to the desktop (the Finder's open-documents event, as Open sends a choice that
+// is not one project) comes back to this program and opens in its own window.
+TEST_F(AppDocuments, AProjectHandedToTheDesktopOpensInThisProgramsWindow) {
+    const MFileSpec sign = SaveSign("Sign.psn", 1);
+    SDesktopHandOver::Install();
+    MAEList files(nullptr, 0, false);
+    const FSSpec& spec = sign;
+    files.PutPtr(typeFSS, &spec, sizeof spec, 0);
+    const MAEAddressDesc finder(SOpenCommandAttachment::kFinderSignature);
+    MAppleEvent event(kCoreEventClass, kAEOpenDocuments, finder, kAutoGenerateReturnID,
+                      kAnyTransactionID);
+    event.PutParamDesc(files, keyDirectObject);
+    AppleEvent reply = {typeNull, nullptr};
+    const OSErr sent =
+        AESend(event, &reply, kAENoReply, kAENormalPriority, kAEDefaultTimeout, nullptr, nullptr);
+    AEInstallRemoteDelivery(nullptr);
+    EXPECT_EQ(sent, noErr);
+    ASSERT_NE(Only(), nullptr);
+    EXPECT_EQ(TitleOf(*Only()), "Sign.psn");
+    EXPECT_TRUE(Only()->GetWindow()->IsVisible());
 }
 
 } // namespace
