@@ -97,6 +97,9 @@ void SEditSelectionCommandAttachment::EditFill(SSite& selected) {
     SQuilloryPane& pane = *GetPane();
     SQuilloryModel& model = *pane.Model();
     HORef<SSite> copy = new SPreviewSite(selected, false);
+    // The preview copy has no fore shape, which the action would give every selected fill:
+    // the copy starts from the fill's own, so OK without a change keeps the fills' shapes.
+    copy->SetForeShape(selected.ForeShape());
     {
         SCustomizeDialog dialog(kCustomizeLayoutID, &pane, copy, model.GetProfile(),
                                 model.CustomColors(), model.CustomClass(), *model.MergeInfo(), 0);

@@ -244,6 +244,19 @@ TEST_F(EditSelection, AFillEditedInTheCustomizeDialogGoesToEverySelectedFill) {
     EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3}));
 }
 
+// OK without a change gives the selected fills the selected one's fore shape, its own kept
+// (the dialog's preview copy starts from it, not from none).
+TEST_F(EditSelection, AFillConfirmedUnchangedKeepsItsForeShape) {
+    Add(kShapeSite, 1);
+    Add(kShapeSite, 2);
+    Add(kShapeSite, 3);
+    Select({2, 3});
+    EndDialog<SCustomizeDialog> end(nullptr, SCustomizeDialog::msg_CustomizeOK);
+    ASSERT_TRUE(Pane().ProcessCommand(cmd_EditSelection));
+    ASSERT_TRUE(end.Ran());
+    EXPECT_EQ(Order(), (std::vector<int>{1, 2, 2}));
+}
+
 // A graphic chosen in the graphics dialog replaces the graphic of every selected site; the
 // selected site is marked as being replaced.
 TEST_F(EditSelection, AGraphicChosenInTheGraphicsDialogGoesToEverySelectedSite) {
