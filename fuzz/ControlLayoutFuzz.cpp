@@ -10,6 +10,7 @@
 #include "Platform/Framework/Controls/LButton.h"
 #include "Platform/Framework/Controls/LColorEraseAttachment.h"
 #include "Platform/Framework/Controls/LEditField.h"
+#include "Platform/Framework/Controls/LGAColorSwatchControl.h"
 #include "Platform/Framework/Controls/LGroupBox.h"
 #include "Platform/Framework/Controls/LIconPane.h"
 #include "Platform/Framework/Controls/LKeyScrollAttachment.h"
@@ -50,6 +51,7 @@ void Register() {
         TRegistrar<LRadioGroup>::Register();
         TRegistrar<LRadioGroupView>::Register();
         TRegistrar<LBevelButton>::Register();
+        TRegistrar<LGAColorSwatchControl>::Register();
         TRegistrar<LPaintAttachment>::Register();
         TRegistrar<LBorderAttachment>::Register();
         TRegistrar<LColorEraseAttachment>::Register();
