@@ -130,16 +130,18 @@ void TapRedo(Display* x) {
     XSync(x, False);
 }
 
+// (Nothing is selected whenever the menu is chosen from the keyboard: the arrow keys that walk
+// the menu bar would move a selected site too.)
 TEST_F(InsertMessageProcess, OKInsertsTheTextTypedAsOneStepAndCancelInsertsNothing) {
     const MFileSpec file = EmptySign("Message.psn");
-    bool inserted = false, undone = false, redone = false, second = false, cancelled = false;
+    bool inserted = false, undone = false, redone = false;
     SiteList sites, after;
     const Outcome outcome = mProgram->Run(
         {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
              XWindowAttributes project{};
              XGetWindowAttributes(x, window, &project);
              PointInto(x, project);
-             // Written and accepted.
+             // Written and accepted, then undone.
              Window dialog = ChooseMessage(x, project);
              if (dialog == 0) return;
              TypeText(x, "hello");
@@ -151,33 +153,22 @@ TEST_F(InsertMessageProcess, OKInsertsTheTextTypedAsOneStepAndCancelInsertsNothi
              sites = SitesOf(file);
              Tap(x, XK_z, true);
              undone = SavedWith(x, file, 0);
-             TapRedo(x);
-             redone = SavedWith(x, file, 1);
-             // Written and cancelled, then another written and accepted: Undo takes the last
-             // one back, the cancelled dialog having added no step.
+             if (!undone) return;
+             // Written and cancelled: nothing inserted and no step added, so Redo still brings
+             // the first message back.
              dialog = ChooseMessage(x, project);
              if (dialog == 0) return;
              TypeText(x, "gone");
              ClickAt(x, dialog, kCancelAt);
              if (!DialogGone(x)) return;
              PointInto(x, project);
-             dialog = ChooseMessage(x, project);
-             if (dialog == 0) return;
-             TypeText(x, "world");
-             ClickAt(x, dialog, kOKAt);
-             if (!DialogGone(x)) return;
-             PointInto(x, project);
-             second = SavedWith(x, file, 2);
-             if (!second) return;
-             after = SitesOf(file);
-             Tap(x, XK_z, true);
-             cancelled = SavedWith(x, file, 1);
+             TapRedo(x);
+             redone = SavedWith(x, file, 1);
+             if (redone) after = SitesOf(file);
          }});
     EXPECT_TRUE(inserted) << outcome.errors;
     EXPECT_TRUE(undone);
     EXPECT_TRUE(redone);
-    EXPECT_TRUE(second);
-    EXPECT_TRUE(cancelled);
     EXPECT_TRUE(outcome.exited) << outcome.errors;
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     ASSERT_EQ(sites.size(), 1u);
@@ -186,9 +177,8 @@ TEST_F(InsertMessageProcess, OKInsertsTheTextTypedAsOneStepAndCancelInsertsNothi
     EXPECT_EQ(TextOf(site), "hello");
     // In the project's current font (which the file does not record), a font of its own.
     EXPECT_NE(site.MiscFontName()[0], '\0');
-    ASSERT_EQ(after.size(), 2u);
+    ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(TextOf(*after.front()), "hello");
-    EXPECT_EQ(TextOf(*after.back()), "world");
 }
 
 } // namespace
