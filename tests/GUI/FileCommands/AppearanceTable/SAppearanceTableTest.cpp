@@ -127,6 +127,25 @@ TEST_F(AppearanceTable, RowsAndTheColumnGrowToTheViewsFont) {
     EXPECT_EQ(half->GetRowHeight(1), half->GetRowHeight(2));
 }
 
+TEST_F(AppearanceTable, AViewsFontChangeNeverShrinksTheRowsOrTheColumn) {
+    // Rows taller and a column wider than any cell needs keep their sizes.
+    table->SetRowHeight(60);
+    table->SetColWidth(300);
+    AEDesc event{};
+    table->OnViewsFontChanged(event);
+    EXPECT_EQ(table->GetRowHeight(), 60);
+    EXPECT_EQ(table->GetColWidth(), 300);
+    // A column narrower than a cell grows to the cell measured in the rows as they end up.
+    table->SetRowHeight(16);
+    table->SetColWidth(10);
+    table->OnViewsFontChanged(event);
+    EXPECT_GT(table->GetRowHeight(), 16);
+    TableIndexT rows = 0, cols = 0;
+    table->GetWideOpenTableSize(rows, cols);
+    for (TableIndexT row = 1; row <= rows; ++row)
+        EXPECT_GE(table->GetColWidth(), table->MeasureCellWidth({row, 1}) + 4) << row;
+}
+
 TEST_F(AppearanceTable, ANestedRowsHighlightStartsAfterItsIndentAndTriangle) {
     table->DeepExpandRow(1);
     Rect cell;
