@@ -268,6 +268,10 @@ Rect PSI_GetObservedBounds() {
     return gObservedBounds;
 }
 
+bool PSI_ObservationsArmed() {
+    return bReset;
+}
+
 void SplamPalette(PSDVOPEN* open) {
     PSPaletteEntry* palette = open->device->palette;
     if (palette == nullptr) return;

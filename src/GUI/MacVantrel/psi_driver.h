@@ -23,6 +23,8 @@ bool PSI_GetDrawMode();
 void PSI_ResetObservations();
 // The bounds of everything the device received, in device coordinates.
 Rect PSI_GetObservedBounds();
+// True while the reset is still armed: nothing was received since PSI_ResetObservations.
+bool PSI_ObservationsArmed();
 
 // The device function of every run: strokes and fills become path commands of the drawing
 // library, colour images offscreen worlds copied to its current device. Failures inside strokes
