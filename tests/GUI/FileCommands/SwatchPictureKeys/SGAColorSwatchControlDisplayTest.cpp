@@ -3,6 +3,7 @@
 
 #include "GUI/FileCommands/SwatchPictureKeys/SGAColorSwatchControl.h"
 #include "Platform/Events/EventsInjection.h"
+#include "Platform/Events/NestedLoops.h"
 #include "Platform/Framework/LCommander.h"
 #include "Platform/Framework/LListener.h"
 #include "Platform/Framework/Panes/LWindow.h"
@@ -45,8 +46,16 @@ struct Hand {
     bool deactivated = false;
 };
 
+// The program's idler, run while the chooser's loop is up.
+int gIdles = 0;
+void CountIdle() {
+    ++gIdles;
+}
+
 gboolean Answer(gpointer data) {
     auto* hand = static_cast<Hand*>(data);
+    // The chooser stays up until the program's idler has had its turn.
+    if (gIdles == 0) return G_SOURCE_CONTINUE;
     GList* windows = gtk_window_list_toplevels();
     GtkWidget* chooser = nullptr;
     for (GList* w = windows; w != nullptr; w = w->next)
@@ -101,7 +110,10 @@ protected:
         release.where = {SInt16(content.top + up.v), SInt16(content.left + up.h)};
         EventsInject(release);
         const guint source = g_timeout_add(20, Answer, &hand);
+        gIdles = 0;
+        EventsSetNestedLoopIdler(CountIdle);
         window->HandleClick(press, inContent);
+        EventsSetNestedLoopIdler(nullptr);
         if (!hand.found) g_source_remove(source);
         FlushEvents(everyEvent, 0);
     }
@@ -130,6 +142,8 @@ TEST_F(ColorSwatch, ACancelledChooserLeavesTheColourAndSendsNothing) {
               kStart);
     EXPECT_TRUE(hand.deactivated);
     EXPECT_FALSE(UDesktop::IsDeactivated());
+    // The program's windows were kept up while the chooser's loop ran.
+    EXPECT_GT(gIdles, 0);
     EXPECT_EQ(swatch->GetSwatchColor(), kStart);
     EXPECT_TRUE(heard.messages.empty());
     EXPECT_FALSE(swatch->IsPushed());
