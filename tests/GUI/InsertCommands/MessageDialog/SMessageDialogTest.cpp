@@ -322,6 +322,20 @@ TEST_F(MessageDialogTest, TheSliderChoosesTheSentimentShownAndTheRangeCaptionFol
     EXPECT_EQ(StoreText(mSite->MiscMessage()), "a\tc");
 }
 
+// The only text deleted (its button is hidden then, but its message may still come): one text
+// for all again, the text kept rather than none left to show.
+TEST_F(MessageDialogTest, DeletingTheOnlySentimentGivesOneTextForAll) {
+    Open("Times", "only", 0, 1, 0, 0);
+    mDialog->OnDialogMessage(SMessageDialog::msg_DeleteSentiment);
+    EXPECT_EQ(mDialog->GetAllLabels(), 1);
+    EXPECT_EQ(mDialog->GetLabelCount(), 1);
+    EXPECT_EQ(mDialog->GetCurrentLabel(), 0);
+    EXPECT_EQ(Field(), "only");
+    EXPECT_EQ(StoreText(mSite->MiscMessage()), "only");
+    EXPECT_EQ(mSite->GetAllLabels(), 1);
+    EXPECT_TRUE(TextPane('conv')->IsVisible());
+}
+
 TEST_F(MessageDialogTest, TheSentimentCaptionsNameLabelsOrSentimentsByTheProject) {
     struct Case {
         UInt8 usesLabelInfo;
