@@ -5,26 +5,61 @@
 
 #include "GUI/ObjectCommands/CustomizeActions/SCustomizeAction.h"
 
-#include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
+#include "GUI/Document/CanvasSites.h"
+#include "GUI/Document/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-using namespace ArrangeTest;
+using namespace DocumentTest;
 
 constexpr SInt16 kStrings = 1233;
 
-class CustomizeActions : public ArrangeFixture {
+// A sign whose panel holds the sites the test adds, in a hidden window; the canvas draws
+// texts and graphics as boxes of their own.
+class CustomizeActions : public DocumentFixture {
 protected:
     void SetUp() override {
-        ArrangeFixture::SetUp();
-        Project({});
+        DocumentFixture::SetUp();
+        mBoxes = std::make_unique<CanvasTest::WithBoxes>();
+        for (UInt16 kind : {kTextSite, kGraphicSite})
+            SVexStruct::InstallMaker(kind, CanvasTest::BoxStructure::Make);
+        HORef<SQuilloryModel> model =
+            new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
+        mDoc = new SQuilloryDoc(&mApp, model, false, false);
     }
+    void TearDown() override {
+        CloseAll();
+        for (UInt16 kind : {kTextSite, kGraphicSite})
+            SVexStruct::InstallMaker(kind, nullptr);
+        DocumentFixture::TearDown();
+        mBoxes.reset();
+    }
+
+    SQuilloryPane& Pane() { return *mDoc->GetPane(); }
+    SQuilloryModel& Model() { return *Pane().Model(); }
+    SiteList& Sites() { return Model().Panel()->GetSiteList(); }
+
+    // Selects the sites at the places, the first the current one.
+    void Select(const std::vector<size_t>& places) {
+        Pane().ClearAllSelections();
+        for (size_t place : places) {
+            HORef<SSite> site = *std::next(Sites().begin(), long(place));
+            if (place == places.front())
+                Pane().SetSelection(site);
+            else
+                site->SetSelected();
+        }
+        Pane().OnSelectionChanged();
+    }
+    void Undo() { ASSERT_TRUE(Pane().ProcessCommand(cmd_Undo)); }
+
     SSite& Add(UInt16 kind, UInt8 tag) {
         HORef<SSite> site = new SSite(kind, 0, {SInt16(tag * 10), 0}, 200, 100, 1,
                                       kind == kTextSite ? "Times" : nullptr);
@@ -42,6 +77,9 @@ protected:
         ASSERT_TRUE(action->EditSitesAndUpdate());
         Pane().PostAction(action.release());
     }
+
+    std::unique_ptr<CanvasTest::WithBoxes> mBoxes;
+    SQuilloryDoc* mDoc = nullptr;
 };
 
 // A copy of a graphic in its own default colours with both colour variations: each selected
@@ -57,7 +95,7 @@ TEST_F(CustomizeActions, AGraphicInItsDefaultColoursPassesThemOnWithTheVariation
     SSite copy(At(0), false);
     copy.SetDefaultColor();
     copy.SetMiscGraphicColor(0x6000);
-    Select({1, 2});
+    Select({0, 1});
     Apply<SCustomizeAction>(copy);
     for (size_t place : {0, 1}) {
         SCOPED_TRACE(place);
@@ -85,7 +123,7 @@ TEST_F(CustomizeActions, SelectedTextsTakeTheCopysTextAndStyle) {
     copy.SetModifier(0x0011);
     copy.SetMiscFontName("Palatino");
     At(0).SetModifier(0x0001);
-    Select({2, 1});
+    Select({1, 0});
     Apply<SCustomizeMessageAction>(copy);
     for (size_t place : {0, 1}) {
         SCOPED_TRACE(place);
