@@ -150,6 +150,31 @@ Handle SBitmap::MakeMemento() {
     return memento;
 }
 
+void SBitmap::ParseOwnMemento(DrawAbortProc abort) {
+    if (GetMemento() == nullptr) return;
+    MDisposeHandle<Handle> reading(MakeMemento());
+    HLock(reading);
+    mData = *reading;
+    mDataSize = size_t(GetHandleSize(reading));
+    SetupFromHeaderInPimento();
+    auto giveBack = [&] {
+        mData = nullptr;
+        mDataSize = 0;
+        HUnlock(reading);
+        if (GetMemento() != nullptr) return;
+        Handle read = reading;
+        reading.Detach();
+        SetMemento(read);
+    };
+    try {
+        ParseFile(abort);
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
+}
+
 void SBitmap::SetImageClut(CTabHandle table) {
     if (table == mImageClut) return;
     DisposeCTable(mImageClut);

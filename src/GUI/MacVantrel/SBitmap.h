@@ -127,6 +127,11 @@ public:
     static void ResetClassState();
 
 protected:
+    // Converts the object's own memento as a stored one is (ParseFile over it as the memento
+    // being read). When ParseFile gives the object no new memento, the one it read stays the
+    // object's; the object reads none afterwards.
+    void ParseOwnMemento(DrawAbortProc abort);
+
     FSSpec mFile{};
     UInt32 mSourceValue = 0;
     MRect mBounds;
