@@ -267,12 +267,14 @@ TEST_F(OpenPreviewTest, AProjectFileShowsItsFirstPanel) {
 struct NotPreviewed {
     const char* name;
     bool folder;
+    bool projectType; // a file recorded with the sign's Finder type
 };
 
 class NotPreviewedItem : public OpenPreviewTest,
                          public ::testing::WithParamInterface<NotPreviewed> {};
 
-// A folder or a file of another kind leaves the preview area to the chooser, which hides it.
+// A folder, a file of another kind or a project file that does not read leaves the preview area
+// to the chooser, which hides it; the dialog goes on.
 TEST_P(NotPreviewedItem, LeavesThePreviewToTheChooser) {
     MFileSpec item = In(Work(), GetParam().name);
     if (GetParam().folder) {
@@ -280,6 +282,13 @@ TEST_P(NotPreviewedItem, LeavesThePreviewToTheChooser) {
         item = Folder(Work() / GetParam().name);
     } else {
         WriteFile(Work() / GetParam().name, "some text");
+        if (GetParam().projectType) {
+            FInfo info = {};
+            item.GetFinderInfo(info);
+            info.fdType = sSign.GetFileType();
+            info.fdCreator = SNavChooseFileDialog::kOldCreator;
+            item.SetFinderInfo(info);
+        }
     }
     Previewing user(item);
     NotingDialog dialog(&user);
@@ -288,11 +297,17 @@ TEST_P(NotPreviewedItem, LeavesThePreviewToTheChooser) {
     ASSERT_FALSE(dialog.answers.empty());
     EXPECT_FALSE(dialog.answers.back());
     EXPECT_FALSE(user.showing);
+    if (GetParam().projectType) {
+        FInfo info = {};
+        item.GetFinderInfo(info);
+        EXPECT_EQ(info.fdCreator, SNavChooseFileDialog::kOldCreator) << "a file not read is kept";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, NotPreviewedItem,
-                         ::testing::Values(NotPreviewed{"Cards", true},
-                                           NotPreviewed{"Notes.txt", false}),
+                         ::testing::Values(NotPreviewed{"Cards", true, false},
+                                           NotPreviewed{"Notes.txt", false, false},
+                                           NotPreviewed{"Damaged.psn", false, true}),
                          DescribedCaseName());
 
 } // namespace
