@@ -56,6 +56,19 @@ Rect gDestBounds = {0, 0, 0, 0};
 SInt32 mRowNum = 0;
 EPSOutline gOutline = {};
 
+// The interpreter's run state: started between its start and its finish, the hook of the
+// current run, and whether the hook stopped the run inside the device.
+bool bInitialized = false;
+PSIInterruptHook gInterruptFunction = nullptr;
+bool gInterrupted = false;
+
+// True when the run's hook says stop; the device then stops the run.
+bool HookSaysStop() {
+    if (gInterruptFunction == nullptr || gInterruptFunction() == 0) return false;
+    gInterrupted = true;
+    return true;
+}
+
 // The clip of the device, made empty when first needed and disposed when the program ends.
 struct ClipRegion {
     ~ClipRegion() {
@@ -81,10 +94,11 @@ void StartBounds(SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) {
 }
 
 // Copies the points into the outline, growing the observed bounds by `half` on the side a point
-// passes.
-void TakePoints(const PSPoint* points, const UInt8* commands, SInt32 count, SInt16 half) {
+// passes; false when the hook stopped the run on the way.
+bool TakePoints(const PSPoint* points, const UInt8* commands, SInt32 count, SInt16 half) {
     Rect& b = gObservedBounds;
     for (SInt32 i = 0; i < count; ++i) {
+        if (HookSaysStop()) return false;
         const auto x = SInt16(points[i].x);
         const auto y = SInt16(points[i].y);
         gOutline.xs[i] = x;
@@ -96,11 +110,13 @@ void TakePoints(const PSPoint* points, const UInt8* commands, SInt32 count, SInt
         if (y > b.bottom) b.bottom = SInt16(y + half);
     }
     gOutline.count = UInt16(count);
+    return true;
 }
 
-void Stroke(const PSDVLINE& line) {
+// Result 1 when the hook stopped the run, else 0.
+SInt32 Stroke(const PSDVLINE& line) {
     if (line.count > kMostPoints) throw int(kStrokeTooLong);
-    if (line.count <= 0) return;
+    if (line.count <= 0) return 0;
     if (line.points == nullptr || line.commands == nullptr) throw int(kStrokeFailed);
     const auto half = SInt16(line.width / 2);
     if (bReset) {
@@ -109,13 +125,14 @@ void Stroke(const PSDVLINE& line) {
         const auto y = SInt16(SInt16(line.points[0].y) - half);
         StartBounds(x, y, x, y);
     }
-    TakePoints(line.points, line.commands, line.count, half);
-    if (!bReallyDraw) return;
+    if (!TakePoints(line.points, line.commands, line.count, half)) return 1;
+    if (!bReallyDraw) return 0;
     if (DrawPolyPathCmds(&gOutline, PackedColor(line.color), UInt16(line.width)) != 0)
         throw int(kStrokeRefused);
+    return 0;
 }
 
-void Fill(const PSDVPOLY& poly) {
+SInt32 Fill(const PSDVPOLY& poly) {
     if (bReset && poly.count > 0 && poly.points != nullptr) {
         bReset = false;
         const auto x = SInt16(poly.points[0].x);
@@ -123,19 +140,20 @@ void Fill(const PSDVPOLY& poly) {
         StartBounds(x, y, x, y);
     }
     if (poly.count > kMostPoints) throw int(kFillTooLong);
-    if (poly.count <= 0) return;
+    if (poly.count <= 0) return 0;
     if (poly.points == nullptr || poly.commands == nullptr) throw int(kFillFailed);
-    TakePoints(poly.points, poly.commands, poly.count, 0);
-    if (!bReallyDraw) return;
+    if (!TakePoints(poly.points, poly.commands, poly.count, 0)) return 1;
+    if (!bReallyDraw) return 0;
     const ColorPair colors[1] = {{PackedColor(poly.color), 0}};
     DrawPolylistAsPathCmds(colors, 1, &gOutline);
+    return 0;
 }
 
 // Runs a stroke or fill; an error number or any other failure goes to the log and the
 // interpreter goes on.
 template <typename Operation> SInt32 Logged(int otherFailure, Operation operation) {
     try {
-        operation();
+        return operation();
     } catch (int error) {
         CReportError::ReportError(kDriverSource, error);
     } catch (...) {
@@ -254,6 +272,8 @@ const stPS_CONFIG& PSI_GetConfig() {
 
 void PSI_SetDrawMode(bool reallyDraw) {
     bReallyDraw = reallyDraw;
+    // Observing alone, the interpreter measures the ink through its bbox device.
+    PSKitSetMeasuring(!reallyDraw);
 }
 
 bool PSI_GetDrawMode() {
@@ -307,10 +327,10 @@ SInt32 ql_driver(PS_DEVFNC operation, void* record, stPS_CONFIG*) {
         return 0;
     case DvLine:
         if (record == nullptr) return 0;
-        return Logged(kStrokeFailed, [&] { Stroke(*static_cast<const PSDVLINE*>(record)); });
+        return Logged(kStrokeFailed, [&] { return Stroke(*static_cast<const PSDVLINE*>(record)); });
     case DvPoly:
         if (record == nullptr) return 0;
-        return Logged(kFillFailed, [&] { Fill(*static_cast<const PSDVPOLY*>(record)); });
+        return Logged(kFillFailed, [&] { return Fill(*static_cast<const PSDVPOLY*>(record)); });
     case DvImgStr:
         return ImageStart(static_cast<const PSDVIMGSTR*>(record));
     case DvImgEnd:
@@ -322,4 +342,90 @@ SInt32 ql_driver(PS_DEVFNC operation, void* record, stPS_CONFIG*) {
         // Pages, colours and text need nothing of the device.
         return 0;
     }
+}
+
+SInt32 InitializePSIEngine() {
+    if (bInitialized) return 0;
+    if (psiint(&gConfig, 0, nullptr) != 0) return 7;
+    bInitialized = true;
+    return 0;
+}
+
+SInt32 ShutdownPSIEngine(stPS_CONFIG config) {
+    if (!bInitialized) return 0;
+    const SInt32 result = psifin(&config);
+    bInitialized = false;
+    PSI_ResetGlobals();
+    return result;
+}
+
+namespace {
+
+// Finishes the interpreter of a run that stops early and sets the configuration up again.
+SInt32 StopEarly(SInt32 result) {
+    psifin(&gConfig);
+    bInitialized = false;
+    PSI_ResetGlobals();
+    return gInterrupted ? 1 : result;
+}
+
+enum class Monitored { Finished, Interrupted, Failed };
+
+// Time slices until the interpreter finished its work (a negative answer), the hook says stop
+// or the interpreter fails.
+Monitored Monitor() {
+    gConfig.monitorRequest = 1;
+    for (;;) {
+        const SInt32 answer = psimon(&gConfig);
+        if (answer < 0) return Monitored::Finished;
+        if (answer > 0) return gInterrupted ? Monitored::Interrupted : Monitored::Failed;
+        if (gInterruptFunction != nullptr && gInterruptFunction() != 0)
+            return Monitored::Interrupted;
+    }
+}
+
+SInt32 StopAfter(Monitored monitored) {
+    return StopEarly(monitored == Monitored::Interrupted ? 1 : 7);
+}
+
+} // namespace
+
+SInt32 PSI_Process_Resident(char* text, unsigned long length, char* path, PSIInterruptHook hook,
+                            OpaqueRgnHandle*, float, float) {
+    gInterruptFunction = hook;
+    gInterrupted = false;
+    SInt32 kitResult = 0;
+    if (text == nullptr || length == 0) {
+        PSKitSetReadableFile(nullptr);
+        char* files[1] = {path};
+        kitResult = psisys(&gConfig, path != nullptr ? 1 : 0, files);
+        PSI_ResetGlobals();
+    } else {
+        SetEmptyRgn(CurrentClip());
+        PSKitSetReadableFile(path);
+        InitializePSIEngine();
+        if (Monitored m = Monitor(); m != Monitored::Finished) return StopAfter(m);
+        PSBoundFileSystem* fileSystem = FFsBufBind(gFFsBuf);
+        PSStream* stream =
+            fileSystem != nullptr ? fileSystem->open(fileSystem, text, length) : nullptr;
+        if (stream == nullptr) return StopEarly(7);
+        PSObject object{};
+        if (ps_file(&object, stream) != 0) return StopEarly(7);
+        object.attributes |= kPSExecutable;
+        if (PSExecutionStackPush(gConfig.executionStack, &object) != 0) return StopEarly(7);
+        if (Monitored m = Monitor(); m != Monitored::Finished) return StopAfter(m);
+        kitResult = ShutdownPSIEngine(gConfig);
+    }
+    if (gInterrupted) return 1;
+    return kitResult != 0 ? 7 : 0;
+}
+
+SInt32 PSI_Process(char* first, char* second) {
+    char startup[] = "startup.ps";
+    char* files[3] = {startup, first, second};
+    if (first == nullptr) files[1] = second;
+    PSKitSetReadableFile(nullptr);
+    const SInt32 result = psisys(&gConfig, first == nullptr ? 2 : 3, files);
+    PSI_ResetGlobals();
+    return result;
 }

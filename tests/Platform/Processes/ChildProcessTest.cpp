@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -75,6 +77,60 @@ TEST(ChildProcess, StartsNothingThatIsNotThere) {
         run.arguments = arguments;
         EXPECT_FALSE(RunChild(run).started);
     }
+}
+
+// Talks to the session's program until both its outputs close or the time is up.
+void PumpToEnd(ChildSession& session, std::string& output, std::string& error) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (session.Pump(10, output, error) && std::chrono::steady_clock::now() < end) {
+    }
+}
+
+TEST(ChildSession, TalksThroughItsThreePipesInItsWorkingFolder) {
+    ChildSession session;
+    ChildStart start{{"sh", "-c", "pwd; cat; echo oops >&2; exit 4"}, {"PATH=/usr/bin:/bin"}, "/"};
+    ASSERT_TRUE(session.Start(start));
+    // More than a pipe holds, written while the program writes it back.
+    const std::string input(300000, 'x');
+    session.Send(input);
+    session.EndInput();
+    std::string output;
+    std::string error;
+    PumpToEnd(session, output, error);
+    EXPECT_EQ(output, "/\n" + input);
+    EXPECT_EQ(error, "oops\n");
+    bool exited = false;
+    int status = 0;
+    for (int i = 0; i < 1000 && !session.Ended(exited, status); ++i)
+        ::usleep(1000);
+    EXPECT_TRUE(exited);
+    EXPECT_EQ(status, 4);
+}
+
+TEST(ChildSession, InputTheProgramNoLongerReadsIsDroppedAndKillEndsIt) {
+    ChildSession session;
+    ASSERT_TRUE(session.Start({{"sh", "-c", "exec <&-; sleep 20"}, {"PATH=/usr/bin:/bin"}, ""}));
+    session.Send(std::string(1 << 20, 'x'));
+    std::string output;
+    std::string error;
+    for (int i = 0; i < 20; ++i)
+        session.Pump(5, output, error);
+    const auto start = std::chrono::steady_clock::now();
+    session.Kill();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    bool exited = true;
+    int status = 0;
+    EXPECT_FALSE(session.Ended(exited, status));
+    EXPECT_FALSE(session.Started());
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+TEST(ChildSession, StartsNothingThatIsNotThere) {
+    ChildSession session;
+    EXPECT_FALSE(session.Start({{"no-such-program-here"}, {"PATH=/usr/bin:/bin"}, ""}));
+    EXPECT_FALSE(session.Started());
+    EXPECT_TRUE(LocateProgram("no-such-program-here", {"PATH=/usr/bin:/bin"}).empty());
+    EXPECT_EQ(LocateProgram("sh", {"PATH=/nowhere:/bin"}), "/bin/sh");
 }
 
 } // namespace
