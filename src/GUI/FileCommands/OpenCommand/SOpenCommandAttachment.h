@@ -32,9 +32,10 @@ public:
 
     // Sends the open-documents event for the chosen items (file-system references or file
     // specifications): to the application when the items are exactly one file whose extension
-    // is a project type's, to the Finder otherwise. Where no Finder answers, the files whose
-    // Finder type or extension is a project type's (the Finder's owner of them is this
-    // application) go to the application in one event, and each other file is logged as not
-    // opened. A failure to count or read the items throws the manager's error.
+    // is a project type's, to the Finder otherwise (the desktop, once SDesktopHandOver is
+    // installed). Where no Finder answers, the files whose Finder type or extension is a
+    // project type's (the Finder's owner of them is this application) go to the application in
+    // one event, and each other file is logged as not opened. A failure to count or read the
+    // items throws the manager's error.
     static void OpenChosenItems(const AEDescList& items);
 };
