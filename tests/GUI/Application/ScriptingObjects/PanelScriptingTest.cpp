@@ -390,11 +390,11 @@ TEST_F(PanelScripting, TheSelectionIsThePanelsOwnObject) {
     // The panel's 'sele' is the same object's specifier.
     const Value property = GetValue(Document(doc).Element(kPanel, 1).Property(FourCC("sele")));
     EXPECT_EQ(property.type, typeObjectSpecifier);
-    // Setting the selection sets its selected property, which is none of the program's yet.
+    // Setting the selection sets its selected property, which takes specifiers of sites only.
     const Boolean on = true;
     StAEDescriptor data;
     AECreateDesc(typeBoolean, &on, sizeof on, &data);
-    EXPECT_EQ(SetValue(selection, data), errAEUnknownObjectType);
+    EXPECT_EQ(SetValue(selection, data), errAEWrongDataType);
 }
 
 TEST_F(PanelScripting, PropertyBasesReachTheObjectsTheyBelongTo) {
