@@ -12,6 +12,7 @@
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
+#include "GUI/InsertCommands/GraphicsDialogs/SBrowseShapesDialog.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SGraphicsDialog.h"
 #include "GUI/InsertCommands/MessageDialog/SMessageDialog.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
@@ -41,6 +42,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -120,6 +122,8 @@ protected:
         TRegistrar<SSnapperDialog>::Register();
         TRegistrar<SGraphicPreviewTable>::Register();
         const fs::path folder = CollectionFixture::Build(Work() / "Collection");
+        CollectionFixture::WriteContainer(folder / "Borders.gfx", {"Wavy", "Dotted"});
+        CollectionFixture::WriteContainer(folder / "Backgrounds.gfx", {"Plain", "Linen"});
         mCollection = new SBMFolderGraphicCollection(true, CollectionFixture::Spec(folder), true);
         mRegistry.emplace(mCollection);
         Project({});
@@ -284,6 +288,36 @@ TEST_F(EditSelection, AGraphicChosenInTheGraphicsDialogGoesToEverySelectedSite) 
     Undo();
     EXPECT_EQ(std::string(At(0).MiscGraphicName()), "Old");
     EXPECT_EQ(std::string(At(1).MiscGraphicName()), "Old");
+}
+
+// A basic shape is edited in the basic-shapes browser, a border or background graphic in the
+// dialog of borders and backgrounds, any other graphic in the graphics dialog.
+TEST_F(EditSelection, EachGraphicOpensTheDialogOfItsKind) {
+    struct Case {
+        const char* name;
+        UInt16 kind;
+        UInt16 flags;
+        const std::type_info& dialog;
+    };
+    const Case cases[] = {
+        {"basic shape", kSymbolSite, kSiteBasic, typeid(SBrowseShapesDialog)},
+        {"border", kGraphicSite, kSiteBorder, typeid(SSpecialGraphicsDialog)},
+        {"background", kGraphicSite, kSiteBackground, typeid(SSpecialGraphicsDialog)},
+        {"plain graphic", kGraphicSite, 0, typeid(SGraphicsDialog)},
+    };
+    UInt8 tag = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Add(c.kind, ++tag).SetInternalStatusFlag(c.flags);
+        Select({tag});
+        const std::type_info* shown = nullptr;
+        EndDialog<SBrowseGraphicsDialog> end(
+            [&](SBrowseGraphicsDialog& dialog) { shown = &typeid(dialog); }, msg_Cancel);
+        ASSERT_TRUE(Pane().ProcessCommand(cmd_EditSelection));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(*shown, c.dialog) << shown->name();
+        EXPECT_FALSE(CanUndo());
+    }
 }
 
 // Cancel or the close box in any of the editors changes nothing and posts nothing.
