@@ -1,6 +1,7 @@
 #include "GUI/FileCommands/EPS/EPSText.h"
 
 #include "GUI/FileCommands/EPS/EPSPlacement.h"
+#include "Platform/PostScript/PSKit.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -25,41 +26,30 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-} // namespace
-
-std::string PostScriptStringLiteral(const char* path) {
-    std::string out;
-    for (const char* p = path != nullptr ? path : ""; *p != '\0'; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '\\' || c == '(' || c == ')') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            out += Format("\\%03o", unsigned(c));
-        } else {
-            out += char(c);
-        }
-    }
-    return out;
+// The path as a string literal, parentheses included, every byte kept.
+std::string Literal(const char* path) {
+    return PSStringLiteral(path != nullptr ? path : "");
 }
+
+} // namespace
 
 std::string SkewText(float tangent) {
     return Format("[ 1 0 %f 1 0 0 ] concat ", double(tangent));
 }
 
 std::string MeasureText(const char* path, bool hasSkew, float tangent) {
-    const std::string literal = PostScriptStringLiteral(path);
-    if (!hasSkew) return Format("(%s)%s", literal.c_str(), kMeasureGuard);
-    return Format("%s (%s)%s", SkewText(tangent).c_str(), literal.c_str(), kMeasureGuard);
+    const std::string literal = Literal(path);
+    if (!hasSkew) return Format("%s%s", literal.c_str(), kMeasureGuard);
+    return Format("%s %s%s", SkewText(tangent).c_str(), literal.c_str(), kMeasureGuard);
 }
 
 std::string DrawPrologue(const EPSPrologueNumbers& n, const char* path) {
     return Format("%f %f translate %f %f translate %f rotate %f %f translate %f %f scale %f %f "
-                  "translate %s \n (%s)%s",
+                  "translate %s \n %s%s",
                   double(n.tx1), double(n.ty1), double(n.cx), double(n.cy), double(n.degrees),
                   double(-n.cx), double(-n.cy), double(n.sx), double(n.sy),
                   double((n.tx2 - n.tx1) / n.sx), double((n.ty2 - n.ty1) / n.sy),
-                  SkewText(n.tangent).c_str(), PostScriptStringLiteral(path).c_str(), kDrawGuard);
+                  SkewText(n.tangent).c_str(), Literal(path).c_str(), kDrawGuard);
 }
 
 std::string GuardedText(const char* text) {

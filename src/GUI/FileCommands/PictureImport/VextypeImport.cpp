@@ -1,6 +1,7 @@
 #include "GUI/FileCommands/PictureImport/VextypeImport.h"
 
 #include "Drawlib/v_entry.h"
+#include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FileCommands/PictureImport/ImportFailures.h"
 #include "GUI/FileCommands/PictureImport/UQuickTime.h"
 #include "GUI/MacVantrel/SPict.h"
@@ -21,7 +22,10 @@ bool ReadByImporters(UInt16 category) {
 
 SInt16 VextypeImportLoad(char*** outHandle, const MFileSpec& file, UInt32 value, UInt16 category) {
     return RunImportLoad(outHandle, [&]() -> Handle {
-        // EPS pictures have no reader of files yet.
+        // A file that does not begin as PostScript is no EPS picture.
+        if (category == kEPS)
+            return SEps::IsEPSFile(file) ? SEps(file, value, category, nullptr).MakeMemento()
+                                         : nullptr;
         if (category == kPICT)
             return SPict(file, value, category, nullptr, false, nullptr).MakeMemento();
         if (ReadByImporters(category) && UQuickTime::QuickTimeIsPresent())
@@ -33,8 +37,7 @@ SInt16 VextypeImportLoad(char*** outHandle, const MFileSpec& file, UInt32 value,
 SInt16 VextypeImportVerify(char* name, UInt32* outValue, const MFileSpec& file, UInt16 category,
                            SInt16 index) {
     theResult = UInt16(RunImportVerify([&]() -> SInt16 {
-        // EPS pictures have no check of files yet: not a readable kind.
-        if (category == kEPS) return 7;
+        if (category == kEPS) return SEps::VerifyFile(name, nullptr, file, index, category);
         if (category == kFileReference)
             return UQuickTime::QuickTimeIsPresent()
                        ? SQuicktimeImport::VerifyFile(name, outValue, file, index, category)

@@ -7,6 +7,7 @@
 #include "Drawlib/d_edit.h"
 #include "Drawlib/d_placement.h"
 #include "Drawlib/v_typegraphic.h"
+#include "Platform/PostScript/PSKit.h"
 #include "Platform/Processes/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -165,16 +166,14 @@ TEST(EPSText, WritesTheSkewTheMeasuringTextAndThePrologue) {
     EXPECT_NE(DrawPrologue(n, longPath.c_str()).find(longPath + "){run"), std::string::npos);
 }
 
-// Ghostscript reads the literal back to the path's own bytes.
+// Ghostscript reads the texts' literal back to the path's own bytes.
 TEST(EPSText, APathReachesTheInterpreterIntact) {
     const std::string paths[] = {"/tmp/a (b)/c\\d.eps", "/tmp/un)balanced(/x\\\\.eps",
                                  "/tmp/line\nbreak\r/\x7f\xc3\xa9.eps"};
     for (const std::string& path : paths) {
         ChildRun run;
-        run.arguments = {"gs",      "-q",
-                         "-dSAFER", "-dNODISPLAY",
-                         "-dBATCH", "-dNOPAUSE",
-                         "-c",      "(" + PostScriptStringLiteral(path.c_str()) + ") print"};
+        run.arguments = {"gs",      "-q",        "-dSAFER", "-dNODISPLAY",
+                         "-dBATCH", "-dNOPAUSE", "-c",      PSStringLiteral(path) + " print"};
         run.environment = {"PATH=/usr/bin:/bin"};
         const ChildResult result = RunChild(run);
         ASSERT_TRUE(result.exited) << path;

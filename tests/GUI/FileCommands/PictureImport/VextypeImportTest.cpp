@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"GoneFile", "gone", "g.png", 246, 1, 0, 0, 0},
                       LoadCase{"GonePICT", "gone", "g.pict", 244, 1, 0, 0, 0},
                       LoadCase{"UnknownCategory", "png", "p.png", 201, 7, 0, 0, 0},
-                      LoadCase{"EPSNotReadYet", "text", "p.eps", 200, 7, 0, 0, 0}),
+                      LoadCase{"TextAsEPS", "text", "p.eps", 200, 7, 0, 0, 0}),
     DescribedCaseName());
 
 TEST_F(PictureImport, WithoutTheImportersOnlyPICTFilesLoad) {
@@ -296,7 +296,9 @@ INSTANTIATE_TEST_SUITE_P(
                       VerifyCase{"PICTMissingFile", "gone", "g.pict", 244, 0, 12},
                       VerifyCase{"NotAPICTFile", "png", "p.png", 244, 0, 7},
                       VerifyCase{"OtherImporterCategory", "png", "p.png", 246, 0, 7},
-                      VerifyCase{"EPSNotCheckedYet", "text", "p.eps", 200, 0, 7}),
+                      VerifyCase{"EPSFileByItsName", "text", "p.eps", 200, 0, 0},
+                      VerifyCase{"EPSIndex", "text", "p.eps", 200, 1, 18},
+                      VerifyCase{"EPSMissingFile", "gone", "g.eps", 200, 0, 12}),
     DescribedCaseName());
 
 struct FailureCase {
