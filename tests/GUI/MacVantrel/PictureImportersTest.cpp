@@ -7,7 +7,9 @@
 #include "GUI/MacVantrel/SBitmapHeader.h"
 #include "GUI/MacVantrel/SPict.h"
 #include "GUI/MacVantrel/SQuicktimeImport.h"
+#include "GUI/Printing/MCMProfileRef.h"
 #include "GUI/Printing/SPrintRegistry.h"
+#include "Platform/ColorSync/ColorSyncSupport.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Palettes/Palettes.h"
@@ -424,6 +426,23 @@ TEST_F(PictureImporters, APictureThatDoesNotPlayIsLoggedAndItsMementoKept) {
     const std::string text = log.Text();
     EXPECT_NE(text.find("GUI/MacVantrel/SPict"), std::string::npos) << text;
     EXPECT_NE(text.find("255"), std::string::npos) << text;
+}
+
+TEST_F(PictureImporters, PICTsPlayThroughTheBitmapsDefaultProfile) {
+    // A profile whose red is sRGB's blue, as the default: the display's profile is sRGB here.
+    TestProfiles::InstalledFolder folder;
+    TestProfiles::WriteFile(folder.Root() / "swap.icc",
+                            TestProfiles::Make({"Swap", FourCC("mntr"), true}));
+    CMProfileRef swap = ColorSyncSupport::Open(folder.Root() / "swap.icc");
+    ASSERT_NE(swap, nullptr);
+    SBitmap::SetDefaultProfile(HORef<MCMProfileRef>(new MCMProfileRef(swap, false)));
+    RecordPICT(mScratch / "red.pict", [](int, int) { return 0xFF0000u; });
+    const std::vector<char> block = Convert(mScratch / "red.pict", 244);
+    BitmapHeaderFields header{};
+    ASSERT_TRUE(ReadBitmapHeader(block.data(), block.size(), header));
+    ASSERT_EQ(header.depth, 32);
+    for (UInt32 pixel : MementoPixels(block, header))
+        EXPECT_TRUE(Near(pixel, 0x0000FF, 3)) << std::hex << pixel;
 }
 
 TEST_F(PictureImporters, PrintingInMonochromeMakesEveryIndexItsGreyAndIndex255Seventeens) {
