@@ -46,6 +46,9 @@ struct Settings {
     bool missingLogged = false;
 } gSettings;
 
+// The most bytes of a mirrored image the kit holds to hand it over upright.
+constexpr size_t kMostHeldImageBytes = size_t(48) << 20;
+
 struct ImageState {
     bool open = false;     // between an image report and its end
     bool accepted = false; // the device took it
@@ -53,6 +56,12 @@ struct ImageState {
     SInt32 columns = 0;
     SInt32 rows = 0;
     SInt32 rowsSeen = 0;
+    // A mirrored image is held whole and handed over at its end, its rows and samples turned.
+    bool held = false;
+    bool flipRows = false;
+    bool flipSamples = false;
+    PSPoint corners[4] = {};
+    std::vector<UInt8> heldRows;
 };
 
 struct Run {
@@ -206,17 +215,10 @@ UInt8 NearestEntry(const Run& run, UInt8 red, UInt8 green, UInt8 blue) {
     return UInt8(best);
 }
 
-// One image row for the device: at true colour red, green and blue a sample, else two bytes a
-// sample, the second the nearest palette entry. False when the row does not fit its image.
-bool ImageRow(stPS_CONFIG* config, Run& run, const PSReport& report) {
+// Hands one row of red, green and blue samples to the device: at true colour as it is, else two
+// bytes a sample, the second the nearest palette entry.
+void SendRow(stPS_CONFIG* config, Run& run, const UInt8* samples) {
     ImageState& image = run.image;
-    if (!image.open) return true; // no image of ours: nothing to draw
-    const size_t perSample = image.kind == 1 ? 3 : 1;
-    if (report.samples.size() != size_t(image.columns) * perSample) return false;
-    if (image.rowsSeen >= image.rows) return false;
-    ++image.rowsSeen;
-    if (!image.accepted) return true;
-    const UInt8* samples = report.samples.data();
     if (!run.trueColor) {
         run.rowBytes.assign(size_t(image.columns) * 2, 0);
         for (SInt32 i = 0; i < image.columns; ++i)
@@ -226,7 +228,45 @@ bool ImageRow(stPS_CONFIG* config, Run& run, const PSReport& report) {
     }
     PSDVIMGROW row{image.columns, samples};
     Device(config, DvImgRow, &row);
+}
+
+// One image row of the report; false when it does not fit its image.
+bool ImageRow(stPS_CONFIG* config, Run& run, const PSReport& report) {
+    ImageState& image = run.image;
+    if (!image.open) return true; // no image of ours: nothing to draw
+    const size_t perSample = image.kind == 1 ? 3 : 1;
+    if (report.samples.size() != size_t(image.columns) * perSample) return false;
+    if (image.rowsSeen >= image.rows) return false;
+    ++image.rowsSeen;
+    if (image.held)
+        image.heldRows.insert(image.heldRows.end(), report.samples.begin(), report.samples.end());
+    else if (image.accepted)
+        SendRow(config, run, report.samples.data());
     return true;
+}
+
+bool Upright(const PSPoint (&c)[4]) {
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[2].x && c[1].x == c[3].x;
+}
+
+// A held image goes to the device upright: its first row at the top, each row left to right.
+void SendHeldImage(stPS_CONFIG* config, Run& run) {
+    ImageState& image = run.image;
+    PSDVIMGSTR start{1, image.columns, image.rows, {}};
+    std::copy(std::begin(image.corners), std::end(image.corners), start.corners);
+    if (image.rowsSeen != image.rows || Device(config, DvImgStr, &start) != 0) return;
+    image.accepted = true;
+    const size_t rowBytes = size_t(image.columns) * 3;
+    std::vector<UInt8> row(rowBytes);
+    for (SInt32 r = 0; r < image.rows; ++r) {
+        const SInt32 source = image.flipRows ? image.rows - 1 - r : r;
+        const UInt8* from = image.heldRows.data() + size_t(source) * rowBytes;
+        for (SInt32 i = 0; i < image.columns; ++i) {
+            const SInt32 at = image.flipSamples ? image.columns - 1 - i : i;
+            std::copy(from + 3 * at, from + 3 * at + 3, row.begin() + 3 * i);
+        }
+        SendRow(config, run, row.data());
+    }
 }
 
 // Hands one report to the device; false stops the run.
@@ -254,14 +294,35 @@ bool Dispatch(stPS_CONFIG* config, Run& run, PSReport& report) {
         // Masks have no colours for the device; the image's lines are read all the same.
         PSDVIMGSTR start{report.imageKind == 1 ? 1 : 0, report.columns, report.rows, {}};
         std::copy(std::begin(report.corners), std::end(report.corners), start.corners);
-        run.image = ImageState{true, false, report.imageKind, report.columns, report.rows, 0};
-        run.image.accepted = report.imageKind == 1 && Device(config, DvImgStr, &start) == 0;
+        run.image = ImageState{};
+        ImageState& image = run.image;
+        image.open = true;
+        image.kind = report.imageKind;
+        image.columns = report.columns;
+        image.rows = report.rows;
+        const PSPoint(&c)[4] = report.corners;
+        image.flipRows = c[0].y > c[2].y;
+        image.flipSamples = c[0].x > c[1].x;
+        if (report.imageKind == 1 && Upright(c) && (image.flipRows || image.flipSamples)) {
+            if (size_t(report.columns) * size_t(report.rows) * 3 > kMostHeldImageBytes)
+                return true; // read and dropped
+            image.held = true;
+            const int r0 = image.flipRows ? 2 : 0;
+            const int s0 = image.flipSamples ? 1 : 0;
+            image.corners[0] = c[r0 + s0];
+            image.corners[1] = c[r0 + 1 - s0];
+            image.corners[2] = c[2 - r0 + s0];
+            image.corners[3] = c[2 - r0 + 1 - s0];
+            return true;
+        }
+        image.accepted = report.imageKind == 1 && Device(config, DvImgStr, &start) == 0;
         return true;
     }
     case PSReportKind::Row:
         return ImageRow(config, run, report);
     case PSReportKind::End:
         if (!run.image.open) return true;
+        if (run.image.held) SendHeldImage(config, run);
         if (run.image.accepted) Device(config, DvImgEnd, nullptr);
         run.image = ImageState{};
         return true;

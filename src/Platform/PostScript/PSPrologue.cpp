@@ -48,12 +48,87 @@ BMkit begin
   { 4 2 roll moveto dup 0 rlineto exch 0 exch rlineto neg 0 rlineto closepath } ifelse } bind def
 /G1 { gsave currentpoint newpath moveto false charpath 0 FillOut currentpoint grestore moveto } bind def
 /Ch { ( ) dup 0 4 -1 roll put } bind def
+/OUT (%stdout) (w) file def
+/B8 { 255 mul round cvi dup 0 lt { pop 0 } if dup 255 gt { pop 255 } if } bind def
+/NComps { currentcolorspace dup 0 get
+  dup /DeviceGray eq 1 index /Indexed eq or 1 index /Separation eq or 1 index /CIEBasedA eq or { pop pop 1 } {
+  dup /DeviceRGB eq 1 index /CIEBasedABC eq or { pop pop 3 } {
+  dup /DeviceCMYK eq { pop pop 4 } {
+  dup /ICCBased eq { pop 1 get /N get } {
+  /DeviceN eq { 1 get length } { pop 0 } ifelse } ifelse } ifelse } ifelse } ifelse } bind def
+/Src { ISrc exch get dup type /stringtype eq { } { exec } ifelse } bind def
+/Need { /RN exch def /RI exch def
+  ISrc RI get type /filetype eq
+  { ISrc RI get RN string readstring pop dup length RN lt { RN string dup 0 4 -1 roll putinterval } if }
+  { /RB RN string def /RP 0 def
+    { RP RN ge { exit } if
+      IBuf RI get length 0 eq { IBuf RI RI Src put IBuf RI get length 0 eq { exit } if } if
+      IBuf RI get dup length RN RP sub 2 copy gt { exch pop } { pop } ifelse /TK exch def
+      RB RP 2 index 0 TK getinterval putinterval /RP RP TK add def
+      dup length TK sub TK exch getinterval IBuf RI 3 -1 roll put } loop RB } ifelse } bind def
+/Comp { IB 8 eq { 8 idiv get }
+  { dup 8 idiv 3 -1 roll exch get exch 8 mod 8 exch sub IB sub neg bitshift IMax and } ifelse } bind def
+/Dec { IMax div ID C 2 mul 1 add get ID C 2 mul get sub mul ID C 2 mul get add } bind def
+/PutRGB { 3 mul /PS exch def /Bv exch B8 def /Gv exch B8 def /Rv exch B8 def
+  RowStr PS Rv put RowStr PS 1 add Gv put RowStr PS 2 add Bv put } bind def
+/Table { /TBL IMax 1 add 3 mul string def
+  0 1 IMax { /V exch def /C 0 def V Dec IIdx { round cvi } if setcolor currentrgbcolor
+    /Bv exch B8 def /Gv exch B8 def /Rv exch B8 def
+    TBL V 3 mul Rv put TBL V 3 mul 1 add Gv put TBL V 3 mul 2 add Bv put } for } bind def
+/ReadRow { IMulti { /RSA [ 0 1 IN 1 sub { IRB Need } for ] def } { /RS0 0 IRB Need def } ifelse
+  IN 1 eq
+  { 0 1 IW 1 sub { /S exch def RowStr S 3 mul TBL IMulti { RSA 0 get } { RS0 } ifelse S IB mul Comp
+      3 mul 3 getinterval putinterval } for }
+  { FastRGB { RowStr 0 RS0 0 IW 3 mul getinterval putinterval }
+    { 0 1 IW 1 sub { /S exch def mark 0 1 IN 1 sub { /C exch def
+          IMulti { RSA C get S IB mul } { RS0 S IN mul C add IB mul } ifelse Comp Dec } for
+        setcolor pop currentrgbcolor S PutRGB } for } ifelse } ifelse } bind def
+/Corner { IMI transform UM transform exch ( ) print Int ( ) print Int } bind def
+/ImgBody { gsave
+  mark { ISpace setcolorspace
+    /IIdx ISpace 0 get /Indexed eq def
+    /IN NComps def
+    IB 1 eq IB 2 eq or IB 4 eq or IB 8 eq or IN 1 ge and IN 4 le and IW 1 ge and IH 1 ge and
+    IW 16384 le and IH 16384 le and IMulti { ISrc length IN eq and } if not { stop } if
+    /IMax 1 IB bitshift 1 sub def
+    ID null eq { /ID [ IN { 0 IIdx { IMax } { 1 } ifelse } repeat ] def } if
+    /FastRGB ISpace 0 get /DeviceRGB eq IB 8 eq and IMulti not and
+      ID length 6 eq and { ID aload pop 1 eq exch 0 eq and exch 1 eq and exch 0 eq and exch 1 eq and exch 0 eq and } { false } ifelse def
+    IN 1 eq { Table } if
+    IM matrix invertmatrix /IMI exch def
+    matrix currentmatrix FD matrix invertmatrix matrix concatmatrix /UM exch def
+  } stopped { cleartomark grestore IFall } {
+    cleartomark ClipCheck
+    /IRB IMulti { IW IB mul 7 add 8 idiv } { IW IN mul IB mul 7 add 8 idiv } ifelse def
+    /IBuf ISrc length array def 0 1 ISrc length 1 sub { IBuf exch () put } for
+    /RowStr IW 3 mul string def
+    (%%BMR image 1 ) print IW NS cvs print ( ) print IH NS cvs print
+    0 0 Corner IW 0 Corner 0 IH Corner IW IH Corner (\n) print
+    IH { ReadRow (%%BMR row ) print OUT RowStr writehexstring (\n) print } repeat
+    (%%BMR end\n) print grestore } ifelse } bind def
 end
 /fill { //BMkit begin 0 FillOut end newpath } bind def
 /eofill { //BMkit begin 1 FillOut end newpath } bind def
 /stroke { //BMkit begin StrokeOut end newpath } bind def
 /rectfill { gsave newpath //BMkit begin RectPath 0 FillOut end grestore } bind def
 /rectstroke { gsave newpath //BMkit begin RectPath StrokeOut end grestore } bind def
+/image { //BMkit begin dup type /dicttype eq
+  { /IDict exch def /IW IDict /Width get def /IH IDict /Height get def
+    /IB IDict /BitsPerComponent get def /IM IDict /ImageMatrix get def
+    /IMulti IDict /MultipleDataSources known { IDict /MultipleDataSources get } { false } ifelse def
+    /ISrc IDict /DataSource get IMulti not { 1 array astore } if def
+    /ID IDict /Decode known { IDict /Decode get } { null } ifelse def
+    /ISpace currentcolorspace def /IFall { IDict systemdict /image get exec } def }
+  { 1 array astore /ISrc exch def /IM exch def /IB exch def /IH exch def /IW exch def
+    /IMulti false def /ID null def /ISpace [/DeviceGray] def
+    /IFall { IW IH IB IM ISrc 0 get systemdict /image get exec } def } ifelse
+  ImgBody end } bind def
+/colorimage { //BMkit begin /INc exch def /IMulti exch def
+  IMulti { INc array astore } { 1 array astore } ifelse /ISrc exch def
+  /IM exch def /IB exch def /IH exch def /IW exch def /ID null def
+  /ISpace INc 1 eq { [/DeviceGray] } { INc 3 eq { [/DeviceRGB] } { [/DeviceCMYK] } ifelse } ifelse def
+  /IFall { IW IH IB IM ISrc aload pop IMulti INc systemdict /colorimage get exec } def
+  ImgBody end } bind def
 /show { //BMkit begin G1 end } bind def
 /ashow { //BMkit begin /S exch def /AY exch def /AX exch def S { Ch G1 AX AY rmoveto } forall end } bind def
 /widthshow { //BMkit begin /S exch def /WC exch def /CY exch def /CX exch def

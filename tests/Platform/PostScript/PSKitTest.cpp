@@ -19,22 +19,44 @@ namespace fs = std::filesystem;
 
 // What the device function received.
 struct Call {
-    PS_DEVFNC operation;
+    PS_DEVFNC operation = DvOpen;
     std::vector<PSPoint> points;
     std::vector<UInt8> commands;
     SInt32 width = 0;
     UInt16 color[3] = {0, 0, 0};
     SInt32 box[4] = {0, 0, 0, 0};
     std::thread::id thread;
+    std::vector<UInt8> samples; // an image row's
+    SInt32 columns = 0;         // an image start's
+    SInt32 rows = 0;
 };
 
 std::vector<Call> gCalls;
 std::vector<std::string> gLog;
 SInt32 gStrokeAnswer = 0;
+bool gTrueColor = true;
 
 SInt32 Recorder(PS_DEVFNC operation, void* record, stPS_CONFIG*) {
-    Call call{operation, {}, {}, 0, {0, 0, 0}, {0, 0, 0, 0}, std::this_thread::get_id()};
-    if (operation == DvPoly) {
+    Call call;
+    call.operation = operation;
+    call.thread = std::this_thread::get_id();
+    if (operation == DvOpen) {
+        PSDeviceDescription* device = static_cast<PSDVOPEN*>(record)->device;
+        if (gTrueColor) device->colorMode |= 0x01000000 | 0x02000000;
+        // A palette of white but for black at 0 and red at 1.
+        for (int i = 0; i < 256; ++i)
+            device->palette[i] = {255, 255, 255, 0};
+        device->palette[0] = {0, 0, 0, 0};
+        device->palette[1] = {255, 0, 0, 0};
+    } else if (operation == DvImgStr) {
+        const auto* image = static_cast<const PSDVIMGSTR*>(record);
+        call.points.assign(image->corners, image->corners + 4);
+        call.columns = image->columns;
+        call.rows = image->rows;
+    } else if (operation == DvImgRow) {
+        const auto* row = static_cast<const PSDVIMGROW*>(record);
+        call.samples.assign(row->samples, row->samples + row->count * (gTrueColor ? 3 : 2));
+    } else if (operation == DvPoly) {
         const auto* poly = static_cast<const PSDVPOLY*>(record);
         call.points.assign(poly->points, poly->points + poly->count);
         call.commands.assign(poly->commands, poly->commands + poly->count);
@@ -89,6 +111,7 @@ protected:
         gCalls.clear();
         gLog.clear();
         gStrokeAnswer = 0;
+        gTrueColor = true;
         PSKitSetLogSink(Logged);
         PSKitSetMeasuring(false);
         PSKitSetReadableFile(nullptr);
@@ -425,6 +448,81 @@ TEST_F(PSKitTest, TheRunsFileReadsAndWritesNoOtherFile) {
         ::setenv("HOME", keptHome.c_str(), 1);
     else
         ::unsetenv("HOME");
+}
+
+std::string Hex(const std::vector<UInt8>& bytes) {
+    std::string hex;
+    char two[3];
+    for (UInt8 b : bytes) {
+        std::snprintf(two, sizeof two, "%02x", b);
+        hex += two;
+    }
+    return hex;
+}
+
+// Images reach the device upright, first row at the top, with red, green and blue samples
+// whatever their colour space, and the PostScript after them goes on where their data ends.
+TEST_F(PSKitTest, ImagesReachTheDeviceUprightWithTheirColours) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<PSPoint> corners;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"grey, first row at the top",
+         "10 20 translate 30 20 scale 2 2 8 [2 0 0 -2 0 2] "
+         "<00ff8040> image",
+         {{10, H - 40}, {40, H - 40}, {10, H - 20}, {40, H - 20}},
+         {"000000ffffff", "808080404040"}},
+        {"colour, first row at the bottom",
+         "100 100 translate 20 20 scale 2 2 8 [2 0 0 2 0 0] <ff000000ff00 0000ffffffff> false 3 "
+         "colorimage",
+         {{100, H - 120}, {120, H - 120}, {100, H - 100}, {120, H - 100}},
+         {"0000ffffffff", "ff000000ff00"}},
+        {"mirrored, from a filter of the file itself",
+         "/DeviceRGB setcolorspace 200 200 translate 8 8 scale << /ImageType 1 /Width 2 "
+         "/Height 1 /BitsPerComponent 8 /ImageMatrix [-2 0 0 -1 2 1] /DataSource currentfile "
+         "/ASCIIHexDecode filter >> image\n0000ff00ff00>\n",
+         {{200, H - 208}, {208, H - 208}, {200, H - 200}, {208, H - 200}},
+         {"00ff000000ff"}},
+        {"indexed, one bit a sample, separate sources",
+         "[/Indexed /DeviceRGB 1 <ff00ff 00ffff>] setcolorspace 300 300 translate 3 1 scale "
+         "<< /ImageType 1 /Width 3 /Height 1 /BitsPerComponent 1 /ImageMatrix [3 0 0 -1 0 1] "
+         "/DataSource <a0> >> image "
+         "grestore gsave 1 1 8 [1 0 0 -1 0 1] {<ff>} {<00>} {<80>} true 3 colorimage",
+         {{300, H - 301}, {303, H - 301}, {300, H - 300}, {303, H - 300}},
+         {"00ffffff00ff00ffff"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gCalls.clear();
+        ASSERT_LT(Run("gsave " + c.text + "\ngrestore 0 0 moveto 1 1 lineto stroke\n"), 0);
+        const auto starts = CallsOf(DvImgStr);
+        ASSERT_GE(starts.size(), 1u);
+        ASSERT_EQ(starts[0]->points.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(starts[0]->points[i].x, c.corners[i].x) << i;
+            EXPECT_EQ(starts[0]->points[i].y, c.corners[i].y) << i;
+        }
+        const auto rows = CallsOf(DvImgRow);
+        ASSERT_GE(rows.size(), c.rows.size());
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(Hex(rows[i]->samples), c.rows[i]) << i;
+        EXPECT_EQ(CallsOf(DvImgEnd).size(), starts.size());
+        EXPECT_EQ(CallsOf(DvLine).size(), 1u);
+    }
+    // The second image of the last case: one sample of three separate sources.
+    const auto rows = CallsOf(DvImgRow);
+    EXPECT_EQ(Hex(rows.back()->samples), "ff0080");
+}
+
+TEST_F(PSKitTest, ImageSamplesTakeTheNearestPaletteEntryWithoutTrueColour) {
+    gTrueColor = false;
+    ASSERT_LT(Run("10 10 scale 3 1 8 [3 0 0 -1 0 1] <f00000 101010 f0f0f0> false 3 colorimage"), 0);
+    const auto rows = CallsOf(DvImgRow);
+    ASSERT_EQ(rows.size(), 1u);
+    // Red, black, and white: the first of the white entries.
+    EXPECT_EQ(Hex(rows[0]->samples), "000100000002");
 }
 
 TEST(PSStringLiteral, EscapesWhatAPostScriptStringCannotHoldAsItIs) {
