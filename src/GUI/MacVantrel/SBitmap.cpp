@@ -183,7 +183,10 @@ void SBitmap::SetImageClut(CTabHandle table) {
 
 void SBitmap::GetBounds(Rect& bounds) {
     BitmapHeaderFields header{};
-    if (mData != nullptr && ReadBitmapHeader(mData, mDataSize, header))
+    Handle memento = GetMemento();
+    if (mData != nullptr ? ReadBitmapHeader(mData, mDataSize, header)
+                         : memento != nullptr && *memento != nullptr &&
+                               ReadBitmapHeader(*memento, size_t(GetHandleSize(memento)), header))
         bounds = header.bounds;
     else
         bounds = MRect();

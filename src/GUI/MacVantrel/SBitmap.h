@@ -55,6 +55,8 @@ public:
 
     virtual void ReadFile() {}
     virtual void ParseFile(DrawAbortProc) {}
+    // The bounds of the memento being read, else of the object's own memento (an importer's
+    // pixels once converted), else empty.
     virtual void GetBounds(Rect& bounds);
     // Hands the memento's handle to the caller, who then owns the data; LException nilP
     // without one.

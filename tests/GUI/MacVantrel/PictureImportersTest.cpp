@@ -235,6 +235,27 @@ std::vector<char> BlockOf(Handle memento) {
     return block;
 }
 
+// The pixels of the bitmap's expanded world, 0xRRGGBB row by row; empty when it does not expand.
+std::vector<UInt32> ExpandedPixels(SBitmap& bitmap) {
+    HORef<LGWorld> world(nullptr);
+    MRect bounds, crop;
+    const SInt16 result = bitmap.Expand(world, bounds, crop, nullptr, 1);
+    EXPECT_EQ(result, 0) << "expanding";
+    if (result != 0) return {};
+    LGWorld seen(Rect{0, 0, kHeight, kWidth}, 32);
+    world->CopyImage(seen.GetMacGWorld(), Rect{0, 0, kHeight, kWidth});
+    PixMapHandle pixels = GetGWorldPixMap(seen.GetMacGWorld());
+    const auto* base = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pixels));
+    std::vector<UInt32> values;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            UInt32 value = 0;
+            std::memcpy(&value, base + y * GetPixRowBytes(pixels) + x * 4, 4);
+            values.push_back(value & 0xFFFFFF);
+        }
+    return values;
+}
+
 class PictureImporters : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -481,20 +502,37 @@ TEST_F(PictureImporters, APixelMementoReadsBackToTheSamePixels) {
         std::unique_ptr<SBitmap> bitmap(
             SBitmap::ResurrectBitmap(block.data(), spec, false, nullptr, nullptr));
         ASSERT_NE(dynamic_cast<SPict*>(bitmap.get()), nullptr) << file;
-        HORef<LGWorld> world(nullptr);
-        MRect bounds, crop;
-        ASSERT_EQ(bitmap->Expand(world, bounds, crop, nullptr, 1), 0) << file;
-        LGWorld seen(Rect{0, 0, kHeight, kWidth}, 32);
-        world->CopyImage(seen.GetMacGWorld(), Rect{0, 0, kHeight, kWidth});
-        PixMapHandle pixels = GetGWorldPixMap(seen.GetMacGWorld());
-        const auto* base = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pixels));
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                UInt32 value = 0;
-                std::memcpy(&value, base + y * GetPixRowBytes(pixels) + x * 4, 4);
-                EXPECT_EQ(value & 0xFFFFFF, PatternPixel(x, y)) << file << " " << x << "," << y;
-            }
+        Rect size{};
+        bitmap->GetBounds(size);
+        EXPECT_EQ(size.bottom, kHeight) << file;
+        EXPECT_EQ(size.right, kWidth) << file;
+        EXPECT_EQ(ExpandedPixels(*bitmap), ThePattern({}, mScratch)) << file;
     }
+}
+
+TEST_F(PictureImporters, AStoredFileReferenceIsDrawnFromItsFile) {
+    TestFiles::WriteFile(mScratch / "pattern.ppm", PPMOf(PatternPixel));
+    ASSERT_TRUE(ExternalTool::RunProgram({"pnmtopng", (mScratch / "pattern.ppm").string()},
+                                         std::chrono::seconds(30), mScratch / "pattern.png"));
+    const MFileSpec file(SpecOf(mScratch / "pattern.png"));
+    std::vector<char> block =
+        BlockOf(SQuicktimeImport(file, 7, 239, nullptr, false, nullptr).MakeMemento());
+    ASSERT_EQ(block.size(), BitmapHeader::kSize);
+    ImportBitmapSpec spec{};
+    spec.data = block.data();
+    spec.dataSize = UInt32(block.size());
+    std::unique_ptr<SBitmap> bitmap(
+        SBitmap::ResurrectBitmap(block.data(), spec, false, nullptr, nullptr));
+    ASSERT_NE(dynamic_cast<SQuicktimeImport*>(bitmap.get()), nullptr);
+    Rect size{};
+    bitmap->GetBounds(size);
+    EXPECT_EQ(size.bottom, kHeight) << "the converted pixels' size";
+    EXPECT_EQ(size.right, kWidth);
+    EXPECT_EQ(ExpandedPixels(*bitmap), ThePattern({}, mScratch));
+
+    // Its file gone, it cannot be drawn.
+    fs::remove(mScratch / "pattern.png");
+    EXPECT_THROWS_CODE(SBitmap::ResurrectBitmap(block.data(), spec, false, nullptr, nullptr), 7);
 }
 
 TEST_F(PictureImporters, StoredMementosThatPromiseMoreThanTheyHoldAreRefusedWhole) {
