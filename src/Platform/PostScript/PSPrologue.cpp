@@ -44,8 +44,8 @@ BMkit begin
   { strokepath 0 FillOut } ifelse
   grestore } bind def
 /RectPath { dup type /arraytype eq
-  { aload length 4 idiv { 4 2 roll moveto dup 0 rlineto exch 0 exch rlineto neg 0 rlineto closepath } repeat }
-  { 4 2 roll moveto dup 0 rlineto exch 0 exch rlineto neg 0 rlineto closepath } ifelse } bind def
+  { aload length 4 idiv { 4 2 roll moveto exch dup 0 rlineto exch 0 exch rlineto neg 0 rlineto closepath } repeat }
+  { 4 2 roll moveto exch dup 0 rlineto exch 0 exch rlineto neg 0 rlineto closepath } ifelse } bind def
 /G1 { gsave currentpoint newpath moveto false charpath 0 FillOut currentpoint grestore moveto } bind def
 /Ch { ( ) dup 0 4 -1 roll put } bind def
 /OUT (%stdout) (w) file def
