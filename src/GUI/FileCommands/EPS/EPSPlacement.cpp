@@ -6,6 +6,7 @@
 #include "Drawlib/d_quartz.h"
 #include "Drawlib/d_trig.h"
 #include "Drawlib/v_typegraphic.h"
+#include "Platform/PostScript/PSKit.h"
 
 #include <cfloat>
 #include <cmath>
@@ -63,11 +64,17 @@ float SkewTangent(UInt16 skew) {
     return sine / cosine;
 }
 
+MRect PSBoundsOfObserved(const Rect& observed) {
+    if (IsEmptyRect(observed)) return MRect();
+    return MRect(SInt16(kPSPageHeight - observed.bottom), observed.left,
+                 SInt16(kPSPageHeight - observed.top), observed.right);
+}
+
 bool ComputeEpsPrologue(Placement& placement, const MRect& o0, MRect p0, const MRect& ok, MRect pk,
                         EPSPrologueNumbers& n) {
     if (IsEmptyRect(ok) || IsEmptyRect(o0)) return false;
-    if (IsEmptyRect(p0)) p0 = o0;
-    if (IsEmptyRect(pk)) pk = ok;
+    if (IsEmptyRect(p0)) p0 = PSBoundsOfObserved(o0);
+    if (IsEmptyRect(pk)) pk = PSBoundsOfObserved(ok);
     const UInt16 angle = placement.baselineAngle;
     const UInt16 skew = placement.skew;
 

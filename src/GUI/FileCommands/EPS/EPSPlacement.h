@@ -22,9 +22,14 @@ UInt16 DegreesToAngle(float degrees);
 // single-precision value when the cosine is 0.
 float SkewTangent(UInt16 skew);
 
+// The observed bounds (device space, y reversed about the interpreter's page height) as a
+// bounding box in PostScript space, in the form the declared bounds take: left = llx, top =
+// lly, right = urx, bottom = ury. Empty bounds stay empty.
+MRect PSBoundsOfObserved(const Rect& observed);
+
 // What the prologue writes, in its order, from the placement and the bounds: observed and
 // PostScript bounds unskewed (o0, p0) and under the placement's skew (ok, pk). An empty
-// PostScript rectangle stands for the observed one.
+// PostScript rectangle stands for the observed one, taken into PostScript space.
 struct EPSPrologueNumbers {
     float tx1, ty1, cx, cy, degrees, sx, sy, tx2, ty2, tangent;
 };

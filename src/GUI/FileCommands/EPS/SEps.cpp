@@ -198,7 +198,7 @@ void SEps::ParseForBounds(const char* path, EPSMementoHeaderT* memento, SInt16 s
     EPSMemento::SetObservedBounds(*memento, observed);
     EPSMemento::SetPSBounds(*memento, declared ? Rect{Coordinate(box[1]), Coordinate(box[0]),
                                                       Coordinate(box[3]), Coordinate(box[2])}
-                                               : observed);
+                                               : PSBoundsOfObserved(observed));
     EPSMemento::SetMeasured(*memento, 1);
 }
 

@@ -49,8 +49,8 @@ public:
     // True when the memento's file has a PICT preview, its id and frame put into the memento.
     bool GetPict(EPSMementoHeaderT* memento);
     // Measures the file at the path into the memento: the declared bounds at offset 76 (the
-    // observed ones when it declares none), the observed bounds at 86 (empty when it draws
-    // nothing), and the measured flag 1. With a skew it is measured sheared.
+    // observed ones taken into PostScript space when it declares none), the observed bounds at 86
+    // (empty when it draws nothing), and the measured flag 1. With a skew it is measured sheared.
     void ParseForBounds(const char* path, EPSMementoHeaderT* memento, SInt16 skew);
 
     MRect GetObservedBounds() const { return mObservedBounds; }

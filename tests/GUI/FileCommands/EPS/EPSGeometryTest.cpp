@@ -105,29 +105,30 @@ void MapPoint(const EPSPrologueNumbers& n, float pageHeight, float x, float y, f
 }
 
 TEST(EPSPlacement, ThePrologueMapsTheBoxOntoThePlacement) {
-    // Box 0 0 100 50 measured on a page 1000 high, onto left 10, top 20, right 210, bottom 120.
-    const float page = 1000;
-    const MRect observed = Box(0, 950, 100, 1000);
+    // Box 0 0 100 50 measured in the interpreter's device space, onto left 10, top 20, right
+    // 210, bottom 120; without its comment, the observed box stands for it.
+    const float page = kPSPageHeight;
+    const SInt16 h = SInt16(kPSPageHeight);
+    const MRect observed = Box(0, SInt16(h - 50), 100, h);
     const MRect declared = Box(0, 0, 100, 50);
+    EXPECT_TRUE(PSBoundsOfObserved(observed) == declared);
+    EXPECT_TRUE(PSBoundsOfObserved(MRect()) == MRect());
     Typegraphic record = RecordOf(Box(10, 20, 210, 120));
     EPSPrologueNumbers n;
-    ASSERT_TRUE(ComputeEpsPrologue(record.placement, observed, declared, observed, declared, n));
-    EXPECT_FLOAT_EQ(n.sx, 2);
-    EXPECT_FLOAT_EQ(n.sy, 2);
-    struct {
-        float x, y, dx, dy;
-    } corners[] = {{0, 0, 10, 120}, {100, 50, 210, 20}, {100, 0, 210, 120}, {0, 50, 10, 20}};
-    for (const auto& c : corners) {
-        float dx, dy;
-        MapPoint(n, page, c.x, c.y, dx, dy);
-        EXPECT_NEAR(dx, c.dx, 0.01) << c.x << "," << c.y;
-        EXPECT_NEAR(dy, c.dy, 0.01) << c.x << "," << c.y;
+    for (const MRect& stated : {declared, MRect()}) {
+        ASSERT_TRUE(ComputeEpsPrologue(record.placement, observed, stated, observed, stated, n));
+        EXPECT_FLOAT_EQ(n.sx, 2);
+        EXPECT_FLOAT_EQ(n.sy, 2);
+        struct {
+            float x, y, dx, dy;
+        } corners[] = {{0, 0, 10, 120}, {100, 50, 210, 20}, {100, 0, 210, 120}, {0, 50, 10, 20}};
+        for (const auto& c : corners) {
+            float dx, dy;
+            MapPoint(n, page, c.x, c.y, dx, dy);
+            EXPECT_NEAR(dx, c.dx, 0.01) << c.x << "," << c.y;
+            EXPECT_NEAR(dy, c.dy, 0.01) << c.x << "," << c.y;
+        }
     }
-    // An empty PostScript rectangle stands for the observed one.
-    EPSPrologueNumbers withoutDeclared;
-    ASSERT_TRUE(ComputeEpsPrologue(record.placement, observed, MRect(), observed, MRect(),
-                                   withoutDeclared));
-    EXPECT_FLOAT_EQ(withoutDeclared.sx, 2);
 
     // Turned half round, the box lands on the same rectangle with its corners exchanged.
     record.placement.baselineAngle = 32768;

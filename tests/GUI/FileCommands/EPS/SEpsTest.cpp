@@ -1,5 +1,7 @@
 #include "GUI/FileCommands/EPS/SEps.h"
 
+#include "GUI/FileCommands/EPS/EPSPlacement.h"
+
 #include "Drawlib/d_edit.h"
 #include "Drawlib/v_entry.h"
 #include "Drawlib/v_typegraphic.h"
@@ -124,7 +126,8 @@ TEST_F(EPSFiles, ImportMeasuresTheDeclaredAndTheObservedBounds) {
         if (c.declares)
             EXPECT_TRUE(MRect(declared) == c.declared) << c.fixture;
         else
-            EXPECT_TRUE(MRect(declared) == observed) << c.fixture << ": the observed stand in";
+            EXPECT_TRUE(MRect(declared) == PSBoundsOfObserved(observed))
+                << c.fixture << ": the observed stand in, in PostScript space";
     }
 }
 
