@@ -6,6 +6,7 @@
 #include "Drawlib/DrawlibTestSupport.h"
 #include "Drawlib/d_device.h"
 #include "Drawlib/d_devices.h"
+#include "Platform/QuickDraw/QDRegions.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,10 +25,13 @@ public:
     static inline SInt16 errorResult = 0;
     // The block each init and reset was given.
     static inline std::vector<void*> blocks;
+    // The bounds of the mask of the last image copy; empty without one.
+    static inline Rect imageMaskBounds = {0, 0, 0, 0};
 
     static void Clear() {
         log.clear();
         blocks.clear();
+        imageMaskBounds = Rect{0, 0, 0, 0};
         fillResult = brushResult = lineResult = errorResult = 0;
         pathQueryResult = 2;
     }
@@ -130,11 +134,17 @@ private:
         Write("pathStop", Pair(colors), brush);
         return 0;
     }
-    static SInt16 FlexImage(GWorldPtr, const Rect*, const Rect*, SInt16 mode, RgnHandle) {
+    static void KeepMask(RgnHandle mask) {
+        imageMaskBounds = Rect{0, 0, 0, 0};
+        if (mask != nullptr) GetRegionBounds(mask, &imageMaskBounds);
+    }
+    static SInt16 FlexImage(GWorldPtr, const Rect*, const Rect*, SInt16 mode, RgnHandle mask) {
+        KeepMask(mask);
         Write("flex", mode);
         return 0;
     }
-    static SInt16 PathFlexImage(GWorldPtr, const Rect*, const Rect*, SInt16 mode, RgnHandle) {
+    static SInt16 PathFlexImage(GWorldPtr, const Rect*, const Rect*, SInt16 mode, RgnHandle mask) {
+        KeepMask(mask);
         Write("pathFlex", mode);
         return 0;
     }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +55,10 @@ GWorldPtr gImage = nullptr;
 Rect gImageBounds = {0, 0, 0, 0};
 Rect gDestBounds = {0, 0, 0, 0};
 SInt32 mRowNum = 0;
+// The kind of the image being received and, for the kit's images with coverage, each pixel's
+// coverage, which becomes the mask the image is copied through.
+SInt32 gImageKind = 0;
+std::vector<UInt8> gCoverage;
 EPSOutline gOutline = {};
 
 // The interpreter's run state: started between its start and its finish, the hook of the
@@ -188,6 +193,11 @@ SInt32 ImageStart(const PSDVIMGSTR* image) {
         return -1;
     gImageBounds = Rect{0, 0, SInt16(image->rows), SInt16(image->columns)};
     mRowNum = 0;
+    gImageKind = image->kind;
+    if (gImageKind == kPSImageWithCoverage)
+        gCoverage.assign(size_t(image->columns) * size_t(image->rows), 0);
+    else
+        gCoverage.clear();
     return NewGWorld(&gImage, sBitDepth, &gImageBounds, mHCTab, nullptr, 4);
 }
 
@@ -203,6 +213,22 @@ void ImageRow(const PSDVIMGROW* row) {
     const SInt32 count = std::min<SInt32>(std::max<SInt32>(row->count, 0), gImageBounds.right);
     // The world's own depth, which a device opened again since the image started cannot change.
     const bool indexed = GetPixDepth(pixels) == 8;
+    if (gImageKind == kPSImageWithCoverage) {
+        // Coverage first in each sample: kept for the mask, and as the pixel's alpha at 32 bits.
+        UInt8* coverage = gCoverage.data() + size_t(mRowNum) * size_t(gImageBounds.right);
+        for (SInt32 i = 0; i < count; ++i) {
+            if (indexed) {
+                coverage[i] = row->samples[2 * i];
+                start[i] = row->samples[2 * i + 1];
+            } else {
+                coverage[i] = row->samples[4 * i];
+                std::memcpy(start + 4 * i, row->samples + 4 * i, 4);
+            }
+        }
+        UnlockPixels(pixels);
+        ++mRowNum;
+        return;
+    }
     for (SInt32 i = 0; i < count; ++i) {
         if (indexed) {
             start[i] = row->samples[2 * i + 1];
@@ -218,13 +244,41 @@ void ImageRow(const PSDVIMGROW* row) {
     ++mRowNum;
 }
 
+// The pixels of at least half coverage as a region of the destination.
+RgnHandle CoverageMask() {
+    RgnHandle mask = NewRgn();
+    RgnHandle run = NewRgn();
+    const SInt16 columns = gImageBounds.right;
+    for (SInt16 y = 0; y < gImageBounds.bottom; ++y) {
+        const UInt8* coverage = gCoverage.data() + size_t(y) * size_t(columns);
+        for (SInt16 x = 0; x < columns;) {
+            if (coverage[x] < 128) {
+                ++x;
+                continue;
+            }
+            const SInt16 first = x;
+            while (x < columns && coverage[x] >= 128)
+                ++x;
+            SetRectRgn(run, first, y, x, SInt16(y + 1));
+            UnionRgn(mask, run, mask);
+        }
+    }
+    DisposeRgn(run);
+    MapRgn(mask, &gImageBounds, &gDestBounds);
+    return mask;
+}
+
 SInt32 ImageEnd() {
     if (gImage == nullptr) return 0;
     SInt32 result = 0;
-    if (bReallyDraw)
-        result = DrawPathQuery() != 0
-                     ? PathFlexImage(gImage, &gImageBounds, &gDestBounds, 0, nullptr)
-                     : FlexImage(gImage, &gImageBounds, &gDestBounds, 0, nullptr);
+    if (bReallyDraw) {
+        RgnHandle mask = gImageKind == kPSImageWithCoverage ? CoverageMask() : nullptr;
+        if (mask == nullptr || !EmptyRgn(mask))
+            result = DrawPathQuery() != 0
+                         ? PathFlexImage(gImage, &gImageBounds, &gDestBounds, 0, mask)
+                         : FlexImage(gImage, &gImageBounds, &gDestBounds, 0, mask);
+        if (mask != nullptr) DisposeRgn(mask);
+    }
     DropImage();
     return result;
 }

@@ -58,6 +58,8 @@ struct ImageState {
     SInt32 rowsSeen = 0;
     // A mirrored image is held whole and handed over at its end, its rows and samples turned.
     bool held = false;
+    bool resampled = false;     // a mask, or rotated or skewed
+    UInt8 color[3] = {0, 0, 0}; // a mask's
     bool flipRows = false;
     bool flipSamples = false;
     PSPoint corners[4] = {};
@@ -245,6 +247,64 @@ bool ImageRow(stPS_CONFIG* config, Run& run, const PSReport& report) {
     return true;
 }
 
+// A mask or a rotated or skewed image, resampled into its upright device rectangle with each
+// device pixel's coverage: the sample under the pixel's centre, nothing outside the image.
+void SendResampledImage(stPS_CONFIG* config, Run& run) {
+    ImageState& image = run.image;
+    if (image.rowsSeen != image.rows) return;
+    const PSPoint* c = image.corners;
+    SInt32 left = c[0].x, right = c[0].x, top = c[0].y, bottom = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, c[i].x);
+        right = std::max(right, c[i].x);
+        top = std::min(top, c[i].y);
+        bottom = std::max(bottom, c[i].y);
+    }
+    const int64_t width = int64_t(right) - left, height = int64_t(bottom) - top;
+    if (width <= 0 || height <= 0 || width > 0x7FFF || height > 0x7FFF ||
+        uint64_t(width * height) * 4 > kMostHeldImageBytes)
+        return;
+    const double ux = double(c[1].x) - c[0].x, uy = double(c[1].y) - c[0].y;
+    const double vx = double(c[2].x) - c[0].x, vy = double(c[2].y) - c[0].y;
+    const double det = ux * vy - uy * vx;
+    if (det == 0) return;
+    PSDVIMGSTR start{kPSImageWithCoverage,
+                     SInt32(width),
+                     SInt32(height),
+                     {{left, top}, {right, top}, {left, bottom}, {right, bottom}}};
+    if (Device(config, DvImgStr, &start) != 0) return;
+    image.accepted = true;
+    const bool mask = image.kind == 0;
+    const size_t perSample = mask ? 1 : 3;
+    const size_t outPerSample = run.trueColor ? 4 : 2;
+    std::vector<UInt8> row(size_t(width) * outPerSample);
+    for (SInt32 y = 0; y < SInt32(height); ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        for (SInt32 x = 0; x < SInt32(width); ++x) {
+            const double px = left + x + 0.5 - c[0].x, py = top + y + 0.5 - c[0].y;
+            const double a = (px * vy - py * vx) / det;
+            const double b = (ux * py - uy * px) / det;
+            if (!(a >= 0 && a < 1 && b >= 0 && b < 1)) continue;
+            const auto column = std::min(SInt32(a * image.columns), image.columns - 1);
+            const auto line = std::min(SInt32(b * image.rows), image.rows - 1);
+            const UInt8* sample =
+                image.heldRows.data() +
+                (size_t(line) * size_t(image.columns) + size_t(column)) * perSample;
+            const UInt8 coverage = mask ? sample[0] : 255;
+            if (coverage == 0) continue;
+            const UInt8* rgb = mask ? image.color : sample;
+            UInt8* out = row.data() + size_t(x) * outPerSample;
+            out[0] = coverage;
+            if (run.trueColor)
+                std::copy(rgb, rgb + 3, out + 1);
+            else
+                out[1] = NearestEntry(run, rgb[0], rgb[1], rgb[2]);
+        }
+        PSDVIMGROW out{SInt32(width), row.data()};
+        Device(config, DvImgRow, &out);
+    }
+}
+
 bool Upright(const PSPoint (&c)[4]) {
     return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[2].x && c[1].x == c[3].x;
 }
@@ -291,8 +351,7 @@ bool Dispatch(stPS_CONFIG* config, Run& run, PSReport& report) {
     }
     case PSReportKind::Image: {
         if (run.image.open) return false; // an image inside an image
-        // Masks have no colours for the device; the image's lines are read all the same.
-        PSDVIMGSTR start{report.imageKind == 1 ? 1 : 0, report.columns, report.rows, {}};
+        PSDVIMGSTR start{1, report.columns, report.rows, {}};
         std::copy(std::begin(report.corners), std::end(report.corners), start.corners);
         run.image = ImageState{};
         ImageState& image = run.image;
@@ -303,7 +362,16 @@ bool Dispatch(stPS_CONFIG* config, Run& run, PSReport& report) {
         const PSPoint(&c)[4] = report.corners;
         image.flipRows = c[0].y > c[2].y;
         image.flipSamples = c[0].x > c[1].x;
-        if (report.imageKind == 1 && Upright(c) && (image.flipRows || image.flipSamples)) {
+        if (report.imageKind == 0 || !Upright(c)) {
+            const size_t perSample = report.imageKind == 0 ? 1 : 3;
+            if (size_t(report.columns) * size_t(report.rows) * perSample > kMostHeldImageBytes)
+                return true; // read and dropped
+            image.held = image.resampled = true;
+            std::copy(std::begin(c), std::end(c), image.corners);
+            std::copy(report.color, report.color + 3, image.color);
+            return true;
+        }
+        if (Upright(c) && (image.flipRows || image.flipSamples)) {
             if (size_t(report.columns) * size_t(report.rows) * 3 > kMostHeldImageBytes)
                 return true; // read and dropped
             image.held = true;
@@ -315,14 +383,17 @@ bool Dispatch(stPS_CONFIG* config, Run& run, PSReport& report) {
             image.corners[3] = c[2 - r0 + 1 - s0];
             return true;
         }
-        image.accepted = report.imageKind == 1 && Device(config, DvImgStr, &start) == 0;
+        image.accepted = Device(config, DvImgStr, &start) == 0;
         return true;
     }
     case PSReportKind::Row:
         return ImageRow(config, run, report);
     case PSReportKind::End:
         if (!run.image.open) return true;
-        if (run.image.held) SendHeldImage(config, run);
+        if (run.image.resampled)
+            SendResampledImage(config, run);
+        else if (run.image.held)
+            SendHeldImage(config, run);
         if (run.image.accepted) Device(config, DvImgEnd, nullptr);
         run.image = ImageState{};
         return true;

@@ -98,7 +98,12 @@ struct PSDVIMGSTR {
 };
 
 // One row of the image: at 8 bits two bytes per sample, the second the colour index; at 32 bits
-// three bytes per sample, red, green and blue.
+// three bytes per sample, red, green and blue. Images of kind kPSImageWithCoverage carry each
+// sample's coverage first (0 none, 255 whole): at 8 bits coverage and index, at 32 bits four
+// bytes, coverage, red, green, blue. Image masks and rotated or skewed images come so, resampled
+// by the kit into their upright device rectangle.
+constexpr SInt32 kPSImageWithCoverage = 2;
+
 struct PSDVIMGROW {
     SInt32 count;
     const UInt8* samples;

@@ -84,6 +84,21 @@ BMkit begin
           IMulti { RSA C get S IB mul } { RS0 S IN mul C add IB mul } ifelse Comp Dec } for
         setcolor pop currentrgbcolor S PutRGB } for } ifelse } ifelse } bind def
 /Corner { IMI transform UM transform exch ( ) print Int ( ) print Int } bind def
+/MaskBody { gsave
+  mark { IW 1 ge IH 1 ge and IW 16384 le and IH 16384 le and not { stop } if
+    /IB 1 def /IMax 1 def /IMulti false def /IN 1 def
+    IM matrix invertmatrix /IMI exch def
+    matrix currentmatrix FD matrix invertmatrix matrix concatmatrix /UM exch def
+  } stopped { cleartomark grestore IFall } {
+    cleartomark ClipCheck
+    /IRB IW 7 add 8 idiv def /IBuf 1 array def IBuf 0 () put
+    /RowStr IW string def
+    (%%BMR image 0 ) print IW NS cvs print ( ) print IH NS cvs print
+    0 0 Corner IW 0 Corner 0 IH Corner IW IH Corner RGB (\n) print
+    IH { /RS0 0 IRB Need def
+      0 1 IW 1 sub { /S exch def RowStr S RS0 S Comp IPol not { 1 exch sub } if 255 mul put } for
+      (%%BMR row ) print OUT RowStr writehexstring (\n) print } repeat
+    (%%BMR end\n) print grestore } ifelse } bind def
 /ImgBody { gsave
   mark { ISpace setcolorspace
     /IIdx ISpace 0 get /Indexed eq def
@@ -129,6 +144,14 @@ end
   /ISpace INc 1 eq { [/DeviceGray] } { INc 3 eq { [/DeviceRGB] } { [/DeviceCMYK] } ifelse } ifelse def
   /IFall { IW IH IB IM ISrc aload pop IMulti INc systemdict /colorimage get exec } def
   ImgBody end } bind def
+/imagemask { //BMkit begin dup type /dicttype eq
+  { /IDict exch def /IW IDict /Width get def /IH IDict /Height get def
+    /IM IDict /ImageMatrix get def /ISrc [ IDict /DataSource get ] def
+    /IPol IDict /Decode known { IDict /Decode get 0 get 1 eq } { false } ifelse def
+    /IFall { IDict systemdict /imagemask get exec } def }
+  { 1 array astore /ISrc exch def /IM exch def /IPol exch def /IH exch def /IW exch def
+    /IFall { IW IH IPol IM ISrc 0 get systemdict /imagemask get exec } def } ifelse
+  MaskBody end } bind def
 /show { //BMkit begin G1 end } bind def
 /ashow { //BMkit begin /S exch def /AY exch def /AX exch def S { Ch G1 AX AY rmoveto } forall end } bind def
 /widthshow { //BMkit begin /S exch def /WC exch def /CY exch def /CX exch def

@@ -126,7 +126,7 @@ bool Parse(Tokens& tokens, PSReport& report) {
             return false;
         for (PSPoint& corner : report.corners)
             if (!Coordinate(tokens, corner.x) || !Coordinate(tokens, corner.y)) return false;
-        return true;
+        return report.imageKind == 1 || Color(tokens, report.color);
     }
     if (kind == "row") {
         report.kind = PSReportKind::Row;

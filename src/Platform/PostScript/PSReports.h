@@ -6,9 +6,10 @@
 //   fill RULE R G B N (m|l X Y)*N        a flattened path; RULE 0 non-zero winding, 1 even-odd
 //   stroke WIDTH MITER R G B N (m|l X Y)*N  MITER in thousandths
 //   clip X1 Y1 X2 Y2                     the clip's bounding box
-//   image KIND COLUMNS ROWS X0 Y0 X1 Y1 X2 Y2 X3 Y3
+//   image KIND COLUMNS ROWS X0 Y0 X1 Y1 X2 Y2 X3 Y3 [R G B]
 //                                        the corners of the first row's start and end, then
-//                                        of the last row's; KIND 1 colour, 0 mask
+//                                        of the last row's; KIND 1 colour, 0 a mask, which
+//                                        paints in the colour that follows
 //   row HEX                              one row: colour three bytes (R G B) a sample, mask one
 //                                        byte of coverage a sample
 //   end                                  the image's end

@@ -187,6 +187,54 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"rotated image", 1, {{10, 20}, {50, 30}, {0, 80}, {40, 90}}, -1, nullptr}),
     DescribedCaseName());
 
+// Switches the bitmaps' direct colour, which chooses the depth of the device's image worlds.
+struct DirectColorSwitch : SBitmap {
+    static void Set(bool direct) { sAlwaysUseDirectColor = direct; }
+};
+
+// The kit's images with coverage are copied through the mask of their covered pixels, mapped
+// onto the destination; one covering nothing is not copied.
+TEST_F(PSIDriverTest, ImagesWithCoverageAreCopiedThroughTheirMask) {
+    const PSPoint corners[4] = {{10, 20}, {50, 20}, {10, 80}, {50, 80}};
+    const struct {
+        const char* name;
+        bool trueColor;
+        std::vector<UInt8> coverage; // of 4 by 2 pixels
+        Rect mask;                   // its bounds on the device, empty for no copy
+    } cases[] = {
+        {"32 bits", true, {0, 255, 200, 0, 0, 0, 0, 0}, {20, 20, 50, 40}},
+        {"8 bits", false, {0, 0, 0, 0, 0, 0, 0, 128}, {50, 40, 80, 50}},
+        {"nothing covered", true, {0, 127, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDevice::Clear();
+        PSPaletteEntry palette[256] = {};
+        PSDeviceDescription device{palette, 0, 0};
+        PSDVOPEN open{&device};
+        DirectColorSwitch::Set(c.trueColor);
+        ASSERT_EQ(ql_driver(DvOpen, &open, nullptr), 0);
+        ASSERT_EQ(ImageStart(kPSImageWithCoverage, 4, 2, corners), 0);
+        const size_t perSample = c.trueColor ? 4 : 2;
+        for (int y = 0; y < 2; ++y) {
+            std::vector<UInt8> samples(4 * perSample, 0x40);
+            for (int x = 0; x < 4; ++x)
+                samples[size_t(x) * perSample] = c.coverage[size_t(y * 4 + x)];
+            const PSDVIMGROW row{4, samples.data()};
+            EXPECT_EQ(ql_driver(DvImgRow, const_cast<PSDVIMGROW*>(&row), nullptr), 0);
+        }
+        EXPECT_EQ(ql_driver(DvImgEnd, nullptr, nullptr), 0);
+        EXPECT_EQ(ql_driver(DvClose, nullptr, nullptr), 0);
+        const Rect& m = RecordingDevice::imageMaskBounds;
+        EXPECT_EQ(m.top, c.mask.top);
+        EXPECT_EQ(m.left, c.mask.left);
+        EXPECT_EQ(m.bottom, c.mask.bottom);
+        EXPECT_EQ(m.right, c.mask.right);
+        EXPECT_EQ(RecordingDevice::log.empty(), c.mask.right == 0);
+    }
+    DirectColorSwitch::Set(true);
+}
+
 TEST_F(PSIDriverTest, ImageOnADeviceWithoutPathsIsCopiedPlainly) {
     RecordingDevice::pathQueryResult = 0;
     EXPECT_EQ(ImageStart(1, 2, 2, kUpright), 0);

@@ -35,6 +35,7 @@ std::vector<Call> gCalls;
 std::vector<std::string> gLog;
 SInt32 gStrokeAnswer = 0;
 bool gTrueColor = true;
+SInt32 gImageKind = 1;
 
 SInt32 Recorder(PS_DEVFNC operation, void* record, stPS_CONFIG*) {
     Call call;
@@ -52,10 +53,13 @@ SInt32 Recorder(PS_DEVFNC operation, void* record, stPS_CONFIG*) {
         const auto* image = static_cast<const PSDVIMGSTR*>(record);
         call.points.assign(image->corners, image->corners + 4);
         call.columns = image->columns;
+        call.width = gImageKind = image->kind;
         call.rows = image->rows;
     } else if (operation == DvImgRow) {
         const auto* row = static_cast<const PSDVIMGROW*>(record);
-        call.samples.assign(row->samples, row->samples + row->count * (gTrueColor ? 3 : 2));
+        const SInt32 perSample =
+            gImageKind == kPSImageWithCoverage ? (gTrueColor ? 4 : 2) : (gTrueColor ? 3 : 2);
+        call.samples.assign(row->samples, row->samples + row->count * perSample);
     } else if (operation == DvPoly) {
         const auto* poly = static_cast<const PSDVPOLY*>(record);
         call.points.assign(poly->points, poly->points + poly->count);
@@ -523,6 +527,42 @@ TEST_F(PSKitTest, ImageSamplesTakeTheNearestPaletteEntryWithoutTrueColour) {
     ASSERT_EQ(rows.size(), 1u);
     // Red, black, and white: the first of the white entries.
     EXPECT_EQ(Hex(rows[0]->samples), "000100000002");
+}
+
+// Masks and rotated images reach the device resampled into their upright device rectangle,
+// each sample's coverage first.
+TEST_F(PSKitTest, MasksAndRotatedImagesArriveWithTheirCoverage) {
+    ASSERT_LT(Run("1 0 0 setrgbcolor gsave 10 10 translate 8 4 scale "
+                  "8 2 true [8 0 0 -2 0 2] <f00f> imagemask grestore"),
+              0);
+    auto starts = CallsOf(DvImgStr);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]->width, kPSImageWithCoverage);
+    EXPECT_EQ(starts[0]->columns, 8);
+    EXPECT_EQ(starts[0]->rows, 4);
+    const std::string on = "ffff0000", off = "00000000";
+    auto rows = CallsOf(DvImgRow);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(Hex(rows[0]->samples), on + on + on + on + off + off + off + off);
+    EXPECT_EQ(Hex(rows[3]->samples), off + off + off + off + on + on + on + on);
+
+    gCalls.clear();
+    ASSERT_LT(Run("gsave 50 50 translate 45 rotate 20 20 scale "
+                  "1 1 8 [1 0 0 1 0 0] <00ff00> false 3 colorimage grestore"),
+              0);
+    starts = CallsOf(DvImgStr);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]->width, kPSImageWithCoverage);
+    const std::vector<PSPoint>& c = starts[0]->points;
+    EXPECT_EQ(c[0].y, c[1].y);
+    EXPECT_EQ(c[0].x, c[2].x);
+    EXPECT_NEAR(c[1].x - c[0].x, 28, 1); // the diagonal of 20 by 20
+    rows = CallsOf(DvImgRow);
+    ASSERT_EQ(rows.size(), size_t(starts[0]->rows));
+    const std::vector<UInt8>& middle = rows[rows.size() / 2]->samples;
+    const size_t centre = (middle.size() / 4 / 2) * 4;
+    EXPECT_EQ(Hex({middle.begin() + long(centre), middle.begin() + long(centre) + 4}), "ff00ff00");
+    EXPECT_EQ(Hex({rows[0]->samples.begin(), rows[0]->samples.begin() + 4}), "00000000");
 }
 
 TEST(PSStringLiteral, EscapesWhatAPostScriptStringCannotHoldAsItIs) {

@@ -39,6 +39,12 @@ TEST(PSReports, ParsesEachFormWithItsFields) {
     EXPECT_EQ(r.corners[3].x, 2);
     EXPECT_EQ(r.corners[3].y, 3);
 
+    ASSERT_EQ(ParsePSReportLine(Marked("image 0 2 3 0 0 2 0 0 3 2 3 9 8 7"), r),
+              PSLineResult::Report);
+    EXPECT_EQ(r.imageKind, 0);
+    EXPECT_EQ(r.color[0], 9);
+    EXPECT_EQ(r.color[2], 7);
+
     ASSERT_EQ(ParsePSReportLine(Marked("row 00ffA0"), r), PSLineResult::Report);
     EXPECT_EQ(r.samples, (std::vector<UInt8>{0x00, 0xFF, 0xA0}));
 
@@ -76,6 +82,8 @@ TEST(PSReports, TellsOtherLinesFromMarkedLinesThatDoNotParse) {
         {Marked("fill 0 0 0 0 65537 m 0 0"), PSLineResult::Malformed},
         {Marked("stroke 65536 0 0 0 0 1 m 0 0"), PSLineResult::Malformed},
         {Marked("image 2 1 1 0 0 1 0 0 1 1 1"), PSLineResult::Malformed},
+        {Marked("image 0 1 1 0 0 1 0 0 1 1 1"), PSLineResult::Malformed}, // a mask's colour
+        {Marked("image 1 1 1 0 0 1 0 0 1 1 1 0 0 0"), PSLineResult::Malformed},
         {Marked("image 1 0 1 0 0 1 0 0 1 1 1"), PSLineResult::Malformed},
         {Marked("image 1 16385 1 0 0 1 0 0 1 1 1"), PSLineResult::Malformed},
         {Marked("row"), PSLineResult::Malformed},
