@@ -5,6 +5,7 @@
 #include "Drawlib/d_devices.h"
 #include "Drawlib/d_edit.h"
 #include "Drawlib/d_state.h"
+#include "Drawlib/v_entry.h"
 #include "Drawlib/v_typefunctions.h"
 #include "Drawlib/v_typegraphic.h"
 #include "GUI/MacVantrel/psi_driver.h"
@@ -234,6 +235,25 @@ TEST_F(EPSDrawing, ATransparentPictureKeepsTheBackgroundAroundItsInk) {
     EXPECT_TRUE(Near(Pixel(120, 80), kGreen, 8)) << "the hole";
     EXPECT_TRUE(Near(Pixel(62, 22), kGreen, 8)) << "outside the ring, inside the placement";
     EXPECT_TRUE(Near(Pixel(120, 30), 0xFF8000, 24)) << "the ring itself";
+}
+
+TEST_F(EPSDrawing, AMementoImportedInPreviewModeIsMeasuredWhenFirstDrawn) {
+    const fs::path path = mHome.Root() / "boxed.eps";
+    fs::copy_file(kData / "boxed.eps", path);
+    VextypeSetPreview(1);
+    SEps eps(SpecOf(path), 0, 200, nullptr);
+    VextypeSetPreview(0);
+    MDisposeHandle<Handle> memento(eps.MakeMemento());
+    auto& m = *reinterpret_cast<EPSMementoHeaderT*>(*Handle(memento));
+    ASSERT_EQ(EPSMemento::Measured(m), 0u);
+    Typegraphic record{};
+    BuildRectanglePlacement(&record.placement, Rect{20, 60, 140, 180}, 4096);
+    record.graphicData = *Handle(memento);
+    record.graphicSize = 100;
+    EXPECT_EQ(OnTheWorld([&] { return DrawEPSGraphic(&record, nullptr, nullptr); }), 0);
+    EXPECT_EQ(EPSMemento::Measured(m), 1u);
+    EXPECT_EQ(EPSMemento::PSBounds(m).right, 110);
+    EXPECT_NE(Pixel(120, 50), kWhite) << "drawn at its first drawing";
 }
 
 TEST_F(EPSDrawing, APictureThatDrawsNothingLeavesItsPlacement) {

@@ -4,6 +4,7 @@
 
 #include "Drawlib/d_edit.h"
 #include "Drawlib/v_entry.h"
+#include "Drawlib/v_typefunctions.h"
 #include "Drawlib/v_typegraphic.h"
 #include "GUI/MacVantrel/psi_driver.h"
 #include "Platform/Core/LException.h"
@@ -233,6 +234,12 @@ TEST_F(EPSFiles, VerifiesAFileByItsName) {
         << "without looking at the file";
     fs::remove(mHome.Root() / "boxed.eps");
     EXPECT_EQ(SEps::VerifyFile(name, nullptr, file, 0, 200), 12);
+}
+
+TEST_F(EPSFiles, StartUpInstallsTheEPSDrawer) {
+    installedTypeObjectFunctions.epsDrawer = nullptr;
+    SEps::Setup_PSI_Engine(MFileSpec(SpecOf(mHome.Root())));
+    EXPECT_EQ(TypeEPSGraphicDrawer(), &DrawEPSGraphic);
 }
 
 TEST_F(EPSFiles, AnImportWithoutMemoryThrowsTheMemoryError) {
