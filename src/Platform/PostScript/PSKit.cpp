@@ -33,7 +33,7 @@ constexpr int kSliceMilliseconds = 10;
 // Lines of the interpreter and of the PostScript logged in one run.
 constexpr int kMostLoggedLines = 5;
 // The longest line read; a longer marked line fails the run, a longer other line is dropped.
-constexpr size_t kLongestLine = size_t(4) << 20;
+constexpr size_t kLongestLine = size_t(24) << 20;
 constexpr SInt32 kMostStrokePoints = 1799;
 
 struct Settings {
@@ -78,6 +78,7 @@ struct Run {
     Clock::time_point deadline;
     std::string output;
     std::string error;
+    size_t outputScanned = 0; // bytes of the output's part line known to hold no line end
     bool skippingOutput = false;
     int loggedLines = 0;
     bool deviceOpen = false;
@@ -426,7 +427,8 @@ bool HandleOutput(stPS_CONFIG* config, Run& run, bool atEnd) {
     size_t start = 0;
     PSReport report;
     for (;;) {
-        size_t end = run.output.find('\n', start);
+        size_t end = run.output.find('\n', std::max(start, run.outputScanned));
+        run.outputScanned = 0;
         if (end == std::string::npos) {
             if (!atEnd || start >= run.output.size()) break;
             end = run.output.size();
@@ -454,12 +456,14 @@ bool HandleOutput(stPS_CONFIG* config, Run& run, bool atEnd) {
         }
     }
     run.output.erase(0, std::min(start, run.output.size()));
+    run.outputScanned = run.output.size();
     if (run.output.size() > kLongestLine) {
         if (!run.skippingOutput && run.output.rfind(kPSReportMarker, 0) == 0 && !run.measuring) {
             Log("a report of the interpreter is too long");
             return false;
         }
         run.output.clear();
+        run.outputScanned = 0;
         run.skippingOutput = true;
     }
     return true;

@@ -18,6 +18,7 @@ public:
         return token;
     }
     bool AtEnd() const { return mPos > mText.size(); }
+    size_t Left() const { return mPos > mText.size() ? 0 : mText.size() - mPos; }
 
 private:
     std::string_view mText;
@@ -60,6 +61,9 @@ bool Color(Tokens& tokens, UInt8 (&color)[3]) {
 bool Path(Tokens& tokens, PSReport& report) {
     SInt32 count = 0;
     if (!Take(tokens, 1, kPSReportMostPoints, count)) return false;
+    // Each point takes at least six bytes ("m 0 0 "): a count the line cannot hold is refused
+    // before anything is made for it.
+    if (size_t(count) * 6 > tokens.Left() + 1) return false;
     report.points.resize(size_t(count));
     report.commands.resize(size_t(count));
     for (SInt32 i = 0; i < count; ++i) {

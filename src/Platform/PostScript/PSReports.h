@@ -23,7 +23,7 @@
 inline constexpr std::string_view kPSReportMarker = "%%BMR ";
 
 // The most points of one path and the most samples of one image row or image side.
-constexpr SInt32 kPSReportMostPoints = 1 << 16;
+constexpr SInt32 kPSReportMostPoints = 1 << 20;
 constexpr SInt32 kPSReportMostSamples = 1 << 14;
 
 enum class PSReportKind { Fill, Stroke, Clip, Image, Row, End };

@@ -207,15 +207,24 @@ bool ChildSession::Pump(int waitMilliseconds, std::string& output, std::string& 
     }
     int* ends[2] = {&mOutput, &mError};
     std::string* into[2] = {&output, &error};
+    // What is ready, up to a bound, so a talkative program costs few slices.
+    constexpr int kReadsAtOnce = 32;
     for (int i = 0; i < 2; ++i) {
         if (watched[i].revents == 0) continue;
-        char buffer[8192];
-        const ssize_t n = ::read(*ends[i], buffer, sizeof buffer);
-        if (n > 0) {
-            into[i]->append(buffer, size_t(n));
-        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-            ::close(*ends[i]);
-            *ends[i] = -1;
+        char buffer[32768];
+        for (int reads = 0; reads < kReadsAtOnce && *ends[i] >= 0; ++reads) {
+            const ssize_t n = ::read(*ends[i], buffer, sizeof buffer);
+            if (n > 0) {
+                into[i]->append(buffer, size_t(n));
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else {
+                if (n == 0 || errno != EAGAIN) {
+                    ::close(*ends[i]);
+                    *ends[i] = -1;
+                }
+                break;
+            }
         }
     }
     return mOutput >= 0 || mError >= 0;

@@ -351,8 +351,11 @@ TEST_F(PSKitTest, LinesThePostScriptPrintsEndAsTheParserSays) {
         {"a forged report draws what the PostScript could draw itself",
          "(%%BMR fill 0 1 2 3 2 m 5 6 l 7 8) =", true, 1, 0},
         {"a marked line that does not parse fails the run", "(%%BMR fill 0 1 2 3) =", false, 0, 1},
+        {"an other line too long is dropped",
+         "1000 string 1 1 26000 { pop dup print } for () = (%%BMR fill 0 1 2 3 2 m 5 6 l 7 8) =",
+         true, 1, 0},
         {"a marked line too long fails the run",
-         "(%%BMR fill 0 0 0 0 1 m 0 0) print 1 1 500000 { pop (          ) print } for", false, 0,
+         "(%%BMR fill 0 0 0 0 1 m 0 0) print 1000 string 1 1 26000 { pop dup print } for", false, 0,
          1},
     };
     for (const auto& c : cases) {

@@ -79,7 +79,7 @@ TEST(PSReports, TellsOtherLinesFromMarkedLinesThatDoNotParse) {
         {Marked("fill 0 0 0 0 1 m 0 0 l 1 1"), PSLineResult::Malformed},
         {Marked("fill 0 0 0 0 1 l 0 0"), PSLineResult::Malformed}, // a path starts with a move
         {Marked("fill 0 0 0 0 1 c 0 0"), PSLineResult::Malformed},
-        {Marked("fill 0 0 0 0 65537 m 0 0"), PSLineResult::Malformed},
+        {Marked("fill 0 0 0 0 1048577 m 0 0"), PSLineResult::Malformed},
         {Marked("stroke 65536 0 0 0 0 1 m 0 0"), PSLineResult::Malformed},
         {Marked("image 2 1 1 0 0 1 0 0 1 1 1"), PSLineResult::Malformed},
         {Marked("image 0 1 1 0 0 1 0 0 1 1 1"), PSLineResult::Malformed}, // a mask's colour
