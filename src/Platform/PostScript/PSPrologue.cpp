@@ -5,7 +5,8 @@ namespace {
 // BMkit holds the kit's procedures and working values; the operators it redefines in userdict
 // open it around their work. Paths are flattened to within half a unit and read back under the
 // matrix FD, which makes user space the kit's device space (y reversed about the page height).
-// The clip is reported as its bounding box before a painting whenever it changed.
+// The clip is reported as its bounding box before a painting whenever it changed. A path of
+// moves alone (the text of a space) paints nothing and is not reported.
 constexpr std::string_view kDrawing = R"PS(%!PS
 userdict begin
 /BMkit 120 dict def
@@ -19,7 +20,8 @@ BMkit begin
 /Byte { 255 mul round cvi dup 0 lt { pop 0 } if dup 255 gt { pop 255 } if ( ) print NS cvs print } bind def
 /RGB { mark { currentrgbcolor } stopped { cleartomark 0 0 0 } { 4 -1 roll pop } ifelse
   3 -1 roll Byte exch Byte Byte } bind def
-/Count { 0 { pop pop 1 add } { pop pop 1 add } { pop pop pop pop pop pop 1 add } { 1 add } pathforall } bind def
+/Count { /NL 0 def 0 { pop pop 1 add } { pop pop 1 add /NL NL 1 add def }
+  { pop pop pop pop pop pop 1 add /NL NL 1 add def } { 1 add /NL NL 1 add def } pathforall } bind def
 /Pt { exch ( ) print Int ( ) print Int } bind def
 /Emit { { 2 copy /SY exch def /SX exch def ( m) print Pt } { ( l) print Pt }
   { pop pop pop pop ( l) print Pt } { ( l) print SX SY Pt } pathforall } bind def
@@ -28,7 +30,7 @@ BMkit begin
   false 0 1 3 { dup CC exch get exch LC exch get ne or } for
   { (%%BMR clip) print CC { ( ) print NS cvs print } forall (\n) print /LC CC aload pop 4 array astore def } if } bind def
 /FillOut { /R exch def gsave 0.5 setflat flattenpath FD setmatrix Count /N exch def
-  N 0 gt { ClipCheck (%%BMR fill ) print R NS cvs print RGB ( ) print N NS cvs print Emit (\n) print } if
+  NL 0 gt { ClipCheck (%%BMR fill ) print R NS cvs print RGB ( ) print N NS cvs print Emit (\n) print } if
   grestore } bind def
 /StrokeOut { gsave
   matrix currentmatrix FD matrix invertmatrix matrix concatmatrix
@@ -39,7 +41,7 @@ BMkit begin
   { /W currentlinewidth L1 sqrt mul round cvi def W 1 lt { /W 1 def } if W 65535 gt { /W 65535 def } if
     /ML currentmiterlimit 1000 mul round cvi def ML 1000000 gt { /ML 1000000 def } if
     0.5 setflat flattenpath FD setmatrix Count /N exch def
-    N 0 gt { ClipCheck (%%BMR stroke ) print W NS cvs print ( ) print ML NS cvs print RGB
+    NL 0 gt { ClipCheck (%%BMR stroke ) print W NS cvs print ( ) print ML NS cvs print RGB
       ( ) print N NS cvs print Emit (\n) print } if }
   { strokepath 0 FillOut } ifelse
   grestore } bind def
@@ -126,6 +128,8 @@ end
 /eofill { //BMkit begin 1 FillOut end newpath } bind def
 /stroke { //BMkit begin StrokeOut end newpath } bind def
 /rectfill { gsave newpath //BMkit begin RectPath 0 FillOut end grestore } bind def
+/ufill { gsave newpath uappend //BMkit begin 0 FillOut end grestore } bind def
+/ueofill { gsave newpath uappend //BMkit begin 1 FillOut end grestore } bind def
 /rectstroke { gsave newpath //BMkit begin RectPath StrokeOut end grestore } bind def
 /image { //BMkit begin dup type /dicttype eq
   { /IDict exch def /IW IDict /Width get def /IH IDict /Height get def

@@ -242,6 +242,9 @@ TEST_F(PSKitTest, StrokesUnderAStretchOrADashAndTextArriveAsFills) {
         {"dashed stroke",
          "[10 10] 0 setdash 2 setlinewidth 0 10 moveto 100 10 lineto stroke",
          {SInt16(H - 11), 0, SInt16(H - 9), 90}},
+        {"a user path",
+         "{ 10 20 110 70 setbbox 10 20 moveto 110 70 lineto 10 70 lineto closepath } ufill",
+         {SInt16(H - 70), 10, SInt16(H - 20), 110}},
         {"text",
          "/Helvetica findfont 100 scalefont setfont 100 100 moveto (H) show",
          {SInt16(H - 172), 107, SInt16(H - 100), 173}},
@@ -258,6 +261,25 @@ TEST_F(PSKitTest, StrokesUnderAStretchOrADashAndTextArriveAsFills) {
         EXPECT_NEAR(box.top, c.within.top, 3);
         EXPECT_NEAR(box.bottom, c.within.bottom, 3);
     }
+}
+
+TEST_F(PSKitTest, GlyphsOfBitmapFontsArriveAsMasksAndSpacesAsNothing) {
+    ASSERT_LT(Run("/T3 8 dict def T3 begin /FontType 3 def /FontMatrix [0.1 0 0 0.1 0 0] def "
+                  "/FontBBox [0 0 10 10] def /Encoding 256 array def "
+                  "0 1 255 { Encoding exch /.notdef put } for Encoding 65 /A put "
+                  "/BuildChar { pop 10 0 0 0 10 10 setcachedevice 10 10 scale "
+                  "2 2 true [2 0 0 2 0 0] <c040> imagemask } def end "
+                  "/TT T3 definefont pop /TT findfont 100 scalefont setfont "
+                  "10 10 moveto (A) show 10 10 moveto 10 10 rmoveto 30 30 rmoveto stroke fill "
+                  "/Helvetica findfont 10 scalefont setfont 0 0 moveto ( ) show"),
+              0);
+    EXPECT_TRUE(CallsOf(DvPoly).empty());
+    EXPECT_TRUE(CallsOf(DvLine).empty());
+    const auto starts = CallsOf(DvImgStr);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]->width, kPSImageWithCoverage);
+    EXPECT_EQ(starts[0]->columns, 100);
+    EXPECT_EQ(starts[0]->rows, 100);
 }
 
 TEST_F(PSKitTest, AStrokeLongerThanTheDeviceTakesIsSplitAtSharedPointsAndAFillIsNot) {
