@@ -37,6 +37,9 @@ protected:
         fs::create_directories(mRoot / "tmp");
         fs::create_directories(mRoot / "PostScript");
         std::ofstream(mRoot / "PostScript" / "startup.ps") << "% nothing to set up\n";
+        const char* temporary = std::getenv("TMPDIR");
+        mHadTemporary = temporary != nullptr;
+        if (mHadTemporary) mTemporary = temporary;
         ::setenv("TMPDIR", (mRoot / "tmp").c_str(), 1);
         QL_PSI_Init_Screen(((mRoot / "PostScript").string() + "/").c_str());
         PSI_SetDrawMode(false);
@@ -48,7 +51,10 @@ protected:
         PSKitSetTimeLimit(30000);
         PSI_SetDrawMode(true);
         QL_PSI_Init_Screen(nullptr);
-        ::unsetenv("TMPDIR");
+        if (mHadTemporary)
+            ::setenv("TMPDIR", mTemporary.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
         fs::remove_all(mRoot);
         RecordingDeviceTest::TearDown();
     }
@@ -74,6 +80,8 @@ protected:
     }
 
     fs::path mRoot;
+    bool mHadTemporary = false;
+    std::string mTemporary;
     ErrorLogInTemporaryHome mLog;
 };
 
