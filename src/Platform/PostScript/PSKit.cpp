@@ -121,11 +121,11 @@ std::vector<std::string> Environment(const std::string& folder) {
     return environment;
 }
 
-// Ghostscript reads the permission's value as a list separated by colons, and a trailing "*"
-// or "/" as every file below it: such a path cannot be permitted alone.
+// Ghostscript reads the permission's value as a list separated by colons, a "*" anywhere as any
+// characters (no escape makes it literal), and a trailing "/" as every file below it: such a path
+// cannot be permitted alone, and the run then reads no file of its own.
 bool PermittableAlone(const std::string& path) {
-    return !path.empty() && path.find(':') == std::string::npos && path.back() != '*' &&
-           path.back() != '/';
+    return !path.empty() && path.find_first_of(":*") == std::string::npos && path.back() != '/';
 }
 
 std::vector<std::string> Arguments(const Run& run) {

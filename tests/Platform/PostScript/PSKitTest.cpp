@@ -590,6 +590,23 @@ TEST_F(PSKitTest, MasksAndRotatedImagesArriveWithTheirCoverage) {
     EXPECT_EQ(Hex({rows[0]->samples.begin(), rows[0]->samples.begin() + 4}), "00000000");
 }
 
+// Ghostscript would take a "*" in the permitted path for any characters: such a file is not
+// opened to the run, so neither it nor the files its name would match can be read.
+TEST_F(PSKitTest, APathThatReadsAsAPatternIsNotOpenedToTheRun) {
+    const fs::path named = Write("a*b.eps", "(NAMED) =\n");
+    const fs::path matched = Write("aXb.eps", "(MATCHED) =\n");
+    PSKitSetReadableFile(named.c_str());
+    for (const fs::path& file : {named, matched}) {
+        gLog.clear();
+        EXPECT_GT(Run(PSStringLiteral(file.string()) + " run"), 0);
+        for (const std::string& line : gLog) {
+            EXPECT_EQ(line.find("NAMED"), std::string::npos) << line;
+            EXPECT_EQ(line.find("MATCHED"), std::string::npos) << line;
+        }
+    }
+    ExpectNothingLeft();
+}
+
 TEST(PSStringLiteral, EscapesWhatAPostScriptStringCannotHoldAsItIs) {
     EXPECT_EQ(PSStringLiteral("a(b)c\\d"), "(a\\(b\\)c\\\\d)");
     EXPECT_EQ(PSStringLiteral(std::string("\n\x01\xE9", 3)), "(\\012\\001\\351)");
