@@ -330,8 +330,29 @@ void SendHeldImage(stPS_CONFIG* config, Run& run) {
     }
 }
 
+// Moves followed by another move or by nothing start no segment (the text of a space, the point
+// a glyph's outline leaves): they go, so they reach neither the drawing nor the observed bounds.
+void DropLoneMoves(PSReport& report) {
+    size_t kept = 0;
+    const size_t count = report.points.size();
+    for (size_t i = 0; i < count; ++i) {
+        const bool lone =
+            report.commands[i] == 0 && (i + 1 == count || report.commands[i + 1] == 0);
+        if (lone) continue;
+        report.points[kept] = report.points[i];
+        report.commands[kept] = report.commands[i];
+        ++kept;
+    }
+    report.points.resize(kept);
+    report.commands.resize(kept);
+}
+
 // Hands one report to the device; false stops the run.
 bool Dispatch(stPS_CONFIG* config, Run& run, PSReport& report) {
+    if (report.kind == PSReportKind::Fill || report.kind == PSReportKind::Stroke) {
+        DropLoneMoves(report);
+        if (report.points.empty()) return true;
+    }
     switch (report.kind) {
     case PSReportKind::Fill: {
         PSDVPOLY poly{report.rule,

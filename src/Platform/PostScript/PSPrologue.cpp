@@ -162,12 +162,11 @@ end
   S { dup Ch G1 WC eq { CX CY rmoveto } if } forall end } bind def
 /awidthshow { //BMkit begin /S exch def /AY exch def /AX exch def /WC exch def /CY exch def /CX exch def
   S { dup Ch G1 WC eq { CX CY rmoveto } if AX AY rmoveto } forall end } bind def
-/xshow { //BMkit begin /NA exch def /S exch def
-  0 1 S length 1 sub { dup S exch get Ch G1 NA exch get 0 rmoveto } for end } bind def
-/yshow { //BMkit begin /NA exch def /S exch def
-  0 1 S length 1 sub { dup S exch get Ch G1 NA exch get 0 exch rmoveto } for end } bind def
-/xyshow { //BMkit begin /NA exch def /S exch def
-  0 1 S length 1 sub { dup S exch get Ch G1 dup 2 mul NA exch get exch 2 mul 1 add NA exch get rmoveto } for end } bind def
+/XS { /NA exch def /S exch def 0 1 S length 1 sub { /I exch def currentpoint /Y0 exch def /X0 exch def
+  S I get Ch G1 X0 Y0 moveto Step rmoveto } for } bind def
+/xshow { //BMkit begin /Step { NA I get 0 } def XS end } bind def
+/yshow { //BMkit begin /Step { 0 NA I get } def XS end } bind def
+/xyshow { //BMkit begin /Step { NA I 2 mul get NA I 2 mul 1 add get } def XS end } bind def
 /kshow { //BMkit begin /S exch def /KP exch def
   0 1 S length 1 sub { dup S exch get Ch G1 dup S length 1 sub lt
     { dup S exch get exch 1 add S exch get KP } { pop } ifelse } for end } bind def

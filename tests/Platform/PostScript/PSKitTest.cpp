@@ -247,7 +247,7 @@ TEST_F(PSKitTest, StrokesUnderAStretchOrADashAndTextArriveAsFills) {
          {SInt16(H - 70), 10, SInt16(H - 20), 110}},
         {"text",
          "/Helvetica findfont 100 scalefont setfont 100 100 moveto (H) show",
-         {SInt16(H - 172), 107, SInt16(H - 100), 173}},
+         {SInt16(H - 172), 107, SInt16(H - 100), 164}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,6 +280,37 @@ TEST_F(PSKitTest, GlyphsOfBitmapFontsArriveAsMasksAndSpacesAsNothing) {
     EXPECT_EQ(starts[0]->width, kPSImageWithCoverage);
     EXPECT_EQ(starts[0]->columns, 100);
     EXPECT_EQ(starts[0]->rows, 100);
+}
+
+// Each of the show family paints its glyphs where Ghostscript's own operator would: the reported
+// outlines against the bbox device's measure of the same text.
+TEST_F(PSKitTest, TheShowFamilyPaintsWhereGhostscriptWould) {
+    const std::string font = "/Helvetica findfont 40 scalefont setfont 100 100 moveto ";
+    const char* texts[] = {
+        "(HIH) show",
+        "10 5 (HIH) ashow",
+        "30 0 73 (HIH) widthshow",
+        "30 0 73 5 -5 (HIH) awidthshow",
+        "(HIH) [40 5 5] xshow",
+        "(HIH) [40 5 5 30 0 0] xyshow",
+        "(HIH) [10 20 30] yshow",
+        "{ pop pop 10 0 rmoveto } (HIH) kshow",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        gCalls.clear();
+        ASSERT_LT(Run(font + text), 0);
+        const Rect drawn = BoxOf(DvPoly);
+        gCalls.clear();
+        PSKitSetMeasuring(true);
+        ASSERT_LT(Run(font + text + " showpage"), 0);
+        PSKitSetMeasuring(false);
+        const Rect measured = BoxOf(DvPoly);
+        EXPECT_NEAR(drawn.left, measured.left, 2);
+        EXPECT_NEAR(drawn.right, measured.right, 2);
+        EXPECT_NEAR(drawn.top, measured.top, 2);
+        EXPECT_NEAR(drawn.bottom, measured.bottom, 2);
+    }
 }
 
 TEST_F(PSKitTest, AStrokeLongerThanTheDeviceTakesIsSplitAtSharedPointsAndAFillIsNot) {
