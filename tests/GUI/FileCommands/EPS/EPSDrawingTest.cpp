@@ -11,12 +11,15 @@
 #include "GUI/MacVantrel/psi_driver.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Files/ResourceFiles.h"
+#include "Platform/Memory/MacMemory.h"
 #include "Platform/PostScript/PSKit.h"
 #include "Platform/Processes/ChildProcess.h"
 #include "Platform/Quartz/QDCGContext.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
+#include "Platform/QuickDraw/QDPictures.h"
 #include "Platform/QuickDraw/QDPortPNG.h"
 #include "Platform/QuickDraw/QDPorts.h"
+#include "Platform/QuickDraw/QDRegions.h"
 #include "Support/FileBytes.h"
 #include "Support/TemporaryHome.h"
 
@@ -254,6 +257,46 @@ TEST_F(EPSDrawing, AMementoImportedInPreviewModeIsMeasuredWhenFirstDrawn) {
     EXPECT_EQ(EPSMemento::Measured(m), 1u);
     EXPECT_EQ(EPSMemento::PSBounds(m).right, 110);
     EXPECT_NE(Pixel(120, 50), kWhite) << "drawn at its first drawing";
+}
+
+TEST_F(EPSDrawing, ThePlacementsOutlineBecomesARegion) {
+    Placement placement;
+    BuildRectanglePlacement(&placement, Rect{20, 30, 70, 130}, 4096);
+    RgnHandle region = NewRgn();
+    SetGWorld(mWorld, nullptr);
+    thePort = mWorld;
+    ScreenDeviceFlags flags = {0, 0, 0, 32};
+    InitDrawDevice(kOffscreenDevice, &flags);
+    SEps::Placement2Rgn(placement, region);
+    FinisDrawDevice();
+    thePort = nullptr;
+    struct {
+        SInt16 x, y;
+        bool inside;
+    } points[] = {{32, 22, true},   {127, 67, true}, {80, 45, true}, {28, 45, false},
+                  {132, 45, false}, {80, 18, false}, {80, 72, false}};
+    for (const auto& p : points)
+        EXPECT_EQ(PtInRgn(Point{p.y, p.x}, region) != 0, p.inside) << p.x << "," << p.y;
+    DisposeRgn(region);
+}
+
+TEST_F(EPSDrawing, ATextRunsUnderTheErrorGuardAndAPictureIsLeftOpen) {
+    EXPECT_EQ(SendPSI("1 2 add pop"), 0);
+    Typegraphic record{};
+    BuildRectanglePlacement(&record.placement, Rect{20, 60, 140, 180}, 4096);
+    ASSERT_EQ(Draw("boxed.eps", record), 0);
+    const fs::path path = mHome.Root() / "boxed.eps";
+    SEps eps(static_cast<char*>(record.graphicData), 100, nullptr, &record);
+    SetGWorld(mWorld, nullptr);
+    std::string text = "(" + path.string() + ") run";
+    Handle h = NewHandle(Size(text.size()));
+    std::memcpy(*h, text.data(), text.size());
+    const Rect frame{0, 0, 50, 50};
+    PicHandle picture = eps.GeneratePict(frame, h, nullptr);
+    EXPECT_NE(picture, nullptr);
+    ClosePicture();
+    if (picture != nullptr) KillPicture(picture);
+    DisposeHandle(h);
 }
 
 TEST_F(EPSDrawing, APictureThatDrawsNothingLeavesItsPlacement) {

@@ -7,6 +7,7 @@
 #include "Drawlib/v_typefunctions.h"
 #include "Drawlib/v_typegraphic.h"
 #include "GUI/MacVantrel/psi_driver.h"
+#include "GUI/Printing/SPrintRegistry.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
@@ -234,6 +235,33 @@ TEST_F(EPSFiles, VerifiesAFileByItsName) {
         << "without looking at the file";
     fs::remove(mHome.Root() / "boxed.eps");
     EXPECT_EQ(SEps::VerifyFile(name, nullptr, file, 0, 200), 12);
+}
+
+TEST(EPSPictPreview, IsUsedOnlyWhenSwitchedOnForAnUprightPlacementOnTheScreen) {
+    struct {
+        const char* name;
+        unsigned char switched;
+        bool printing;
+        UInt16 angle;
+        UInt16 skew;
+        bool able, done;
+    } cases[] = {
+        {"off", 0, false, 0, 0, true, false},         {"on", 1, false, 0, 0, true, true},
+        {"turned", 1, false, 16384, 0, false, false}, {"skewed", 1, false, 0, 300, false, false},
+        {"printing", 1, true, 0, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SEps::sPICTPreview = c.switched;
+        SPrintRegistry::SetPrinting(c.printing);
+        Typegraphic record{};
+        record.placement.baselineAngle = c.angle;
+        record.placement.skew = c.skew;
+        EXPECT_EQ(SEps::AbleToPictPreview(&record), c.able) << c.name;
+        EXPECT_EQ(SEps::DoPictPreview(&record), c.done) << c.name;
+        EXPECT_EQ(SEps::DoPictPreview(nullptr), c.switched != 0 && !c.printing) << c.name;
+    }
+    SEps::sPICTPreview = 0;
+    SPrintRegistry::SetPrinting(false);
 }
 
 TEST_F(EPSFiles, StartUpInstallsTheEPSDrawer) {
