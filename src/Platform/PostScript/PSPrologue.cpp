@@ -167,6 +167,12 @@ end
 /xshow { //BMkit begin /Step { NA I get 0 } def XS end } bind def
 /yshow { //BMkit begin /Step { 0 NA I get } def XS end } bind def
 /xyshow { //BMkit begin /Step { NA I 2 mul get NA I 2 mul 1 add get } def XS end } bind def
+/glyphshow { //BMkit begin dup type /nametype eq currentfont /FontType get 0 ne and
+  { /GN exch def currentfont /GF exch def
+    GF dup length 1 add dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall
+    /Encoding [ GN 255 { /.notdef } repeat ] def currentdict end
+    /BMGlyphFont exch definefont setfont (\000) G1 GF setfont }
+  { systemdict /glyphshow get exec } ifelse end } bind def
 /kshow { //BMkit begin /S exch def /KP exch def
   0 1 S length 1 sub { dup S exch get Ch G1 dup S length 1 sub lt
     { dup S exch get exch 1 add S exch get KP } { pop } ifelse } for end } bind def

@@ -295,6 +295,7 @@ TEST_F(PSKitTest, TheShowFamilyPaintsWhereGhostscriptWould) {
         "(HIH) [40 5 5 30 0 0] xyshow",
         "(HIH) [10 20 30] yshow",
         "{ pop pop 10 0 rmoveto } (HIH) kshow",
+        "/H glyphshow /I glyphshow (H) show",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
