@@ -203,6 +203,13 @@ SInt32 ImageStart(const PSDVIMGSTR* image) {
 
 // Writes the next row of the image; rows past the image and samples past its width are dropped,
 // so nothing is written outside the world.
+// A 32-bit pixel as the worlds hold them: one word, alpha (or 0) in its top byte, then red,
+// green and blue, in the host's byte order.
+void StorePixel(UInt8* pixel, UInt8 alpha, UInt8 red, UInt8 green, UInt8 blue) {
+    const UInt32 value = (UInt32(alpha) << 24) | (UInt32(red) << 16) | (UInt32(green) << 8) | blue;
+    std::memcpy(pixel, &value, sizeof value);
+}
+
 void ImageRow(const PSDVIMGROW* row) {
     if (gImage == nullptr || row == nullptr || row->samples == nullptr) return;
     if (mRowNum >= gImageBounds.bottom) return;
@@ -221,8 +228,9 @@ void ImageRow(const PSDVIMGROW* row) {
                 coverage[i] = row->samples[2 * i];
                 start[i] = row->samples[2 * i + 1];
             } else {
-                coverage[i] = row->samples[4 * i];
-                std::memcpy(start + 4 * i, row->samples + 4 * i, 4);
+                const UInt8* sample = row->samples + 4 * i;
+                coverage[i] = sample[0];
+                StorePixel(start + 4 * i, sample[0], sample[1], sample[2], sample[3]);
             }
         }
         UnlockPixels(pixels);
@@ -233,11 +241,8 @@ void ImageRow(const PSDVIMGROW* row) {
         if (indexed) {
             start[i] = row->samples[2 * i + 1];
         } else {
-            UInt8* pixel = start + 4 * i;
-            pixel[0] = 0;
-            pixel[1] = row->samples[3 * i];
-            pixel[2] = row->samples[3 * i + 1];
-            pixel[3] = row->samples[3 * i + 2];
+            const UInt8* sample = row->samples + 3 * i;
+            StorePixel(start + 4 * i, 0, sample[0], sample[1], sample[2]);
         }
     }
     UnlockPixels(pixels);

@@ -179,6 +179,7 @@ TEST_F(EPSDrawing, DrawsEachFixtureAsGhostscriptRendersIt) {
         {"boxed.eps", 0, 0},    {"boxed.eps", 16384, 0}, {"boxed.eps", DegreesToAngle(30), 0},
         {"boxed.eps", 0, 4000}, {"ring.eps", 0, 0},      {"ring.eps", DegreesToAngle(30), 0},
         {"atend.eps", 0, 0},    {"text.eps", 0, 0},      {"unboxed.eps", DegreesToAngle(30), 4000},
+        {"image.eps", 0, 0},    {"image.eps", 16384, 0}, {"image.eps", DegreesToAngle(30), 0},
     };
     for (const auto& c : cases) {
         const std::string name = std::string(c.fixture) + " at " + std::to_string(c.angle) +
