@@ -257,7 +257,9 @@ bool SEps::DoPictPreview(Typegraphic* record) {
 
 void SEps::GetBoundsDependingOnSkew(SInt16 skew, Typegraphic* record, const char* path, SEps& eps,
                                     MRect& psBounds, MRect& observedBounds) {
-    if (skew == 0) {
+    // Without a whole memento to copy there is nothing to shear: the object's own bounds.
+    if (skew == 0 || record == nullptr ||
+        !EPSMemento::Usable(record->graphicData, record->graphicSize)) {
         psBounds = eps.GetPSBounds();
         observedBounds = eps.GetObservedBounds();
         return;
