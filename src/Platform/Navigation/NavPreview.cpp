@@ -47,7 +47,8 @@ void OnUpdatePreview(GtkFileChooser* chooser, gpointer data) {
     cairo_destroy(cr);
     cairo_surface_flush(area->surface);
 
-    // The area counts as showing while the program draws into it.
+    // The area counts as showing while the program draws into it; afterwards it is shown or
+    // hidden by what the program drew.
     gtk_file_chooser_set_preview_widget_active(chooser, TRUE);
     CGrafPtr savedPort = nullptr;
     GDHandle savedDevice = nullptr;
@@ -84,6 +85,9 @@ void NavDialogs::InstallPreview(NavDialogRef dialog) {
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog->dialog);
     gtk_file_chooser_set_preview_widget(chooser, widget);
     gtk_file_chooser_set_use_preview_label(chooser, FALSE);
+    // Nothing shows until the program has drawn a preview: an empty area shown from the start
+    // kept the dialog from ever settling on the display.
+    gtk_file_chooser_set_preview_widget_active(chooser, FALSE);
     dialog->preview = widget;
     g_signal_connect(chooser, "update-preview", G_CALLBACK(OnUpdatePreview), dialog);
 }
