@@ -128,6 +128,13 @@ bool IsWidgetWindow(GdkWindow* window) {
            g_object_get_data(G_OBJECT(widget), kWidgetWindowKey) != nullptr;
 }
 
+// Whether a menu bar or menu of the program holds GTK's grab, as it does while the user walks
+// it with the keys.
+bool MenuHasTheKeys() {
+    GtkWidget* grab = gtk_grab_get_current();
+    return grab != nullptr && GTK_IS_MENU_SHELL(grab);
+}
+
 void HandleGdkEvent(GdkEvent* event, gpointer) {
     GdkWindow* window = event->any.window;
     if (event->type == GDK_DESTROY) {
@@ -161,6 +168,10 @@ void HandleGdkEvent(GdkEvent* event, gpointer) {
                 EventsSetModifiers(press ? EventModifiers(held | modifier)
                                          : EventModifiers(held & ~modifier));
                 QDSetKeyDown(entry->keyCode, press);
+            } else if (MenuHasTheKeys()) {
+                // The keys that walk an open menu bar (after F10) are the bar's alone: the
+                // program would take the arrows for its own and move what is selected.
+                EventsSetModifiers(held);
             } else if (EventsInputMethod::Filter(event->key)) {
                 // A dead key or part of a composed character: what it made is queued.
                 EventsSetModifiers(held);

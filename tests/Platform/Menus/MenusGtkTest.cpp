@@ -300,6 +300,31 @@ TEST_F(MenusGtkTest, AChoiceInTheMenuBarReachesTheProgramAsMenuIdAndItem) {
     EXPECT_EQ(MenuSelect({0, 0}), 0);
 }
 
+// While the menu bar holds the keys (after F10) the arrows that walk it reach the bar alone,
+// never the program as key-downs; once it lets go, keys reach the program again.
+TEST_F(MenusGtkTest, KeysThatWalkTheOpenMenuBarDoNotReachTheProgram) {
+    ASSERT_TRUE(DisplayTestSupport::WaitShown(mWindow));
+    ASSERT_TRUE(
+        DisplayTestSupport::PumpUntil([&] { return gtk_widget_get_allocated_height(Bar()) > 1; }));
+    GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(Bar()));
+    SendKey(window, GDK_KEY_F10);
+    ASSERT_TRUE(DisplayTestSupport::PumpUntil([] {
+        GtkWidget* grab = gtk_grab_get_current();
+        return grab != nullptr && GTK_IS_MENU_SHELL(grab);
+    }));
+    FlushEvents(everyEvent, 0);
+    SendKey(window, GDK_KEY_Right);
+    PumpFor(10);
+    EventRecord e;
+    EXPECT_FALSE(GetNextEvent(keyDownMask, &e)) << "the arrow walked the bar only";
+    SendKey(window, GDK_KEY_Escape);
+    ASSERT_TRUE(DisplayTestSupport::PumpUntil([] { return gtk_grab_get_current() == nullptr; }));
+    FlushEvents(everyEvent, 0);
+    SendKey(window, GDK_KEY_Right);
+    PumpFor(10);
+    EXPECT_TRUE(GetNextEvent(keyDownMask, &e));
+}
+
 // The system's Help menu shows last in the window's bar; its own item opens the help book's
 // title page and queues nothing for the program.
 TEST_F(MenusGtkTest, TheHelpMenuShowsLastAndItsItemOpensTheBook) {
