@@ -4,7 +4,7 @@
 #include "GUI/EditCommands/Actions/SEditGraphicAction.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SBrowseShapesDialog.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SGraphicsDialog.h"
-#include "GUI/InsertCommands/MessageDialog/SMessageDialog.h"
+#include "GUI/InsertCommands/MessageDialog/ProjectMessageDialog.h"
 #include "GUI/ObjectCommands/CustomizeActions/SCustomizeAction.h"
 #include "GUI/ObjectCommands/CustomizeDialog/SCustomizeDialog.h"
 #include "GUI/Serialization/SDuplicateSite.h"
@@ -114,16 +114,7 @@ void SEditSelectionCommandAttachment::EditText(SSite& selected) {
     SQuilloryPane& pane = *GetPane();
     SQuilloryModel& model = *pane.Model();
     HORef<SSite> copy = new SDuplicateSite(selected, false);
-    HORef<SPanel> panel = model.Panel();
-    const LabelSpecFormat* sheet = panel != nullptr ? &panel->LabelSpec() : nullptr;
-    const SModelType* type = model.GetDocType();
-    {
-        SMessageDialog dialog(
-            SMessageDialog::kLayoutID, &pane, copy, model.GetProfile(), model.CustomColors(),
-            model.CustomClass(), *model.MergeInfo(), model.GetCurrentLabel(), model.GetLabelCount(),
-            SMessageDialog::pane_TextTab, type != nullptr && type->UsesLabelInfo() ? 1 : 0, sheet);
-        if (!dialog.Run()) return;
-    }
+    if (!MakeProjectMessageDialog(pane, copy)->Run()) return;
     PostIfChanged(pane, std::make_unique<SCustomizeMessageAction>(
                             GetResID(), &pane, *copy, model.CustomColors(), model.CustomClass(),
                             copy->GradientStyle(), &copy->GetGradientData()));

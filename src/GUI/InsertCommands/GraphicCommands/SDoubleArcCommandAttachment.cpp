@@ -2,7 +2,7 @@
 
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/InsertCommands/GraphicCommands/SInsertDoubleArcAction.h"
-#include "GUI/InsertCommands/MessageDialog/SMessageDialog.h"
+#include "GUI/InsertCommands/MessageDialog/ProjectMessageDialog.h"
 #include "GUI/Serialization/SDuplicateSite.h"
 #include "GUI/Sites/SModelType.h"
 #include "GUI/Sites/SPanel.h"
@@ -54,19 +54,12 @@ void SDoubleArcCommandAttachment::ExecuteCommand(SInt32) {
         new SSite(kTextSite, 0, pivot, UInt16(width), UInt16(height), 0, model->GetCurrentFont());
     HORef<SSite> copy = new SDuplicateSite(*site, false);
     model->CustomClass() = kCannedClass;
-    HORef<SPanel> panel = model->Panel();
-    const LabelSpecFormat* sheet = panel != nullptr ? &panel->LabelSpec() : nullptr;
-    const SModelType* type = model->GetDocType();
     UInt16 label = 0;
     {
-        SMessageDialog dialog(SMessageDialog::kLayoutID, pane, copy, model->GetProfile(),
-                              model->CustomColors(), model->CustomClass(), *model->MergeInfo(),
-                              model->GetCurrentLabel(), model->GetLabelCount(),
-                              SMessageDialog::pane_TextTab,
-                              type != nullptr && type->UsesLabelInfo() ? 1 : 0, sheet);
-        if (!dialog.Run()) return;
-        label = dialog.GetCurrentLabel();
-        CarryEdits(*site, dialog, *copy, *model);
+        const std::unique_ptr<SMessageDialog> dialog = MakeProjectMessageDialog(*pane, copy);
+        if (!dialog->Run()) return;
+        label = dialog->GetCurrentLabel();
+        CarryEdits(*site, *dialog, *copy, *model);
     }
     std::unique_ptr<SEditSitesAction> action =
         MakeAction(site, SEditLayoutAction::kInvalidateAddedOrRemoved);
