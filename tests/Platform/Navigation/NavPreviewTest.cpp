@@ -99,7 +99,11 @@ TEST(NavPreview, TheAreaShowsWhatTheCallbackDrewAndHidesWhenItDrewNothing) {
         if (message == kNavCBStart) gtk_file_chooser_select_filename(chooser, drawn.c_str());
         if (message != kNavCBEvent) return;
         const std::string last = previewer.asked.empty() ? "" : previewer.asked.back();
-        if (!seen.drawnShown && last == drawn) {
+        // The area shown for the first time is read once the chooser has laid it out.
+        const bool laidOut =
+            dialog->preview != nullptr &&
+            gtk_widget_get_allocated_width(dialog->preview) >= NavDialogs::kPreviewWidth;
+        if (!seen.drawnShown && last == drawn && laidOut) {
             seen.drawnShown = PreviewShowing(dialog);
             seen.inside = PixelAt(dialog, 10, 10);
             seen.outside = PixelAt(dialog, 40, 40);
