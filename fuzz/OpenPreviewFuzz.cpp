@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     file.GetFinderInfo(info);
     FUZZ_CHECK(info.fdType == type.GetFileType(), "the preview changed the file type");
-    FUZZ_CHECK(info.fdCreator == (read ? kSignature : SNavChooseFileDialog::kOldCreator),
+    FUZZ_CHECK(info.fdCreator == (read ? SNavChooseFileDialog::kPreviewedCreator
+                                       : SNavChooseFileDialog::kOldCreator),
                "the creator does not follow the read");
     return 0;
 }
