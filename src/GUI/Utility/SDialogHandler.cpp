@@ -114,6 +114,14 @@ void SDialogHandler::RestorePosition(Boolean show) {
     if (show && GetDialog() != nullptr) GetDialog()->Show();
 }
 
+Boolean SDialogHandler::RunUntil(MessageT okMessage) {
+    for (;;) {
+        const MessageT message = DoDialog();
+        if (message == okMessage) return true;
+        if (message == msg_Cancel || message == cmd_Close) return false;
+    }
+}
+
 void SDialogHandler::InstallMouseWheelSupport() {
     LWindow* window = GetDialog();
     if (window == nullptr) {

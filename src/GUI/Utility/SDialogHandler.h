@@ -38,6 +38,9 @@ public:
 
     // Puts the window at its saved position; shows it when show is true.
     void RestorePosition(Boolean show);
+    // Runs the dialog until it answers the OK message (true), or Cancel or the close box
+    // (false); every other message is left to the dialog's own handling.
+    Boolean RunUntil(MessageT okMessage);
     // Gives the window mouse-wheel scrolling: the wheel scrolls the view under the pointer. A
     // dialog without a window is logged.
     void InstallMouseWheelSupport();

@@ -14,11 +14,7 @@ SCalendarDateDialog::SCalendarDateDialog(LCommander* super, SInt32 month, SInt32
 
 Boolean SCalendarDateDialog::Run() {
     RestorePosition(true);
-    for (;;) {
-        const MessageT message = DoDialog();
-        if (message == msg_CalendarDateOK) return true;
-        if (message == msg_Cancel || message == cmd_Close) return false;
-    }
+    return RunUntil(msg_CalendarDateOK);
 }
 
 SInt32 SCalendarDateDialog::GetMonth() const {

@@ -79,17 +79,7 @@ SDateTimeDialog::SDateTimeDialog(LCommander* commander)
 SDateTimeDialog::~SDateTimeDialog() = default;
 
 Boolean SDateTimeDialog::Run() {
-    for (;;) {
-        switch (DoDialog()) {
-        case msg_DateTimeFormatOK:
-            return true;
-        case msg_Cancel:
-        case cmd_Close:
-            return false;
-        default:
-            break;
-        }
-    }
+    return RunUntil(msg_DateTimeFormatOK);
 }
 
 std::string SDateTimeDialog::FormatText(size_t index, UInt32 dateTime) {

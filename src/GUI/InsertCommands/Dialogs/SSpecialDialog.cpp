@@ -40,17 +40,7 @@ SSpecialDialog::SSpecialDialog(LCommander* commander)
 SSpecialDialog::~SSpecialDialog() = default;
 
 Boolean SSpecialDialog::Run() {
-    for (;;) {
-        switch (DoDialog()) {
-        case msg_SpecialOK:
-            return true;
-        case msg_Cancel:
-        case cmd_Close:
-            return false;
-        default:
-            break;
-        }
-    }
+    return RunUntil(msg_SpecialOK);
 }
 
 void SSpecialDialog::GetText(unsigned char* text) const {
