@@ -1,8 +1,9 @@
 # The application's menu bar, in the classic layout: About in the application menu, Quit in
 # the File menu and Preferences in the Edit menu, as ordinary items; the View (131) and Arrange
-# (132) menus follow the Edit menu, whose Select Special submenu is menu 149. The Window menu
-# gets "Color Palette" as its third item at start-up.
-'MBAR' 128 { 128 129 130 131 133 132 144 145 }
+# (132) menus follow the Edit menu, whose Select Special submenu is menu 149, and the Object
+# menu (134) follows the Arrange menu. The Window menu gets "Color Palette" as its third item
+# at start-up.
+'MBAR' 128 { 128 129 130 131 133 132 134 144 145 }
 'MENU' 128 { title "Brindlemark" item "About Brindlemark…" }
 'Mcmd' 128 { $"0001 0000 0001" }
 'MENU' 129 {

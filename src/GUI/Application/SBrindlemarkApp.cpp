@@ -92,6 +92,9 @@ constexpr int kFontsFailedStatus = 3;
 constexpr ResIDT kWindowMenuID = 145;
 constexpr ResIDT kRecentMenuID = 148;
 constexpr ResIDT kSelectSpecialMenuID = 149;
+constexpr ResIDT kEffectMenuID = 142;
+constexpr ResIDT kShapeMenuID = 143;
+constexpr ResIDT kAlignMenuID = 146;
 constexpr ResIDT kHelpItemsMenuID = 1139;
 constexpr ResIDT kWebAddressesID = 1311;
 constexpr SInt16 kHelpWebAddressIndex = 3;
@@ -307,6 +310,9 @@ void SBrindlemarkApp::MakeMenuBar() {
     auto* menuBar = new LMenuBar(kMenuBarID);
     menuBar->InstallMenu(new LMenu(kRecentMenuID), hierMenu);
     menuBar->InstallMenu(new LMenu(kSelectSpecialMenuID), hierMenu);
+    // The Object menu's submenus: Effect, Shape and Align Text.
+    for (ResIDT submenu : {kEffectMenuID, kShapeMenuID, kAlignMenuID})
+        menuBar->InstallMenu(new LMenu(submenu), hierMenu);
     InstallScriptsMenu(*menuBar, *this, mAppFile);
     AppendErrorLogMenu(*menuBar, this);
 
