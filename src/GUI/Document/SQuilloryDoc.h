@@ -151,6 +151,10 @@ public:
     // refused with opWrErr, a failure leaves the document modified.
     void DoSave() override;
     virtual void DoSaveInSpec(const FSSpec& file);
+    // The file part of DoSaveInSpec alone: the project, its profile and its merge settings
+    // written into the file (a copy), while the document keeps its own file, title, zoom and
+    // modified state and the recent documents stay as they are.
+    void WriteCopy(const FSSpec& file);
     // Reads the file into a new model and puts it in place only when the whole file was read:
     // a failure leaves the document as it was.
     void DoRevert() override;

@@ -46,6 +46,15 @@ void SQuilloryDoc::DoSave() {
 }
 
 void SQuilloryDoc::DoSaveInSpec(const FSSpec& file) {
+    WriteCopy(file);
+    const MFileSpec spec(file);
+    SSavedRecentDocMenu::SaveFile(spec);
+    LoadProfile();
+    ZoomToFitForOverlay();
+    mPane->SetDirty(false);
+}
+
+void SQuilloryDoc::WriteCopy(const FSSpec& file) {
     const MFileSpec spec(file);
     if (MFileSpec::IsReadOnly(&spec)) LException::Throw(opWrErr);
     Registry().PutDocument(spec, *mPane->Model());
@@ -59,10 +68,6 @@ void SQuilloryDoc::DoSaveInSpec(const FSSpec& file) {
     } catch (const LException& e) {
         CReportError::ReportError(kLogSource, __LINE__, UInt32(e.GetErrorCode()));
     }
-    SSavedRecentDocMenu::SaveFile(spec);
-    LoadProfile();
-    ZoomToFitForOverlay();
-    mPane->SetDirty(false);
 }
 
 void SQuilloryDoc::StoreThumbnail(const FSSpec&, SInt16) {}

@@ -59,19 +59,32 @@ OSErr UnregisterComponent(Component component) {
     return noErr;
 }
 
+namespace {
+
+ComponentInstance Open(const std::shared_ptr<ComponentRecord>& component) {
+    auto* instance = new ComponentInstanceRecord{component};
+    OpenInstances().push_back(instance);
+    ComponentParameters open{kComponentOpenSelect, nullptr};
+    if (component->routine(&open, instance) == noErr) return instance;
+    OpenInstances().pop_back();
+    delete instance;
+    return nullptr;
+}
+
+} // namespace
+
+ComponentInstance OpenComponent(Component component) {
+    for (const auto& registered : Registered())
+        if (registered.get() == component) return Open(registered);
+    return nullptr;
+}
+
 ComponentInstance OpenDefaultComponent(OSType componentType, OSType componentSubType) {
     for (const auto& component : Registered()) {
         const ComponentDescription& d = component->description;
-        if (!Matches(componentType, d.componentType) ||
-            !Matches(componentSubType, d.componentSubType))
-            continue;
-        auto* instance = new ComponentInstanceRecord{component};
-        OpenInstances().push_back(instance);
-        ComponentParameters open{kComponentOpenSelect, nullptr};
-        if (component->routine(&open, instance) == noErr) return instance;
-        OpenInstances().pop_back();
-        delete instance;
-        return nullptr;
+        if (Matches(componentType, d.componentType) &&
+            Matches(componentSubType, d.componentSubType))
+            return Open(component);
     }
     return nullptr;
 }

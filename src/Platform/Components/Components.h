@@ -50,6 +50,9 @@ Component RegisterComponent(const ComponentDescription* description, ComponentRo
 // open keep working until they are closed.
 OSErr UnregisterComponent(Component component);
 
+// An instance of the registered component; null when it is not registered (or no longer) or
+// its open call fails.
+ComponentInstance OpenComponent(Component component);
 // An instance of the first registered component of the type and subtype (any manufacturer);
 // null when none is registered or its open call fails.
 ComponentInstance OpenDefaultComponent(OSType componentType, OSType componentSubType);

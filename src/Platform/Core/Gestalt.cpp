@@ -6,6 +6,7 @@ namespace {
 
 SInt32 sColorMatchingVersion = gestaltColorSync25;
 bool sDragImages = true;
+bool sComponentManager = true;
 
 } // namespace
 
@@ -15,6 +16,10 @@ void GestaltTesting::SetColorMatchingVersion(SInt32 version) {
 
 void GestaltTesting::SetDragImageSupport(bool supported) {
     sDragImages = supported;
+}
+
+void GestaltTesting::SetComponentManagerPresent(bool present) {
+    sComponentManager = present;
 }
 
 OSErr Gestalt(OSType selector, SInt32* response) {
@@ -32,6 +37,10 @@ OSErr Gestalt(OSType selector, SInt32* response) {
     case gestaltDragMgrAttr:
         *response =
             (1 << gestaltDragMgrPresent) | (sDragImages ? 1 << gestaltDragMgrHasImageSupport : 0);
+        return noErr;
+    case gestaltComponentMgr:
+        if (!sComponentManager) return gestaltUndefSelectorErr;
+        *response = gestaltComponentMgrVersion;
         return noErr;
     case gestaltAppleScriptAttr:
         *response = 0;

@@ -32,11 +32,17 @@ constexpr OSType gestaltDragMgrAttr = FourCC("drag");
 constexpr SInt32 gestaltDragMgrPresent = 0;
 constexpr SInt32 gestaltDragMgrHasImageSupport = 3;
 
+// The Component Manager's version: present, for the components the program registers.
+constexpr OSType gestaltComponentMgr = FourCC("cpnt");
+constexpr SInt32 gestaltComponentMgrVersion = 3;
+
 namespace GestaltTesting {
 // The version 'cmtc' answers from now on (0: no colour management).
 void SetColorMatchingVersion(SInt32 version);
 // Whether 'drag' answers the image bit from now on (it does at the start).
 void SetDragImageSupport(bool supported);
+// Whether 'cpnt' answers the Component Manager present from now on (it does at the start).
+void SetComponentManagerPresent(bool present);
 } // namespace GestaltTesting
 
 // The answer to the selector; gestaltUndefSelectorErr (response untouched) for one the layer

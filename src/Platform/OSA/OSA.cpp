@@ -28,3 +28,15 @@ OSAError OSADispose(ComponentInstance scriptingComponent, OSAID scriptID) {
     OSADisposeArguments arguments{scriptID};
     return CallComponent(scriptingComponent, kOSASelectDispose, &arguments);
 }
+
+OSAError OSALoad(ComponentInstance scriptingComponent, const AEDesc* scriptData, SInt32 modeFlags,
+                 OSAID* resultingScriptID) {
+    OSALoadArguments arguments{scriptData, modeFlags, resultingScriptID};
+    return CallComponent(scriptingComponent, kOSASelectLoad, &arguments);
+}
+
+OSAError OSADoEvent(ComponentInstance scriptingComponent, const AppleEvent* theAppleEvent,
+                    OSAID contextID, SInt32 modeFlags, AppleEvent* reply) {
+    OSADoEventArguments arguments{theAppleEvent, contextID, modeFlags, reply};
+    return CallComponent(scriptingComponent, kOSASelectDoEvent, &arguments);
+}

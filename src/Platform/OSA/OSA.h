@@ -14,6 +14,10 @@ using OSAError = ComponentResult;
 inline constexpr OSType kOSAComponentType = FourCC("osa ");
 inline constexpr OSType kAppleScriptSubtype = FourCC("ascr");
 inline constexpr OSType kOSAErrorMessage = FourCC("errs");
+inline constexpr OSType kOSAErrorNumber = FourCC("errn");
+// The type of a compiled script's data, and the component that loads it.
+inline constexpr DescType typeOSAGenericStorage = FourCC("scpt");
+inline constexpr OSType kOSAGenericScriptingComponentSubtype = FourCC("scpt");
 
 enum : OSAID {
     kOSANullScript = 0,
@@ -21,6 +25,9 @@ enum : OSAID {
 
 enum : SInt32 {
     kOSAModeNull = 0,
+    kOSAModeNeverInteract = 0x10,
+    kOSAModeCanInteract = 0x20,
+    kOSAModeAlwaysInteract = 0x30,
 };
 
 enum : OSAError {
@@ -33,6 +40,8 @@ enum : SInt16 {
     kOSASelectDisplay = 3,
     kOSASelectScriptError = 4,
     kOSASelectDispose = 5,
+    kOSASelectLoad = 6,
+    kOSASelectDoEvent = 7,
 };
 
 struct OSACompileArguments {
@@ -65,6 +74,19 @@ struct OSADisposeArguments {
     OSAID scriptID;
 };
 
+struct OSALoadArguments {
+    const AEDesc* scriptData;
+    SInt32 modeFlags;
+    OSAID* resultingScriptID;
+};
+
+struct OSADoEventArguments {
+    const AppleEvent* theAppleEvent;
+    OSAID contextID;
+    SInt32 modeFlags;
+    AppleEvent* reply;
+};
+
 OSAError OSACompile(ComponentInstance scriptingComponent, const AEDesc* sourceData,
                     SInt32 modeFlags, OSAID* previousAndResultingScriptID);
 OSAError OSAExecute(ComponentInstance scriptingComponent, OSAID compiledScriptID, OSAID contextID,
@@ -74,3 +96,9 @@ OSAError OSADisplay(ComponentInstance scriptingComponent, OSAID scriptValueID, D
 OSAError OSAScriptError(ComponentInstance scriptingComponent, OSType selector, DescType desiredType,
                         AEDesc* resultingErrorDescription);
 OSAError OSADispose(ComponentInstance scriptingComponent, OSAID scriptID);
+// Makes a script of compiled script data.
+OSAError OSALoad(ComponentInstance scriptingComponent, const AEDesc* scriptData, SInt32 modeFlags,
+                 OSAID* resultingScriptID);
+// Hands the event to the script (its context), whose handler answers into the reply.
+OSAError OSADoEvent(ComponentInstance scriptingComponent, const AppleEvent* theAppleEvent,
+                    OSAID contextID, SInt32 modeFlags, AppleEvent* reply);

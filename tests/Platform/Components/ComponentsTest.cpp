@@ -53,6 +53,17 @@ TEST(Components, ARefusedOpenGivesNoInstance) {
     EXPECT_EQ(UnregisterComponent(component), noErr);
 }
 
+TEST(Components, OpenByRecordOnlyWhileRegistered) {
+    const ComponentDescription description{FourCC("osa "), FourCC("scpt"), 0, 0, 0};
+    Component component = RegisterComponent(&description, &Routine, 0, nullptr, nullptr, nullptr);
+    ComponentInstance instance = OpenComponent(component);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(CloseComponent(instance), noErr);
+    EXPECT_EQ(UnregisterComponent(component), noErr);
+    EXPECT_EQ(OpenComponent(component), nullptr);
+    EXPECT_EQ(OpenComponent(nullptr), nullptr);
+}
+
 TEST(Components, CallsOnInstancesNotOpenAreRefused) {
     EXPECT_EQ(CloseComponent(nullptr), badComponentInstance);
     EXPECT_EQ(CallComponent(nullptr, 7, nullptr), badComponentInstance);

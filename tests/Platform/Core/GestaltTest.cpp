@@ -17,6 +17,7 @@ TEST(Gestalt, AnswersTheSelectorsItKnowsAndLeavesTheResponseForOthers) {
         {"the Menu Manager", gestaltMenuMgrAttr, noErr,
          gestaltMenuMgrPresent | gestaltMenuMgrEnableCalls},
         {"AppleScript absent", gestaltAppleScriptAttr, noErr, 0},
+        {"the Component Manager", gestaltComponentMgr, noErr, gestaltComponentMgrVersion},
         {"drags with images", gestaltDragMgrAttr, noErr,
          (1 << gestaltDragMgrPresent) | (1 << gestaltDragMgrHasImageSupport)},
         {"no Finder", gestaltFinderAttr, gestaltUndefSelectorErr, -7},
@@ -36,6 +37,14 @@ TEST(Gestalt, DragsLoseTheImageBitButStayPresentWhenImagesAreTurnedOff) {
     EXPECT_EQ(Gestalt(gestaltDragMgrAttr, &response), noErr);
     GestaltTesting::SetDragImageSupport(true);
     EXPECT_EQ(response, 1 << gestaltDragMgrPresent);
+}
+
+TEST(Gestalt, TheComponentManagerIsUnknownWhenTurnedOff) {
+    GestaltTesting::SetComponentManagerPresent(false);
+    SInt32 response = -7;
+    EXPECT_EQ(Gestalt(gestaltComponentMgr, &response), gestaltUndefSelectorErr);
+    GestaltTesting::SetComponentManagerPresent(true);
+    EXPECT_EQ(response, -7);
 }
 
 } // namespace
