@@ -24,6 +24,7 @@
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
+#include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/FileCommands/SAboutCommand/SAboutCommandAttachment.h"
 #include "GUI/FileCommands/SAboutCommand/SVisitURLCommandAttachment.h"
@@ -193,6 +194,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     SApplicationBundle::InstallSource([] { return static_cast<CFBundleRef>(mCocoaBundleRef); });
     // The font registry finds the fonts in the data folder.
     SFontRegistry::SetDataFolderSource([]() -> const MFileSpec* { return sDataFolder; });
+    // and Publish as HTML its templates.
+    SPublishHTMLAttachment::SetDataFolderSource([]() -> const MFileSpec* { return sDataFolder; });
     SFontRegistry::SetQuitAtOnce(QuitForFonts);
     // The preferences object reaches the start-up flag here.
     SPreferencesModelObject::InstallNewOnStartup([] { return sNewOnStartup; },
@@ -257,6 +260,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     SetFailureReporter(nullptr);
     SApplicationBundle::InstallSource(nullptr);
     SFontRegistry::SetDataFolderSource(nullptr);
+    SPublishHTMLAttachment::SetDataFolderSource(nullptr);
     SFontRegistry::SetQuitAtOnce(nullptr);
     SPreferencesModelObject::InstallNewOnStartup(nullptr, nullptr);
     SQuilloryDoc::InstallCommandTable(nullptr);

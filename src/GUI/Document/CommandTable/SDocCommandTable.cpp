@@ -24,6 +24,7 @@
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
+#include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
 #include "GUI/FontCommands/Commands/SFontCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SFontWidthCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SPointSizeCommandAttachment.h"
@@ -314,7 +315,8 @@ constexpr Row kRows[] = {
     {cmd_MailJPEG, "SMailCommandAttachment", D, {}, nullptr},
     {cmd_MailAttachment, "SMailCommandAttachment", D, {}, nullptr},
     {cmd_MailMenuCmd, "SMailCommandAttachment", D, {}, nullptr},
-    {cmd_PublishToHTML, "SPublishHTMLAttachment", D, {}, nullptr},
+    {cmd_PublishToHTML, "SPublishHTMLAttachment", D, {},
+     DocumentCommand<SPublishHTMLAttachment>},
     {cmd_InsertPlaylist, "SInsertPlaylistAttachment", D, {},
      DocumentCommand<SInsertPlaylistAttachment>},
     {cmd_Cut, "SCutCommandAttachment", D, {}, DocumentCommand<SCutCommandAttachment>},

@@ -1,0 +1,184 @@
+// Publish as HTML's program side without the wizard: the command's status over the project
+// types as the installed template folders and string list 1181 make it, the type check that
+// runs before the wizard, and the name of the folder the wizard is asked to make.
+
+#include "GUI/FileCommands/PublishHTML/PublishHTMLFiles.h"
+#include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
+
+#include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Resources/MacResources.h"
+#include "Platform/Text/IntlResources.h"
+
+#include "Support/CaseNames.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ArrangeTest;
+namespace fs = std::filesystem;
+
+const SModelType* const kTypes[] = {&sSign,     &sCertificate, &sGreetingCard, &sPostcard,
+                                    &sCalendar, &sEGreeting,   &sBanner};
+
+// Documents of the project types over a data folder of the test's; their templates folder
+// holds the folders the test makes.
+class PublishHTMLCommand : public ArrangeFixture {
+protected:
+    void SetUp() override {
+        ArrangeFixture::SetUp();
+        fs::create_directories(Data() / "HTML Templates");
+        sData = Folder(Data());
+        SPublishHTMLAttachment::SetDataFolderSource(
+            []() -> const MFileSpec* { return sData ? &*sData : nullptr; });
+    }
+    void TearDown() override {
+        SPublishHTMLAttachment::SetDataFolderSource(nullptr);
+        sData.reset();
+        ArrangeFixture::TearDown();
+    }
+
+    fs::path Data() const { return Work() / "Data"; }
+    void MakeTemplates(const char* folder) {
+        fs::create_directories(Data() / "HTML Templates" / folder / "Plain");
+    }
+    // A document of the type with the command attached.
+    SQuilloryDoc& Document(const SModelType& type) {
+        HORef<SQuilloryModel> model =
+            new SQuilloryModel(type.GetPanelType(0, 0), "Times", &type, 0);
+        mDoc = new SQuilloryDoc(&mApp, model, false, false);
+        mCommand = new SPublishHTMLAttachment(mDoc, 1180);
+        return *mDoc;
+    }
+    // Puts a string list 1181 over the application's, naming `folder` at every place.
+    void NameEveryType(const std::string& folder) {
+        const fs::path file = Work() / "Override.rsrc";
+        const MFileSpec spec = In(Work(), "Override.rsrc");
+        FSpCreateResFile(&spec, FourCC("????"), FourCC("rsrc"), smSystemScript);
+        ASSERT_NE(FSpOpenResFile(&spec, fsRdWrPerm), -1);
+        std::string bytes = {0, 17};
+        for (int i = 0; i < 17; ++i)
+            bytes += char(folder.size()) + folder;
+        Handle list = NewHandle(Size(bytes.size()));
+        std::memcpy(*list, bytes.data(), bytes.size());
+        AddResource(list, FourCC("STR#"), 1181, nullptr);
+    }
+
+    static inline std::optional<MFileSpec> sData;
+    SPublishHTMLAttachment* mCommand = nullptr;
+};
+
+struct StatusCase {
+    const char* name;
+    const SModelType* type;
+    const char* made; // the template folder made, or none
+    bool enabled;
+};
+
+class PublishHTMLStatus : public PublishHTMLCommand,
+                          public testing::WithParamInterface<StatusCase> {};
+
+TEST_P(PublishHTMLStatus, IsEnabledWhenTheTypesTemplateFolderIsInstalled) {
+    const StatusCase& c = GetParam();
+    if (c.made != nullptr) MakeTemplates(c.made);
+    Document(*c.type);
+    EXPECT_EQ(Enabled(1180), c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, PublishHTMLStatus,
+    testing::Values(
+        // The sign's name in list 1181 is empty: a folder of no name is no folder of its.
+        StatusCase{"a_type_without_a_folder_name", &sSign, "", false},
+        StatusCase{"a_type_whose_folder_is_missing", &sCertificate, "Greeting Cards", false},
+        StatusCase{"certificates", &sCertificate, "Certificates", true},
+        StatusCase{"greeting_cards", &sGreetingCard, "Greeting Cards", true},
+        StatusCase{"postcards", &sPostcard, "Postcards", true},
+        StatusCase{"calendars", &sCalendar, "Calendars", true},
+        StatusCase{"email_greetings", &sEGreeting, "Email Greetings", true}),
+    DescribedCaseName());
+
+TEST_F(PublishHTMLCommand, IsDisabledWithoutADataFolder) {
+    MakeTemplates("Certificates");
+    SPublishHTMLAttachment::SetDataFolderSource(nullptr);
+    Document(sCertificate);
+    EXPECT_FALSE(Enabled(1180));
+}
+
+// Only the five types that publish run on to the wizard (here: to the want of a bundle, after
+// the templates' path is made); another type whose folder the list names is enabled but stops
+// before.
+TEST_F(PublishHTMLCommand, ATypeOtherThanTheFiveFailsWhenRunEvenWithAFolderNamed) {
+    ASSERT_NO_FATAL_FAILURE(NameEveryType("Any"));
+    MakeTemplates("Any");
+    for (const SModelType* type : kTypes) {
+        SCOPED_TRACE(int(type - *kTypes));
+        SPublishHTMLAttachment::szPath[0] = '\0';
+        Document(*type);
+        EXPECT_TRUE(Enabled(1180));
+        mCommand->ExecuteCommand(0);
+        const char* folder = SPublishHTMLAttachment::TemplateFolderOfType(mDoc->GetFileType());
+        EXPECT_EQ(std::string(SPublishHTMLAttachment::szPath),
+                  folder != nullptr ? (Data() / "HTML Templates" / folder).string()
+                                    : std::string());
+        EXPECT_EQ(g_pTemplateSpec, nullptr);
+        EXPECT_EQ(g_pDestinationSpec, nullptr);
+        CloseAll();
+    }
+}
+
+// A templates path longer than the buffer fails the command; it is never cut.
+TEST_F(PublishHTMLCommand, ATemplatesPathThatDoesNotFitFailsTheCommand) {
+    fs::path deep = Data();
+    // The data folder's own path fits; with the templates' folders after it, it does not.
+    while (deep.string().size() + 201 < SPublishHTMLAttachment::kPathSize - 20)
+        deep /= std::string(200, 'd');
+    deep /= std::string(SPublishHTMLAttachment::kPathSize - 20 - deep.string().size() - 1, 'e');
+    fs::create_directories(deep);
+    sData = PublishHTMLFiles::FolderOfPath(deep.string());
+    ASSERT_TRUE(sData);
+    SPublishHTMLAttachment::szPath[0] = '\0';
+    Document(sCertificate);
+    mCommand->ExecuteCommand(0);
+    EXPECT_STREQ(SPublishHTMLAttachment::szPath, "");
+}
+
+struct FolderNameCase {
+    const char* name;
+    const char* document; // Mac Roman
+    OSType type;
+    std::optional<std::string> folder;
+};
+
+class PublishHTMLFolderName : public testing::TestWithParam<FolderNameCase> {};
+
+TEST_P(PublishHTMLFolderName, IsTheDocumentsNameWithoutItsExtensionAndHTML) {
+    const FolderNameCase& c = GetParam();
+    Str255 name;
+    name[0] = UInt8(std::strlen(c.document));
+    std::memcpy(name + 1, c.document, name[0]);
+    EXPECT_EQ(SPublishHTMLAttachment::NewFolderName(name, c.type), c.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PublishHTMLFolderName,
+    testing::Values(
+        FolderNameCase{"the_types_extension_dropped", "Card.pgc", FourCC("BMGC"), "/Card_HTML"},
+        FolderNameCase{"no_extension", "Card", FourCC("BMGC"), "/Card_HTML"},
+        FolderNameCase{"a_further_character_kept", "Card.pgcx", FourCC("BMGC"), "/Card.pgcx_HTML"},
+        FolderNameCase{"another_types_extension_kept", "Card.pct", FourCC("BMGC"),
+                       "/Card.pct_HTML"},
+        FolderNameCase{"nothing_but_the_extension_kept", ".pgc", FourCC("BMGC"), "/.pgc_HTML"},
+        FolderNameCase{"mac_roman_becomes_utf8", "Caf\x8E.plz", FourCC("BMCT"),
+                       "/Caf\xC3\xA9_HTML"},
+        FolderNameCase{"a_type_without_an_extension", "Card", FourCC("XXXX"), std::nullopt}),
+    DescribedCaseName());
+
+} // namespace
