@@ -380,6 +380,7 @@ public:
     void SetFieldDelimiter(char delimiter) { mFieldDelimiter = delimiter; }
     SMergeInfo* MergeInfo();
     // The merge settings' resources of a project's fork.
+    char GetFieldDelimiter() const { return mFieldDelimiter; }
     static constexpr ResType kMergeSettingsType = FourCC("Merg");
     static constexpr ResType kMergeFileType = FourCC("MFil");
     static constexpr ResIDT kMergeResID = 128;

@@ -4,7 +4,7 @@
 // Finish handing over the whole path before the finish callback, Cancel calling neither, and
 // the exports' answers with and without a wizard.
 
-#include "GUI/Panes/BundleHelpers/BundleDialogs.h"
+#include "GUI/FileCommands/MergeCommand/MergeWizardDriver.h"
 #include "Support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,8 @@
 
 namespace {
 
-using namespace bundle_dialogs;
+using namespace merge_wizard;
 namespace fs = std::filesystem;
-
-constexpr const char* kTitle = "Mail Merge";
-constexpr const char* kPanelTitle = "Choose Data Source";
 
 using InitFunction = int (*)(void (*)());
 using PathFunction = int (*)(void (*)(char*));
@@ -47,12 +44,6 @@ int Call(const char* name) {
     return Export<NoneFunction>(name)();
 }
 
-GtkWidget* Widget(const char* id) {
-    return WidgetOf(kTitle, id);
-}
-void Click(const char* id) {
-    gtk_button_clicked(GTK_BUTTON(Widget(id)));
-}
 bool Sensitive(const char* id) {
     return gtk_widget_get_sensitive(Widget(id));
 }
@@ -114,44 +105,20 @@ protected:
         return result;
     }
 
-    // Chooses the file in the open panel from the data-file page, as the user does; the panel
-    // must start in the documents folder.
-    void ChooseFile(const fs::path& file) {
-        int misses = 0;
-        // The panel names its folder once it has loaded it.
-        const auto folderOf = [](GtkWindow* panel) {
-            gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(panel));
-            std::string path = folder != nullptr ? folder : "";
-            g_free(folder);
-            return path;
-        };
-        When(
-            [folderOf] {
-                GtkWindow* panel = ShownWindow(kPanelTitle);
-                return panel != nullptr && !folderOf(panel).empty();
-            },
-            [&, file, folderOf] {
-                GtkWindow* panel = ShownWindow(kPanelTitle);
-                GtkFileChooser* chooser = GTK_FILE_CHOOSER(panel);
-                EXPECT_EQ(folderOf(panel), Documents().string());
-                EXPECT_FALSE(gtk_file_chooser_get_select_multiple(chooser));
-                GtkWidget* choose =
-                    gtk_dialog_get_widget_for_response(GTK_DIALOG(panel), GTK_RESPONSE_ACCEPT);
-                EXPECT_EQ(std::string(gtk_button_get_label(GTK_BUTTON(choose))), "Choose");
-                gtk_file_chooser_set_filename(chooser, file.c_str());
-                When(
-                    [chooser, file] {
-                        gchar* chosen = gtk_file_chooser_get_filename(chooser);
-                        const bool ready = chosen != nullptr && file == chosen;
-                        g_free(chosen);
-                        return ready;
-                    },
-                    [choose] { gtk_button_clicked(GTK_BUTTON(choose)); }, &misses);
-            },
-            &misses);
-        Click("buttonChoose");
-        EXPECT_EQ(misses, 0);
-        EXPECT_EQ(ShownWindow(kPanelTitle), nullptr);
+    // Chooses the file in the open panel, which must start in the documents folder with its
+    // choices as the wizard sets them.
+    void Choose(const fs::path& file) {
+        ChooseFile(file, [this](GtkWindow* panel) {
+            EXPECT_EQ(PanelFolder(panel), Documents().string());
+            GtkFileChooser* chooser = GTK_FILE_CHOOSER(panel);
+            EXPECT_FALSE(gtk_file_chooser_get_select_multiple(chooser));
+            GtkWidget* choose =
+                gtk_dialog_get_widget_for_response(GTK_DIALOG(panel), GTK_RESPONSE_ACCEPT);
+            EXPECT_EQ(std::string(gtk_button_get_label(GTK_BUTTON(choose))), "Choose");
+            GSList* filters = gtk_file_chooser_list_filters(chooser);
+            EXPECT_EQ(g_slist_length(filters), 1u);
+            g_slist_free(filters);
+        });
     }
 
     // One home for the process: GLib keeps the folders it found first.
@@ -190,8 +157,7 @@ TEST_F(MergeMailWizard, NextAndBackWalkThePagesAndTheirDeadEndsRecordErrors) {
                   EXPECT_EQ(Call("MailMerge_getCurrentTabViewItemIndex"), 2);
                   Click("buttonBack");
                   EXPECT_EQ(PageShown(), 0);
-                  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(Widget("buttonAddressBook")),
-                                               TRUE);
+                  Set("buttonAddressBook", true);
                   Click("buttonNext");
                   EXPECT_EQ(PageShown(), 1);
                   Click("buttonBack");
@@ -286,7 +252,7 @@ TEST_F(MergeMailWizard, DataFilesArePreviewedRecordByRecord) {
                       gtk_toggle_button_set_active(
                           GTK_TOGGLE_BUTTON(Widget("buttonTreatFirstRecord")),
                           c.firstRecordIsNames);
-                      ChooseFile(file);
+                      Choose(file);
                       EXPECT_EQ(gCalls.size(), c.error ? 1u : 0u);
                       EXPECT_EQ(Call("MailMerge_getControllerError") != -1, c.error);
                       EXPECT_EQ(Call("MailMerge_getFirstRecordInformation"),
@@ -318,7 +284,7 @@ TEST_F(MergeMailWizard, AFileOfOneLineWithoutALineEndIsRefused) {
     const fs::path file = Write(Documents() / "one.csv", "a,b");
     EXPECT_EQ(Run([&] {
                   Click("buttonNext");
-                  ChooseFile(file);
+                  Choose(file);
                   EXPECT_EQ(gCalls, std::vector<std::string>{"finish"});
                   EXPECT_NE(Call("MailMerge_getControllerError"), -1);
                   EXPECT_TRUE(Preview().empty());
@@ -337,7 +303,7 @@ TEST_F(MergeMailWizard, FinishHandsOverTheWholePathThenFinishesAndCancelCallsNei
     ASSERT_GT(file.string().size(), 1024u);
     EXPECT_EQ(Run([&] {
                   Click("buttonNext");
-                  ChooseFile(file);
+                  Choose(file);
                   Click("buttonFinish");
               }),
               0);
@@ -348,7 +314,7 @@ TEST_F(MergeMailWizard, FinishHandsOverTheWholePathThenFinishesAndCancelCallsNei
     gCalls.clear();
     EXPECT_EQ(Run([&] {
                   Click("buttonNext");
-                  ChooseFile(file);
+                  Choose(file);
                   Click("buttonCancel");
               }),
               0);
@@ -357,8 +323,7 @@ TEST_F(MergeMailWizard, FinishHandsOverTheWholePathThenFinishesAndCancelCallsNei
 
 TEST_F(MergeMailWizard, TheGroupsTableHoldsAllGroupsAlone) {
     EXPECT_EQ(Run([] {
-                  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(Widget("buttonAddressBook")),
-                                               TRUE);
+                  Set("buttonAddressBook", true);
                   Click("buttonNext");
                   GtkTreeView* table = GTK_TREE_VIEW(Widget("tableViewGroups"));
                   GtkTreeModel* model = gtk_tree_view_get_model(table);

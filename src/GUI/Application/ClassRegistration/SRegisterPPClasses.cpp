@@ -6,6 +6,7 @@
 #include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
+#include "GUI/FileCommands/MergeTable/SMergeTable.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
@@ -129,6 +130,7 @@ void RegisterProgramClasses() {
     TRegistrar<SMessageKeyButton>::Register();
     TRegistrar<SModelObjectColumnView>::Register();
     TRegistrar<SPicture>::Register();
+    TRegistrar<SMergeTable>::Register();
     TRegistrar<SVexMessageEdit>::Register();
     TRegistrar<SPreviewPane>::Register();
     TRegistrar<SQuilloryBackingStore>::Register();

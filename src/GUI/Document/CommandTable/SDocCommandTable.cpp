@@ -24,6 +24,7 @@
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
+#include "GUI/FileCommands/MergeCommand/SMergeCommand.h"
 #include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
 #include "GUI/FontCommands/Commands/SFontCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SFontWidthCommandAttachment.h"
@@ -305,7 +306,7 @@ constexpr Row kRows[] = {
     {0, "SKeyCommandAttachment", Row::kResource, {KCmd_Document}, KeyCommands},
 
     // Command attachments.
-    {cmd_Merge, "SMergeCommandAttachment", D, {}, nullptr},
+    {cmd_Merge, "SMergeCommandAttachment", D, {}, DocumentCommand<SMergeCommandAttachment>},
     {cmd_Import, "SImportCommandAttachment", D, {}, nullptr},
     {cmd_PageSetup, "SPageSetupCommandAttachment", D, {}, nullptr},
     {cmd_Print, "SPrintCommandAttachment", D, {}, nullptr},

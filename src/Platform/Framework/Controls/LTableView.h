@@ -77,7 +77,8 @@ public:
     virtual void SetTableStorage(LTableStorage* storage);
     LTableStorage* GetTableStorage() const { return mStorage.get(); }
     virtual void SetCellData(const STableCell& cell, const void* data, UInt32 size);
-    void GetCellData(const STableCell& cell, void* outData, UInt32& ioSize) const;
+    // A table that makes its cells' data itself answers here instead of its storage.
+    virtual void GetCellData(const STableCell& cell, void* outData, UInt32& ioSize) const;
     Boolean FindCellData(STableCell& outCell, const void* data, UInt32 size) const;
 
     Boolean GetCustomHilite() const { return mCustomHilite; }

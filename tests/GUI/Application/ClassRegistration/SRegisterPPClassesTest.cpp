@@ -5,6 +5,7 @@
 #include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
+#include "GUI/FileCommands/MergeTable/SMergeTable.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
@@ -191,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SButton", FourCC("Sbut"), 80, 0, &Is<SButton>},
         Registered{"SCategoryListBox", FourCC("chtb"), 119, 0, &Is<SCategoryListBox>},
         Registered{"SGraphicPreviewTable", FourCC("GrPr"), 120, 0, &Is<SGraphicPreviewTable>},
+        Registered{"SMergeTable", FourCC("mmtb"), 121, 0, &Is<SMergeTable>},
         Registered{"SRadioButton", FourCC("Srad"), 81, 0, &Is<SRadioButton>},
         Registered{"SToggleButton", FourCC("Stog"), 82, 0, &Is<SToggleButton>},
         Registered{"SBevelMenuButton", FourCC("Sbvm"), 83, 0, &Is<SBevelMenuButton>},

@@ -123,6 +123,7 @@ const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttac
 const char* const kOnWindow[] = {"SMouseWheelScrollAttachment", "SRulerCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
     {2301, "SMouseToolCommandAttachment"},
+    {1151, "SMergeCommandAttachment"},
     {1180, "SPublishHTMLAttachment"},
     {1190, "SInsertPlaylistAttachment"},
     {12, "SCutCommandAttachment"},
