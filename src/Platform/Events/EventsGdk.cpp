@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kOwnWindowKey = "bm-own-window";
 constexpr const char* kWidgetWindowKey = "bm-widget-window";
+constexpr const char* kWidgetAreaKey = "bm-widget-area";
 // Ticks of a double click and of the caret's blink without a display.
 constexpr UInt32 kDefaultDoubleClickTicks = 30;
 constexpr UInt32 kDefaultCaretTicks = 32;
@@ -128,6 +129,36 @@ bool IsWidgetWindow(GdkWindow* window) {
            g_object_get_data(G_OBJECT(widget), kWidgetWindowKey) != nullptr;
 }
 
+bool InWidgetArea(GtkWidget* widget) {
+    for (; widget != nullptr; widget = gtk_widget_get_parent(widget))
+        if (g_object_get_data(G_OBJECT(widget), kWidgetAreaKey) != nullptr) return true;
+    return false;
+}
+
+GtkWindow* ToplevelWidget(GdkWindow* window) {
+    gpointer widget = nullptr;
+    gdk_window_get_user_data(Toplevel(window), &widget);
+    return widget != nullptr && GTK_IS_WINDOW(widget) ? GTK_WINDOW(widget) : nullptr;
+}
+
+// A press on a widget area, or a key while the focus is in one: the area's alone.
+bool ForWidgetArea(const GdkEvent* event, bool keys) {
+    if (keys) {
+        GtkWindow* toplevel = ToplevelWidget(event->any.window);
+        return toplevel != nullptr && InWidgetArea(gtk_window_get_focus(toplevel));
+    }
+    gpointer widget = nullptr;
+    gdk_window_get_user_data(event->any.window, &widget);
+    return widget != nullptr && GTK_IS_WIDGET(widget) && InWidgetArea(GTK_WIDGET(widget));
+}
+
+// A click elsewhere in the window takes the keys back from a widget area.
+void FocusOutOfWidgetArea(GdkWindow* window) {
+    GtkWindow* toplevel = ToplevelWidget(window);
+    if (toplevel != nullptr && InWidgetArea(gtk_window_get_focus(toplevel)))
+        gtk_window_set_focus(toplevel, nullptr);
+}
+
 // Whether a menu bar or menu of the program holds GTK's grab, as it does while the user walks
 // it with the keys.
 bool MenuHasTheKeys() {
@@ -144,7 +175,8 @@ void HandleGdkEvent(GdkEvent* event, gpointer) {
     const bool keys = event->type == GDK_KEY_PRESS || event->type == GDK_KEY_RELEASE;
     const bool buttons = event->type == GDK_BUTTON_PRESS || event->type == GDK_2BUTTON_PRESS ||
                          event->type == GDK_3BUTTON_PRESS || event->type == GDK_BUTTON_RELEASE;
-    if ((keys || buttons) && EventsGdkIsOwnWindow(window) && IsWidgetWindow(window)) {
+    if ((keys || buttons) && EventsGdkIsOwnWindow(window) &&
+        (IsWidgetWindow(window) || ForWidgetArea(event, keys))) {
         EventsSetModifiers(ModifiersOf(keys ? event->key.state : event->button.state));
         const bool press = event->type != GDK_KEY_RELEASE && event->type != GDK_BUTTON_RELEASE;
         if (press && !EventsWidgetWindowsTakeInput()) return;
@@ -152,6 +184,8 @@ void HandleGdkEvent(GdkEvent* event, gpointer) {
         EventRecord record{};
         switch (event->type) {
         case GDK_BUTTON_PRESS:
+            FocusOutOfWidgetArea(window);
+            [[fallthrough]];
         case GDK_BUTTON_RELEASE:
             EventsSetModifiers(ModifiersOf(event->button.state));
             if (EventsGdkTranslate(event, &record)) EventsInject(record);
@@ -248,6 +282,10 @@ bool EventsGdkActive() {
 
 void EventsGdkMarkOwnWindow(GtkWidget* toplevel) {
     g_object_set_data(G_OBJECT(toplevel), kOwnWindowKey, GINT_TO_POINTER(1));
+}
+
+void EventsGdkMarkWidgetArea(GtkWidget* widget) {
+    g_object_set_data(G_OBJECT(widget), kWidgetAreaKey, GINT_TO_POINTER(1));
 }
 
 void EventsGdkMarkWidgetWindow(GtkWidget* toplevel) {

@@ -25,6 +25,10 @@ void EventsGdkMarkOwnWindow(GtkWidget* toplevel);
 // Marks an own toplevel whose widgets take its clicks and keys themselves: they reach GTK only,
 // never the queue (the modifiers they carry are still followed).
 void EventsGdkMarkWidgetWindow(GtkWidget* toplevel);
+// Marks a widget of an own toplevel (a pane beside the content) whose clicks, and the keys
+// while the focus is in it, reach GTK only; a click elsewhere in the window takes the focus
+// out of it again.
+void EventsGdkMarkWidgetArea(GtkWidget* widget);
 // The toplevel is going: it no longer holds the focus.
 void EventsGdkForgetWindow(GtkWidget* toplevel);
 // Whether the GDK window belongs to one of the program's own toplevels.

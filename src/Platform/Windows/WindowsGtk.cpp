@@ -59,6 +59,9 @@ struct WindowGtk {
     // The smooth wheel deltas not yet making a whole step.
     double wheelX = 0;
     double wheelY = 0;
+    // The pane beside the content at the right (its holder, as wide as the width kept for it).
+    GtkWidget* sideHolder = nullptr;
+    int sideWidth = 0;
 };
 
 namespace {
@@ -385,8 +388,8 @@ void SizeToContent(WindowRef window) {
     gint bar = 0;
     gtk_widget_get_preferred_height(gtk->topBox, &bar, nullptr);
     gtk->barHeight = bar;
-    gtk_window_resize(GTK_WINDOW(gtk->window), width, height + bar);
-    Expect(gtk, width, height + bar);
+    gtk_window_resize(GTK_WINDOW(gtk->window), width + gtk->sideWidth, height + bar);
+    Expect(gtk, width + gtk->sideWidth, height + bar);
 }
 
 void Allocated(GtkWidget*, GdkRectangle* allocation, gpointer data) {
@@ -624,6 +627,52 @@ WindowRef GetWindowFromGtkWindow(GtkWindow* gtkWindow) {
     return WindowRecord::IsLive(window) ? window : nullptr;
 }
 
+bool WindowsSetSidePane(WindowRef window, GtkWidget* pane) {
+    if (!WindowRecord::IsLive(window) || window->gtk == nullptr) return false;
+    WindowGtk* gtk = window->gtk;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(gtk->sideHolder));
+    for (GList* at = children; at != nullptr; at = at->next)
+        gtk_container_remove(GTK_CONTAINER(gtk->sideHolder), GTK_WIDGET(at->data));
+    g_list_free(children);
+    if (pane != nullptr) gtk_box_pack_start(GTK_BOX(gtk->sideHolder), pane, TRUE, TRUE, 0);
+    return true;
+}
+
+void WindowsSetSidePaneWidth(WindowRef window, int width) {
+    if (!WindowRecord::IsLive(window) || window->gtk == nullptr) return;
+    WindowGtk* gtk = window->gtk;
+    width = std::clamp(width, 0, kMostExtent);
+    const int grow = width - gtk->sideWidth;
+    if (grow == 0) return;
+    gtk_widget_set_size_request(gtk->sideHolder, width, -1);
+    gtk_widget_set_visible(gtk->sideHolder, width > 0);
+    if (gtk_window_is_maximized(GTK_WINDOW(gtk->window))) {
+        // The screen's size stays; the content gives the width.
+        gtk->sideWidth = width;
+        return;
+    }
+    const Rect& c = window->content;
+    SInt16 contentWidth = SInt16(c.right - c.left);
+    GdkMonitor* monitor =
+        gdk_display_get_monitor_at_point(gdk_display_get_default(), c.left, c.top);
+    if (grow > 0 && monitor != nullptr) {
+        GdkRectangle work;
+        gdk_monitor_get_workarea(monitor, &work);
+        const Insets in = FrameInsets(window);
+        const int room = work.x + work.width - (c.right + in.right);
+        if (grow > room)
+            contentWidth = SInt16(std::max(contentWidth - (grow - std::max(room, 0)), 1));
+    }
+    gtk->sideWidth = width;
+    if (contentWidth != c.right - c.left)
+        WindowRecord::ContentSized(window, contentWidth, SInt16(c.bottom - c.top));
+    SizeToContent(window);
+}
+
+int WindowsSidePaneWidth(WindowRef window) {
+    return WindowRecord::IsLive(window) && window->gtk != nullptr ? window->gtk->sideWidth : 0;
+}
+
 void WindowsSetChangeHook(WindowChangeHook hook) {
     sChangeHook = hook;
 }
@@ -665,10 +714,18 @@ bool Create(WindowRef window) {
     gtk_container_add(GTK_CONTAINER(overlay), gtk->area);
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), gtk->fixed);
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), gtk->fixed, TRUE);
+    // The content, with room at its right for a side pane.
+    GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    gtk->sideHolder = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    gtk_box_pack_start(GTK_BOX(row), overlay, TRUE, TRUE, 0);
+    gtk_box_pack_end(GTK_BOX(row), gtk->sideHolder, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(box), gtk->topBox, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), overlay, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(box), row, TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(gtk->window), box);
     gtk_widget_show_all(box);
+    // GTK gives a shown widget one pixel at least: the side pane's holder stands hidden until
+    // it has a width.
+    gtk_widget_hide(gtk->sideHolder);
 
     g_signal_connect(gtk->area, "draw", G_CALLBACK(Draw), window);
     g_signal_connect(gtk->area, "size-allocate", G_CALLBACK(Allocated), window);

@@ -32,5 +32,14 @@ void WindowsPlaceWidget(WindowRef window, GtkWidget* widget, const Rect* bounds)
 bool WindowsEmbedContent(WindowRef window, GtkContainer* host);
 // Takes an embedded window's content back into its own window; nothing for one that is not.
 void WindowsRestoreContent(WindowRef window);
+// A pane beside the content at the window's right edge (one a window; null takes it out; the
+// window holds it from then on). It is as wide as the width kept for it, which starts at 0:
+// the window is as wide as its content and that width together. False without a GTK window.
+bool WindowsSetSidePane(WindowRef window, GtkWidget* pane);
+// Keeps the width for the side pane: the window grows or shrinks by the change while its
+// content keeps its size, within the work area of its monitor (the content gives up what does
+// not fit); a maximized window keeps its size and its content gives or takes the width.
+void WindowsSetSidePaneWidth(WindowRef window, int width);
+int WindowsSidePaneWidth(WindowRef window);
 // The window of a GTK window of ours, or null.
 WindowRef GetWindowFromGtkWindow(GtkWindow* gtkWindow);
