@@ -1,7 +1,7 @@
 #include "GUI/Document/Actions/SEditSitesAction.h"
 
 #include "GUI/Document/SQuilloryPane.h"
-#include "GUI/Sites/SSiteMemento.h"
+#include "GUI/Sites/StSiteEdit.h"
 
 SEditSitesAction::SEditSitesAction(SInt16 stringList, SQuilloryPane* pane,
                                    InvalidateType invalidate, bool hilite, SInt16 stringIndex,
@@ -26,10 +26,10 @@ void SEditSitesAction::EditSiteList(SiteList::iterator from) {
         const Rect oldBounds = site.Bounds();
         const bool selected = site.GroupSelected();
         {
-            SSiteMemento memento;
-            site.BeginEdit(memento, fields, nullptr);
+            // A failing edit still ends, so the site never keeps the drawing of its old look.
+            StSiteEdit edit(site, fields, nullptr);
             EditSite(site);
-            site.EndEdit(memento, fields);
+            edit.End();
         }
         if (!selected && site.DoLevel() == kDoNothing) continue;
         if (site.SiteType() == kTextSite && site.MiscPointSize() != 0 &&

@@ -2,6 +2,7 @@
 
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/Sites/SSite.h"
+#include "GUI/Sites/StSiteEdit.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Framework/LStream.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr UInt8 kAlignmentMask = 0xFF;
 constexpr UInt16 kModifierMask = 0xFFFE;
+// The class that makes a colour list the site's own set.
+constexpr SInt16 kOwnColorsClass = -1;
 
 void CopyFontName(char (&field)[SEffectSpec::kFontNameSize], const char* name) {
     std::memset(field, 0, sizeof field);
@@ -67,6 +70,41 @@ bool SEffectSpec::operator!=(const SEffectSpec& other) const {
            fAllLabels != other.fAllLabels || fCurrentRecord != other.fCurrentRecord ||
            std::strncmp(fFontName, other.fFontName, kFontNameSize) != 0 ||
            fDefaultColor != other.fDefaultColor;
+}
+
+void SEffectSpec::Apply(SSite& site, const MergeFieldList* fields, Handle graphicData) const {
+    StSiteEdit edit(site, fields, graphicData);
+    // A graphic's class comes from its picture; any other site's from the effect code, which
+    // is checked before the site changes.
+    if (site.SiteType() != kGraphicSite) {
+        const UInt16 oldCode = site.EffectCode();
+        site.SetEffectCode(fEffectCode);
+        try {
+            site.GetClass(graphicData);
+        } catch (...) {
+            site.SetEffectCode(oldCode);
+            throw;
+        }
+    }
+    site.SetForeShape(fForeShape);
+    site.SetEffectCode(fEffectCode);
+    if (fDefaultColor != 0) {
+        site.SetDefaultColor();
+    } else {
+        site.SetColorSet(0, fColors, kOwnColorsClass, graphicData);
+        site.SetNotDefaultColor();
+    }
+    if (site.SiteType() == kTextSite) {
+        site.SetAlignment(kAlignmentMask, fAlignment);
+        site.ClearModifier(kModifierMask);
+        site.SetModifier(UInt16(fModifiers & kModifierMask));
+        // The label flag first: it decides how many records the message holds.
+        site.SetAllLabels(fAllLabels);
+        if (fMessage != nullptr) site.SetMiscMessage(fMessage);
+        site.SetCurrentRecord(fCurrentRecord);
+        site.SetMiscFontName(fFontName);
+    }
+    edit.End();
 }
 
 LStream& FormatEffectResource(LStream& stream, const SEffectSpec& spec) {

@@ -4,6 +4,8 @@
 // default-colour flag. The customize dialog builds one from its working site, compares two of
 // them and keeps them as effect resources in the effects file (the user's saved effects).
 
+#include "GUI/FileCommands/SMergeInfo.h"
+
 #include "Platform/Core/MacTypes.h"
 
 class LStream;
@@ -28,6 +30,14 @@ public:
 
     // Everything but the message differs.
     bool operator!=(const SEffectSpec& other) const;
+
+    // Gives the site this look inside one edit, which ends however the change ends: the fore
+    // shape, the effect code and the colours (the site's default colours when the flag is
+    // set, else exactly the stored ones as its own set); a text site also takes the alignment,
+    // the modifiers (bit 0 stays the site's), the message (when there is one), the label
+    // settings and the font name. An effect code of no class for a site other than a graphic
+    // throws LException(7) before anything changes.
+    void Apply(SSite& site, const MergeFieldList* fields, Handle graphicData) const;
 
     // Takes the message block over, disposing of the one held before.
     void AdoptMessage(Handle message);
