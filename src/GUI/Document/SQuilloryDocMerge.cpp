@@ -13,9 +13,12 @@
 #include "Platform/Files/Aliases.h"
 #include "Platform/Framework/FrameworkMessages.h"
 #include "Platform/Memory/MacMemory.h"
+#include "Platform/Text/MacRoman.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,6 +40,12 @@ Handle NewFilledHandle(const void* bytes, Size size) {
     }
     std::memcpy(*handle, bytes, std::size_t(size));
     return handle;
+}
+
+// A data line as the model's text: a line that is UTF-8 (as data files made on this system are)
+// in Mac Roman, '?' for a character Mac Roman lacks; any other line as it is.
+std::string ModelText(std::string line) {
+    return IsUTF8(line) ? UTF8ToMacRoman(line) : line;
 }
 
 } // namespace
@@ -72,8 +81,9 @@ SInt32 SQuilloryDoc::CalculateFields() {
     const SInt32 length = mMergeFile->FindEndOfLine(kLineEnds);
     if (length > 0) {
         std::string line(std::size_t(length), '\0');
-        const SInt32 read = mMergeFile->Read(line.data(), length);
-        const SDelimitedString fields(line.data(), read, mFieldDelimiter);
+        line.resize(std::size_t(std::max<SInt32>(mMergeFile->Read(line.data(), length), 0)));
+        line = ModelText(std::move(line));
+        const SDelimitedString fields(line.data(), SInt32(line.size()), mFieldDelimiter);
         mFieldCount = SInt32(fields.Fields().size());
         if (info != nullptr) info->SetFieldNames(fields.Fields());
     } else {
@@ -114,6 +124,7 @@ SDelimitedString SQuilloryDoc::ReadRecordLine(SInt32 offset) {
         CReportError::ReportError(kLogSource, __LINE__, UInt32(e.GetErrorCode()));
         line.clear();
     }
+    line = ModelText(std::move(line));
     return SDelimitedString(line.data(), SInt32(line.size()), mFieldDelimiter);
 }
 

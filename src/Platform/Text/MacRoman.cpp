@@ -129,6 +129,12 @@ int UnicodeToMacRoman(char32_t u) {
     return it != table.end() && it->first == u ? it->second : -1;
 }
 
+bool IsUTF8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();)
+        if (DecodeUTF8(text, pos) == kInvalid) return false;
+    return true;
+}
+
 std::string MacRomanToUTF8(std::string_view macRoman) {
     std::string out;
     out.reserve(macRoman.size());

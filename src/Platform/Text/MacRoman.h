@@ -25,3 +25,7 @@ std::string MacRomanToUTF8(std::string_view macRoman);
 // becomes '?'; their number is stored in *unmapped when that is given, so callers that must not
 // lose text can tell.
 std::string UTF8ToMacRoman(std::string_view utf8, std::size_t* unmapped = nullptr);
+
+// Whether the bytes are well-formed UTF-8 (overlong forms, surrogates and code points past
+// U+10FFFF are not).
+bool IsUTF8(std::string_view text);

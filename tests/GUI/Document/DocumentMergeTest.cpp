@@ -121,6 +121,25 @@ TEST_F(DocumentMerge, TheCurrentRecordsFieldsSplitAtTheDelimiter) {
     }
 }
 
+// Each line that is UTF-8 is read in Mac Roman, as the mail-merge wizard shows it; other lines
+// are Mac Roman already.
+TEST_F(DocumentMerge, UTF8LinesAreReadInMacRoman) {
+    SQuilloryDoc& doc = *New();
+    ASSERT_EQ(doc.SetMergeSource(Data("Pr\xC3\xA9nom\tVille\r"
+                                      "Zo\xC3\xAB\tBesan\xC3\xA7on\r"
+                                      "Caf\x8E\tN\xEEmes\r"
+                                      "\xE2\x9C\x93\tok\r")),
+              3);
+    EXPECT_EQ(Names(doc), (std::vector<std::string>{"Pr\x8Enom", "Ville"}));
+    const std::vector<std::vector<std::string>> records = {
+        {"Zo\x91", "Besan\x8Don"}, {"Caf\x8E", "N\xEEmes"}, {"?", "ok"}};
+    for (SInt32 r = 1; r <= 3; ++r) {
+        doc.SetCurrentRecord(r);
+        EXPECT_EQ(Values(doc), records[size_t(r - 1)]) << r;
+    }
+    delete &doc;
+}
+
 TEST_F(DocumentMerge, SwitchingTheNamesLineKeepsTheCurrentLine) {
     SQuilloryDoc& doc = *New();
     ASSERT_EQ(doc.SetMergeSource(Data(NumberedLines(10))), 9);

@@ -201,4 +201,16 @@ TEST(MacRoman, EveryBasicPlaneCharacterConvertsAsPythonDoes) {
     }
 }
 
+TEST(MacRoman, OnlyWellFormedUTF8IsUTF8) {
+    struct Case {
+        std::string bytes;
+        bool utf8;
+    };
+    for (const Case& c :
+         {Case{"", true}, Case{"plain", true}, Case{"Zo\xC3\xAB \xE2\x82\xAC", true},
+          Case{"\xF0\x9F\x98\x80", true}, Case{"Caf\x8E", false}, Case{"\xC3", false},
+          Case{"\xC0\xAF", false}, Case{"\xED\xA0\x80", false}, Case{"\xF4\x90\x80\x80", false}})
+        EXPECT_EQ(IsUTF8(c.bytes), c.utf8) << c.bytes;
+}
+
 } // namespace
