@@ -1,5 +1,7 @@
 #include "GUI/Utility/SWindowPosition.h"
 
+#include "GUI/Utility/SDockable.h"
+
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
@@ -55,19 +57,36 @@ bool SWindowPosition::IsOnAScreen(SInt16 top, SInt16 left) {
     return false;
 }
 
+Handle SWindowPosition::FindRecord(SInt16 id) const {
+    MCurResFile current;
+    if (mResFile != -1) UseResFile(mResFile);
+    Handle record = GetResource(sLocResType, id);
+    return record != nullptr && *record != nullptr ? record : nullptr;
+}
+
+bool SWindowPosition::HasRecord() const {
+    SInt16 id = 0;
+    return RecordID(id) && FindRecord(id) != nullptr;
+}
+
 void SWindowPosition::Restore() {
     SInt16 id = 0;
     if (!RecordID(id)) return;
-    Location where;
-    {
-        MCurResFile current;
-        if (mResFile != -1) UseResFile(mResFile);
-        Handle record = GetResource(sLocResType, id);
-        if (record == nullptr || *record == nullptr) return;
-        where = ReadLocation(reinterpret_cast<const UInt8*>(*record),
-                             std::size_t(GetHandleSize(record)));
+    Handle record = FindRecord(id);
+    if (record == nullptr) return;
+    const Location where =
+        ReadLocation(reinterpret_cast<const UInt8*>(*record), std::size_t(GetHandleSize(record)));
+    // Only the edge bits of a saved state can dock; the palette may dock there for the move.
+    auto* dockable = dynamic_cast<SDockable*>(mWindow);
+    const auto edges = SDockable::DockType(where.dockState & SDockable::dock_AllEdges);
+    if (dockable != nullptr && edges != SDockable::dock_None) {
+        const SDockable::DockType type = dockable->GetDockType();
+        dockable->SetDockType(edges);
+        dockable->SetDockState(edges);
+        dockable->SetDockType(type);
+    } else if (IsOnAScreen(where.top, where.left)) {
+        mWindow->DoSetPosition(Point{where.top, where.left});
     }
-    if (IsOnAScreen(where.top, where.left)) mWindow->DoSetPosition(Point{where.top, where.left});
     if (where.visible == 1) mWindow->Show();
 }
 
@@ -81,7 +100,8 @@ void SWindowPosition::Save() {
     WriteBE16(bytes + 2, UInt16(bounds.top));
     WriteBE16(bytes + 4, UInt16(bounds.left));
     bytes[6] = mWindow->IsVisible() ? 1 : 0;
-    WriteBE32(bytes + 7, 0);
+    const auto* dockable = dynamic_cast<const SDockable*>(mWindow);
+    WriteBE32(bytes + 7, dockable != nullptr ? UInt32(dockable->GetDockState()) : 0);
 
     MCurResFile current;
     if (mResFile != -1) UseResFile(mResFile);

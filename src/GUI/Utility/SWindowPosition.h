@@ -6,7 +6,8 @@
 //
 // The position saves itself when it goes (failures swallowed), so a closed window leaves its
 // last position behind; Restore moves the window back there, when that point is on a screen,
-// and shows it when it was visible.
+// and shows it when it was visible. A palette (SDockable) saved docked docks at that edge again
+// instead, wherever the point lies.
 
 #include "Platform/Core/MacTypes.h"
 
@@ -38,6 +39,8 @@ public:
     void Restore();
     // Writes the record into the position file; resource and memory failures reach the caller.
     void Save();
+    // Whether the position file, or a file opened before it, holds the window's record.
+    bool HasRecord() const;
 
     static void SetDefaultResFile(SInt16 resFile) { sDefaultResFile = resFile; }
     static SInt16 GetDefaultResFile() { return sDefaultResFile; }
@@ -50,6 +53,8 @@ public:
 private:
     // The resource id of the window's record; false when the pane id cannot be one.
     bool RecordID(SInt16& outID) const;
+    // The record's bytes from the chain of files from the position file on; null for none.
+    Handle FindRecord(SInt16 id) const;
 
     LWindow* mWindow;
     SInt16 mResFile;

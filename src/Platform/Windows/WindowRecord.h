@@ -75,8 +75,11 @@ void Raise(WindowRef window);
 void Move(WindowRef window);
 void Resize(WindowRef window);
 void Retitle(WindowRef window);
-// Keeps the window above the others (a utility window) or not.
+// Makes the window a utility window or a normal one again (no longer above another).
 void Float(WindowRef window);
+// Keeps the window above the parent (null: above none), as the window manager keeps a dialog
+// above its window.
+void Transient(WindowRef window, WindowRef parent);
 // The sizes the frame may give the content (as SetWindowResizeLimits; null: any).
 void LimitSize(WindowRef window, const Rect* sizeRect);
 // The steps the frame sizes the content by above its minimum size (0 or less: any size).

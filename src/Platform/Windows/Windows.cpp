@@ -103,8 +103,24 @@ bool ResizePort(WindowRef window, SInt16 width, SInt16 height) {
     return true;
 }
 
+// The floating windows stay above the front visible window of the regular ones (not the
+// modal loop's), so only above the program's own windows.
+void KeepFloatingAbove() {
+    const State& s = S();
+    WindowRef parent = nullptr;
+    for (WindowRef window : s.windows) {
+        if (window->visible && !window->floating && window != s.modal) {
+            parent = window;
+            break;
+        }
+    }
+    for (WindowRef window : s.windows)
+        if (window->floating && window->gtk != nullptr) WindowGtkSide::Transient(window, parent);
+}
+
 // Queues the deactivate and activate events when the front visible window changed.
 void Reactivate() {
+    KeepFloatingAbove();
     State& s = S();
     WindowRef front = FrontNonFloatingWindow();
     if (front == s.active) return;

@@ -110,7 +110,9 @@ void SetWindowResizeLimits(WindowRef window, const Rect* sizeRect);
 void SetWindowResizeIncrements(WindowRef window, SInt16 horizontal, SInt16 vertical);
 // A floating window stays in front of every window that does not float: selecting or making
 // one of those puts it behind the floating ones, and on the screen a floating window is a
-// utility window kept above the others. Floating windows take no part in the activation of
+// utility window transient for the front visible window that does not float (outside a modal
+// loop's), set again as that one changes: it stays above the program's windows, not above
+// other programs' windows. Floating windows take no part in the activation of
 // the Window Manager (the front non-floating window is the active one).
 void SetWindowFloating(WindowRef window, Boolean floating);
 Boolean IsWindowFloating(WindowRef window);

@@ -780,7 +780,14 @@ void Float(WindowRef window) {
     if (!gtk_widget_get_realized(GTK_WIDGET(gtk)))
         gtk_window_set_type_hint(gtk, window->floating ? GDK_WINDOW_TYPE_HINT_UTILITY
                                                        : GDK_WINDOW_TYPE_HINT_NORMAL);
-    gtk_window_set_keep_above(gtk, window->floating);
+    if (!window->floating) gtk_window_set_transient_for(gtk, nullptr);
+}
+
+void Transient(WindowRef window, WindowRef parent) {
+    GtkWindow* gtk = GTK_WINDOW(window->gtk->window);
+    GtkWindow* over =
+        parent != nullptr && parent->gtk != nullptr ? GTK_WINDOW(parent->gtk->window) : nullptr;
+    if (gtk_window_get_transient_for(gtk) != over) gtk_window_set_transient_for(gtk, over);
 }
 
 void LimitSize(WindowRef window, const Rect* sizeRect) {

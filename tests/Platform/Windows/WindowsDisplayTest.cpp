@@ -487,6 +487,36 @@ TEST_F(WindowsOnDisplay, AFloatingWindowIsAUtilityWindowInFront) {
     DisposeWindow(floater);
 }
 
+// A floating window stays above the program's front window that does not float (not above
+// every program's windows): it is transient for that window, whichever comes to the front or
+// goes, and for none once no such window is shown.
+TEST_F(WindowsOnDisplay, AFloatingWindowIsTransientForTheFrontWindowThatDoesNotFloat) {
+    const Rect bounds = {150, 150, 200, 250};
+    WindowRef floater =
+        NewCWindow(nullptr, &bounds, kTitle, false, noGrowDocProc, kWindowInFront, false, 0);
+    WindowRef other =
+        NewCWindow(nullptr, &bounds, kTitle, true, documentProc, kWindowInFront, true, 0);
+    ASSERT_NE(floater, nullptr);
+    ASSERT_NE(other, nullptr);
+    SetWindowFloating(floater, true);
+    ShowWindow(floater);
+    GtkWindow* gtk = GetWindowGtkWindow(floater);
+    EXPECT_EQ(gtk_window_get_transient_for(gtk), GetWindowGtkWindow(other));
+    SelectWindow(window);
+    EXPECT_EQ(gtk_window_get_transient_for(gtk), GetWindowGtkWindow(window));
+    SelectWindow(other);
+    DisposeWindow(other);
+    EXPECT_EQ(gtk_window_get_transient_for(gtk), GetWindowGtkWindow(window));
+    HideWindow(window);
+    EXPECT_EQ(gtk_window_get_transient_for(gtk), nullptr);
+    ShowWindow(window);
+    EXPECT_EQ(gtk_window_get_transient_for(gtk), GetWindowGtkWindow(window));
+    // No longer floating, it is above no window.
+    SetWindowFloating(floater, false);
+    EXPECT_EQ(gtk_window_get_transient_for(gtk), nullptr);
+    DisposeWindow(floater);
+}
+
 struct DeleteCase {
     const char* name;
     bool goAway;
