@@ -51,6 +51,8 @@ private:
     struct ExecuteFrame {
         bool deleted;
         ExecuteFrame* outer;
+        // The answer of the run outside this one, as it stood when this one began.
+        Boolean outerExecuteHost;
     };
     ExecuteFrame* mExecuting = nullptr;
 };

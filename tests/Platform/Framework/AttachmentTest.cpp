@@ -192,3 +192,40 @@ TEST(Attachable, ADeletedAttachmentLeavesHostsThatDoNotOwnIt) {
 }
 
 } // namespace
+
+// An attachment that takes the command for itself and, while carrying it out, is asked again
+// through its host (as a menu update asks every command's status), answering that request by
+// letting the host go on, or by failing.
+class Reentered : public LAttachment {
+public:
+    Reentered(Host& host, bool innerFails)
+        : LAttachment(msg_AnyMessage, true), mHost(host), mInnerFails(innerFails) {}
+
+protected:
+    void ExecuteSelf(MessageT message, void*) override {
+        if (message != msg_Click) {
+            SetExecuteHost(true);
+            if (mInnerFails) throw 3;
+            return;
+        }
+        SetExecuteHost(false);
+        try {
+            mHost.Handle(msg_KeyPress);
+        } catch (int) {
+        }
+    }
+
+private:
+    Host& mHost;
+    bool mInnerFails;
+};
+
+TEST(Attachable, ARunInsideAnotherLeavesTheOuterRunsAnswer) {
+    for (bool innerFails : {false, true}) {
+        SCOPED_TRACE(innerFails ? "the inner run fails" : "the inner run lets the host go on");
+        Host host;
+        host.AddAttachment(new Reentered(host, innerFails));
+        EXPECT_FALSE(host.Handle(msg_Click)) << "the command stays taken";
+        EXPECT_EQ(host.ownRuns, innerFails ? 0 : 1) << "only the inner request reached the host";
+    }
+}

@@ -40,6 +40,10 @@
 #include "GUI/InsertCommands/SDateTimeCommandAttachment.h"
 #include "GUI/InsertCommands/SSignatureCommandAttachment.h"
 #include "GUI/ObjectCommands/EffectCommands/SFlipVerticalCommand.h"
+#include "GUI/ObjectCommands/ShapeCommands/SPlacementTypeCommand.h"
+#include "GUI/ObjectCommands/ShapeCommands/SShapeCommand.h"
+#include "GUI/ObjectCommands/TextCommands/SChangeAlignmentCommand.h"
+#include "GUI/ObjectCommands/TextCommands/SToggleModifierCommand.h"
 #include "GUI/ViewCommands/HideCommands.h"
 #include "GUI/ViewCommands/SRulerCommandAttachment.h"
 #include "GUI/ViewCommands/ViewToggleCommands.h"
@@ -273,6 +277,21 @@ void FontCommand(const Row& row, Context& context) {
     new SFontCommandAttachment(&context.pane, row.command, ResIDT(row.arguments[0]));
 }
 
+// The Shape menu's shapes, with the string list of their Undo texts; it attaches itself to
+// the pane.
+void ShapeCommand(const Row& row, Context& context) {
+    new SShapeCommandAttachment(&context.pane, row.command, ResIDT(row.arguments[0]));
+}
+
+// An alignment command with the row's mask and value.
+void AlignmentCommand(const Row& row, Context& context) {
+    new SChangeAlignmentCommandAttachment(&context.pane, row.command, UInt8(row.arguments[0]),
+                                          UInt8(row.arguments[1]));
+}
+
+constexpr Row::Maker TextModifier = PaneCommandWithArgument<SToggleModifierCommandAttachment>;
+constexpr Row::Maker PlacementType = PaneCommandWithArgument<SPlacementTypeCommandAttachment>;
+
 constexpr auto P = Row::kPane;
 constexpr auto D = Row::kDocument;
 constexpr auto W = Row::kWindow;
@@ -378,26 +397,26 @@ constexpr Row kRows[] = {
     {cmd_Wacky, "SFontStyleCommandAttachment", P, {64}, FontStyle},
     {cmd_Staggered, "SFontStyleCommandAttachment", P, {256}, FontStyle},
     // Text modifier bits.
-    {cmd_WordWrap, "SToggleModifierCommandAttachment", P, {2048}, nullptr},
-    {cmd_SpacedLetters, "SToggleModifierCommandAttachment", P, {4096}, nullptr},
-    {cmd_SpacedWords, "SToggleModifierCommandAttachment", P, {8192}, nullptr},
-    {cmd_QuartSpacedLetters, "SToggleModifierCommandAttachment", P, {2}, nullptr},
-    {cmd_Vertical, "SVerticalCommandAttachment", P, {}, nullptr},
+    {cmd_WordWrap, "SToggleModifierCommandAttachment", P, {2048}, TextModifier},
+    {cmd_SpacedLetters, "SToggleModifierCommandAttachment", P, {4096}, TextModifier},
+    {cmd_SpacedWords, "SToggleModifierCommandAttachment", P, {8192}, TextModifier},
+    {cmd_QuartSpacedLetters, "SToggleModifierCommandAttachment", P, {2}, TextModifier},
+    {cmd_Vertical, "SVerticalCommandAttachment", P, {}, PaneCommand<SVerticalCommandAttachment>},
     // Alignment mask (0xF0 the horizontal nibble, 0x0F the vertical one) and the value set.
-    {cmd_AlignMenu, "SChangeAlignmentCommandAttachment", P, {0, 0}, nullptr},
-    {cmd_LeftAligned, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x00}, nullptr},
-    {cmd_RightAligned, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x20}, nullptr},
-    {cmd_HorCentered, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x10}, nullptr},
-    {cmd_HorStretched, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x50}, nullptr},
-    {cmd_HorLetterJust, "SHorLetterJustCommandAttachment", P, {}, nullptr},
-    {cmd_HorWordJust, "SHorWordJustCommandAttachment", P, {}, nullptr},
-    {cmd_HorDefault, "SChangeAlignmentCommandAttachment", P, {0xF0, 0xF0}, nullptr},
-    {cmd_TopAligned, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x0}, nullptr},
-    {cmd_BottomAligned, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x2}, nullptr},
-    {cmd_VertCentered, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x1}, nullptr},
-    {cmd_VertStretched, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x4}, nullptr},
-    {cmd_VertJust, "SVertJustCommandAttachment", P, {}, nullptr},
-    {cmd_VertDefault, "SChangeAlignmentCommandAttachment", P, {0x0F, 0xF}, nullptr},
+    {cmd_AlignMenu, "SChangeAlignmentCommandAttachment", P, {0, 0}, AlignmentCommand},
+    {cmd_LeftAligned, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x00}, AlignmentCommand},
+    {cmd_RightAligned, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x20}, AlignmentCommand},
+    {cmd_HorCentered, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x10}, AlignmentCommand},
+    {cmd_HorStretched, "SChangeAlignmentCommandAttachment", P, {0xF0, 0x50}, AlignmentCommand},
+    {cmd_HorLetterJust, "SHorLetterJustCommandAttachment", P, {}, PaneCommand<SHorLetterJustCommandAttachment>},
+    {cmd_HorWordJust, "SHorWordJustCommandAttachment", P, {}, PaneCommand<SHorWordJustCommandAttachment>},
+    {cmd_HorDefault, "SChangeAlignmentCommandAttachment", P, {0xF0, 0xF0}, AlignmentCommand},
+    {cmd_TopAligned, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x0}, AlignmentCommand},
+    {cmd_BottomAligned, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x2}, AlignmentCommand},
+    {cmd_VertCentered, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x1}, AlignmentCommand},
+    {cmd_VertStretched, "SChangeAlignmentCommandAttachment", P, {0x0F, 0x4}, AlignmentCommand},
+    {cmd_VertJust, "SVertJustCommandAttachment", P, {}, PaneCommand<SVertJustCommandAttachment>},
+    {cmd_VertDefault, "SChangeAlignmentCommandAttachment", P, {0x0F, 0xF}, AlignmentCommand},
     // Effect modifier bits.
     {cmd_Thick, "SToggleEffectModifierCommandAttachment", P, {4}, nullptr},
     {cmd_Thicker, "SToggleEffectModifierCommandAttachment", P, {8}, nullptr},
@@ -418,10 +437,10 @@ constexpr Row kRows[] = {
     {cmd_LinearGradiant, "SGradientTypeCommandAttachment", P, {1}, nullptr},
     {cmd_RadialGradiant, "SGradientTypeCommandAttachment", P, {2}, nullptr},
     // Placement types.
-    {cmd_RectFrame, "SPlacementTypeCommandAttachment", P, {1}, nullptr},
-    {cmd_ClockwiseArc, "SPlacementTypeCommandAttachment", P, {2}, nullptr},
-    {cmd_WiddershinsArc, "SPlacementTypeCommandAttachment", P, {4}, nullptr},
-    {cmd_ShapeList, "SShapeCommandAttachment", P, {3721}, nullptr},
+    {cmd_RectFrame, "SPlacementTypeCommandAttachment", P, {1}, PlacementType},
+    {cmd_ClockwiseArc, "SPlacementTypeCommandAttachment", P, {2}, PlacementType},
+    {cmd_WiddershinsArc, "SPlacementTypeCommandAttachment", P, {4}, PlacementType},
+    {cmd_ShapeList, "SShapeCommandAttachment", P, {3721}, ShapeCommand},
     {cmd_RemoveCrops, "SRemoveCropCommandAttachment", P, {}, PaneCommand<SRemoveCropCommandAttachment>},
     {cmd_CustomizeEffect, "SCustomizeEffectCommandAttachment", P, {}, nullptr},
     {cmd_BringToFront, "SBringToFrontCommandAttachment", P, {}, PaneCommand<SBringToFrontCommandAttachment>},

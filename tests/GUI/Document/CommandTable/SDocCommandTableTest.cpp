@@ -116,7 +116,7 @@ protected:
 const char* const kOnCanvas[] = {"SMouseCommandAttachment", "SSitesDropAttachment",
                                  "SArrowCommandAttachment", "STabCommandAttachment",
                                  "SKeyCommandAttachment",   "LCmdEnablerAttachment",
-                                 "SFontCommandAttachment"};
+                                 "SFontCommandAttachment",  "SShapeCommandAttachment"};
 // The commands the document itself owns, after its undoer (which comes with the document).
 const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment"};
 // The commands the window owns, after its mouse-wheel scrolling (which comes with the window).
@@ -161,7 +161,29 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {3413, "SFontStyleCommandAttachment"},
     {3414, "SFontStyleCommandAttachment"},
     {3415, "SFontStyleCommandAttachment"},
+    {3821, "SToggleModifierCommandAttachment"},
+    {3823, "SToggleModifierCommandAttachment"},
+    {3824, "SToggleModifierCommandAttachment"},
+    {3822, "SToggleModifierCommandAttachment"},
+    {3825, "SVerticalCommandAttachment"},
+    {3800, "SChangeAlignmentCommandAttachment"},
+    {3801, "SChangeAlignmentCommandAttachment"},
+    {3803, "SChangeAlignmentCommandAttachment"},
+    {3802, "SChangeAlignmentCommandAttachment"},
+    {3806, "SChangeAlignmentCommandAttachment"},
+    {3804, "SHorLetterJustCommandAttachment"},
+    {3805, "SHorWordJustCommandAttachment"},
+    {3807, "SChangeAlignmentCommandAttachment"},
+    {3811, "SChangeAlignmentCommandAttachment"},
+    {3813, "SChangeAlignmentCommandAttachment"},
+    {3812, "SChangeAlignmentCommandAttachment"},
+    {3816, "SChangeAlignmentCommandAttachment"},
+    {3815, "SVertJustCommandAttachment"},
+    {3817, "SChangeAlignmentCommandAttachment"},
     {3516, "SFlipVerticalCommandAttachment"},
+    {3701, "SPlacementTypeCommandAttachment"},
+    {3702, "SPlacementTypeCommandAttachment"},
+    {3703, "SPlacementTypeCommandAttachment"},
     {1242, "SRemoveCropCommandAttachment"},
     {3201, "SBringToFrontCommandAttachment"},
     {3202, "SSendToBackCommandAttachment"},
