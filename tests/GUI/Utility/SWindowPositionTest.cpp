@@ -3,6 +3,8 @@
 
 #include "GUI/Utility/SWindowPosition.h"
 
+#include "GUI/Utility/SDockable.h"
+
 #include "Platform/Core/BigEndian.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/LCommander.h"
@@ -18,6 +20,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -189,6 +192,89 @@ TEST_F(WindowPositionTest, AFailedSaveReachesTheCallerButNotTheDestructor) {
     auto* position = new SWindowPosition(mWindow.get(), readOnly);
     EXPECT_ANY_THROW(position->Save());
     EXPECT_NO_THROW(delete position);
+}
+
+// A window that docks, writing down how its position docks it.
+class DockingWindow : public LWindow, public SDockable {
+public:
+    explicit DockingWindow(LCommander* super)
+        : LWindow(super, Rect{100, 100, 200, 300}, nullptr, documentProc,
+                  windAttr_Regular | windAttr_Enabled) {
+        SetPaneID(kWindowID);
+    }
+    DockType GetDockType() const override { return mType; }
+    void SetDockType(DockType type) override {
+        mType = type;
+        mJournal.push_back("type " + std::to_string(type));
+    }
+    DockType GetDockState() const override { return mState; }
+    void SetDockState(DockType edges) override {
+        mJournal.push_back("dock " + std::to_string(edges));
+    }
+
+    DockType mType = dock_Left;
+    DockType mState = dock_None;
+    std::vector<std::string> mJournal;
+};
+
+struct DockRestoreCase {
+    const char* name;
+    std::vector<UInt8> bytes;
+    std::vector<std::string> journal;
+    SInt16 top, left;
+};
+
+const DockRestoreCase kDockRestores[] = {
+    {"docked at the right docks there whatever its dock type",
+     {0, 2, 0, 200, 1, 44, 1, 0, 0, 0, 8},
+     {"type 8", "dock 8", "type 2"},
+     100,
+     100},
+    {"floating moves to the point", {0, 2, 0, 200, 1, 44, 1, 0, 0, 0, 0}, {}, 200, 300},
+    {"other bits beside an edge dock at the edge",
+     {0, 2, 0, 200, 1, 44, 1, 0x12, 0, 0, 0x14},
+     {"type 4", "dock 4", "type 2"},
+     100,
+     100},
+    {"bits without an edge move to the point",
+     {0, 2, 0, 200, 1, 44, 1, 0, 0, 0, 0x30},
+     {},
+     200,
+     300},
+    {"a record before dock states moves to the point", {0, 1, 0, 200, 1, 44, 1}, {}, 200, 300},
+};
+
+class DockRestoreTest : public WindowPositionTest,
+                        public ::testing::WithParamInterface<DockRestoreCase> {};
+
+TEST_P(DockRestoreTest, APaletteSavedDockedDocksAgainInsteadOfMoving) {
+    const DockRestoreCase& c = GetParam();
+    mWindow.reset();
+    auto* docking = new DockingWindow(&mApp);
+    mWindow.reset(docking);
+    AddRecord(mFile, c.bytes);
+    SWindowPosition position(docking, mFile);
+    EXPECT_TRUE(position.HasRecord());
+    position.Restore();
+    EXPECT_EQ(docking->mJournal, c.journal);
+    EXPECT_EQ(TopLeft().v, c.top);
+    EXPECT_EQ(TopLeft().h, c.left);
+    EXPECT_TRUE(docking->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, DockRestoreTest, ::testing::ValuesIn(kDockRestores),
+                         DescribedCaseName());
+
+TEST_F(WindowPositionTest, APaletteSavesItsDockState) {
+    mWindow.reset();
+    auto* docking = new DockingWindow(&mApp);
+    mWindow.reset(docking);
+    SWindowPosition position(docking, mFile);
+    EXPECT_FALSE(position.HasRecord());
+    docking->mState = SDockable::dock_Bottom;
+    position.Save();
+    EXPECT_EQ(Saved(), (std::vector<UInt8>{0, 2, 0, 100, 0, 100, 0, 0, 0, 0, 4}));
+    EXPECT_TRUE(position.HasRecord());
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "GUI/Panes/ResourceGallery/SResourceGallery.h"
 #include "GUI/Panes/StatusCaption/SStatusCaption.h"
 #include "GUI/Panes/TextColumn/STextColumn.h"
+#include "GUI/Panes/Toolbar/SToolbar.h"
 #include "GUI/Panes/URLPushButton/CURLPushButton.h"
 #include "GUI/Panes/WASTEEdit/SWASTEEdit.h"
 
@@ -146,6 +147,7 @@ void RegisterProgramClasses() {
     TRegistrar<SStdButton>::Register();
     TRegistrar<STextColumn>::Register();
     TRegistrar<SToggleButton>::Register();
+    TRegistrar<SToolbar>::Register();
     TRegistrar<SUserItemView>::Register();
     TRegistrar<SWASTEEdit>::Register();
     TRegistrar<SArrowKeyControlAttachment>::Register();

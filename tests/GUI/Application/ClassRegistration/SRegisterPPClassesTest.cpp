@@ -29,6 +29,7 @@
 #include "GUI/Panes/ResourceGallery/SResourceGallery.h"
 #include "GUI/Panes/StatusCaption/SStatusCaption.h"
 #include "GUI/Panes/TextColumn/STextColumn.h"
+#include "GUI/Panes/Toolbar/SToolbar.h"
 #include "GUI/Panes/URLPushButton/CURLPushButton.h"
 #include "GUI/Panes/WASTEEdit/SWASTEEdit.h"
 #include "GUI/Printing/SPrintout.h"
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"STextColumn", FourCC("txcl"), 113, 0, &Is<STextColumn>},
         Registered{"SLayoutListBox", FourCC("layl"), 115, 0, &Is<SLayoutListBox>},
         Registered{"SPicture", FourCC("Spct"), 130, 0, &Is<SPicture>},
-        Registered{"SGAColorSwatchControl", FourCC("Sswt"), 131, 0, &Is<SGAColorSwatchControl>}),
+        Registered{"SGAColorSwatchControl", FourCC("Sswt"), 131, 0, &Is<SGAColorSwatchControl>},
+        Registered{"SToolbar", FourCC("tool"), 132, 0, &Is<SToolbar>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheStreamingModel) {

@@ -415,3 +415,9 @@
         long 4242 long 0 long 0 long 0
         short 0 short 0 short -1 text "Fill"
 }
+'PPob' 132 {   # a toolbar palette that does not dock, without default or cancel button
+    object 'tool'
+        short 200 $"40004200" short 100 short 80 short -1 short -1 short 0 short 0 long 0
+        long 0 long 0
+        short 0
+}
