@@ -159,6 +159,20 @@ TEST_F(ShapeCommands, GrabHandlesAreDrawnBeforeAndAfterAPlacementChange) {
     }
 }
 
+// The action of a command that changes nothing is not posted; the leak check sees that it is
+// freed.
+TEST_F(ShapeCommands, AReadOnlyProjectTakesNoStep) {
+    Sign({{kShapeSite, 0, 0, 3}});
+    SelectAt({1});
+    Model().SetReadOnly(true);
+    for (CommandT command : {ShapeItem(1), CommandT(cmd_ClockwiseArc)}) {
+        ASSERT_TRUE(Pane().ProcessCommand(command)) << command;
+        EXPECT_EQ(At(1)->ForeShape(), 3);
+        EXPECT_TRUE(At(1)->HasPlacementType(kRectFrame));
+        EXPECT_FALSE(CanUndo());
+    }
+}
+
 TEST_F(ShapeCommands, UndoAndRedoGiveBackEverySelectedSite) {
     struct Case {
         CommandT command;

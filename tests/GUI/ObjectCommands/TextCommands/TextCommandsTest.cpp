@@ -152,6 +152,20 @@ TEST_F(TextCommands, VerticalTextTakesAMessageOfAtMost254Characters) {
     }
 }
 
+// The action of a command that changes nothing is not posted; the leak check sees that it is
+// freed.
+TEST_F(TextCommands, AReadOnlyProjectTakesNoStep) {
+    Sign({{kTextSite, 0, 0, 0, 0x12}});
+    SelectAt({1});
+    Model().SetReadOnly(true);
+    for (CommandT command : {cmd_RightAligned, cmd_WordWrap}) {
+        ASSERT_TRUE(Pane().ProcessCommand(command)) << command;
+        EXPECT_EQ(At(1)->Alignment(0xFF), 0x12);
+        EXPECT_TRUE(At(1)->HasModifier(kWordWrapBit));
+        EXPECT_FALSE(CanUndo());
+    }
+}
+
 TEST_F(TextCommands, UndoAndRedoGiveBackEverySelectedSite) {
     struct Case {
         CommandT command;
