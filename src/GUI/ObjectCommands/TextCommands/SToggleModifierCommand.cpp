@@ -1,6 +1,6 @@
 #include "GUI/ObjectCommands/TextCommands/SToggleModifierCommand.h"
 
-#include "GUI/ObjectCommands/TextCommands/TextCommandPosting.h"
+#include "GUI/ObjectCommands/TextCommands/TextCommandRule.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Sites/SSite.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// How the alignment and text modifier commands run their actions.
+// What the alignment and text modifier commands share: the kinds of site without a text
+// layout, the check mark, and how their actions are run and posted.
 
 #include "GUI/Document/Actions/SEditSitesAction.h"
 #include "GUI/Document/SQuilloryPane.h"
