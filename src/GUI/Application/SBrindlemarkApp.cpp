@@ -22,6 +22,7 @@
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/FileCommands/EPS/SEps.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/Mail/SMailer.h"
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
@@ -107,6 +108,7 @@ constexpr ResIDT kDataFoldersListID = 1006;
 constexpr SInt16 kPostScriptFolderIndex = 1;
 constexpr EventMask kSplashEventMask = 0xFBFF;
 constexpr ResIDT kMailFolderNameID = 1171;
+constexpr ResIDT kMailHandlerNameID = 1172;
 constexpr SInt32 kNoMailerError = 1287;
 // The application's own display-changed event (its event table gives it ae_DisplayChanged).
 constexpr AEEventClass kBrindlemarkEventClass = 'BMrk';
@@ -182,7 +184,7 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     : mAppFile(appFile), mPrefsFolder(prefsFolder), mPrefsFile(prefsFile),
       mVexLib(std::make_unique<SVexLib>()), mGraphicRegistry(nullptr), mFileRegistry(nullptr),
       mFontRegistry(nullptr), mEffectRegistry(nullptr), mColorRegistry(nullptr),
-      mShapeRegistry(nullptr), mWindowRegistry(nullptr), mPrintRegistry(nullptr) {
+      mShapeRegistry(nullptr), mWindowRegistry(nullptr), mPrintRegistry(nullptr), mMailer(nullptr) {
     sPrefsFile = prefsFile;
     // The menu layout is the classic one here, so the sleep stays the framework's and the
     // repeaters keep running while no event comes.
@@ -478,9 +480,10 @@ void SBrindlemarkApp::ShowSplashScreen() {
             SEps::Setup_PSI_Engine(psFolder);
         }
 
-        // The mailer's folder of mail scripts, made when missing. Mail goes out through a
-        // script of the user's mail program, which nothing here can run, so no mailer is made:
-        // that is logged and the splash keeps its time.
+        // The mailer, with the folder of mail scripts inside the data folder (made when
+        // missing) and the name of the scripts' handler. A mailer that cannot be made is
+        // logged with its failure, and one that is not available as that; the splash keeps
+        // its time.
         if (sDataFolder) {
             Str255 mailFolderName{};
             FolderName(kMailFolderNameID, mailFolderName);
@@ -490,8 +493,16 @@ void SBrindlemarkApp::ShowSplashScreen() {
             if (mailFolderName[0] != 0 && !mailFolder.Exists())
                 if (const OSErr err = FSpDirCreate(&mailFolder, smSystemScript, &created))
                     LogNumber(err);
+            Str255 handlerName{};
+            if (StringHandle text = GetString(kMailHandlerNameID))
+                std::copy_n(*text, (*text)[0] + 1, handlerName);
+            try {
+                mMailer = new SMailer(mailFolder, handlerName);
+            } catch (...) {
+                LogNumber(CurrentFailure().code);
+            }
         }
-        LogNumber(kNoMailerError);
+        if (!SMailer::Available()) LogNumber(kNoMailerError);
 
         // Shown for at least the window's own time.
         const UInt32 shownTicks = UInt32(std::max<SInt32>(splash.GetDialog()->GetUserCon(), 0));

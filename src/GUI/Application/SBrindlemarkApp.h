@@ -26,6 +26,7 @@ class SEffectRegistry;
 class SFileRegistry;
 class SFontRegistry;
 class SGraphicRegistry;
+class SMailer;
 class SPrintRegistry;
 class SShapeRegistry;
 class SSite;
@@ -296,6 +297,7 @@ private:
     HORef<SShapeRegistry> mShapeRegistry;
     HORef<SWindowRegistry> mWindowRegistry;
     HORef<SPrintRegistry> mPrintRegistry;
+    HORef<SMailer> mMailer;
 
     static MFileSpec* sDataFolder;
     static SInt16 sPrefsFile;

@@ -23,6 +23,7 @@
 #include "GUI/EditCommands/Selection/SSelectAllSameCommandAttachment.h"
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
+#include "GUI/FileCommands/Mail/SMailCommandAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FileCommands/MergeCommand/SMergeCommand.h"
 #include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
@@ -332,9 +333,9 @@ constexpr Row kRows[] = {
     {cmd_PrintPreview, "SPrintPreviewCommandAttachment", D, {},
      DocumentCommand<SPrintPreviewCommandAttachment>},
     {cmd_ChangeDimensions, "SChangeDimensionsCommandAttachment", P, {}, nullptr},
-    {cmd_MailJPEG, "SMailCommandAttachment", D, {}, nullptr},
-    {cmd_MailAttachment, "SMailCommandAttachment", D, {}, nullptr},
-    {cmd_MailMenuCmd, "SMailCommandAttachment", D, {}, nullptr},
+    {cmd_MailJPEG, "SMailCommandAttachment", D, {}, DocumentCommand<SMailCommandAttachment>},
+    {cmd_MailAttachment, "SMailCommandAttachment", D, {}, DocumentCommand<SMailCommandAttachment>},
+    {cmd_MailMenuCmd, "SMailCommandAttachment", D, {}, DocumentCommand<SMailCommandAttachment>},
     {cmd_PublishToHTML, "SPublishHTMLAttachment", D, {},
      DocumentCommand<SPublishHTMLAttachment>},
     {cmd_InsertPlaylist, "SInsertPlaylistAttachment", D, {},

@@ -25,7 +25,8 @@ namespace {
 
 constexpr OSType kJPEGType = FourCC("JPEG");
 constexpr OSType kPictureCreator = FourCC("ogle");
-constexpr size_t kLongestName = 254;
+// The longest name of a file specification.
+constexpr size_t kLongestName = sizeof(FSSpec::name) - 1;
 
 } // namespace
 

@@ -25,8 +25,8 @@ public:
     void ExecuteCommandNumber(CommandT command, void* param) override;
 
     // A new file in the temporary items folder (made when missing): the document's name, the
-    // tick count and the extension (a dot put before one that has none), the name cut so that
-    // the whole stays within 254 characters.
+    // tick count and the extension (a dot put before one that has none), the document's name
+    // cut so that the whole fits a file specification's 63 characters.
     void MakeTempFileName(HORef<MFileSpec>& file, const char* extension);
 
 private:

@@ -118,7 +118,9 @@ const char* const kOnCanvas[] = {"SMouseCommandAttachment", "SSitesDropAttachmen
                                  "SKeyCommandAttachment",   "LCmdEnablerAttachment",
                                  "SFontCommandAttachment",  "SShapeCommandAttachment"};
 // The commands the document itself owns, after its undoer (which comes with the document).
-const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment"};
+const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment",
+                                   "SMailCommandAttachment", "SMailCommandAttachment",
+                                   "SMailCommandAttachment"};
 // The commands the window owns, after its mouse-wheel scrolling (which comes with the window).
 const char* const kOnWindow[] = {"SMouseWheelScrollAttachment", "SRulerCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
