@@ -14,6 +14,7 @@
 #include "GUI/FileCommands/SwatchPictureKeys/SPicture.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
+#include "GUI/ObjectCommands/EffectCommands/SEffectsListBox.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
@@ -123,6 +124,7 @@ void RegisterProgramClasses() {
     TRegistrar<SButton>::Register();
     TRegistrar<SCategoryListBox>::Register();
     TRegistrar<SDocumentWindow>::Register();
+    TRegistrar<SEffectsListBox>::Register();
     TRegistrar<SGAColorSwatchControl>::Register();
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SGraphicPreviewTable>::Register();

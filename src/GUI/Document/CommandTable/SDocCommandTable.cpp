@@ -22,6 +22,7 @@
 #include "GUI/EditCommands/Selection/SDuplicateCommandAttachment.h"
 #include "GUI/EditCommands/Selection/SSelectAllSameCommandAttachment.h"
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
+#include "GUI/FileCommands/GradientCommands/SGradientTypeCommand.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/Mail/SMailCommandAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
@@ -40,7 +41,10 @@
 #include "GUI/InsertCommands/MessageDialog/SMessageCommandAttachment.h"
 #include "GUI/InsertCommands/SDateTimeCommandAttachment.h"
 #include "GUI/InsertCommands/SSignatureCommandAttachment.h"
+#include "GUI/ObjectCommands/EffectCommands/SEffectCommand.h"
+#include "GUI/ObjectCommands/EffectCommands/SFlipCommand.h"
 #include "GUI/ObjectCommands/EffectCommands/SFlipVerticalCommand.h"
+#include "GUI/ObjectCommands/EffectCommands/SKeepInFrameCommand.h"
 #include "GUI/ObjectCommands/ShapeCommands/SPlacementTypeCommand.h"
 #include "GUI/ObjectCommands/ShapeCommands/SShapeCommand.h"
 #include "GUI/ObjectCommands/TextCommands/SChangeAlignmentCommand.h"
@@ -278,6 +282,16 @@ void FontCommand(const Row& row, Context& context) {
     new SFontCommandAttachment(&context.pane, row.command, ResIDT(row.arguments[0]));
 }
 
+// The Effect menu's effects, with the string list of their Undo texts; it attaches itself to
+// the pane.
+void EffectCommand(const Row& row, Context& context) {
+    new SEffectCommandAttachment(&context.pane, row.command, ResIDT(row.arguments[0]));
+}
+
+constexpr Row::Maker EffectModifier =
+    PaneCommandWithArgument<SToggleEffectModifierCommandAttachment>;
+constexpr Row::Maker GradientType = PaneCommandWithArgument<SGradientTypeCommandAttachment>;
+
 // The Shape menu's shapes, with the string list of their Undo texts; it attaches itself to
 // the pane.
 void ShapeCommand(const Row& row, Context& context) {
@@ -419,14 +433,15 @@ constexpr Row kRows[] = {
     {cmd_VertJust, "SVertJustCommandAttachment", P, {}, PaneCommand<SVertJustCommandAttachment>},
     {cmd_VertDefault, "SChangeAlignmentCommandAttachment", P, {0x0F, 0xF}, AlignmentCommand},
     // Effect modifier bits.
-    {cmd_Thick, "SToggleEffectModifierCommandAttachment", P, {4}, nullptr},
-    {cmd_Thicker, "SToggleEffectModifierCommandAttachment", P, {8}, nullptr},
-    {cmd_Cutout, "SToggleEffectModifierCommandAttachment", P, {1024}, nullptr},
-    {cmd_FlipHorizontal, "SFlipCommandAttachment", P, {}, nullptr},
+    {cmd_Thick, "SToggleEffectModifierCommandAttachment", P, {4}, EffectModifier},
+    {cmd_Thicker, "SToggleEffectModifierCommandAttachment", P, {8}, EffectModifier},
+    {cmd_Cutout, "SToggleEffectModifierCommandAttachment", P, {1024}, EffectModifier},
+    {cmd_FlipHorizontal, "SFlipCommandAttachment", P, {}, PaneCommand<SFlipCommandAttachment>},
     {cmd_FlipVertical, "SFlipVerticalCommandAttachment", P, {},
      PaneCommand<SFlipVerticalCommandAttachment>},
-    {cmd_KeepInFrame, "SKeepInFrameCommandAttachment", P, {}, nullptr},
-    {cmd_EffectList, "SEffectCommandAttachment", P, {3531}, nullptr},
+    {cmd_KeepInFrame, "SKeepInFrameCommandAttachment", P, {},
+     PaneCommand<SKeepInFrameCommandAttachment>},
+    {cmd_EffectList, "SEffectCommandAttachment", P, {3531}, EffectCommand},
     {cmd_Background, "SBackgroundCommandAttachment", P, {}, nullptr},
     {cmd_Reversed, "SReversedCommandAttachment", P, {}, nullptr},
     {cmd_Lightened, "SLightenedCommandAttachment", P, {}, nullptr},
@@ -435,8 +450,8 @@ constexpr Row kRows[] = {
     {cmd_SelectLayer, "SSelectLayerCommandAttachment", P, {4100}, nullptr},
     {cmd_LayerColor, "SLayerColorCommandAttachment", P, {4200}, nullptr},
     // Fill styles: linear, radial.
-    {cmd_LinearGradiant, "SGradientTypeCommandAttachment", P, {1}, nullptr},
-    {cmd_RadialGradiant, "SGradientTypeCommandAttachment", P, {2}, nullptr},
+    {cmd_LinearGradiant, "SGradientTypeCommandAttachment", P, {1}, GradientType},
+    {cmd_RadialGradiant, "SGradientTypeCommandAttachment", P, {2}, GradientType},
     // Placement types.
     {cmd_RectFrame, "SPlacementTypeCommandAttachment", P, {1}, PlacementType},
     {cmd_ClockwiseArc, "SPlacementTypeCommandAttachment", P, {2}, PlacementType},

@@ -14,6 +14,7 @@
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
+#include "GUI/ObjectCommands/EffectCommands/SEffectsListBox.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
@@ -194,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SCategoryListBox", FourCC("chtb"), 119, 0, &Is<SCategoryListBox>},
         Registered{"SGraphicPreviewTable", FourCC("GrPr"), 120, 0, &Is<SGraphicPreviewTable>},
         Registered{"SMergeTable", FourCC("mmtb"), 121, 0, &Is<SMergeTable>},
+        Registered{"SEffectsListBox", FourCC("elst"), 122, 0, &Is<SEffectsListBox>},
         Registered{"SRadioButton", FourCC("Srad"), 81, 0, &Is<SRadioButton>},
         Registered{"SToggleButton", FourCC("Stog"), 82, 0, &Is<SToggleButton>},
         Registered{"SBevelMenuButton", FourCC("Sbvm"), 83, 0, &Is<SBevelMenuButton>},

@@ -116,7 +116,8 @@ protected:
 const char* const kOnCanvas[] = {"SMouseCommandAttachment", "SSitesDropAttachment",
                                  "SArrowCommandAttachment", "STabCommandAttachment",
                                  "SKeyCommandAttachment",   "LCmdEnablerAttachment",
-                                 "SFontCommandAttachment",  "SShapeCommandAttachment"};
+                                 "SFontCommandAttachment",  "SEffectCommandAttachment",
+                                 "SShapeCommandAttachment"};
 // The commands the document itself owns, after its undoer (which comes with the document).
 const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment",
                                    "SMailCommandAttachment", "SMailCommandAttachment",
@@ -182,7 +183,14 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {3816, "SChangeAlignmentCommandAttachment"},
     {3815, "SVertJustCommandAttachment"},
     {3817, "SChangeAlignmentCommandAttachment"},
+    {3511, "SToggleEffectModifierCommandAttachment"},
+    {3512, "SToggleEffectModifierCommandAttachment"},
+    {3513, "SToggleEffectModifierCommandAttachment"},
+    {3514, "SFlipCommandAttachment"},
     {3516, "SFlipVerticalCommandAttachment"},
+    {3515, "SKeepInFrameCommandAttachment"},
+    {3642, "SGradientTypeCommandAttachment"},
+    {3643, "SGradientTypeCommandAttachment"},
     {3701, "SPlacementTypeCommandAttachment"},
     {3702, "SPlacementTypeCommandAttachment"},
     {3703, "SPlacementTypeCommandAttachment"},

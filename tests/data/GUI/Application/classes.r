@@ -311,6 +311,13 @@
         long 0 long 0 long 16 long 150
         short 0 short 16 byte 1 byte 0 long 0 long 0 short 0 short 0 short 0 short 0
 }
+'PPob' 122 {   # an effect parameter list: the text column's data
+    object 'elst' long 'elst' short 150 short 64 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 150 long 64 long 0 long 0 long 1 long 16 short 0
+        long 2 long 1 long 16 long 150
+        short 0 long 0
+}
 'PPob' 120 {   # a table of small graphic thumbnails, three across
     object 'GrPr' long 'GrPr' short 204 short 184 bool true bool true byte 0 byte 0 byte 0 byte 0
         long 0 long 0 long 0 long -1
