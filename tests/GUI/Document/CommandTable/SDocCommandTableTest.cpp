@@ -113,11 +113,10 @@ protected:
 
 // The installed attachments in the order of the table: those on the canvas itself after its
 // dispatcher (which comes with the canvas), and the commands registered with the dispatcher.
-const char* const kOnCanvas[] = {"SMouseCommandAttachment", "SSitesDropAttachment",
-                                 "SArrowCommandAttachment", "STabCommandAttachment",
-                                 "SKeyCommandAttachment",   "LCmdEnablerAttachment",
-                                 "SFontCommandAttachment",  "SEffectCommandAttachment",
-                                 "SShapeCommandAttachment"};
+const char* const kOnCanvas[] = {
+    "SMouseCommandAttachment", "SSitesDropAttachment",     "SArrowCommandAttachment",
+    "STabCommandAttachment",   "SKeyCommandAttachment",    "LCmdEnablerAttachment",
+    "SFontCommandAttachment",  "SEffectCommandAttachment", "SShapeCommandAttachment"};
 // The commands the document itself owns, after its undoer (which comes with the document).
 const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment",
                                    "SMailCommandAttachment", "SMailCommandAttachment",
