@@ -24,6 +24,7 @@
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/Mail/SMailer.h"
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
+#include "GUI/FileCommands/PageDrawer/PageDrawerInstall.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
@@ -218,6 +219,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     SPrintPreviewCommandAttachment::InstallPrinterCheck(&ValidPrinter);
     // Every project window's captions follow the selected site.
     InstallSiteCaptions();
+    // and every project window has its page drawer.
+    PageDrawers::Install();
 }
 
 SBrindlemarkApp::~SBrindlemarkApp() {
@@ -272,6 +275,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     RemoveMergeSourceDialogs();
     SPrintPreviewCommandAttachment::InstallPrinterCheck(nullptr);
     RemoveSiteCaptions();
+    PageDrawers::Remove();
 }
 
 void SBrindlemarkApp::SendDisplayChanged() {

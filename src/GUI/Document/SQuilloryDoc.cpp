@@ -1,6 +1,7 @@
 #include "GUI/Document/SQuilloryDoc.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Document/SDocumentDrawer.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/MultipleUndoer/SMultipleUndoer.h"
@@ -64,6 +65,7 @@ SQuilloryDoc::SQuilloryDoc(LCommander* super, const HORef<SQuilloryModel>& model
         TakeGuideFromModel();
         mOverlayZoomRect = mPane->GetZoomRect();
         ZoomToFitForOverlay();
+        if (mDrawer != nullptr) mDrawer->CreatePageBrowserControl();
         // A new project counts as modified until it is saved.
         mPane->SetDirty(true);
         LoadPrintRec();
@@ -73,6 +75,7 @@ SQuilloryDoc::SQuilloryDoc(LCommander* super, const HORef<SQuilloryModel>& model
         if (mHasCDGuide) DrawCDCircles();
         StartRepeating();
         if (!InitializeCarbonEventHandling()) CReportError::ReportError(kLogSource, __LINE__);
+        OpenPageDrawer();
         if (mIsCalendar != 0) ShowCalendarDateDialog();
     } catch (...) {
         TearDown();
@@ -94,6 +97,8 @@ SQuilloryDoc::SQuilloryDoc(LCommander* super, const FSSpec& file, bool stationer
         AddEvents();
         AddCommands();
         if (mHasCDGuide) DrawCDCircles();
+        if (mDrawer != nullptr) mDrawer->CreatePageBrowserControl();
+        OpenPageDrawer();
         StartRepeating();
         if (!InitializeCarbonEventHandling()) CReportError::ReportError(kLogSource, __LINE__);
     } catch (...) {
@@ -125,6 +130,10 @@ void SQuilloryDoc::TearDown() {
     if (mTornDown) return;
     mTornDown = true;
     StopRepeating();
+    // The drawer goes while its window is still there, and with it the drawers' pane if it
+    // is this document's.
+    delete mDrawer;
+    mDrawer = nullptr;
     if (mPane != nullptr) {
         HORef<SQuilloryModel> model = mPane->Model();
         if (model != nullptr) {

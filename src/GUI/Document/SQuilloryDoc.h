@@ -50,6 +50,7 @@ class LPlaceHolder;
 class LPrintout;
 class SPrintingPane;
 class SPrintout;
+class SDocumentDrawer;
 class SQuilloryPane;
 class SRulerScale;
 
@@ -424,12 +425,17 @@ public:
     // A small floating window with the document's title, for while the print dialog is up; only
     // when a floating window is in front. The caller owns it; null when none is made.
     LWindow* MakeOffscreenFloater();
-    // The page drawer hangs on the window; no window has one yet, so making it answers unimpErr
-    // and the canvas's calls to it do nothing.
+    // The page drawer hangs on the window, made by what its layer installed (none installed:
+    // no drawer): CreateDrawerWindow makes it as "PageDrawer" at the window's right edge with
+    // offsets 53 and 6, answering 0 or the failing call's status (logged; no drawer is kept).
+    // Activating and updating forward to the drawer; deactivating does nothing.
     OSStatus CreateDrawerWindow();
     virtual void ActivatePageDrawer();
     virtual void UpdatePageDrawer();
     virtual void DeactivatePageDrawer();
+    using PageDrawerMaker = SDocumentDrawer* (*)(SQuilloryDoc& document);
+    static void InstallPageDrawer(PageDrawerMaker maker) { sPageDrawerMaker = maker; }
+    SDocumentDrawer* GetPageDrawer() const { return mDrawer; }
 
     // The Carbon event handling: the shared guide events made, the window's target kept and the
     // application handler installed (InitializeCarbonEventHandler, with this document as its
@@ -503,6 +509,8 @@ private:
     void TakeGuideFromModel();
     // The window and the event handlers go, as at destruction; safe to call twice.
     void TearDown();
+    // Opens the page drawer when it is closed (a failure is logged).
+    void OpenPageDrawer();
     // An overlay window over the bounds, grouped with the document window under the group
     // attributes; the old one, if any, goes first. Throws the failing line.
     void MakeOverlayWindow(const Rect& bounds, UInt32 groupAttributes);
@@ -526,6 +534,9 @@ private:
     SInt32 mIsCalendar = 0;
     TArray<LControl*> mCommandControls;
     SQuilloryPane* mPane = nullptr;
+    // The page drawer (owned), and what makes one.
+    SDocumentDrawer* mDrawer = nullptr;
+    static PageDrawerMaker sPageDrawerMaker;
     SAppleEventDispatcher mEventDispatcher;
     AliasRef mFileAlias = nullptr;
     LFile mFile;

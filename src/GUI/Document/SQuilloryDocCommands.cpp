@@ -3,6 +3,7 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Attachments/Commands/SMenuCommandAttachment.h"
+#include "GUI/Document/SDocumentDrawer.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/ExceptionHandlers/SExceptionHandler.h"
@@ -75,8 +76,9 @@ Boolean SQuilloryDoc::ObeyCommand(CommandT command, void* ioParam) {
             return true;
         }
         case cmd_Drawer:
-            // The page drawer comes with the window's chrome; without one there is nothing to
-            // toggle.
+            // Without a drawer there is nothing to toggle.
+            if (mDrawer != nullptr && mDrawer->Toggle() != noErr)
+                CReportError::ReportError(kLogSource, __LINE__);
             return true;
         default:
             return LSingleDoc::ObeyCommand(command, ioParam);

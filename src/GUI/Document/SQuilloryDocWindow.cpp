@@ -3,6 +3,7 @@
 // the floater shown while printing, and the page drawer's hooks.
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Document/SDocumentDrawer.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/Panes/DialogMenu/SDialogMenu.h"
@@ -25,10 +26,16 @@ constexpr SInt32 kCascadeCount = 20;
 constexpr double kWidening = 0.3;
 // What a placed window leaves free above the bottom of its screen's work area.
 constexpr SInt16 kBottomRoom = 64;
+// The page drawer opens at the right edge, this far below the content's top and above its
+// bottom.
+constexpr UInt32 kDrawerEdge = 8;
+constexpr float kDrawerLeadingOffset = 53;
+constexpr float kDrawerTrailingOffset = 6;
 
 } // namespace
 
 SQuilloryDoc::WindowCaptions SQuilloryDoc::sWindowCaptions = nullptr;
+SQuilloryDoc::PageDrawerMaker SQuilloryDoc::sPageDrawerMaker = nullptr;
 
 void SQuilloryDoc::CreateWindow(ResIDT layout, bool visible) {
     LWindow* window = LWindow::CreateWindow(layout, this);
@@ -56,8 +63,9 @@ void SQuilloryDoc::CreateWindow(ResIDT layout, bool visible) {
     window->DoSetBounds(bounds);
     window->Refresh();
 
-    // No toolbar and no page drawer hang on the window yet.
+    // No toolbar hangs on the window yet.
     if (visible) window->Show();
+    if (visible) CreateDrawerWindow();
     if (!InitializeCarbonEventHandlerForWindow()) CReportError::ReportError(kLogSource, __LINE__);
     mViewCenter = mPane->GetViewCenter();
     if (visible && CreateOverlay() && mHasCDGuide) DrawCDCircles();
@@ -103,16 +111,41 @@ LWindow* SQuilloryDoc::MakeOffscreenFloater() {
 }
 
 OSStatus SQuilloryDoc::CreateDrawerWindow() {
+    if (sPageDrawerMaker == nullptr) return noErr;
     if (GetWindow() == nullptr || GetWindow()->GetMacWindow() == nullptr) {
         CReportError::ReportError(kLogSource, __LINE__);
         return paramErr;
     }
-    return unimpErr;
+    SDocumentDrawer* drawer = sPageDrawerMaker(*this);
+    if (drawer == nullptr) {
+        CReportError::ReportError(kLogSource, __LINE__);
+        return memFullErr;
+    }
+    OSStatus status = drawer->SetParent(GetWindow()->GetMacWindow());
+    if (status == noErr) status = drawer->SetPreferredEdge(kDrawerEdge);
+    if (status == noErr) status = drawer->SetOffsets(kDrawerLeadingOffset, kDrawerTrailingOffset);
+    if (status != noErr) {
+        // A drawer that does not hang on the window is none.
+        CReportError::ReportError(kLogSource, __LINE__);
+        delete drawer;
+        return status;
+    }
+    mDrawer = drawer;
+    return noErr;
 }
 
-void SQuilloryDoc::ActivatePageDrawer() {}
+void SQuilloryDoc::OpenPageDrawer() {
+    if (mDrawer == nullptr || mDrawer->IsOpen()) return;
+    if (mDrawer->Toggle() != noErr) CReportError::ReportError(kLogSource, __LINE__);
+}
 
-void SQuilloryDoc::UpdatePageDrawer() {}
+void SQuilloryDoc::ActivatePageDrawer() {
+    if (mDrawer != nullptr) mDrawer->Activate();
+}
+
+void SQuilloryDoc::UpdatePageDrawer() {
+    if (mDrawer != nullptr) mDrawer->UpdateBrowser();
+}
 
 // The drawer stays as it is while the canvas is inactive.
 void SQuilloryDoc::DeactivatePageDrawer() {}

@@ -3,6 +3,7 @@
 // sites in drawing order, the first the back-most. A group site is followed directly by its
 // GroupCount member sites; a calendar is a run of calendar sites.
 
+#include "GUI/Panes/CGImageAutoRef/CGImageAutoRef.h"
 #include "GUI/Sites/Panel.h"
 #include "GUI/Sites/SSite.h"
 
@@ -57,9 +58,9 @@ public:
     void SetPrintingFlags(UInt16 flags) { mPanel.printingFlags = flags; }
     UInt32 GetDrawerId() const { return mDrawerId; }
     void SetDrawerId(UInt32 id) { mDrawerId = id; }
-    // The panel neither retains nor releases the image.
-    void SetThumbnail(CGImageRef image) { mThumbnail = image; }
-    CGImageRef GetThumbnail() const { return mThumbnail; }
+    // The last thumbnail made of the panel, which the panel holds until the next.
+    void SetThumbnail(const CGImageAutoRef& image) { mThumbnail = image; }
+    CGImageRef GetThumbnail() const { return mThumbnail.Get(); }
     bool IsThumbnail() const { return mIsThumbnail; }
     void SetIsThumbnail(bool is) { mIsThumbnail = is; }
     bool IsLayoutThumbnail() const { return mIsLayoutThumbnail; }
@@ -126,7 +127,7 @@ public:
 private:
     Panel mPanel;
     SiteList mSites;
-    CGImageRef mThumbnail = nullptr;
+    CGImageAutoRef mThumbnail;
     bool mIsThumbnail = false;
     bool mIsLayoutThumbnail = false;
     UInt32 mDrawerId = 0;

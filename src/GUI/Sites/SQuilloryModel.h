@@ -88,6 +88,18 @@ public:
     UInt32 RemovePanel(UInt32 index);
     UInt32 GetPanelIndex(const SPanel* panel) const;
     UInt32 GetPanelIndexFromDrawerId(UInt32 drawerId) const;
+    // Thumbnails of panels at their own size: white behind the sites, the blank colour of the
+    // document thumbnails' settings behind a panel without sites. CreatePanelThumbnail draws
+    // through what the thumbnails' layer (above the model) installs, empty without it;
+    // GetPanelThumbnail keeps the image in the panel too, and is empty (logged) for an index
+    // outside the panel array or a drawing that gives none.
+    using PanelThumbnailRenderer = CGImageAutoRef (*)(const HORef<SPanel>& panel,
+                                                      const RGBColor& background);
+    static void InstallPanelThumbnails(PanelThumbnailRenderer renderer) {
+        sThumbnailRenderer = renderer;
+    }
+    CGImageAutoRef CreatePanelThumbnail(const HORef<SPanel>& panel, UInt32 index) const;
+    CGImageAutoRef GetPanelThumbnail(UInt32 index);
     // The panel array itself.
     const std::vector<HORef<SPanel>>& Panels() const { return mPanels; }
 
@@ -234,6 +246,7 @@ private:
     void LoadMonthlyCalendar(SiteList& sites);
 
     static CardType sNewCardType;
+    static PanelThumbnailRenderer sThumbnailRenderer;
     static HORef<MCMProfileRef> sColorProfile;
     static Units sNewDocUnits;
     static Month sMonth;
