@@ -4,10 +4,12 @@
 // of the test's own and a target commander answering the commands' status from a table.
 //
 // Layout 300 may dock at every edge; 301 only at the top, with its frame against the edge.
-// Both lay their content out at (100, 200), 100 wide and 50 high.
+// Both lay their content out at (100, 200), 100 wide and 50 high. Layout 320 is a project
+// window.
 
 #include "GUI/Application/Menus/StatusTableCommander.h"
 #include "GUI/Panes/DialogMenu/SDialogMenu.h"
+#include "GUI/Panes/DialogMenu/SDocumentWindow.h"
 #include "GUI/Utility/SWindowPosition.h"
 
 #include "Platform/Events/Events.h"
@@ -33,6 +35,7 @@ namespace PaletteTest {
 
 constexpr ResIDT kEveryEdge = 300;
 constexpr ResIDT kTopFrame = 301;
+constexpr ResIDT kProjectWindow = 320;
 constexpr ClassIDT kPaletteClass = FourCC("Tpal");
 constexpr ClassIDT kMenuButtonClass = FourCC("Tmnu");
 constexpr Rect kMainScreen = {0, 0, 768, 1024};
@@ -75,6 +78,7 @@ protected:
         TRegistrar<LStdCheckBox>::Register();
         TRegistrar<MenuButton>::Register(kMenuButtonClass);
         TRegistrar<SDialogMenu>::Register(kPaletteClass);
+        TRegistrar<SDocumentWindow>::Register();
         LCommander::SwitchTarget(&mTarget);
         LCommander::SetUpdateCommandStatus(false);
     }

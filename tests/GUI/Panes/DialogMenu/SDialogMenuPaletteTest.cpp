@@ -379,6 +379,37 @@ TEST_F(Palettes, ANewWindowGoesUnderAPaletteDockedAtTheTop) {
     EXPECT_EQ(placed.bottom, 768 - 10);
 }
 
+struct ZoomCase {
+    const char* name;
+    SDockable::DockType docked;
+    Rect expected;
+};
+
+class Zooming : public Palettes, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(Zooming, AProjectWindowZoomsToItsScreenClearOfDockedPalettes) {
+    const ZoomCase& c = GetParam();
+    auto palette = Shown(kEveryEdge);
+    ASSERT_NE(palette, nullptr);
+    if (c.docked != SDockable::dock_None) palette->SetDockState(c.docked);
+    std::unique_ptr<LWindow> window(LWindow::CreateWindow(kProjectWindow, &mTarget));
+    ASSERT_NE(dynamic_cast<SDocumentWindow*>(window.get()), nullptr);
+    Rect zoomed;
+    window->CalcStandardBoundsForScreen(kMainScreen, zoomed);
+    EXPECT_TRUE(EqualRect(&zoomed, &c.expected))
+        << zoomed.top << ", " << zoomed.left << ", " << zoomed.bottom << ", " << zoomed.right;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SDocumentWindow, Zooming,
+    ::testing::Values(
+        ZoomCase{"the whole screen", SDockable::dock_None, kMainScreen},
+        ZoomCase{"under the top", SDockable::dock_Top, {SInt16(50 + kTitleBar), 0, 768, 1024}},
+        ZoomCase{"right of the left", SDockable::dock_Left, {0, 100, 768, 1024}},
+        ZoomCase{"above the bottom", SDockable::dock_Bottom, {0, 0, SInt16(718 - kTitleBar), 1024}},
+        ZoomCase{"left of the right", SDockable::dock_Right, {0, 0, 768, 924}}),
+    DescribedCaseName());
+
 TEST_F(Palettes, ThePaletteSavesItsDockStateWithItsPositionAndDocksThereAgain) {
     {
         auto palette = Shown(kEveryEdge);
@@ -405,6 +436,33 @@ TEST_F(Palettes, ThePaletteSavesItsDockStateWithItsPositionAndDocksThereAgain) {
     EXPECT_EQ(Where(TopLeft(third.get())), Where(Point{300, 400}));
     EXPECT_EQ(third->GetDockState(), SDockable::dock_None);
 }
+
+#ifdef BM_PALETTES_ON_DISPLAY
+// Where the X server has the content's top left.
+Point OnTheScreen(const SDialogMenu& palette) {
+    gint x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(GetWindowGtkContent(palette.GetMacWindow())), &x,
+                          &y);
+    return {SInt16(y), SInt16(x)};
+}
+
+// Docking moves the window on the screen; a move the palette did not make (as a window
+// manager's placing) leaves it floating.
+TEST_F(Palettes, DockingMovesTheWindowOnTheScreenAndAnotherMoveUndocksIt) {
+    auto palette = Shown(kEveryEdge);
+    ASSERT_NE(palette, nullptr);
+    palette->SetDockState(SDockable::dock_Right);
+    EXPECT_TRUE(DisplayTestSupport::PumpUntil([&] {
+        return Where(OnTheScreen(*palette)) == Where(Point{100, 924});
+    })) << Where(OnTheScreen(*palette));
+    EXPECT_EQ(palette->GetDockState(), SDockable::dock_Right);
+    gtk_window_move(GetWindowGtkWindow(palette->GetMacWindow()), 600, 300);
+    EXPECT_TRUE(DisplayTestSupport::PumpUntil([&] {
+        return Where(TopLeft(palette.get())) == Where(Point{300, 600});
+    })) << Where(TopLeft(palette.get()));
+    EXPECT_EQ(palette->GetDockState(), SDockable::dock_None);
+}
+#endif
 
 // The controls of the palette by pane id.
 std::vector<PaneIDT> Ids(const std::vector<LControl*>& controls) {

@@ -92,3 +92,15 @@
     "Hides the grid",
     "Shows the grid on some pages"
 }
+
+# A project window of content (100, 100) - (300, 400) that zooms to what its screen gives.
+'WIND' 320 {
+    $"0064 0064 012C 0190"
+    $"0008 0000 0001"
+    $"0000 0000"
+    $"07 50726F6A656374"     # "Project"
+}
+'PPob' 320 {
+    object 'DocW'
+        short 320 $"0000CA00" short 100 short 80 short -1 short -1 short 0 short 0 long 0
+}
