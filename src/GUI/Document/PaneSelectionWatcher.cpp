@@ -1,6 +1,8 @@
 #include "GUI/Document/PaneSelectionWatcher.h"
 
+#include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
+#include "GUI/FileCommands/MainToolbar/SMainToolbar.h"
 
 namespace {
 
@@ -13,9 +15,12 @@ void InstallPaneSelectionWatcher(const PaneSelectionWatcher& watcher) {
 }
 
 void TellPaneSelection(SQuilloryPane& pane) {
-    if (sWatcher.selectionChanged == nullptr) return;
     const HORef<SQuilloryModel> model = pane.Model();
-    sWatcher.selectionChanged(model != nullptr ? model->SelectedSite() : nullptr, &pane);
+    const HORef<SSite> site = model != nullptr ? model->SelectedSite() : nullptr;
+    if (sWatcher.selectionChanged != nullptr) sWatcher.selectionChanged(site, &pane);
+    // The window's toolbar hears of it too.
+    if (SQuilloryDoc* document = pane.GetDocPtr())
+        if (SMainToolbar* toolbar = document->GetToolbar()) toolbar->SelectionChanged(site, &pane);
 }
 
 void TellPaneGone(SQuilloryPane* pane) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one watcher that hears of every canvas's selection beside the canvas's own broadcasts:
-// the text inspector, once the application makes it. Each canvas tells it the model's selected
+// the text inspector, once the application makes it; the canvas's document's toolbar hears of
+// it as well. Each canvas tells it the model's selected
 // site (possibly none) and itself when its selection changes and when it is activated or
 // deactivated, and tells it of its own going, so that nothing keeps a destroyed canvas.
 

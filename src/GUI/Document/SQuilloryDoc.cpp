@@ -4,6 +4,7 @@
 #include "GUI/Document/SDocumentDrawer.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
+#include "GUI/FileCommands/MainToolbar/SMainToolbar.h"
 #include "GUI/FileCommands/MultipleUndoer/SMultipleUndoer.h"
 #include "GUI/Sites/SModelTypeRegistry.h"
 #include "GUI/WindowCommands/SWindowRegistry.h"
@@ -150,6 +151,8 @@ void SQuilloryDoc::TearDown() {
     // window's would run while the window is deleted after it.
     RemoveHandler(mApplicationHandler);
     RemoveHandler(mWindowHandler);
+    delete mToolbar;
+    mToolbar = nullptr;
     DisposeOverlayWindow();
     mWindowEventTarget = nullptr;
     SetRulers(nullptr, nullptr);

@@ -50,6 +50,7 @@ class LPlaceHolder;
 class LPrintout;
 class SPrintingPane;
 class SPrintout;
+class SMainToolbar;
 class SDocumentDrawer;
 class SQuilloryPane;
 class SRulerScale;
@@ -425,6 +426,8 @@ public:
     // A small floating window with the document's title, for while the print dialog is up; only
     // when a floating window is in front. The caller owns it; null when none is made.
     LWindow* MakeOffscreenFloater();
+    // The window's toolbar (owned; null for a window made hidden, or when it cannot be made).
+    SMainToolbar* GetToolbar() const { return mToolbar; }
     // The page drawer hangs on the window, made by what its layer installed (none installed:
     // no drawer): CreateDrawerWindow makes it as "PageDrawer" at the window's right edge with
     // offsets 53 and 6, answering 0 or the failing call's status (logged; no drawer is kept).
@@ -520,6 +523,7 @@ private:
     // The placement of the window under the menu bar and its title bar, on the work area of
     // the screen holding its top left corner, clear of docked palettes.
     void PlaceWindow(LWindow& window, Rect& bounds) const;
+    void MakeToolbar(LWindow& window, SInt16 offset);
     // Zooms the canvas to fit and keeps its zoom rectangle for the overlay.
     void ZoomToFitForOverlay();
     // The file of the alias and whether it moved or was renamed since it was made.
@@ -534,6 +538,7 @@ private:
     SInt32 mIsCalendar = 0;
     TArray<LControl*> mCommandControls;
     SQuilloryPane* mPane = nullptr;
+    SMainToolbar* mToolbar = nullptr;
     // The page drawer (owned), and what makes one.
     SDocumentDrawer* mDrawer = nullptr;
     static PageDrawerMaker sPageDrawerMaker;

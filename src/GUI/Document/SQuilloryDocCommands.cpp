@@ -7,6 +7,7 @@
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/ExceptionHandlers/SExceptionHandler.h"
+#include "GUI/FileCommands/MainToolbar/SMainToolbar.h"
 #include "GUI/FileCommands/MultipleUndoer/SMultipleUndoer.h"
 #include "GUI/FileCommands/MultipleUndoer/SUndoEventHandler.h"
 #include "GUI/Utility/SDesktopSuspender.h"
@@ -172,4 +173,6 @@ void SQuilloryDoc::HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, 
     LSingleDoc::HandleAppleEvent(event, reply, outResult, eventNumber);
 }
 
-void SQuilloryDoc::UpdateToolbar(long, bool) {}
+void SQuilloryDoc::UpdateToolbar(long command, bool enabled) {
+    if (mToolbar != nullptr) mToolbar->Update(command, enabled);
+}

@@ -6,6 +6,7 @@
 #include "GUI/Document/SDocumentDrawer.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
+#include "GUI/FileCommands/MainToolbar/SMainToolbar.h"
 #include "GUI/Panes/DialogMenu/SDialogMenu.h"
 #include "GUI/WindowCommands/SWindowRegistry.h"
 
@@ -15,6 +16,8 @@
 #include "Platform/Framework/Panes/UDesktop.h"
 #include "Platform/UtilityClasses/UWindows.h"
 #include "Platform/Windows/WindowBounds.h"
+
+#include <new>
 
 namespace {
 
@@ -63,12 +66,28 @@ void SQuilloryDoc::CreateWindow(ResIDT layout, bool visible) {
     window->DoSetBounds(bounds);
     window->Refresh();
 
-    // No toolbar hangs on the window yet.
+    if (visible) MakeToolbar(*window, offset);
     if (visible) window->Show();
     if (visible) CreateDrawerWindow();
     if (!InitializeCarbonEventHandlerForWindow()) CReportError::ReportError(kLogSource, __LINE__);
     mViewCenter = mPane->GetViewCenter();
     if (visible && CreateOverlay() && mHasCDGuide) DrawCDCircles();
+}
+
+// The toolbar goes on the window under the cascade offset and moves it below itself; one that
+// cannot be made or put there is none.
+void SQuilloryDoc::MakeToolbar(LWindow& window, SInt16 offset) {
+    mToolbar = new (std::nothrow) SMainToolbar;
+    if (mToolbar == nullptr) {
+        CReportError::ReportError(kLogSource, __LINE__);
+        return;
+    }
+    if (!mToolbar->CreateInWindow(offset, &window, this)) {
+        delete mToolbar;
+        mToolbar = nullptr;
+        return;
+    }
+    mToolbar->Show();
 }
 
 // The gap between the frame's top and the menu bar is the one between the frame and the

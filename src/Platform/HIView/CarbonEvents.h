@@ -41,6 +41,9 @@ enum : UInt32 {
 // Event classes and kinds of windows, controls, the mouse and services.
 enum : UInt32 {
     kEventClassWindow = 'wind',
+    // A window of the framework comes to the front; a handler that takes it activates the
+    // window itself.
+    kEventWindowActivated = 5,
     kEventWindowBoundsChanged = 27,
     kEventWindowResizeStarted = 28,
     kEventWindowResizeCompleted = 29,

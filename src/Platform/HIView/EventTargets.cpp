@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 using EventTargetRecord::HandlerEntry;
 using EventTargetRecord::Kind;
@@ -28,6 +29,12 @@ std::map<WindowRef, HIViewRef>& WindowTargets() {
 
 std::map<const OpaqueControlRef*, HIViewRef>& ControlTargets() {
     static std::map<const OpaqueControlRef*, HIViewRef> targets;
+    return targets;
+}
+
+// The targets of the layer's other objects (toolbars).
+std::vector<HIViewRef>& ObjectTargets() {
+    static std::vector<HIViewRef> targets;
     return targets;
 }
 
@@ -171,6 +178,8 @@ bool IsLiveTarget(HIViewRef target) {
         if (entry.second == target) return true;
     for (const auto& entry : ControlTargets())
         if (entry.second == target) return true;
+    if (std::find(ObjectTargets().begin(), ObjectTargets().end(), target) != ObjectTargets().end())
+        return true;
     return IsLiveView(target);
 }
 
@@ -228,6 +237,20 @@ void EventTargetsControlGone(OpaqueControlRef* control) {
     if (found == ControlTargets().end()) return;
     HIViewRef target = found->second;
     ControlTargets().erase(found);
+    Release(target);
+}
+
+EventTargetRef NewObjectEventTarget() {
+    auto* target = new OpaqueHIViewRef;
+    target->kind = Kind::Control;
+    ObjectTargets().push_back(target);
+    return target;
+}
+
+void EventTargetsObjectGone(EventTargetRef target) {
+    const auto found = std::find(ObjectTargets().begin(), ObjectTargets().end(), target);
+    if (found == ObjectTargets().end()) return;
+    ObjectTargets().erase(found);
     Release(target);
 }
 

@@ -32,6 +32,11 @@ EventTargetRef GetWindowEventTarget(WindowRef window);
 EventTargetRef GetControlEventTarget(OpaqueControlRef* control);
 // The control is going: its target and its place as a default button go with it.
 void EventTargetsControlGone(OpaqueControlRef* control);
+// A target of its own for an object of the layer that is no view, window or control (a
+// toolbar): an event its handlers do not handle is not handled. It goes with
+// EventTargetsObjectGone.
+EventTargetRef NewObjectEventTarget();
+void EventTargetsObjectGone(EventTargetRef target);
 // A window's default button (a Control Manager control; null: none), kept until the window or
 // the control goes. paramErr for a window that is not live.
 OSStatus SetWindowDefaultButton(WindowRef window, OpaqueControlRef* control);

@@ -12,6 +12,9 @@ OSStatus GetWindowBounds(WindowRef window, WindowRegionCode region, Rect* global
     case kWindowStructureRgn:
         *globalBounds = WindowRecord::Structure(window);
         return noErr;
+    case kWindowTitleBarRgn:
+        *globalBounds = WindowRecord::TitleBar(window);
+        return noErr;
     default:
         return paramErr;
     }

@@ -10,6 +10,10 @@
 
 using WindowRegionCode = UInt16;
 enum : WindowRegionCode {
+    // The frame's title bar with the menu bar below it: the structure above the content less
+    // what else stands above the content (a toolbar). In memory the 20 pixels above the
+    // content.
+    kWindowTitleBarRgn = 0,
     kWindowStructureRgn = 32,
     kWindowContentRgn = 33,
 };

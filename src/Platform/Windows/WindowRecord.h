@@ -54,6 +54,8 @@ void ContentSized(WindowRef window, SInt16 width, SInt16 height);
 void ScreensChanged();
 // The whole window with its frame (global).
 Rect Structure(WindowRef window);
+// The title bar (global): the structure above the content, down to the bottom of the menu bar.
+Rect TitleBar(WindowRef window);
 // Makes the overlay a layer of the window (out of the one it was a layer of).
 void AttachLayer(WindowRef overlay, WindowRef window);
 // The window is going: out of its group (WindowGroups.cpp).
@@ -88,6 +90,8 @@ void QueueDraw(WindowRef window);
 // The whole window (frame and menu bar included), global: the window manager's frame as it
 // reports it, or the one the last window shown had while this one is not on the screen.
 Rect Structure(WindowRef window);
+// The frame above the box over the content with the menu bars in that box (global).
+Rect TitleBar(WindowRef window);
 // The window's menu bar, global; false when the window has none.
 bool MenuBar(WindowRef window, Rect* bounds);
 // Sets *area to the work area of the monitor whose bounds are the screen's; false when no

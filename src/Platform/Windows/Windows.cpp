@@ -762,6 +762,13 @@ Rect Structure(WindowRef window) {
     return s;
 }
 
+Rect TitleBar(WindowRef window) {
+    if (window->gtk != nullptr) return WindowGtkSide::TitleBar(window);
+    Rect s = Structure(window);
+    s.bottom = window->content.top;
+    return s;
+}
+
 void AttachLayer(WindowRef overlay, WindowRef window) {
     if (overlay->layerOf == window) return;
     Detach(overlay);

@@ -850,6 +850,22 @@ bool WorkArea(const Rect& screen, Rect* area) {
     return false;
 }
 
+Rect TitleBar(WindowRef window) {
+    Rect bar = Structure(window);
+    gint menus = 0;
+    GList* above = gtk_container_get_children(GTK_CONTAINER(window->gtk->topBox));
+    for (GList* child = above; child != nullptr; child = child->next) {
+        if (!GTK_IS_MENU_BAR(child->data) || !gtk_widget_get_visible(GTK_WIDGET(child->data)))
+            continue;
+        gint height = 0;
+        gtk_widget_get_preferred_height(GTK_WIDGET(child->data), &height, nullptr);
+        menus += height;
+    }
+    g_list_free(above);
+    bar.bottom = SInt16(window->content.top - ContentOffset(window).v + menus);
+    return bar;
+}
+
 bool MenuBar(WindowRef window, Rect* bounds) {
     if (gtk_widget_get_allocated_height(window->gtk->topBox) <= 1) return false;
     return Global(window->gtk->topBox, bounds);

@@ -8,6 +8,7 @@
 #include "Platform/Framework/Panes/LView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/UDesktop.h"
+#include "Platform/HIView/EventTargets.h"
 #include "Platform/Menus/HelpMenu.h"
 
 LEventDispatcher* LEventDispatcher::sCurrentDispatcher = nullptr;
@@ -26,6 +27,20 @@ LCommander* CommandTarget() {
     return target ? target : LCommander::GetTopCommander();
 }
 
+// A handler of the window's activation event that takes it activates the window itself, in
+// place of the framework's own activation.
+bool ActivatedByHandler(WindowRef window) {
+    EventTargetRef target = GetWindowEventTarget(window);
+    EventRef activated = nullptr;
+    if (target == nullptr ||
+        CreateEvent(nullptr, kEventClassWindow, kEventWindowActivated, GetCurrentEventTime(),
+                    kEventAttributeNone, &activated) != noErr)
+        return false;
+    SetEventParameter(activated, FourCC("----"), typeWindowRef, sizeof window, &window);
+    const bool handled = SendEventToEventTarget(activated, target) == noErr;
+    ReleaseEvent(activated);
+    return handled;
+}
 } // namespace
 
 LEventDispatcher::LEventDispatcher() : mSaveDispatcher(sCurrentDispatcher) {
@@ -231,10 +246,11 @@ void LEventDispatcher::EventActivate(const EventRecord& event) {
     if (window == nullptr) return;
     LWindow* object = LWindow::FetchWindowObject(window);
     if (object == nullptr) return;
-    if (event.modifiers & activeFlag)
-        object->Activate();
-    else
+    if (event.modifiers & activeFlag) {
+        if (!ActivatedByHandler(window)) object->Activate();
+    } else {
         object->Deactivate();
+    }
 }
 
 void LEventDispatcher::EventOS(const EventRecord& event) {
