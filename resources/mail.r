@@ -9,3 +9,10 @@
     static 45 70 80 350 "^1"
     static 82 70 98 260 "Error ^0"
 }
+# The File menu's Send submenu: the current face as a JPEG picture, or the project file.
+'MENU' 150 {
+    title "Send"
+    item "Send as JPEG…"
+    item "Send as Attachment"
+}
+'Mcmd' 150 { $"0002 0000 0493 0000 0494" }

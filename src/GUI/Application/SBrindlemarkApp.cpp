@@ -95,6 +95,7 @@ constexpr int kFontsFailedStatus = 3;
 constexpr ResIDT kWindowMenuID = 145;
 constexpr ResIDT kRecentMenuID = 148;
 constexpr ResIDT kSelectSpecialMenuID = 149;
+constexpr ResIDT kSendMenuID = 150;
 constexpr ResIDT kEffectMenuID = 142;
 constexpr ResIDT kShapeMenuID = 143;
 constexpr ResIDT kAlignMenuID = 146;
@@ -320,6 +321,7 @@ void SBrindlemarkApp::MakeMenuBar() {
     auto* menuBar = new LMenuBar(kMenuBarID);
     menuBar->InstallMenu(new LMenu(kRecentMenuID), hierMenu);
     menuBar->InstallMenu(new LMenu(kSelectSpecialMenuID), hierMenu);
+    menuBar->InstallMenu(new LMenu(kSendMenuID), hierMenu);
     // The Object menu's submenus: Effect, Shape and Align Text.
     for (ResIDT submenu : {kEffectMenuID, kShapeMenuID, kAlignMenuID})
         menuBar->InstallMenu(new LMenu(submenu), hierMenu);
