@@ -269,6 +269,18 @@ TEST_F(MailCommands, AFailingCopyOrPictureShowsTheErrorAndSendsNothing) {
     }
 }
 
+TEST_F(MailCommands, AComposerThatFailsShowsItsStatusAndMessageAndEndsTheCommand) {
+    StubAnswers(4, "no mail program is set up");
+    SQuilloryDoc& doc = *NewDocument(sEGreeting);
+    const std::vector<ShownAlert> shown = Run(doc, SMailCommandAttachment::cmd_MailAttachment);
+    ASSERT_EQ(Sent().size(), 1u);
+    ASSERT_GE(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, 2) << "the caution alert of the mail";
+    EXPECT_EQ(shown[0].first, "4");
+    EXPECT_EQ(shown[0].second, "no mail program is set up");
+    StubAnswers(0);
+}
+
 TEST_F(MailCommands, SendAsJPEGSendsAPictureOfTheChosenSize) {
     const auto library = std::make_unique<SVexLib>();
     SQuilloryDoc& doc = *NewDocument(sEGreeting);

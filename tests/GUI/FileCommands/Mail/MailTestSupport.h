@@ -68,8 +68,9 @@ inline void UseTestDesktop(bool stubFirst) {
     setenv("XDG_CONFIG_HOME", (Desktop() / "config").c_str(), 1);
     setenv("XDG_DATA_DIRS", "/usr/share", 1);
     setenv("XDG_CONFIG_DIRS", (Desktop() / "config").c_str(), 1);
-    for (const char* variable : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                                 "GNOME_DESKTOP_SESSION_ID", "MAILER", "BROWSER"})
+    for (const char* variable :
+         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+          "MATE_DESKTOP_SESSION_ID", "MAILER", "BROWSER"})
         unsetenv(variable);
     const std::string system = "/usr/bin:/bin";
     setenv("PATH", (stubFirst ? StubFolder().string() + ":" + system : system).c_str(), 1);
