@@ -1,7 +1,8 @@
 // Two projects on the built program's command line, the program in a process of its own under
 // the virtual display (no window manager): the text inspector, a floating window, is kept above
 // the front project window (the window it is transient for) and not above every program's
-// windows; when the front project closes it is kept above the one left.
+// windows; when the front project closes it is kept above the one left, and above the start
+// window once none is left.
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
@@ -66,7 +67,7 @@ TEST_F(FloatingWindowsProcess, TheInspectorStaysAboveTheFrontProjectWindow) {
                           program.Dir() / "Interface", std::filesystem::copy_options::recursive);
     bool looked = false;
     const Outcome outcome = program.Run(
-        {.quit = true,
+        {.quit = false,
          .arguments = {PathOf(first), PathOf(second)},
          .onWindow = [&](Display* x, Window) {
              Window firstWindow = 0, secondWindow = 0, inspector = 0;
@@ -87,6 +88,21 @@ TEST_F(FloatingWindowsProcess, TheInspectorStaysAboveTheFrontProjectWindow) {
              AskToClose(x, secondWindow);
              EXPECT_TRUE(WaitFor([&] { return TransientFor(x, inspector) == firstWindow; }, 10));
              EXPECT_EQ(Titled(x, "Second.psn"), Window(0));
+             // With no project open, the start window (titled with the program's name).
+             AskToClose(x, firstWindow);
+             EXPECT_TRUE(WaitFor(
+                 [&] {
+                     const Window start = Titled(x, "brindlemark");
+                     return start != 0 && TransientFor(x, inspector) == start;
+                 },
+                 10))
+                 << Titles(x);
+             // Quitting from the start window, since keys go to the window under the pointer.
+             XWindowAttributes start{};
+             if (FindProgramWindowIf(x, start,
+                                     [](const std::string& t) { return t == "brindlemark"; }) != 0)
+                 PointInto(x, start);
+             Tap(x, XK_q, true);
          }});
     EXPECT_TRUE(looked);
     EXPECT_TRUE(outcome.exited) << outcome.errors;
