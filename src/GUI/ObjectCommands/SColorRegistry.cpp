@@ -1,6 +1,7 @@
 #include "GUI/ObjectCommands/SColorRegistry.h"
 
 #include "Drawlib/d_coloring.h"
+#include "Drawlib/d_colormatch.h"
 #include "Drawlib/v_canned.h"
 #include "GUI/ObjectCommands/RegistryMenu.h"
 #include "Platform/Core/BigEndian.h"
@@ -122,6 +123,29 @@ void SurfaceName(Str255 name, SInt32 item, SInt32 number) {
     if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
     name[0] = UInt8(std::min<size_t>(text.size(), 255));
     std::memcpy(name + 1, text.data(), name[0]);
+}
+
+// Replaces the map resource of the current file by the version, the count and the entries.
+template <typename EntryOf> void SaveMap(SInt16 id, SInt16 version, size_t count, EntryOf entryOf) {
+    if (Handle old = Get1Resource(SColorRegistry::kMapType, id)) {
+        RemoveResource(old);
+        DisposeHandle(old);
+    }
+    std::vector<UInt8> bytes;
+    AppendBE16(bytes, UInt16(version));
+    AppendBE16(bytes, UInt16(count));
+    for (size_t c = 0; c < count; ++c)
+        AppendBE16(bytes, UInt16(entryOf(UInt32(c))));
+    Handle map = NewHandle(Size(bytes.size()));
+    if (map == nullptr) throw LException(memFullErr);
+    std::memcpy(*map, bytes.data(), bytes.size());
+    AddResource(map, SColorRegistry::kMapType, id, nullptr);
+    if (const OSErr err = ResError()) {
+        DisposeHandle(map);
+        throw LException(err);
+    }
+    WriteResource(map);
+    if (const OSErr err = ResError()) throw LException(err);
 }
 
 UInt32 Entry(const std::vector<SInt32>& map, UInt32 color, UInt32 missing) {
@@ -309,4 +333,23 @@ SInt16 SColorRegistry::GetGradientSurfaceCount(SInt16 fillStyle) {
 StringPtr SColorRegistry::GetGradientSurfaceName(Str255 name, SInt16, SInt16 surface) {
     GetIndString(name, strn_GradientSurfaceNames, SInt16(surface + 1));
     return name;
+}
+
+void SColorRegistry::SaveLightenMap() const {
+    SaveMap(BmCp_LightenMap, kLightenMapVersion, mLightenMap.size(),
+            [](UInt32 color) { return LightviewVexcolor(color); });
+}
+
+void SColorRegistry::SaveInvertMap() const {
+    SaveMap(BmCp_InvertMap, kInvertMapVersion, mInvertMap.size(),
+            [](UInt32 color) { return InvertVexcolor(color); });
+}
+
+void SColorRegistry::SaveMonoMap() const {
+    SaveMap(BmCp_MonoMap, kMonoMapVersion, mMonoMap.size(),
+            [](UInt32 color) { return MonoLevel(GetDrawLibColor(SInt16(color))); });
+}
+
+UInt32 SColorRegistry::MonoLevel(const RGBColor& rgb) {
+    return 16 - (rgb.red / 4096 + rgb.green / 4096 + rgb.blue / 4096) / 3;
 }

@@ -25,6 +25,12 @@ public:
         strn_SurfaceNames = 2213,
         strn_GradientSurfaceNames = 2214,
     };
+    enum : SInt16 {
+        kSwatchMapVersion = 1,
+        kLightenMapVersion = 1,
+        kInvertMapVersion = 1,
+        kMonoMapVersion = 1,
+    };
     static constexpr size_t kMaxMapEntries = 256;
 
     // Installs the palette and loads the four maps. Throws the Resource Manager's error (or
@@ -71,6 +77,16 @@ public:
     // 3 for the linear and radial gradient fills (styles 1 and 2), else 0.
     static SInt16 GetGradientSurfaceCount(SInt16 fillStyle);
     static StringPtr GetGradientSurfaceName(Str255 name, SInt16 fillStyle, SInt16 surface);
+
+    // Write the map anew into the current resource file: its version, its count and one entry
+    // per colour, the lightened and inverted ones as the drawing library looks them up and the
+    // mono ones the grey level of the palette's colour (black 16, white 1). Throws the
+    // Resource Manager's error when the resource cannot be written.
+    void SaveLightenMap() const;
+    void SaveInvertMap() const;
+    void SaveMonoMap() const;
+    // The mono map's grey level of the colour: 16 less a third of its components' sixteenths.
+    static UInt32 MonoLevel(const RGBColor& rgb);
 
     // Takes the palette (owned from now on), disposing of the one held before.
     void SetPalette(PaletteHandle palette);

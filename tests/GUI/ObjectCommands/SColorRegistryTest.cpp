@@ -39,6 +39,7 @@ TEST_F(SColorRegistryTest, TheMapsOfTheApplicationFollowTheirRules) {
     for (UInt32 color = 0; color < 256; ++color) {
         const RGBColor rgb = GetDrawLibColor(SInt16(color));
         const UInt32 level = 16 - (rgb.red / 4096 + rgb.green / 4096 + rgb.blue / 4096) / 3;
+        EXPECT_EQ(SColorRegistry::MonoLevel(rgb), level) << color;
         EXPECT_EQ(mRegistry->MonoColor(color), level) << color;
         EXPECT_EQ(mRegistry->InvertColor(color), Invert_Colorset_Data[color]) << color;
         // Lightening never darkens.
@@ -70,6 +71,61 @@ TEST_F(SColorRegistryTest, TheDrawingLibraryLooksUpThroughTheRegistryUntilItGoes
     EXPECT_EQ(LightenColorCode(5), 0);
     EXPECT_EQ(InvertColorCode(40), 0);
     EXPECT_EQ(MonoColorCode(5), 17);
+}
+
+// Each saved map, read back from the bytes of the file it went into, is the map the registry
+// loaded; saving twice replaces the first.
+TEST_F(SColorRegistryTest, SavedMapsReadBackAsLoaded) {
+    std::vector<UInt8> written;
+    OSErr err = noErr;
+    const SInt16 file = MacResources::NewFork(
+        3,
+        [&written](const std::vector<UInt8>& bytes) {
+            written = bytes;
+            return noErr;
+        },
+        &err);
+    ASSERT_NE(file, -1);
+    UseResFile(file);
+    for (int pass = 0; pass < 2; ++pass) {
+        mRegistry->SaveLightenMap();
+        mRegistry->SaveInvertMap();
+        mRegistry->SaveMonoMap();
+    }
+    CloseResFile(file);
+    ASSERT_EQ(ResError(), noErr);
+    ASSERT_NE(MacResources::OpenFork(written, 1, nullptr, &err), -1);
+    const struct {
+        SInt16 id;
+        UInt32 (SColorRegistry::*entry)(UInt32) const;
+    } maps[] = {{SColorRegistry::BmCp_LightenMap, &SColorRegistry::LightenColor},
+                {SColorRegistry::BmCp_InvertMap, &SColorRegistry::InvertColor},
+                {SColorRegistry::BmCp_MonoMap, &SColorRegistry::MonoColor}};
+    for (const auto& map : maps) {
+        EXPECT_EQ(Count1Resources(SColorRegistry::kMapType), 3);
+        Handle saved = Get1Resource(SColorRegistry::kMapType, map.id);
+        ASSERT_NE(saved, nullptr) << map.id;
+        std::vector<SInt32> entries;
+        ASSERT_TRUE(SColorRegistry::ReadMap(reinterpret_cast<const UInt8*>(*saved),
+                                            size_t(GetHandleSize(saved)), entries));
+        EXPECT_EQ(ReadBE16(reinterpret_cast<const UInt8*>(*saved)), 1) << "version";
+        std::vector<SInt32> loaded;
+        for (UInt32 color = 0; color < 256; ++color)
+            loaded.push_back(SInt32((*mRegistry.*map.entry)(color)));
+        EXPECT_EQ(entries, loaded) << map.id;
+    }
+}
+
+TEST(SColorRegistryMono, GreyLevelOfThePalettesComponents) {
+    const struct {
+        RGBColor rgb;
+        UInt32 level;
+    } cases[] = {{{0, 0, 0}, 16},
+                 {{65535, 65535, 65535}, 1},
+                 {{32768, 32768, 32768}, 8},
+                 {{65535, 0, 0}, 11}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SColorRegistry::MonoLevel(c.rgb), c.level) << c.rgb.red << " " << c.rgb.green;
 }
 
 struct MapCase {
