@@ -379,6 +379,35 @@ TEST_F(Palettes, ANewWindowGoesUnderAPaletteDockedAtTheTop) {
     EXPECT_EQ(placed.bottom, 768 - 10);
 }
 
+struct PlaceCase {
+    const char* name;
+    SInt32 index;
+    SInt16 steps; // of the stagger
+};
+
+class NewWindows : public Palettes, public ::testing::WithParamInterface<PlaceCase> {};
+
+// A window at (100, 100) fills the main screen with a gap of 100 at its left, under it and above
+// its frame, staggered by a title bar down and its frame's side and 5 across for each step.
+TEST_P(NewWindows, FillTheScreenStaggeredByTheirIndex) {
+    const PlaceCase& c = GetParam();
+    const Rect content = {100, 100, 300, 400};
+    LWindow window(&mTarget, content, nullptr, documentProc, windAttr_Enabled | windAttr_TitleBar);
+    SDialogMenu::PlaceNewWindow(&window, c.index);
+    Rect placed;
+    window.GetGlobalBounds(placed);
+    const Rect expected = {SInt16(100 + kTitleBar * (1 + c.steps)), SInt16(100 + 5 * c.steps), 668,
+                           400};
+    EXPECT_TRUE(EqualRect(&placed, &expected))
+        << placed.top << ", " << placed.left << ", " << placed.bottom << ", " << placed.right;
+}
+
+INSTANTIATE_TEST_SUITE_P(SDialogMenu, NewWindows,
+                         ::testing::Values(PlaceCase{"index 1", 1, 0}, PlaceCase{"index 3", 3, 2},
+                                           PlaceCase{"index 6 as 1", 6, 0},
+                                           PlaceCase{"index 0 unstaggered", 0, 0}),
+                         DescribedCaseName());
+
 struct ZoomCase {
     const char* name;
     SDockable::DockType docked;
