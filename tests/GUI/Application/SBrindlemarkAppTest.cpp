@@ -484,6 +484,7 @@ TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
     if (GetParam()) expected.push_back(1152);
     expected.push_back(148); // the recent documents, a submenu
     expected.push_back(149); // Select Special, a submenu
+    expected.push_back(150); // Send, a submenu
     // The Object menu's Effect, Shape and Align Text submenus.
     expected.insert(expected.end(), {142, 143, 146});
     EXPECT_EQ(ids, expected);
@@ -527,7 +528,7 @@ TEST_F(AppTest, TheScriptsMenuFollowsTheBarsMenusWhenItsFolderIsBesideTheProgram
     for (LMenu* menu : bar->Menus())
         ids.push_back(menu->GetMenuID());
     EXPECT_EQ(ids, (std::vector<ResIDT>{128, 129, 130, 131, 133, 132, 134, 144, 145, 135, 1152, 148,
-                                        149, 142, 143, 146}));
+                                        149, 150, 142, 143, 146}));
     LMenu* menu = bar->FetchMenu(135);
     ASSERT_NE(menu, nullptr);
     std::vector<std::string> items;
