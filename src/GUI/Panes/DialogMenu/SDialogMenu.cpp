@@ -119,8 +119,9 @@ void SDialogMenu::ListenToMessage(MessageT message, void*) {
 
 Point SDialogMenu::GetDockPoint(DockType edge) const {
     Rect structure, content;
-    if (!WindowRects(this, structure, content)) return mHome;
-    const Rect main = (**GetMainDevice()).gdRect;
+    GDHandle mainDevice = GetMainDevice();
+    if (!WindowRects(this, structure, content) || mainDevice == nullptr) return mHome;
+    const Rect main = (**mainDevice).gdRect;
     Point at{content.top, content.left};
     switch (FirstEdge(edge)) {
     case dock_Top:
