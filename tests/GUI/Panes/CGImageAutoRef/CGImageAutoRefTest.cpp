@@ -62,12 +62,55 @@ TEST_F(ImageHolders, TellTheCacheWhenOnlyItHoldsAnImage) {
     EXPECT_EQ(sReleasedToCache[0], image);
 }
 
+// An image whose provider counts its release: the image lets its provider go when it is freed.
+int sProviderReleases = 0;
+
+CGImageRef NewCountedImage() {
+    static const UInt8 pixel[] = {0xFF, 0x10, 0x20, 0x30};
+    CGDataProviderRef provider = CGDataProviderCreateWithData(
+        nullptr, pixel, 4, [](void*, const void*, size_t) { ++sProviderReleases; });
+    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
+    CGImageRef image = CGImageCreate(1, 1, 8, 32, 4, rgb, kCGImageAlphaFirst, provider, nullptr,
+                                     false, kCGRenderingIntentDefault);
+    CGColorSpaceRelease(rgb);
+    CGDataProviderRelease(provider);
+    return image;
+}
+
+// The holder of a fresh image takes no reference of its own: the image goes with the last
+// holder, and not before.
+TEST_F(ImageHolders, FreeTheImageWithTheLastHolder) {
+    sProviderReleases = 0;
+    {
+        CGImageAutoRef holder(NewCountedImage(), false);
+        {
+            CGImageAutoRef copy(holder);
+            EXPECT_FALSE(copy != holder);
+            EXPECT_TRUE(copy != CGImageAutoRef());
+        }
+        EXPECT_EQ(sProviderReleases, 0);
+    }
+    EXPECT_EQ(sProviderReleases, 1);
+    {
+        // Reset to another image lets the first one go at once.
+        CGImageAutoRef holder(NewCountedImage(), true);
+        holder.Reset(nullptr, false);
+        EXPECT_EQ(sProviderReleases, 2);
+        EXPECT_EQ(holder.Get(), nullptr);
+    }
+    EXPECT_TRUE(sReleasedToCache.empty());
+}
+
 TEST_F(ImageHolders, DumpTheirImage) {
     CGImageAutoRef holder(NewOnePixelImage(), false);
     std::ostringstream out;
     holder.Dump(out, "site", 3);
     EXPECT_EQ(out.str().substr(0, 9), "site @ 3\n");
     EXPECT_NE(out.str().find(") #1\n"), std::string::npos);
+    // Without a label, the image's line alone.
+    std::ostringstream bare;
+    CGImageAutoRef().Dump(bare, nullptr, 3);
+    EXPECT_EQ(bare.str(), "CGImageRef(0) #0\n");
 }
 
 } // namespace
