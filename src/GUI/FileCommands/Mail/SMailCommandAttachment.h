@@ -27,7 +27,7 @@ public:
     // A new file in the temporary items folder (made when missing): the document's name, the
     // tick count and the extension (a dot put before one that has none), the document's name
     // cut so that the whole fits a file specification's 63 characters.
-    void MakeTempFileName(HORef<MFileSpec>& file, const char* extension);
+    virtual void MakeTempFileName(HORef<MFileSpec>& file, const char* extension);
 
 private:
     void SendJPEG();
