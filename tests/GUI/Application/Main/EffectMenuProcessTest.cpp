@@ -22,26 +22,6 @@ constexpr int kEnabledItemsDown = 1;
 // How far inside the window the canvas is clear of its edges.
 constexpr int kCanvasInset = 48;
 
-// Walks the menu bar from the keyboard to the submenu of the item of the menu `steps` right of
-// the bar's first, then `downs` enabled items down it; false when no menu came.
-bool ChooseFromSubmenu(Display* x, int steps, int item, int downs) {
-    const size_t before = ProgramWindows(x).size();
-    Tap(x, XK_F10);
-    if (!WaitFor([&] { return ProgramWindows(x).size() > before; }, 10)) return false;
-    auto tap = [x](KeySym key, int times) {
-        for (int i = 0; i < times; ++i) {
-            Tap(x, key);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
-    };
-    tap(XK_Right, steps);
-    tap(XK_Down, item);
-    tap(XK_Right, 1);
-    tap(XK_Down, downs);
-    Tap(x, XK_Return);
-    return true;
-}
-
 // A sign of one large plain shape in the middle of the page.
 HORef<SQuilloryModel> OneShape() {
     HORef<SQuilloryModel> model = new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
@@ -112,7 +92,7 @@ TEST_F(EffectMenuProcess, AnEffectFromTheMenuBarChangesTheSiteAndUndoGivesItsPix
              std::this_thread::sleep_for(std::chrono::milliseconds(500));
              const std::vector<guchar> before = SettledCanvas(x, window);
 
-             chosen = ChooseFromSubmenu(x, kObjectMenu, kEffectItem, kEnabledItemsDown);
+             chosen = ChooseSubmenuItem(x, kObjectMenu, kEffectItem, kEnabledItemsDown);
              changed = WaitFor(
                  [&] { return !before.empty() && Canvas(WindowShots::Shot(x, window)) != before; });
              SettledCanvas(x, window);

@@ -18,26 +18,6 @@ constexpr int kObjectMenu = 6;
 constexpr int kShapeItem = 2;
 constexpr int kChosenShape = 5;
 
-// Walks the menu bar from the keyboard to the item of the submenu of the item of the menu
-// `steps` right of the bar's first; false when no menu came.
-bool ChooseFromSubmenu(Display* x, int steps, int item, int subitem) {
-    const size_t before = ProgramWindows(x).size();
-    Tap(x, XK_F10);
-    if (!WaitFor([&] { return ProgramWindows(x).size() > before; }, 10)) return false;
-    auto tap = [x](KeySym key, int times) {
-        for (int i = 0; i < times; ++i) {
-            Tap(x, key);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
-    };
-    tap(XK_Right, steps);
-    tap(XK_Down, item);
-    tap(XK_Right, 1);
-    tap(XK_Down, subitem - 1);
-    Tap(x, XK_Return);
-    return true;
-}
-
 // A sign of one shape site of fore shape 0.
 HORef<SQuilloryModel> OneShape() {
     HORef<SQuilloryModel> model = new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
@@ -80,7 +60,7 @@ TEST_F(ObjectMenuProcess, AShapeFromTheShapeMenuIsOneStepUndone) {
              XGetWindowAttributes(x, window, &shown);
              PointInto(x, shown);
              Tap(x, XK_a, true);
-             chosen = ChooseFromSubmenu(x, kObjectMenu, kShapeItem, kChosenShape);
+             chosen = ChooseSubmenuItem(x, kObjectMenu, kShapeItem, kChosenShape - 1);
              Tap(x, XK_s, true);
              shaped = savedShape(kChosenShape - 1);
              Tap(x, XK_z, true);

@@ -219,6 +219,28 @@ inline bool ChooseMenuItem(Display* x, KeySym direction, int steps, int downs) {
     return true;
 }
 
+// Chooses an item of a submenu from the keyboard: F10 opens the bar's first menu, `steps`
+// taps of the right arrow move along the bar, `item` taps of the down arrow reach the
+// submenu's item, the right arrow opens the submenu on its first item and `downs` taps of the
+// down arrow go on to the one wanted (disabled items are skipped). False when no menu came.
+inline bool ChooseSubmenuItem(Display* x, int steps, int item, int downs) {
+    const size_t before = ProgramWindows(x).size();
+    Tap(x, XK_F10);
+    if (!WaitFor([&] { return ProgramWindows(x).size() > before; }, 10)) return false;
+    auto tap = [x](KeySym key, int times) {
+        for (int i = 0; i < times; ++i) {
+            Tap(x, key);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    };
+    tap(XK_Right, steps);
+    tap(XK_Down, item);
+    tap(XK_Right, 1);
+    tap(XK_Down, downs);
+    Tap(x, XK_Return);
+    return true;
+}
+
 class Program {
 public:
     // A copy of the built program in a folder of the root's.
