@@ -173,9 +173,14 @@ gboolean PopUpMenu(GtkToolbar* widget, gint, gint, gint, gpointer data) {
         gtk_widget_destroy(old);
     gtk_menu_attach_to_widget(GTK_MENU(menu), GTK_WIDGET(widget), nullptr);
     g_object_set_data(G_OBJECT(widget), "menu", menu);
-    GdkEvent* event = gtk_get_current_event();
-    gtk_menu_popup_at_pointer(GTK_MENU(menu), event);
-    if (event != nullptr) gdk_event_free(event);
+    // At the click; without one (the menu's key), under the toolbar's corner.
+    if (GdkEvent* event = gtk_get_current_event()) {
+        gtk_menu_popup_at_pointer(GTK_MENU(menu), event);
+        gdk_event_free(event);
+    } else {
+        gtk_menu_popup_at_widget(GTK_MENU(menu), GTK_WIDGET(widget), GDK_GRAVITY_SOUTH_WEST,
+                                 GDK_GRAVITY_NORTH_WEST, nullptr);
+    }
     return TRUE;
 }
 

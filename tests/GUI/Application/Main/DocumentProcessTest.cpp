@@ -22,10 +22,10 @@ using namespace ProgramProcess;
 // The project window's layout ('WIND' 2200): its content's left edge and width.
 constexpr int kLayoutLeft = 20;
 constexpr int kLayoutWidth = 540;
-// A placed window is widened by this part of its width and ends this far above the bottom of
-// the screen's work area.
+// A placed window is widened by this part of its width.
 constexpr double kWidening = 0.3;
-constexpr int kBottomRoom = 64;
+// The toolbar under the menu bar, icons with labels.
+constexpr int kToolbarHeight = 58;
 
 std::string Reference(const std::string& name) {
     return std::string(BM_TEST_DATA) + "/GUI/Application/" + name + ".png";
@@ -35,8 +35,10 @@ std::string Reference(const std::string& name) {
 // inside it once the project is zoomed to fit.
 constexpr APoint kTrianglePivot = {-450, -700};
 constexpr struct { int h, v; } kTriangle = {150, 240};
-// How far inside the window the canvas is clear of the menu bar, the rulers and the captions.
+// How far inside the window the canvas is clear of the menu bar, the rulers and the captions,
+// and of the toolbar at the top.
 constexpr int kCanvasInset = 48;
+constexpr int kCanvasTop = kCanvasInset + kToolbarHeight;
 
 HORef<SSite> ShapeSite(UInt8 shape, APoint centre, UInt16 length, UInt16 breadth) {
     HORef<SSite> site = new SSite(kShapeSite, 0, centre, length, breadth, 1, nullptr);
@@ -90,14 +92,14 @@ TEST_F(DocumentProcess, AProjectOnTheCommandLineOpensPlacedZoomedToFitAndDrawnAn
         {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
              looked = true;
              EXPECT_EQ(TitleOf(x, window), "Shapes.psn");
-             // Without a window manager there is no frame: the window's top is as far under
-             // the screen's top as its left is from the screen's left edge; it is widened and
-             // reaches down to the room left at the bottom.
+             // Without a window manager there is no frame: the window keeps its layout's left
+             // edge and is widened; its toolbar moves it to the screen's top (the first
+             // window's cascade offset is 0) and down to the work area's bottom.
              const Geometry placed = GeometryOf(x, window);
              EXPECT_EQ(placed.x, kLayoutLeft);
-             EXPECT_EQ(placed.y, kLayoutLeft);
+             EXPECT_EQ(placed.y, 0);
              EXPECT_EQ(placed.width, int(kLayoutWidth * (1 + kWidening)));
-             EXPECT_EQ(placed.y + placed.height, DisplayHeight(x, DefaultScreen(x)) - kBottomRoom);
+             EXPECT_EQ(placed.y + placed.height, DisplayHeight(x, DefaultScreen(x)));
              WindowShots::ExpectLooksLikeReference(x, window, Reference("project_window"));
              GdkPixbuf* plain = WindowShots::Shot(x, window);
 
@@ -128,7 +130,7 @@ TEST_F(DocumentProcess, AProjectOnTheCommandLineOpensPlacedZoomedToFitAndDrawnAn
              const int across = (moved.width - placed.width) / 2;
              const int width = std::min(placed.width, moved.width - across);
              const int height = std::min(placed.height, moved.height);
-             for (int v = kCanvasInset; v < height - kCanvasInset; ++v)
+             for (int v = kCanvasTop; v < height - kCanvasInset; ++v)
                  for (int h = kCanvasInset; h < width - kCanvasInset; ++h) {
                      if (RGBAt(plain, h, v) == RGBAt(selected, h, v)) continue;
                      ++marks;

@@ -181,11 +181,12 @@ constexpr int kHandlePixels = 2 * 7 * 7;
 
 // Waits until the window shows the picture's pixels, each within WindowShots' tolerance of a
 // component, but for the rotation handle's.
-// The part of a project window's picture inside the menu bar, the rulers, the bar and the
-// captions: the canvas, whose pixels an undo gives back (the rulers' marks follow the mouse,
-// the captions the last thing reported). The picture holds the part's pixels.
+// The part of a project window's picture inside the menu bar and the toolbar, the rulers, the
+// bar and the captions: the canvas, whose pixels an undo gives back (the rulers' marks follow
+// the mouse, the captions the last thing reported, the toolbar's Undo and Redo their status).
+// The picture holds the part's pixels.
 GdkPixbuf* CanvasPart(GdkPixbuf* window) {
-    constexpr int kInset = 24, kTop = 64;
+    constexpr int kInset = 24, kTop = 64 + 58;
     const int width = gdk_pixbuf_get_width(window), height = gdk_pixbuf_get_height(window);
     return gdk_pixbuf_new_subpixbuf(window, kInset, kTop, width - 2 * kInset,
                                     height - kTop - kInset);
@@ -419,10 +420,13 @@ TEST_F(NewAndEditProcess, NewFromTheWelcomeScreenAndTheChooserMakesTheBlankCardC
 // them: its pivot 30 pixels right and 20 up; then its bottom right corner 30 pixels right and
 // down; then the rotation handle (right of the pivot, past the right edge's middle) round to
 // straight under the pivot, a quarter turn.
-constexpr At kShapeBody = {193, 481};
-constexpr At kPivotHandle = {255, 481}, kPivotTo = {285, 461};
-constexpr At kCornerHandle = {400, 576}, kCornerTo = {430, 606};
-constexpr At kRotateHandle = {459, 476}, kRotateTo = {301, 635};
+// The toolbar above the canvas puts the sign 71 pixels lower in the window: its 58 pixels,
+// and half of the room the window, down to the bottom of the work area, gives the canvas.
+constexpr int kBelowToolbar = 71;
+constexpr At kShapeBody = {193, 481 + kBelowToolbar};
+constexpr At kPivotHandle = {255, 481 + kBelowToolbar}, kPivotTo = {285, 461 + kBelowToolbar};
+constexpr At kCornerHandle = {400, 576 + kBelowToolbar}, kCornerTo = {430, 606 + kBelowToolbar};
+constexpr At kRotateHandle = {459, 476 + kBelowToolbar}, kRotateTo = {301, 635 + kBelowToolbar};
 
 // The layout units a pixel of the window stands for: the sign's 2048 units across are 657
 // pixels of the window (the canvas inside the vertical ruler and the bar).

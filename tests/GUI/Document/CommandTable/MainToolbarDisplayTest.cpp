@@ -488,6 +488,56 @@ TEST_F(MainToolbarDisplay, TheCustomizingDialogRestoresTheDefaultSet) {
     EXPECT_EQ(Identifiers(ToolbarOf(next)).size(), 17u);
 }
 
+// The toolbar's context menu item of the label, or null.
+GtkMenuItem* ContextItem(GtkWidget* toolbar, const std::string& label) {
+    GtkMenuItem* found = nullptr;
+    for (GList* menu = gtk_menu_get_for_attach_widget(toolbar); menu != nullptr;
+         menu = menu->next) {
+        GList* items = gtk_container_get_children(GTK_CONTAINER(menu->data));
+        for (GList* item = items; item != nullptr; item = item->next)
+            if (GTK_IS_MENU_ITEM(item->data) &&
+                label == (gtk_menu_item_get_label(GTK_MENU_ITEM(item->data)) ?: ""))
+                found = GTK_MENU_ITEM(item->data);
+        g_list_free(items);
+    }
+    return found;
+}
+
+// The right click's menu sets the display mode and the small size, which the next window
+// keeps, and opens the customizing dialog.
+TEST_F(MainToolbarDisplay, TheContextMenuSetsTheModeAndTheSize) {
+    SQuilloryDoc& doc = Shown();
+    GtkWidget* widget = ToolbarWidget(MacWindow(doc));
+    gboolean handled = FALSE;
+    g_signal_emit_by_name(widget, "popup-context-menu", 10, 10, 3, &handled);
+    EXPECT_TRUE(handled);
+    GtkMenuItem* iconOnly = ContextItem(widget, "Icon Only");
+    GtkMenuItem* small = ContextItem(widget, "Use Small Size");
+    ASSERT_NE(iconOnly, nullptr);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(ContextItem(widget, "Customize Toolbar…"), nullptr);
+    gtk_menu_item_activate(iconOnly);
+    gtk_menu_item_activate(small);
+    int height = 0;
+    ToolbarOf(doc).GetToolbarHeight(height);
+    EXPECT_EQ(height, 34);
+    EXPECT_EQ(gtk_toolbar_get_style(GTK_TOOLBAR(widget)), GTK_TOOLBAR_ICONS);
+
+    g_signal_emit_by_name(widget, "popup-context-menu", 10, 10, 3, &handled);
+    gtk_menu_item_activate(ContextItem(widget, "Customize Toolbar…"));
+    bool dialog = false;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* w = toplevels; w != nullptr; w = w->next)
+        dialog |= std::string(gtk_widget_get_name(GTK_WIDGET(w->data))) == "customize-toolbar" &&
+                  gtk_widget_get_visible(GTK_WIDGET(w->data));
+    g_list_free(toplevels);
+    EXPECT_TRUE(dialog);
+
+    SQuilloryDoc& next = Shown();
+    ToolbarOf(next).GetToolbarHeight(height);
+    EXPECT_EQ(height, 34);
+}
+
 // Coming to the front, a project window is activated and marked in the Window menu as the
 // current document, in place of the window marked before.
 TEST_F(MainToolbarDisplay, AnActivatedWindowIsMarkedInTheWindowMenu) {
