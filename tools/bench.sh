@@ -22,7 +22,10 @@
 # PDF files through their engines, beside the library drawing them straight onto Cairo PDF;
 # BM_BENCH=GUI/Panes/CategoryListBox: a collection folder of 5,000 pictures in 50 folders opened
 # in the category list box, its top listed and a folder opened with their icons, beside readdir
-# and stat listing the same folders and sorting their names).
+# and stat listing the same folders and sorting their names;
+# BM_BENCH=GUI/FileCommands/PageDrawer: the page drawer of a five-page project redrawn after a
+# canvas redraw, every row's thumbnail made and drawn, beside the same thumbnails made at the
+# rows' size and drawn onto Cairo).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
@@ -36,7 +39,7 @@ cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
 run=("$build/bench/$bench/${name}Bench" "$@")
 case "$bench" in
   GUI/Document | GUI/Application | GUI/Attachments/InputCommands | BMCocoa/ChooseProject | \
-  GUI/Printing/LayoutEngines | GUI/Panes/CategoryListBox) display=1 ;;
+  GUI/Printing/LayoutEngines | GUI/Panes/CategoryListBox | GUI/FileCommands/PageDrawer) display=1 ;;
   *) display=0 ;;
 esac
 if [[ $display == 1 && -z "${DISPLAY:-}" ]]; then

@@ -114,6 +114,20 @@ gboolean DrawRow(GtkWidget* area, cairo_t* cr, gpointer data) {
     return FALSE;
 }
 
+// Rows draw their selection themselves (the draw callback is given the item's state): the
+// theme paints none behind them.
+void PlainSelection(GtkWidget* row) {
+    static GtkCssProvider* provider = [] {
+        GtkCssProvider* css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(
+            css, "row:selected { background-image: none; background-color: transparent; }", -1,
+            nullptr);
+        return css;
+    }();
+    gtk_style_context_add_provider(gtk_widget_get_style_context(row), GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
 void SizeRow(Browser* browser, GtkWidget* row) {
     gtk_widget_set_size_request(gtk_bin_get_child(GTK_BIN(row)), browser->columnWidth,
                                 browser->rowHeight);
@@ -227,6 +241,7 @@ OSStatus AddDataBrowserItems(ControlRef control, DataBrowserItemID container, UI
         GtkWidget* area = gtk_drawing_area_new();
         gtk_container_add(GTK_CONTAINER(row), area);
         g_object_set_data(G_OBJECT(row), kItemKey, GUINT_TO_POINTER(items[i]));
+        PlainSelection(row);
         SizeRow(browser, row);
         g_signal_connect(area, "draw", G_CALLBACK(DrawRow), browser);
         gtk_widget_show_all(row);

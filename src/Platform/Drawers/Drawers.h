@@ -10,7 +10,7 @@
 // target. The pane's clicks are its own, never the parent's; a key typed while the focus is in
 // the pane is first sent to the drawer window's target as kEventTextInputUnicodeForKeyEvent,
 // and a handler's answer other than eventNotHandledErr takes it (the pane's widgets do not see
-// it).
+// it). The menus' keys (with Ctrl or Alt, and the function keys) are the parent's as ever.
 //
 // Without a display drawers cannot be made (CreateWindowFromNib fails), and these calls answer
 // paramErr for a window that is not a drawer.

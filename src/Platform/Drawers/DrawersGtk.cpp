@@ -50,11 +50,12 @@ void RevealedChanged(GObject* revealer, GParamSpec*, gpointer data) {
     WindowsSetSidePaneWidth(drawer->parent, 0);
 }
 
-// A key while the focus is in the pane goes to the drawer's handlers first.
-gboolean KeyPressed(GtkWidget* toplevel, GdkEventKey*, gpointer data) {
+// A key typed while the focus is in the pane goes to the drawer's handlers first; the menus'
+// keys go on.
+gboolean KeyPressed(GtkWidget* toplevel, GdkEventKey* key, gpointer data) {
     auto* window = static_cast<WindowRef>(data);
     const Drawer* drawer = Find(window);
-    if (drawer == nullptr) return FALSE;
+    if (drawer == nullptr || EventsGdkIsCommandKey(key)) return FALSE;
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(toplevel));
     if (focus == nullptr ||
         (focus != drawer->revealer && !gtk_widget_is_ancestor(focus, drawer->revealer)))

@@ -141,9 +141,10 @@ GtkWindow* ToplevelWidget(GdkWindow* window) {
     return widget != nullptr && GTK_IS_WINDOW(widget) ? GTK_WINDOW(widget) : nullptr;
 }
 
-// A press on a widget area, or a key while the focus is in one: the area's alone.
+// A press on a widget area, or a key typed while the focus is in one: the area's alone.
 bool ForWidgetArea(const GdkEvent* event, bool keys) {
     if (keys) {
+        if (EventsGdkIsCommandKey(&event->key)) return false;
         GtkWindow* toplevel = ToplevelWidget(event->any.window);
         return toplevel != nullptr && InWidgetArea(gtk_window_get_focus(toplevel));
     }
@@ -282,6 +283,11 @@ bool EventsGdkActive() {
 
 void EventsGdkMarkOwnWindow(GtkWidget* toplevel) {
     g_object_set_data(G_OBJECT(toplevel), kOwnWindowKey, GINT_TO_POINTER(1));
+}
+
+bool EventsGdkIsCommandKey(const GdkEventKey* key) {
+    return (key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0 ||
+           (key->keyval >= GDK_KEY_F1 && key->keyval <= GDK_KEY_F35);
 }
 
 void EventsGdkMarkWidgetArea(GtkWidget* widget) {

@@ -26,9 +26,11 @@ void EventsGdkMarkOwnWindow(GtkWidget* toplevel);
 // never the queue (the modifiers they carry are still followed).
 void EventsGdkMarkWidgetWindow(GtkWidget* toplevel);
 // Marks a widget of an own toplevel (a pane beside the content) whose clicks, and the keys
-// while the focus is in it, reach GTK only; a click elsewhere in the window takes the focus
-// out of it again.
+// typed while the focus is in it, reach GTK only; a click elsewhere in the window takes the
+// focus out of it again. Command keys (with Ctrl or Alt, and the function keys) still reach
+// the queue, as the menus' keys.
 void EventsGdkMarkWidgetArea(GtkWidget* widget);
+bool EventsGdkIsCommandKey(const GdkEventKey* key);
 // The toplevel is going: it no longer holds the focus.
 void EventsGdkForgetWindow(GtkWidget* toplevel);
 // Whether the GDK window belongs to one of the program's own toplevels.

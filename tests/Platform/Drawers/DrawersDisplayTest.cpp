@@ -171,6 +171,13 @@ TEST_F(DrawersDisplay, ThePanesButtonsAndKeysReachTheDrawer) {
         EventRecord event;
         EXPECT_FALSE(EventAvail(keyDownMask, &event)) << c.answer;
     }
+    // The menus' keys are the program's even there.
+    gKeys = 0;
+    SendKey(mParent, GDK_KEY_q, true, GDK_CONTROL_MASK);
+    EventRecord menuKey;
+    EXPECT_TRUE(PumpUntil([&] { return EventAvail(keyDownMask, &menuKey); }, 2000));
+    EXPECT_EQ(gKeys, 0);
+    FlushEvents(everyEvent, 0);
     // Once the content is clicked, keys are the program's again.
     SendButton(mParent, Point{10, 10}, 1, true);
     SendButton(mParent, Point{10, 10}, 1, false);
