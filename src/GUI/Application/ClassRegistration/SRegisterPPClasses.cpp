@@ -15,6 +15,8 @@
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
+#include "GUI/ObjectCommands/ColorLists/SLayersListBox.h"
+#include "GUI/ObjectCommands/ColorLists/SPaletteListBox.h"
 #include "GUI/ObjectCommands/EffectCommands/SEffectsListBox.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
@@ -130,8 +132,10 @@ void RegisterProgramClasses() {
     TRegistrar<SGraphicPreviewTable>::Register();
     TRegistrar<SKeyboardRadioGroup>::Register();
     TRegistrar<SLayoutListBox>::Register();
+    TRegistrar<SLayersListBox>::Register();
     TRegistrar<SMessageKeyButton>::Register();
     TRegistrar<SModelObjectColumnView>::Register();
+    TRegistrar<SPaletteListBox>::Register();
     TRegistrar<SPicture>::Register();
     TRegistrar<SMergeTable>::Register();
     TRegistrar<SVexMessageEdit>::Register();

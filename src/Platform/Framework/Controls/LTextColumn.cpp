@@ -62,6 +62,12 @@ void LTextColumn::ClickCell(const STableCell& cell, const SMouseDownEvent& mouse
         BroadcastMessage(mDoubleClickMessage, this);
 }
 
+void LTextColumn::SelectionChanged() {
+    if (mValueMessage == msg_Nothing) return;
+    SInt32 value = GetValue();
+    BroadcastMessage(mValueMessage, &value);
+}
+
 void LTextColumn::DrawCell(const STableCell& cell, const Rect& localRect) {
     Rect text = localRect;
     text.left = SInt16(text.left + 4);

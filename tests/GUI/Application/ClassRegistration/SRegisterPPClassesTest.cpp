@@ -14,6 +14,8 @@
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/Dialogs/SMessageKeyButton.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
+#include "GUI/ObjectCommands/ColorLists/SLayersListBox.h"
+#include "GUI/ObjectCommands/ColorLists/SPaletteListBox.h"
 #include "GUI/ObjectCommands/EffectCommands/SEffectsListBox.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
@@ -196,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SGraphicPreviewTable", FourCC("GrPr"), 120, 0, &Is<SGraphicPreviewTable>},
         Registered{"SMergeTable", FourCC("mmtb"), 121, 0, &Is<SMergeTable>},
         Registered{"SEffectsListBox", FourCC("elst"), 122, 0, &Is<SEffectsListBox>},
+        Registered{"SPaletteListBox", FourCC("cplt"), 123, 0, &Is<SPaletteListBox>},
+        Registered{"SLayersListBox", FourCC("llst"), 124, 0, &Is<SLayersListBox>},
         Registered{"SRadioButton", FourCC("Srad"), 81, 0, &Is<SRadioButton>},
         Registered{"SToggleButton", FourCC("Stog"), 82, 0, &Is<SToggleButton>},
         Registered{"SBevelMenuButton", FourCC("Sbvm"), 83, 0, &Is<SBevelMenuButton>},

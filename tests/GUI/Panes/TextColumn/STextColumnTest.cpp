@@ -1,5 +1,7 @@
 #include "TextColumnSupport.h"
 
+#include "Platform/Framework/LListener.h"
+
 namespace {
 
 using TextColumn = TextColumnWindow;
@@ -40,6 +42,26 @@ TEST_F(TextColumn, TheFirstSelectedRowIsTheValueAndItsTextTheDescriptor) {
     const std::string longText(300, 'x');
     column->SetCellData({3, 1}, longText);
     EXPECT_EQ(Descriptor(), std::string(255, 'x'));
+}
+
+// Every change of the selection broadcasts the value message with the value; without one,
+// nothing is sent.
+TEST_F(TextColumn, ASelectionChangeBroadcastsTheValue) {
+    struct Values : LListener {
+        void ListenToMessage(MessageT message, void* param) override {
+            heard.push_back({message, *static_cast<SInt32*>(param)});
+        }
+        std::vector<std::pair<MessageT, SInt32>> heard;
+    } values;
+    column->AddListener(&values);
+    column->SetValue(2);
+    EXPECT_TRUE(values.heard.empty());
+    column->SetValueMessage(4100);
+    column->SetValue(3);
+    column->UnselectAllCells();
+    using Heard = std::vector<std::pair<MessageT, SInt32>>;
+    // Selecting row 3 alone first takes row 2 away.
+    EXPECT_EQ(values.heard, (Heard{{4100, 0}, {4100, 3}, {4100, 0}}));
 }
 
 } // namespace

@@ -318,6 +318,20 @@
         long 2 long 1 long 16 long 150
         short 0 long 0
 }
+'PPob' 123 {   # a swatch grid of 12 rows of 21 swatches, 10 pixels each, double click 4201
+    object 'cplt' long 'cplt' short 210 short 120 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 210 long 120 long 0 long 0 long 1 long 1 short 0
+        long 0 long 0 long 1 long 1
+        long 12 long 21 long 4201 long 4200
+}
+'PPob' 124 {   # a layers list: the text column's data
+    object 'llst' long 'llst' short 150 short 64 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 150 long 64 long 0 long 0 long 1 long 16 short 0
+        long 0 long 1 long 16 long 150
+        short 0 long 0
+}
 'PPob' 120 {   # a table of small graphic thumbnails, three across
     object 'GrPr' long 'GrPr' short 204 short 184 bool true bool true byte 0 byte 0 byte 0 byte 0
         long 0 long 0 long 0 long -1
