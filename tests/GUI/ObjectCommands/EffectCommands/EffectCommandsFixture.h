@@ -4,7 +4,7 @@
 // 1; the application's menu bar with the Effect menu and its registry; selections by place; a
 // site's look as those commands change it; and the commands' status as the menus ask for it.
 
-#include "GUI/ObjectCommands/RestyleFixture.h"
+#include "GUI/EditCommands/Arrange/RestyleFixture.h"
 #include "GUI/ObjectCommands/SEffectRegistry.h"
 
 #include "Platform/Framework/LCommander.h"

@@ -4,7 +4,7 @@
 // bar of the application's resources with the Shape menu and its registry; selections by
 // place; and the commands' status as the menus ask for it.
 
-#include "GUI/ObjectCommands/RestyleFixture.h"
+#include "GUI/EditCommands/Arrange/RestyleFixture.h"
 #include "GUI/ObjectCommands/SShapeRegistry.h"
 
 #include <string>
