@@ -183,6 +183,8 @@ int SMergeCommandAttachment::GetOtherMergeSourceInformation() {
             mDocument->SetFirstRecordIsNames(oldNamesLine);
             throw __LINE__;
         }
+        // The merge settings are saved with the project: a project closed now is asked about.
+        if (mDocument->GetPane() != nullptr) mDocument->GetPane()->SetDirty(true);
         return true;
     });
     return applied ? 0 : 1;

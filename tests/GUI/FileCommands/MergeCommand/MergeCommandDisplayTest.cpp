@@ -166,6 +166,7 @@ TEST_F(MergeCommand, ThePathsNameChoosesTheDelimiterAndTheBoxComesBeforeTheFile)
 
 TEST_F(MergeCommand, WhatDoesNotApplyAFileLeavesTheDocumentAsItWas) {
     SQuilloryDoc* doc = Envelope();
+    doc->GetPane()->SetDirty(false);
     const fs::path tabs = Data("old.txt", "n\tv\nx\ty\nz\tw\n");
     Run([&] {
         ToFile(tabs, true);
@@ -173,6 +174,9 @@ TEST_F(MergeCommand, WhatDoesNotApplyAFileLeavesTheDocumentAsItWas) {
     });
     const MergeState before = StateOf(*doc);
     ASSERT_EQ(before, (MergeState{true, true, '\t', 2, {"n", "v"}}));
+    // A new merge source is a change to save.
+    EXPECT_TRUE(doc->IsModified());
+    doc->GetPane()->SetDirty(false);
 
     const fs::path gone = Data("gone.csv", "a,b,c\nd,e,f\n");
     const fs::path later = Data("later.csv", "a,b\nc,d\n");
@@ -228,6 +232,7 @@ TEST_F(MergeCommand, WhatDoesNotApplyAFileLeavesTheDocumentAsItWas) {
         });
         EXPECT_EQ(pageAtStart, 0) << c.name;
         EXPECT_EQ(StateOf(*doc), before) << c.name;
+        EXPECT_FALSE(doc->IsModified()) << c.name;
         const std::string added = Log().substr(logged);
         if (c.logged == nullptr) {
             EXPECT_EQ(added, "") << c.name;
