@@ -44,6 +44,9 @@ public:
     // Writes the pictures and copies the template's files once the wizard has closed; nothing
     // without both specifications.
     void OutputHTML();
+    // Writes one JPEG a face with the options into the destination folder, named by the
+    // pattern; the face shown before is shown again afterwards, also when a save fails.
+    void WritePictures(const MAERecord& options);
 
     // Calls the wizard's getter of that name, which answers a POSIX path, and writes the path,
     // NUL-terminated UTF-8, into the buffer of kPathSize bytes; false when there is no path or
@@ -64,7 +67,6 @@ private:
     // The templates folder of the type as list 1181 names it, in the data folder; empty when
     // the list names none.
     std::string TemplatesFolderPath() const;
-    void WritePictures(const MAERecord& options);
 
     SQuilloryDoc* mDocument;
     static DataFolderSource sDataFolderSource;

@@ -1,16 +1,19 @@
 // Publish as HTML's program side without the wizard: the command's status over the project
 // types as the installed template folders and string list 1181 make it, the type check that
-// runs before the wizard, and the name of the folder the wizard is asked to make.
+// runs before the wizard, the name of the folder the wizard is asked to make, the pictures of
+// the faces and the copy of the template's files.
 
 #include "GUI/FileCommands/PublishHTML/PublishHTMLFiles.h"
 #include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
 
 #include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
+#include "Platform/Files/FileFaults.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/IntlResources.h"
 
 #include "Support/CaseNames.h"
+#include "Support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,65 @@ TEST_F(PublishHTMLCommand, ATemplatesPathThatDoesNotFitFailsTheCommand) {
     Document(sCertificate);
     mCommand->ExecuteCommand(0);
     EXPECT_STREQ(SPublishHTMLAttachment::szPath, "");
+}
+
+// Each face's picture by the pattern's names, the face shown coming back afterwards, also when
+// a save fails part-way.
+TEST_F(PublishHTMLCommand, WritesAPicturePerFaceAndShowsTheFaceItShowedBefore) {
+    const fs::path out = Work() / "out";
+    fs::create_directories(out);
+    Document(sGreetingCard);
+    SQuilloryModel& model = Model();
+    ASSERT_EQ(model.FaceCount(), 4);
+    const UInt32 second = model.IndexToFace(1);
+    model.SetCardFace(second);
+    g_pDestinationSpec = new MFileSpec(Folder(out));
+    const MAERecord options(nullptr, 0);
+    mCommand->WritePictures(options);
+    for (const char* name : {"Face1.jpg", "Face2.jpg", "Face3.jpg", "Face4.jpg"})
+        EXPECT_GT(fs::file_size(out / name), 0u) << name;
+    EXPECT_EQ(model.GetCardFace(), second);
+    {
+        FileFaults::Armed full({FileFaults::Step::Write, out.string()});
+        EXPECT_ANY_THROW(mCommand->WritePictures(options));
+    }
+    EXPECT_EQ(model.GetCardFace(), second);
+    ReleasePublishSpecs();
+}
+
+// The template's files reach the destination with their type, creator and resource fork; a
+// file that was there keeps nothing of its own past the copy; folders are not copied.
+TEST_F(PublishHTMLCommand, CopiesTheTemplatesFilesWholeIntoTheDestination) {
+    const fs::path from = Work() / "template", into = Work() / "into";
+    fs::create_directories(from / "images");
+    fs::create_directories(into);
+    TestFiles::WriteFile(from / "index.html", "<p>new</p>");
+    TestFiles::WriteFile(into / "index.html", "<p>an older and longer page</p>");
+    MFileSpec styled = In(from, "style.css");
+    FSpCreateResFile(&styled, FourCC("ttxt"), FourCC("TEXT"), smSystemScript);
+    SInt16 fork = FSpOpenResFile(&styled, fsRdWrPerm);
+    ASSERT_NE(fork, -1);
+    Handle data = NewHandle(4);
+    std::memcpy(*data, "rsrc", 4);
+    AddResource(data, FourCC("styl"), 128, nullptr);
+    CloseResFile(fork);
+    TestFiles::WriteFile(from / "style.css", "p { color: red; }");
+
+    PublishHTMLFiles::CopyFolderFiles(Folder(from), Folder(into));
+    EXPECT_EQ(TestFiles::ReadFile(into / "index.html"), "<p>new</p>");
+    EXPECT_EQ(TestFiles::ReadFile(into / "style.css"), "p { color: red; }");
+    EXPECT_FALSE(fs::exists(into / "images"));
+    const MFileSpec copy = In(into, "style.css");
+    FInfo info{};
+    copy.GetFinderInfo(info);
+    EXPECT_EQ(info.fdType, FourCC("TEXT"));
+    EXPECT_EQ(info.fdCreator, FourCC("ttxt"));
+    fork = FSpOpenResFile(&copy, fsRdPerm);
+    ASSERT_NE(fork, -1);
+    Handle copied = Get1Resource(FourCC("styl"), 128);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(std::string(*copied, size_t(GetHandleSize(copied))), "rsrc");
+    CloseResFile(fork);
 }
 
 struct FolderNameCase {
