@@ -212,6 +212,20 @@ TEST_F(PublishHTMLCommand, CopiesTheTemplatesFilesWholeIntoTheDestination) {
     CloseResFile(fork);
 }
 
+// The wizard's paths become specifications through the files layer: a name holding ":" (which
+// a colon path would split) is found; a file or nothing there is no folder.
+TEST_F(PublishHTMLCommand, FoldersAreFoundFromTheirPaths) {
+    const fs::path colon = Work() / "Card: Final" / "Card_HTML";
+    fs::create_directories(colon);
+    TestFiles::WriteFile(Work() / "file", "x");
+    const std::optional<MFileSpec> found = PublishHTMLFiles::FolderOfPath(colon.string());
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->IsFolder());
+    EXPECT_EQ(PathOf(*found), colon.string());
+    EXPECT_FALSE(PublishHTMLFiles::FolderOfPath((Work() / "file").string()));
+    EXPECT_FALSE(PublishHTMLFiles::FolderOfPath((Work() / "missing").string()));
+}
+
 struct FolderNameCase {
     const char* name;
     const char* document; // Mac Roman
