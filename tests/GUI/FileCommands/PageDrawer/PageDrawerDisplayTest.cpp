@@ -12,6 +12,8 @@
 #include "GUI/Document/DocumentTestSupport.h"
 #include "GUI/Document/SDocumentDrawer.h"
 #include "GUI/FileCommands/MultipleUndoer/SMultipleUndoer.h"
+#include "GUI/Panes/DocThumbPreferences/SDocThumbPreferences.h"
+#include "GUI/Sites/SVexLib.h"
 
 #include "Platform/Framework/LAction.h"
 #include "Platform/QuickDraw/QDRectangles.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,15 +53,20 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(OpenDisplay()) << "needs a display";
         DocumentFixture::SetUp();
+        // The drawing library's session, which the rows' thumbnails are drawn in.
+        mLibrary = std::make_unique<SVexLib>();
         UseInterfaceFolder(BM_INTERFACE_DIR);
         PageDrawers::Install();
         g_nCurrentSelection = 1;
     }
     void TearDown() override {
         DocumentFixture::TearDown();
+        mLibrary.reset();
         PageDrawers::Remove();
         UseInterfaceFolder("");
     }
+
+    std::unique_ptr<SVexLib> mLibrary;
 
     static HORef<SQuilloryModel> Card() {
         return new SQuilloryModel(sGreetingCard.GetPanelType(0, 0), "Times", &sGreetingCard, 0);
@@ -231,6 +239,13 @@ TEST_F(PageDrawerDisplay, ASelectedRowShowsAGreyBandBehindItsLabel) {
         darkest = std::min(darkest, RowPixel(*doc, 1, x, 55) & 0xFF);
     EXPECT_LT(darkest, 0xF0u);
     EXPECT_EQ(RowPixel(*doc, 1, 8, 55), 0xFFFFFFu);
+    // Inside the frame, the thumbnail of the empty page: the blank colour of the thumbnails'
+    // settings.
+    const RGBColor blank = SDocThumbPreferences::GetInstance().GetBlankColor();
+    const UInt32 inside = RowPixel(*doc, 1, 66, 55);
+    EXPECT_NEAR(int(inside >> 16), blank.red >> 8, 2);
+    EXPECT_NEAR(int((inside >> 8) & 0xFF), blank.green >> 8, 2);
+    EXPECT_NEAR(int(inside & 0xFF), blank.blue >> 8, 2);
 }
 
 TEST_F(PageDrawerDisplay, TheDrawerCommandOpensAndClosesItBesideTheWindow) {
@@ -260,6 +275,26 @@ TEST_F(PageDrawerDisplay, ClosingTheProjectForgetsItsCanvas) {
     ASSERT_EQ(g_pPane, doc->GetPane());
     delete doc;
     EXPECT_EQ(g_pPane, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PageDrawerDisplay, APanelsThumbnailIsKeptInItAndThereIsNoneOutsideThePanels) {
+    SQuilloryDoc* doc = Show(Pages(2));
+    HORef<SQuilloryModel> model = doc->GetPane()->Model();
+    EXPECT_EQ(model->GetPanelThumbnail(2).Get(), nullptr);
+    const CGImageAutoRef image = model->GetPanelThumbnail(1);
+    ASSERT_NE(image.Get(), nullptr) << TestFiles::ReadFile(Home() / "Documents" / "BMErrorLog.txt");
+    EXPECT_EQ(model->Panels()[1]->GetThumbnail(), image.Get());
+    EXPECT_FALSE(model->Panels()[1]->IsThumbnail());
+    // The panel's own size, a pixel a point.
+    EXPECT_GT(CGImageGetWidth(image.Get()), 200u);
+    // Without the thumbnails' drawing there is none.
+    PageDrawers::Remove();
+    EXPECT_EQ(model->GetPanelThumbnail(0).Get(), nullptr);
+    PageDrawers::Install();
 }
 
 } // namespace
