@@ -41,10 +41,12 @@
 #include "GUI/GraphicsTable/SLayoutCollection.h"
 #include "GUI/MacVantrel/PictureImporters.h"
 #include "GUI/MacVantrel/SGlyphMan.h"
+#include "GUI/ObjectCommands/DockCommand/SDockWindowCommandAttachment.h"
 #include "GUI/ObjectCommands/SColorRegistry.h"
 #include "GUI/ObjectCommands/SEffectRegistry.h"
 #include "GUI/ObjectCommands/SShapeRegistry.h"
 #include "GUI/Panes/BundleHelpers/SApplicationBundle.h"
+#include "GUI/Panes/DialogMenu/SDialogMenu.h"
 #include "GUI/Panes/MergeSource/SMergeDisconnectedDialog.h"
 #include "GUI/Panes/TextInspector/STextInspector.h"
 #include "GUI/Printing/LayoutEngines/PrintingEngines.h"
@@ -610,7 +612,7 @@ Boolean SBrindlemarkApp::AllowSubRemoval(LCommander* sub) {
 }
 
 LWindow* SBrindlemarkApp::RegisterToolbar(ResIDT layoutID, bool clearTitle, CommandT toggleCommand,
-                                          CommandT) {
+                                          CommandT dockCommand) {
     LWindow* window = LWindow::CreateWindow(layoutID, this);
     mPaletteWindows.push_back(window);
     if (clearTitle) {
@@ -618,6 +620,9 @@ LWindow* SBrindlemarkApp::RegisterToolbar(ResIDT layoutID, bool clearTitle, Comm
         window->SetDescriptor(empty);
     }
     if (toggleCommand != 0) new SToggleWindowCommandAttachment(toggleCommand, this, window);
-    // Palettes do not dock yet, so the dock command has nothing to switch.
+    if (dockCommand != 0)
+        if (auto* palette = dynamic_cast<SDialogMenu*>(window);
+            palette != nullptr && palette->IsDockable())
+            new SDockWindowCommandAttachment(dockCommand, this, palette);
     return window;
 }

@@ -192,7 +192,8 @@ public:
     static SInt32 GetPositionOfSingleDoc(DescType modelID, const LModelObject* model);
 
     // Makes a floating window from the layout under the application and keeps it among the
-    // palettes; the toggle command (0: none) shows and hides it. Returns the window.
+    // palettes; the toggle command (0: none) shows and hides it, the dock command (0: none)
+    // docks and floats it when it is a palette with a dock type. Returns the window.
     virtual LWindow* RegisterToolbar(ResIDT layoutID, bool clearTitle, CommandT toggleCommand,
                                      CommandT dockCommand);
     const std::vector<LWindow*>& GetPaletteWindows() const { return mPaletteWindows; }
