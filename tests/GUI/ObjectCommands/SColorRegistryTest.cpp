@@ -2,6 +2,7 @@
 
 #include "Drawlib/d_classes.h"
 #include "Drawlib/d_coloring.h"
+#include "Drawlib/d_colorset.h"
 #include "Drawlib/v_canned.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/ApplicationResources.h"
@@ -10,8 +11,11 @@
 #include "Support/CaseNames.h"
 #include "Support/ThrowsCode.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -269,6 +273,50 @@ TEST(SColorRegistrySurfaces, CountsOfTheClassesAndOfGradients) {
     EXPECT_EQ(SColorRegistry::GetGradientSurfaceCount(0), 0);
     EXPECT_EQ(SColorRegistry::GetGradientSurfaceCount(1), 3);
     EXPECT_EQ(SColorRegistry::GetGradientSurfaceCount(2), 3);
+}
+
+} // namespace
+
+namespace {
+
+std::string Text(ConstStr255Param name) {
+    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+}
+
+// The application's names: one of its own for every swatch, every surface of every class and
+// of a gradient named, with its number where one goes.
+TEST_F(SColorRegistryTest, TheApplicationNamesEverySwatchAndSurface) {
+    std::set<std::string> names;
+    Str255 name;
+    for (SInt16 p = 0; p < mRegistry->GetSwatchCount(); ++p) {
+        mRegistry->GetColorName(name, mRegistry->ColorCodeToSwatchIndex(UInt8(p)));
+        EXPECT_NE(name[0], 0) << p;
+        names.insert(Text(name));
+    }
+    EXPECT_EQ(names.size(), size_t(mRegistry->GetSwatchCount()));
+    // A grey no swatch shows has the name of no colour.
+    Str255 none;
+    mRegistry->GetColorName(none, 0);
+    mRegistry->GetColorName(name, 23);
+    EXPECT_EQ(Text(name), Text(none));
+    for (SInt16 effectClass = 0; effectClass < 44; ++effectClass) {
+        const SInt16 code = effectClass >= 41 ? SInt16(0) : SInt16(CodeOfClass(effectClass));
+        // The surfaces the registry's table gives the class, as far as the library has them.
+        UInt8 leading = 0, repeated = 0, trailing = 0;
+        SColorRegistry::GetSurfaceCount(leading, repeated, trailing, UInt16(code));
+        const int described = effectClass >= 41 ? 17 : leading + repeated + trailing;
+        const int count = std::min<int>(described, ColorsetSurfaceCount(effectClass));
+        for (SInt16 surface = 0; surface < count; ++surface) {
+            SColorRegistry::GetSurfaceName(name, effectClass, code, surface);
+            const std::string text = Text(name);
+            EXPECT_FALSE(text.empty()) << effectClass << " " << surface;
+            EXPECT_EQ(text.find('^'), std::string::npos) << text;
+        }
+    }
+    for (SInt16 surface = 0; surface < 3; ++surface) {
+        SColorRegistry::GetGradientSurfaceName(name, 1, surface);
+        EXPECT_NE(name[0], 0) << surface;
+    }
 }
 
 } // namespace
