@@ -1,0 +1,159 @@
+// Mail merge from the built program, run as a process of its own under the virtual display with
+// a temporary home: a label project whose one label's text site holds two merge fields gets a
+// three-record data file through File > Merge… and the dialog bundle's wizard, driven from the
+// keyboard (the open panel starting in the documents folder, the file's name typed there), and
+// is saved; the project read again has the file as its merge source, with the names of its first
+// line and its three records.
+
+#include "GUI/Document/DocumentTestSupport.h"
+#include "ProgramProcess.h"
+
+#include "GUI/FileCommands/SMergeInfo.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace DocumentTest;
+using namespace ProgramProcess;
+
+// The merge fields of the first and second field, as a text site stores them.
+const std::string kFields = "\x01M01 \x01M02";
+constexpr const char* kData = "First,Last\nAnn,Lee\nBo,Ng\nCy,Oda\n";
+// Merge… below the File menu's first item: Open, Open Recent, Close, Save As and Merge (the keys
+// pass over separators and over Save and Publish as HTML, disabled for an unchanged label sheet).
+constexpr int kMergeItem = 5;
+
+void Pause(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void TapWithAlt(Display* x, KeySym key) {
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Alt_L), True, CurrentTime);
+    Tap(x, key);
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Alt_L), False, CurrentTime);
+    XSync(x, False);
+    Pause(300);
+}
+
+// Types a file name of lowercase letters, digits and dots into the focused widget.
+void Type(Display* x, const std::string& text) {
+    for (char c : text) {
+        Tap(x, c == '.' ? KeySym(XK_period) : XStringToKeysym(std::string(1, c).c_str()));
+        Pause(20);
+    }
+}
+
+bool Shown(Display* x, const std::string& title, bool shown) {
+    return WaitFor(
+        [&] {
+            XWindowAttributes found{};
+            const Window window =
+                FindProgramWindowIf(x, found, [&](const std::string& t) { return t == title; });
+            if (window != 0 && shown) PointInto(x, found);
+            return (window != 0) == shown;
+        },
+        20);
+}
+
+class MailMergeProcess : public DocumentFixture {
+protected:
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        mProgram.emplace(mRoot);
+        fs::copy(fs::path(BM_PROGRAM_DIR) / "BMCocoa Resources",
+                 mProgram->Dir() / "BMCocoa Resources", fs::copy_options::recursive);
+        // The documents folder of the user's folder settings, where the open panel starts.
+        fs::create_directories(Home() / ".config");
+        ToolboxFileTest::WriteFile(Home() / ".config" / "user-dirs.dirs",
+                                   "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+    }
+
+    // A label project of one label, its one text site holding the merge fields.
+    MFileSpec Labels(const std::string& name) {
+        mTypes.SetDefaultType(&sLabel);
+        HORef<SQuilloryModel> model =
+            new SQuilloryModel(sLabel.GetPanelType(0, 0), "Times", &sLabel, 0);
+        HORef<SSite> site = new SSite(kTextSite, 0, {0, 0}, 300, 80, 1, "Times");
+        site->SetCurrentText(kFields.c_str());
+        HORef<SPanel> panel = new SPanel(model->Panel()->GetPanel(), SiteList{site});
+        panel->SetSourceMap(model->GetDocMargin());
+        model->SetPanel(0, panel);
+        return SaveProject(name, *model);
+    }
+    // Whether the file's fork holds the merge settings.
+    static bool HoldsMergeSource(const MFileSpec& file) {
+        try {
+            MResFile fork(file, fsRdPerm);
+            return fork.GetResource(SQuilloryDoc::kMergeFileType, SQuilloryDoc::kMergeResID) !=
+                   nullptr;
+        } catch (...) {
+            return false;
+        }
+    }
+    static std::vector<std::string> Texts(const MergeFieldList& list) {
+        std::vector<std::string> texts;
+        for (const HORef<std::string>& text : list)
+            texts.push_back(*text);
+        return texts;
+    }
+
+    std::optional<Program> mProgram;
+};
+
+TEST_F(MailMergeProcess, AFileChosenInTheWizardIsTheSavedProjectsMergeSource) {
+    const fs::path data = Home() / "Documents" / "people.csv";
+    ToolboxFileTest::WriteFile(data, kData);
+    const MFileSpec file = Labels("Merged.plb");
+    bool wizard = false, finished = false, saved = false;
+    const Outcome outcome = mProgram->Run(
+        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
+             XWindowAttributes project{};
+             XGetWindowAttributes(x, window, &project);
+             PointInto(x, project);
+             wizard = ChooseMenuItem(x, XK_Right, 1, kMergeItem) && Shown(x, "Mail Merge", true);
+             if (!wizard) return;
+             // Next to the data-file page, Choose, the file's name in the panel's location.
+             TapWithAlt(x, XK_n);
+             TapWithAlt(x, XK_o);
+             if (!Shown(x, "Choose Data Source", true)) return;
+             Pause(500);
+             Tap(x, XK_l, true);
+             Pause(500);
+             Type(x, data.filename().string());
+             Pause(500);
+             Tap(x, XK_Return);
+             if (!Shown(x, "Choose Data Source", false) || !Shown(x, "Mail Merge", true)) return;
+             TapWithAlt(x, XK_f);
+             finished = Shown(x, "Mail Merge", false);
+             if (!finished) return;
+             // The project is changed by its new data file: Save writes it.
+             PointInto(x, project);
+             Tap(x, XK_s, true);
+             saved = WaitFor([&] { return HoldsMergeSource(file); });
+         }});
+    EXPECT_TRUE(wizard) << outcome.errors;
+    EXPECT_TRUE(finished) << outcome.errors;
+    EXPECT_TRUE(saved) << outcome.errors;
+    EXPECT_TRUE(outcome.exited) << outcome.errors;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+
+    // Read again, the project has the data file: a names line and three records.
+    SQuilloryDoc& doc = *Open(file);
+    ASSERT_TRUE(doc.HasMergeData());
+    EXPECT_TRUE(doc.FirstRecordIsNames());
+    EXPECT_EQ(doc.GetFieldDelimiter(), ',');
+    EXPECT_EQ(doc.CountRecords(), 3);
+    std::vector<std::string> names;
+    for (SInt16 n = 1; n <= doc.MergeInfo()->GetFieldCount(); ++n)
+        names.push_back(*doc.MergeInfo()->FieldName(n));
+    EXPECT_EQ(names, (std::vector<std::string>{"First", "Last"}));
+    doc.SetCurrentRecord(3);
+    EXPECT_EQ(Texts(*doc.MergeInfo()->GetFieldValues()), (std::vector<std::string>{"Cy", "Oda"}));
+}
+
+} // namespace
