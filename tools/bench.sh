@@ -25,7 +25,9 @@
 # and stat listing the same folders and sorting their names;
 # BM_BENCH=GUI/FileCommands/PageDrawer: the page drawer of a five-page project redrawn after a
 # canvas redraw, every row's thumbnail made and drawn, beside the same thumbnails made at the
-# rows' size and drawn onto Cairo).
+# rows' size and drawn onto Cairo;
+# BM_BENCH=GUI/ObjectCommands/ColorLists: the swatch grid's 252 colour chips redrawn in a window
+# through the drawing library, beside the same rectangles filled with Cairo).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail

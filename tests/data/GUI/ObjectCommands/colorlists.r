@@ -60,3 +60,16 @@
             long 16 long 16 long 0 long 0
     end
 }
+
+# The benchmark's window: the whole swatch grid, 12 rows of 21 swatches of 10 pixels at (10, 10).
+'PPob' 7300 {
+    object 'wind'
+        short 7200 long 64272 short 100 short 80 short -1 short -1 short 0 short 0 long 0
+    begin
+        object 'cplt' long 'Grid' short 210 short 120 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 10 long 10 long 0 long -1
+            long 210 long 120 long 0 long 0 long 1 long 1 short 0
+            long 0 long 0 long 1 long 1
+            long 12 long 21 long 0 long 0
+    end
+}
