@@ -114,7 +114,10 @@ TEST_F(PageDrawerDisplay, TheFirstFillGivesEveryPanelANewDistinctIdAndSelectsThe
         EXPECT_NE(ids[i], old[i]) << i;
     }
     EXPECT_EQ(Rows(*doc), ids);
+    // The first row, though the project shows its third page, which its activated drawer
+    // made the current one.
     EXPECT_EQ(SelectedRow(*doc), 1);
+    EXPECT_EQ(g_nCurrentSelection, 3);
     EXPECT_TRUE(doc->GetPageDrawer()->IsOpen());
     EXPECT_EQ(PageCount(*doc), 5);
     EXPECT_TRUE(Enabled(*doc, kAddPage));
