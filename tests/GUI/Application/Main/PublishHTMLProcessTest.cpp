@@ -85,7 +85,11 @@ Window WaitForTitle(Display* x, const std::string& title, int seconds = 20) {
             return found != 0;
         },
         seconds);
-    if (found != 0) PointInto(x, shown);
+    if (found != 0) {
+        PointInto(x, shown);
+        // The window takes keys once it has been mapped and focused.
+        Pause(700);
+    }
     return found;
 }
 
