@@ -103,19 +103,36 @@
     end
 }
 
-# The palettes until their own classes come: floating windows with a close box (closing one
-# hides it), the label toolbar along the top of the screen and the colour palette below it.
+# The palettes: floating windows with a close box (closing one hides it). The label toolbar,
+# until its own class comes, is a plain window along the top of the screen.
 'WIND' 2100 { $"002C 0010 005C 01B4 0004 0000 0100 0000 0000 0D4C 6162 656C 2054 6F6F 6C62 6172" }
 'PPob' 2100 {
     object 'wind'
         short 2100 $"4000C200"                         # 'WIND' id; floating, close box, title bar, enabled
         short 100 short 40 short -1 short -1 short 0 short 0 long 0
 }
-'WIND' 10850 { $"0064 0010 012C 00D8 0004 0000 0100 0000 0000 0D43 6F6C 6F72 2050 616C 6574 7465" }
+# The colour palette below it: the popup of the current site's layers (its items the
+# select-layer commands from 4101) over the grid of the 252 swatches in 12 rows of 21, 12 pixels
+# each, whose swatches are the layer-colour commands from 4201. Without a saved position it
+# docks at the left of the screen; it may dock at the right too.
+'WIND' 10850 { $"0064 0010 0118 0114 0004 0000 0100 0000 0000 0D43 6F6C 6F72 2050 616C 6574 7465" }
 'PPob' 10850 {
-    object 'wind'
+    object 'cpal'
         short 10850 $"4000C200"
         short 100 short 100 short -1 short -1 short 0 short 0 long 0
+        long 0 long 0                                  # no default or cancel button
+        short 10                                       # docks at the left or the right
+    begin
+        object 'popb' long 'laym' short 252 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 4 long 4 long 0 long -1
+            long 4100 long 0 long 0 long 0
+            text "" short 0 short 0 short 0            # title, text traits, no menu, title width
+        object 'cplt' long 'cpal' short 252 short 144 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 4 long 32 long 0 long -1
+            long 252 long 144 long 0 long 0 long 1 long 1 short 0
+            long 0 long 0 long 1 long 1
+            long 12 long 21 long 0 long 4200             # rows, columns, no double click, selection
+    end
 }
 
 # The alert that a file handed to the program (named on the command line, by the file manager

@@ -17,6 +17,7 @@
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/ObjectCommands/ColorLists/SLayersListBox.h"
 #include "GUI/ObjectCommands/ColorLists/SPaletteListBox.h"
+#include "GUI/ObjectCommands/ColorPalette/SColorPalette.h"
 #include "GUI/ObjectCommands/EffectCommands/SEffectsListBox.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
@@ -125,6 +126,7 @@ void RegisterProgramClasses() {
     TRegistrar<SBevelMenuButton>::Register();
     TRegistrar<SButton>::Register();
     TRegistrar<SCategoryListBox>::Register();
+    TRegistrar<SColorPalette>::Register();
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SEffectsListBox>::Register();
     TRegistrar<SGAColorSwatchControl>::Register();

@@ -82,6 +82,10 @@ void SDialogMenu::VisitPane(LPane* pane) {
     control->AddListener(this);
 }
 
+void SDialogMenu::UnlistControl(LControl* control) {
+    mControls.erase(std::remove(mControls.begin(), mControls.end(), control), mControls.end());
+}
+
 void SDialogMenu::VisitPaneTree(LPane* pane) {
     if (pane == nullptr) return;
     VisitPane(pane);

@@ -51,6 +51,9 @@ public:
     const std::vector<LControl*>& GetControls() const { return mControls; }
     // Lists a control (not of pane id -2, and not a pseudo-menu of its own) and listens to it.
     virtual void VisitPane(LPane* pane);
+    // Takes the control out of the list, for a palette that shows its state itself; the palette
+    // still hears it.
+    void UnlistControl(LControl* control);
     // Visits the pane, then the panes inside it, depth first.
     virtual void VisitPaneTree(LPane* pane);
     // Each listed control from its command's status: enabled or not, value 1 when marked, and

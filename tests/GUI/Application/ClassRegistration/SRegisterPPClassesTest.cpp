@@ -16,6 +16,7 @@
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
 #include "GUI/ObjectCommands/ColorLists/SLayersListBox.h"
 #include "GUI/ObjectCommands/ColorLists/SPaletteListBox.h"
+#include "GUI/ObjectCommands/ColorPalette/SColorPalette.h"
 #include "GUI/ObjectCommands/EffectCommands/SEffectsListBox.h"
 #include "GUI/Panes/Buttons/SButton.h"
 #include "GUI/Panes/Buttons/SRadioButton.h"
@@ -217,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SLayoutListBox", FourCC("layl"), 115, 0, &Is<SLayoutListBox>},
         Registered{"SPicture", FourCC("Spct"), 130, 0, &Is<SPicture>},
         Registered{"SGAColorSwatchControl", FourCC("Sswt"), 131, 0, &Is<SGAColorSwatchControl>},
-        Registered{"SToolbar", FourCC("tool"), 132, 0, &Is<SToolbar>}),
+        Registered{"SToolbar", FourCC("tool"), 132, 0, &Is<SToolbar>},
+        Registered{"SColorPalette", FourCC("cpal"), 133, 0, &Is<SColorPalette>}),
     DescribedCaseName());
 
 TEST_F(ClassRegistration, AColumnViewFromALayoutShowsItsDisplayTypeAndTakesTheStreamingModel) {

@@ -442,3 +442,9 @@
         long 0 long 0
         short 0
 }
+'PPob' 133 {   # a colour palette without its popup and grid, that does not dock
+    object 'cpal'
+        short 200 $"40004200" short 100 short 80 short -1 short -1 short 0 short 0 long 0
+        long 0 long 0
+        short 0
+}
