@@ -73,10 +73,33 @@ TEST_F(ColorListsWindow, GridSelectionFollowsColoursAndBroadcastsItsMessage) {
         EXPECT_EQ(grid->GetSelectedColorCode(), UInt8(step.value)) << step.color;
     }
     // Selecting what is selected already tells no one again.
-    ASSERT_EQ(heard.messages.size(), 3u);
+    ASSERT_EQ(heard.messages.size(), 3u) << "selections";
     for (const auto& [message, param] : heard.messages) {
         EXPECT_EQ(message, 4200);
         EXPECT_EQ(param, grid);
+    }
+    // The selected swatch is framed by exclusive or, in grey while the window is inactive;
+    // the others keep the table's border.
+    EXPECT_TRUE(grid->SelectSwatchIndex(Swatch(6))); // row 3, column 2
+    for (bool active : {true, false}) {
+        if (active)
+            window->Activate();
+        else
+            window->Deactivate();
+        window->UpdatePort();
+        int left = 0, right = 0, top = 0, bottom = 0;
+        for (SInt16 i = 0; i < kCell; ++i) {
+            left += InCell(3, 2, 0, i) == kBlack;
+            right += InCell(3, 2, kCell - 1, i) == kBlack;
+            top += InCell(3, 2, i, 0) == kBlack;
+            bottom += InCell(3, 2, i, kCell - 1) == kBlack;
+        }
+        const int solid = kCell, grey = kCell / 2;
+        EXPECT_EQ(left, active ? solid : grey) << active;
+        EXPECT_EQ(right, active ? solid : grey) << active;
+        EXPECT_EQ(top, active ? solid : grey) << active;
+        EXPECT_EQ(bottom, active ? solid : grey) << active;
+        EXPECT_EQ(InCell(2, 2, 0, 4), kWhite) << "the next cell keeps its border";
     }
     // With a gradient the swatch of no colour stays unselected.
     grid->UnselectAllCells();
