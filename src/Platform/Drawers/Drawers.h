@@ -4,7 +4,9 @@
 // at its right edge, whatever edge is preferred. The parent grows by the pane's width as the
 // drawer opens and shrinks by it once it has closed, its content keeping its size, within the
 // work area (WindowsSetSidePaneWidth); a maximised parent gives the width to the pane. The pane
-// keeps the leading and trailing offsets as its top and bottom margins.
+// stands beside the content, under the parent's menu bar and toolbar: the leading offset, from
+// the parent's top, leaves what it reaches below them as the pane's top margin (taken again
+// each time the drawer opens), the trailing offset is its bottom margin.
 //
 // The drawer's controls stay the drawer window's: their commands go to the drawer window's
 // target. The pane's clicks are its own, never the parent's; a key typed while the focus is in

@@ -21,6 +21,8 @@ struct Drawer {
     // Our reference to the pane, which its parent's holder holds too.
     GtkWidget* revealer = nullptr;
     gulong keyHandler = 0;
+    // The offset of the pane's top from the parent's top.
+    int leading = 0;
 };
 
 std::map<WindowRef, Drawer>& Drawers() {
@@ -36,6 +38,15 @@ Drawer* Find(WindowRef window) {
 Drawer* WithParent(WindowRef window) {
     Drawer* drawer = Find(window);
     return drawer != nullptr && drawer->parent != nullptr ? drawer : nullptr;
+}
+
+// The pane stands under the box above the parent's content (its menu bar and toolbar): its top
+// margin is what the leading offset leaves below that box.
+void PlaceTop(const Drawer& drawer) {
+    gint above = 0;
+    if (GtkBox* top = GetWindowGtkTopBox(drawer.parent))
+        gtk_widget_get_preferred_height(GTK_WIDGET(top), nullptr, &above);
+    gtk_widget_set_margin_top(drawer.revealer, std::clamp(drawer.leading - above, 0, kMostOffset));
 }
 
 // Once the pane has slid closed, the parent gives its width back.
@@ -125,9 +136,10 @@ OptionBits GetDrawerPreferredEdge(WindowRef drawer) {
 }
 
 OSStatus SetDrawerOffsets(WindowRef drawerWindow, CGFloat leadingOffset, CGFloat trailingOffset) {
-    const Drawer* drawer = WithParent(drawerWindow);
+    Drawer* drawer = WithParent(drawerWindow);
     if (drawer == nullptr) return paramErr;
-    gtk_widget_set_margin_top(drawer->revealer, std::clamp(int(leadingOffset), 0, kMostOffset));
+    drawer->leading = std::clamp(int(leadingOffset), 0, kMostOffset);
+    PlaceTop(*drawer);
     gtk_widget_set_margin_bottom(drawer->revealer, std::clamp(int(trailingOffset), 0, kMostOffset));
     return noErr;
 }
@@ -139,6 +151,7 @@ OSStatus OpenDrawer(WindowRef drawerWindow, OptionBits, Boolean) {
     gint width = 0;
     if (content != nullptr) gtk_widget_get_preferred_width(content, nullptr, &width);
     WindowsSetSidePaneWidth(drawer->parent, width);
+    PlaceTop(*drawer);
     gtk_widget_show(drawer->revealer);
     gtk_revealer_set_reveal_child(GTK_REVEALER(drawer->revealer), TRUE);
     return noErr;

@@ -138,6 +138,16 @@ TEST_F(DrawersDisplay, OpeningWidensTheParentAndClosingNarrowsIt) {
     EXPECT_EQ(gtk_widget_get_margin_bottom(pane), 6);
     ASSERT_EQ(ToggleDrawer(mDrawer), noErr);
     ASSERT_TRUE(Reach(kWindowDrawerClosed));
+    // A bar of 40 pixels above the content: the pane's top is 53 pixels from the parent's top.
+    GtkWidget* bar = gtk_drawing_area_new();
+    gtk_widget_set_size_request(bar, -1, 40);
+    gtk_widget_show(bar);
+    gtk_box_pack_start(GetWindowGtkTopBox(mParent), bar, FALSE, FALSE, 0);
+    ASSERT_EQ(OpenDrawer(mDrawer, kWindowEdgeDefault, true), noErr);
+    EXPECT_EQ(gtk_widget_get_margin_top(pane), 13);
+    ASSERT_TRUE(Reach(kWindowDrawerOpen));
+    ASSERT_EQ(CloseDrawer(mDrawer, true), noErr);
+    ASSERT_TRUE(Reach(kWindowDrawerClosed));
     ASSERT_TRUE(PumpUntil([&] { return WindowWidth(mParent) == content; }));
     EXPECT_EQ(ContentWidth(mParent), content);
 }
