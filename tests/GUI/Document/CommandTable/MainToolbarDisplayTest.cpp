@@ -488,6 +488,75 @@ TEST_F(MainToolbarDisplay, TheCustomizingDialogRestoresTheDefaultSet) {
     EXPECT_EQ(Identifiers(ToolbarOf(next)).size(), 17u);
 }
 
+GtkWidget* FindNamed(GtkWidget* widget, const std::string& name) {
+    if (name == gtk_widget_get_name(widget)) return widget;
+    GtkWidget* found = nullptr;
+    if (GTK_IS_CONTAINER(widget)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* child = children; child != nullptr && found == nullptr; child = child->next)
+            found = FindNamed(GTK_WIDGET(child->data), name);
+        g_list_free(children);
+    }
+    return found;
+}
+
+// The dialog lists the items shown in their order, then the others; a row's check shows or
+// hides its item where the row stands, and a row moved moves its item.
+TEST_F(MainToolbarDisplay, TheCustomizingDialogShowsHidesAndMovesItems) {
+    SQuilloryDoc& doc = Shown();
+    Arrange(doc);
+    ASSERT_EQ(HIToolbarBeginConfig(ToolbarOf(doc).GetToolbarRef()), noErr);
+    GtkWidget* dialog = nullptr;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* w = toplevels; w != nullptr; w = w->next)
+        if (std::string(gtk_widget_get_name(GTK_WIDGET(w->data))) == "customize-toolbar")
+            dialog = GTK_WIDGET(w->data);
+    g_list_free(toplevels);
+    ASSERT_NE(dialog, nullptr);
+    GtkTreeView* view = GTK_TREE_VIEW(FindNamed(dialog, "toolbar-items"));
+    ASSERT_NE(view, nullptr);
+    GtkTreeModel* rows = gtk_tree_view_get_model(view);
+    // The row of the label, as a path's text.
+    const auto rowOf = [&](const std::string& label) {
+        GtkTreeIter row;
+        for (gboolean more = gtk_tree_model_get_iter_first(rows, &row); more;
+             more = gtk_tree_model_iter_next(rows, &row)) {
+            gchar* text = nullptr;
+            gtk_tree_model_get(rows, &row, 1, &text, -1);
+            const bool same = label == text;
+            g_free(text);
+            if (same) {
+                gchar* path = gtk_tree_model_get_string_from_iter(rows, &row);
+                std::string result = path;
+                g_free(path);
+                return result;
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(rowOf("Cut"), "0");
+    EXPECT_EQ(rowOf("Crop"), "4");
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(gtk_tree_view_get_column(view, 0)));
+    GtkCellRenderer* check = GTK_CELL_RENDERER(cells->data);
+    g_list_free(cells);
+
+    g_signal_emit_by_name(check, "toggled", "0");
+    g_signal_emit_by_name(check, "toggled", rowOf("Pages").c_str());
+    const std::vector<std::string> shown = {Id("copy"), Id("paste"), Id("undo"), Id("crop"),
+                                            Id("drawer")};
+    EXPECT_EQ(Identifiers(ToolbarOf(doc)), shown);
+    GtkTreePath* second = gtk_tree_path_new_from_string("1");
+    gtk_tree_selection_select_path(gtk_tree_view_get_selection(view), second);
+    gtk_tree_path_free(second);
+    gtk_dialog_response(GTK_DIALOG(dialog), 2);
+    const std::vector<std::string> moved = {Id("paste"), Id("copy"), Id("undo"), Id("crop"),
+                                            Id("drawer")};
+    EXPECT_EQ(Identifiers(ToolbarOf(doc)), moved);
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CLOSE);
+    SQuilloryDoc& next = Shown();
+    EXPECT_EQ(Identifiers(ToolbarOf(next)), moved);
+}
+
 // The toolbar's context menu item of the label, or null.
 GtkMenuItem* ContextItem(GtkWidget* toolbar, const std::string& label) {
     GtkMenuItem* found = nullptr;
