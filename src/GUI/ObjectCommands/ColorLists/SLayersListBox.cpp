@@ -86,6 +86,10 @@ SInt32 SLayersListBox::GetValue() const {
     return cell.IsNullCell() ? -1 : CellToLayer(cell);
 }
 
+void SLayersListBox::SetValue(SInt32 layer) {
+    if (layer != GetValue() && layer >= 0 && layer < CountLayers()) SelectLayer(SInt16(layer));
+}
+
 void SLayersListBox::DeriveBlendRange(SInt16 effectClass, SInt16 effectCode, SInt16 surfaceCount) {
     SInt16 repeatStart = 0, repeated = 0, trailing = 0;
     if (IsShadeClass(effectClass) || effectCode < 0) {

@@ -40,6 +40,9 @@ public:
     Boolean SelectLayer(SInt16 layer);
     // The layer of the first selected row; -1 without one.
     SInt32 GetValue() const override;
+    // Selects the layer's row alone, so that the value set is the value read back; nothing for
+    // the current value or a layer of no row.
+    void SetValue(SInt32 layer) override;
     SInt16 FirstLayer() const { return mFirstLayer; }
     SInt16 LastLayer() const { return mLastLayer; }
     // The rows of the repeated surfaces among the first n surfaces of the class and code; kept

@@ -87,6 +87,12 @@ TEST_F(ColorListsWindow, AGraphicListsOnlyTheSurfacesItsColoursUse) {
     EXPECT_EQ(layers->GetValue(), 1);
     EXPECT_FALSE(layers->SelectLayer(3));
     EXPECT_EQ(layers->GetValue(), 1);
+    // The value set is a layer too.
+    for (SInt32 layer : {0, 2, 2, 5, -1}) {
+        const SInt32 before = layers->GetValue();
+        layers->SetValue(layer);
+        EXPECT_EQ(layers->GetValue(), layer >= 0 && layer < 3 ? layer : before) << layer;
+    }
 }
 
 TEST_F(ColorListsWindow, AGradientListsItsThreeSurfacesWhateverTheClass) {
