@@ -7,6 +7,9 @@
 #include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
 
 #include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
+#include "GUI/Panes/BundleHelpers/SApplicationBundle.h"
+#include "Platform/CoreFoundation/Bundles/CFBundle.h"
+#include "Platform/CoreFoundation/Bundles/CFURL.h"
 #include "Platform/Files/FileFaults.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
@@ -225,6 +228,87 @@ TEST_F(PublishHTMLCommand, FoldersAreFoundFromTheirPaths) {
     EXPECT_FALSE(PublishHTMLFiles::FolderOfPath((Work() / "file").string()));
     EXPECT_FALSE(PublishHTMLFiles::FolderOfPath((Work() / "missing").string()));
 }
+
+// What the wizard answers its finish callback, and the specifications the callback leaves.
+struct FinishCase {
+    const char* name;
+    int error;
+    const char* templateName; // "" answers none
+    const char* destination;  // in the work folder; "" answers none
+    bool templateSet, destinationSet;
+};
+
+class PublishHTMLFinish : public PublishHTMLCommand,
+                          public testing::WithParamInterface<FinishCase> {
+protected:
+    void SetUp() override {
+        PublishHTMLCommand::SetUp();
+        static CFBundleRef fake = [] {
+            CFURLRef url =
+                CFURLCreateFromFileSystemPath(kCFAllocatorDefault, BM_FAKE_WIZARD, false);
+            CFBundleRef made = CFBundleCreate(kCFAllocatorDefault, url);
+            CFRelease(url);
+            return made;
+        }();
+        ASSERT_NE(fake, nullptr);
+        sFake = fake;
+        mSaved = SApplicationBundle::InstallSource([] { return sFake; });
+    }
+    void TearDown() override {
+        SApplicationBundle::InstallSource(mSaved);
+        ReleasePublishSpecs();
+        PublishHTMLCommand::TearDown();
+    }
+    static void Answer(int error, const std::string& templateName, const std::string& destination) {
+        using Set = void (*)(int, const char*, const char*);
+        auto set = reinterpret_cast<Set>(
+            CFBundleGetFunctionPointerForName(sFake, CFSTR("FakeWizard_set")));
+        ASSERT_NE(set, nullptr);
+        set(error, templateName.c_str(), destination.c_str());
+    }
+
+    static inline CFBundleRef sFake = nullptr;
+    SApplicationBundle::Source mSaved = nullptr;
+};
+
+TEST_P(PublishHTMLFinish, SetsTheSpecificationsOnlyOfFoldersThatAreThere) {
+    const FinishCase& c = GetParam();
+    const fs::path templates = Data() / "HTML Templates" / "Certificates";
+    fs::create_directories(templates / "Plain");
+    fs::create_directories(Work() / "Site_HTML");
+    TestFiles::WriteFile(Work() / "File_HTML", "x");
+    std::strcpy(SPublishHTMLAttachment::szPath, templates.c_str());
+    const std::string destination =
+        *c.destination != '\0' ? (Work() / c.destination).string() : std::string();
+    ASSERT_NO_FATAL_FAILURE(Answer(c.error, c.templateName, destination));
+    PublishHTMLWizardCallBack();
+    ASSERT_EQ(g_pTemplateSpec != nullptr, c.templateSet);
+    ASSERT_EQ(g_pDestinationSpec != nullptr, c.destinationSet);
+    if (c.templateSet) {
+        EXPECT_EQ(PathOf(*g_pTemplateSpec), (templates / "Plain").string());
+    }
+    if (c.destinationSet) {
+        EXPECT_EQ(PathOf(*g_pDestinationSpec), destination);
+    }
+    // A second finish keeps what the first set.
+    ASSERT_NO_FATAL_FAILURE(Answer(-1, "Plain", (Work() / "Site_HTML").string()));
+    const MFileSpec* kept = g_pTemplateSpec;
+    PublishHTMLWizardCallBack();
+    if (c.templateSet) {
+        EXPECT_EQ(g_pTemplateSpec, kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PublishHTMLFinish,
+    testing::Values(
+        FinishCase{"both_there", -1, "Plain", "Site_HTML", true, true},
+        FinishCase{"an_error_line_stops", 318, "Plain", "Site_HTML", false, false},
+        FinishCase{"no_template_chosen", -1, "", "Site_HTML", false, false},
+        FinishCase{"a_template_that_is_not_there", -1, "Gone", "Site_HTML", false, false},
+        FinishCase{"no_destination", -1, "Plain", "", true, false},
+        FinishCase{"a_destination_that_is_a_file", -1, "Plain", "File_HTML", true, false}),
+    DescribedCaseName());
 
 struct FolderNameCase {
     const char* name;
