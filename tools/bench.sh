@@ -27,7 +27,10 @@
 # canvas redraw, every row's thumbnail made and drawn, beside the same thumbnails made at the
 # rows' size and drawn onto Cairo;
 # BM_BENCH=GUI/ObjectCommands/ColorLists: the swatch grid's 252 colour chips redrawn in a window
-# through the drawing library, beside the same rectangles filled with Cairo).
+# through the drawing library, beside the same rectangles filled with Cairo;
+# BM_BENCH=GUI/ObjectCommands/ColorPalette: the colour palette's grid of 252 chips redrawn in
+# its window on the display, beside the same rectangles filled with Cairo, and the palette's
+# command-status pass when nothing changed).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
@@ -41,7 +44,8 @@ cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
 run=("$build/bench/$bench/${name}Bench" "$@")
 case "$bench" in
   GUI/Document | GUI/Application | GUI/Attachments/InputCommands | BMCocoa/ChooseProject | \
-  GUI/Printing/LayoutEngines | GUI/Panes/CategoryListBox | GUI/FileCommands/PageDrawer) display=1 ;;
+  GUI/Printing/LayoutEngines | GUI/Panes/CategoryListBox | GUI/FileCommands/PageDrawer | \
+  GUI/ObjectCommands/ColorPalette) display=1 ;;
   *) display=0 ;;
 esac
 if [[ $display == 1 && -z "${DISPLAY:-}" ]]; then
