@@ -1,7 +1,8 @@
 # The Object menu of project windows: the Effect (142), Shape (143) and Align Text (146)
 # submenus, whose items carry the menus' title commands (3530, 3720, 3800); the effect
 # modifiers (3511 to 3515), the placement types (3701 to 3703), the text modifiers (3821 to
-# 3825) and the gradient types (3642, 3643).
+# 3825), the gradient types (3642, 3643), the Colors submenu (140, title command 3630) and the
+# colour modifiers (3611 to 3613).
 'MENU' 134 {
     title "Object"
     item "Effect" submenu 142
@@ -26,11 +27,17 @@
     item "-" disabled
     item "Linear Gradient"
     item "Radial Gradient"
+    item "-" disabled
+    item "Colors" submenu 140
+    item "Background"
+    item "Reversed"
+    item "Lightened"
 }
 'Mcmd' 134 {
-    $"0016 0000 0DCA 0000 0E88 0000 0000 0000 0DB7 0000 0DB8 0000 0DB9 0000 0DBA 0000 0DBB"
+    $"001B 0000 0DCA 0000 0E88 0000 0000 0000 0DB7 0000 0DB8 0000 0DB9 0000 0DBA 0000 0DBB"
     $"0000 0000 0000 0E75 0000 0E76 0000 0E77 0000 0000 0000 0ED8 0000 0EED 0000 0EEE 0000"
-    $"0EEF 0000 0EF0 0000 0EF1 0000 0000 0000 0E3A 0000 0E3B"
+    $"0EEF 0000 0EF0 0000 0EF1 0000 0000 0000 0E3A 0000 0E3B 0000 0000 0000 0E2E 0000 0E1B"
+    $"0000 0E1C 0000 0E1D"
 }
 
 # The Shape menu: one item a canned shape of the drawing library, in its order (item i is fore

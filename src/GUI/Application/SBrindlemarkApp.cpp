@@ -101,6 +101,7 @@ constexpr ResIDT kSendMenuID = 150;
 constexpr ResIDT kEffectMenuID = 142;
 constexpr ResIDT kShapeMenuID = 143;
 constexpr ResIDT kAlignMenuID = 146;
+constexpr ResIDT kColorMenuID = 140;
 constexpr ResIDT kHelpItemsMenuID = 1139;
 constexpr ResIDT kWebAddressesID = 1311;
 constexpr SInt16 kHelpWebAddressIndex = 3;
@@ -324,8 +325,8 @@ void SBrindlemarkApp::MakeMenuBar() {
     menuBar->InstallMenu(new LMenu(kRecentMenuID), hierMenu);
     menuBar->InstallMenu(new LMenu(kSelectSpecialMenuID), hierMenu);
     menuBar->InstallMenu(new LMenu(kSendMenuID), hierMenu);
-    // The Object menu's submenus: Effect, Shape and Align Text.
-    for (ResIDT submenu : {kEffectMenuID, kShapeMenuID, kAlignMenuID})
+    // The Object menu's submenus: Effect, Shape, Align Text and Colors.
+    for (ResIDT submenu : {kEffectMenuID, kShapeMenuID, kAlignMenuID, kColorMenuID})
         menuBar->InstallMenu(new LMenu(submenu), hierMenu);
     InstallScriptsMenu(*menuBar, *this, mAppFile);
     AppendErrorLogMenu(*menuBar, this);
@@ -407,7 +408,7 @@ void SBrindlemarkApp::InitializeSteps() {
 
     mFontRegistry = new SFontRegistry(144);
     mEffectRegistry = new SEffectRegistry(142);
-    mColorRegistry = new SColorRegistry(140);
+    mColorRegistry = new SColorRegistry(kColorMenuID);
     mShapeRegistry = new SShapeRegistry(143);
     // The Window menu's own items are complete before the window registry counts them, so that
     // the project windows' items come after the colour palette's.

@@ -4,6 +4,7 @@
 #include "GUI/Application/SBrindlemarkApp.h"
 #include "GUI/Attachments/Mouse/SMouseAttachment.h"
 #include "GUI/FileCommands/SmallCommands/SPlaySoundsCommandAttachment.h"
+#include "GUI/Panes/DialogMenu/SDialogMenu.h"
 
 #include "GUI/Application/AppleEvents/SAppearanceListener.h"
 #include "GUI/Application/AppleEvents/SDisplayManagerListener.h"
@@ -432,6 +433,26 @@ TEST_F(AppTest, TheToggleHidesAVisiblePaletteAndShowsAHiddenOneInFront) {
     EXPECT_EQ(ToggleStatus(mApp.get(), 3621), std::make_pair(true, UInt16(0x12)));
 }
 
+// A dock command goes only to a palette that docks: the colour palette, docked at the left
+// while it has no saved position, and not the plain window of the label toolbar.
+TEST_F(AppTest, TheDockCommandComesWithADockablePaletteOnly) {
+    constexpr CommandT kDockToolbar = 3622, kDockColors = 3623;
+    mApp->RegisterToolbar(2100, true, 2100, kDockToolbar);
+    EXPECT_EQ(ToggleStatus(mApp.get(), kDockToolbar), std::make_pair(false, UInt16(0)));
+    auto* colours =
+        dynamic_cast<SDialogMenu*>(mApp->RegisterToolbar(10850, true, 3621, kDockColors));
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours->GetDockState(), SDockable::dock_Left);
+    // Hidden, the command is off; shown, it floats the palette and docks it again.
+    EXPECT_EQ(ToggleStatus(mApp.get(), kDockColors), std::make_pair(false, UInt16(0)));
+    colours->Show();
+    EXPECT_EQ(ToggleStatus(mApp.get(), kDockColors).first, true);
+    mApp->ProcessCommand(kDockColors);
+    EXPECT_EQ(colours->GetDockState(), SDockable::dock_None);
+    mApp->ProcessCommand(kDockColors);
+    EXPECT_EQ(colours->GetDockState(), SDockable::dock_Left);
+}
+
 struct FailureCase {
     const char* name;
     void (*thrower)();
@@ -485,8 +506,8 @@ TEST_P(MenuBarTest, HasTheClassicMenusAndTheErrorLogOnlyWhileLogging) {
     expected.push_back(148); // the recent documents, a submenu
     expected.push_back(149); // Select Special, a submenu
     expected.push_back(150); // Send, a submenu
-    // The Object menu's Effect, Shape and Align Text submenus.
-    expected.insert(expected.end(), {142, 143, 146});
+    // The Object menu's Effect, Shape, Align Text and Colors submenus.
+    expected.insert(expected.end(), {142, 143, 146, 140});
     EXPECT_EQ(ids, expected);
     // Quit and Preferences are ordinary items of the File and Edit menus.
     ResIDT menuID = 0;
@@ -528,7 +549,7 @@ TEST_F(AppTest, TheScriptsMenuFollowsTheBarsMenusWhenItsFolderIsBesideTheProgram
     for (LMenu* menu : bar->Menus())
         ids.push_back(menu->GetMenuID());
     EXPECT_EQ(ids, (std::vector<ResIDT>{128, 129, 130, 131, 133, 132, 134, 144, 145, 135, 1152, 148,
-                                        149, 150, 142, 143, 146}));
+                                        149, 150, 142, 143, 146, 140}));
     LMenu* menu = bar->FetchMenu(135);
     ASSERT_NE(menu, nullptr);
     std::vector<std::string> items;

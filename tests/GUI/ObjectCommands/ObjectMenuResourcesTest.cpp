@@ -22,6 +22,7 @@ constexpr ResIDT kObjectMenu = 134;
 constexpr ResIDT kEffectMenu = 142;
 constexpr ResIDT kShapeMenu = 143;
 constexpr ResIDT kAlignMenu = 146;
+constexpr ResIDT kColorMenu = 140;
 constexpr CommandT kCustomize = 3501;
 
 std::string Text(const UInt8* s) {
@@ -37,7 +38,7 @@ protected:
             MacResources::OpenResourceFile(BM_RESOURCE_FILE, MacResources::kReadPermission, &err);
         ASSERT_NE(mFile, -1) << err;
         mBar = new LMenuBar(128);
-        for (ResIDT submenu : {kEffectMenu, kShapeMenu, kAlignMenu})
+        for (ResIDT submenu : {kEffectMenu, kShapeMenu, kAlignMenu, kColorMenu})
             mBar->InstallMenu(new LMenu(submenu), hierMenu);
     }
     void TearDown() override {
@@ -61,17 +62,17 @@ protected:
 
 TEST_F(ObjectMenuResourcesTest, ObjectMenuIsInTheBarWithItsSubmenusAndCommands) {
     ASSERT_NE(mBar->FetchMenu(kObjectMenu), nullptr);
-    const std::vector<CommandT> expected = {3530, 3720, 0,    3511, 3512, 3513, 3514, 3515,
-                                            0,    3701, 3702, 3703, 0,    3800, 3821, 3822,
-                                            3823, 3824, 3825, 0,    3642, 3643};
+    const std::vector<CommandT> expected = {3530, 3720, 0,    3511, 3512, 3513, 3514, 3515, 0,
+                                            3701, 3702, 3703, 0,    3800, 3821, 3822, 3823, 3824,
+                                            3825, 0,    3642, 3643, 0,    3630, 3611, 3612, 3613};
     EXPECT_EQ(Commands(kObjectMenu), expected);
     MenuRef object = mBar->FetchMenu(kObjectMenu)->GetMacMenuH();
     struct Submenu {
         MenuItemIndex item;
         ResIDT id;
     };
-    for (const Submenu s :
-         {Submenu{1, kEffectMenu}, Submenu{2, kShapeMenu}, Submenu{14, kAlignMenu}}) {
+    for (const Submenu s : {Submenu{1, kEffectMenu}, Submenu{2, kShapeMenu},
+                            Submenu{14, kAlignMenu}, Submenu{24, kColorMenu}}) {
         MenuID hier = 0;
         EXPECT_EQ(GetMenuItemHierarchicalID(object, s.item, &hier), noErr);
         EXPECT_EQ(hier, s.id) << s.item;

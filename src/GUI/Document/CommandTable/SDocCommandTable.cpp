@@ -25,8 +25,8 @@
 #include "GUI/FileCommands/GradientCommands/SGradientTypeCommand.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/Mail/SMailCommandAttachment.h"
-#include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FileCommands/MergeCommand/SMergeCommand.h"
+#include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
 #include "GUI/FontCommands/Commands/SFontCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SFontWidthCommandAttachment.h"
@@ -41,6 +41,9 @@
 #include "GUI/InsertCommands/MessageDialog/SMessageCommandAttachment.h"
 #include "GUI/InsertCommands/SDateTimeCommandAttachment.h"
 #include "GUI/InsertCommands/SSignatureCommandAttachment.h"
+#include "GUI/ObjectCommands/ColorCommands/SColorCommand.h"
+#include "GUI/ObjectCommands/ColorCommands/SColorModifierCommands.h"
+#include "GUI/ObjectCommands/ColorCommands/SLayerCommands.h"
 #include "GUI/ObjectCommands/EffectCommands/SEffectCommand.h"
 #include "GUI/ObjectCommands/EffectCommands/SFlipCommand.h"
 #include "GUI/ObjectCommands/EffectCommands/SFlipVerticalCommand.h"
@@ -292,6 +295,12 @@ constexpr Row::Maker EffectModifier =
     PaneCommandWithArgument<SToggleEffectModifierCommandAttachment>;
 constexpr Row::Maker GradientType = PaneCommandWithArgument<SGradientTypeCommandAttachment>;
 
+// A range of the colour commands, with the string list of their Undo texts; it attaches itself
+// to the pane.
+template <class Attachment> void ColorRangeCommand(const Row& row, Context& context) {
+    new Attachment(&context.pane, row.command, ResIDT(row.arguments[0]));
+}
+
 // The Shape menu's shapes, with the string list of their Undo texts; it attaches itself to
 // the pane.
 void ShapeCommand(const Row& row, Context& context) {
@@ -442,13 +451,13 @@ constexpr Row kRows[] = {
     {cmd_KeepInFrame, "SKeepInFrameCommandAttachment", P, {},
      PaneCommand<SKeepInFrameCommandAttachment>},
     {cmd_EffectList, "SEffectCommandAttachment", P, {3531}, EffectCommand},
-    {cmd_Background, "SBackgroundCommandAttachment", P, {}, nullptr},
-    {cmd_Reversed, "SReversedCommandAttachment", P, {}, nullptr},
-    {cmd_Lightened, "SLightenedCommandAttachment", P, {}, nullptr},
-    {cmd_Colorsets, "SColorCommandAttachment", P, {3631}, nullptr},
-    {cmd_PresetColors, "SPresetColorsCommandAttachment", P, {}, nullptr},
-    {cmd_SelectLayer, "SSelectLayerCommandAttachment", P, {4100}, nullptr},
-    {cmd_LayerColor, "SLayerColorCommandAttachment", P, {4200}, nullptr},
+    {cmd_Background, "SBackgroundCommandAttachment", P, {}, PaneCommand<SBackgroundCommandAttachment>},
+    {cmd_Reversed, "SReversedCommandAttachment", P, {}, PaneCommand<SReversedCommandAttachment>},
+    {cmd_Lightened, "SLightenedCommandAttachment", P, {}, PaneCommand<SLightenedCommandAttachment>},
+    {cmd_Colorsets, "SColorCommandAttachment", P, {3631}, ColorRangeCommand<SColorCommandAttachment>},
+    {cmd_PresetColors, "SPresetColorsCommandAttachment", P, {}, PaneCommand<SPresetColorsCommandAttachment>},
+    {cmd_SelectLayer, "SSelectLayerCommandAttachment", P, {4100}, ColorRangeCommand<SSelectLayerCommandAttachment>},
+    {cmd_LayerColor, "SLayerColorCommandAttachment", P, {4200}, ColorRangeCommand<SLayerColorCommandAttachment>},
     // Fill styles: linear, radial.
     {cmd_LinearGradiant, "SGradientTypeCommandAttachment", P, {1}, GradientType},
     {cmd_RadialGradiant, "SGradientTypeCommandAttachment", P, {2}, GradientType},

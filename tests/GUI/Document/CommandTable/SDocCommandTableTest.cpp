@@ -114,9 +114,10 @@ protected:
 // The installed attachments in the order of the table: those on the canvas itself after its
 // dispatcher (which comes with the canvas), and the commands registered with the dispatcher.
 const char* const kOnCanvas[] = {
-    "SMouseCommandAttachment", "SSitesDropAttachment",     "SArrowCommandAttachment",
-    "STabCommandAttachment",   "SKeyCommandAttachment",    "LCmdEnablerAttachment",
-    "SFontCommandAttachment",  "SEffectCommandAttachment", "SShapeCommandAttachment"};
+    "SMouseCommandAttachment",       "SSitesDropAttachment",         "SArrowCommandAttachment",
+    "STabCommandAttachment",         "SKeyCommandAttachment",        "LCmdEnablerAttachment",
+    "SFontCommandAttachment",        "SEffectCommandAttachment",     "SColorCommandAttachment",
+    "SSelectLayerCommandAttachment", "SLayerColorCommandAttachment", "SShapeCommandAttachment"};
 // The commands the document itself owns, after its undoer (which comes with the document).
 const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment",
                                    "SMailCommandAttachment", "SMailCommandAttachment",
@@ -188,6 +189,10 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {3514, "SFlipCommandAttachment"},
     {3516, "SFlipVerticalCommandAttachment"},
     {3515, "SKeepInFrameCommandAttachment"},
+    {3611, "SBackgroundCommandAttachment"},
+    {3612, "SReversedCommandAttachment"},
+    {3613, "SLightenedCommandAttachment"},
+    {3641, "SPresetColorsCommandAttachment"},
     {3642, "SGradientTypeCommandAttachment"},
     {3643, "SGradientTypeCommandAttachment"},
     {3701, "SPlacementTypeCommandAttachment"},
