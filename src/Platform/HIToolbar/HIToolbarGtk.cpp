@@ -1,6 +1,7 @@
 // The GTK side of toolbars: a GtkToolbar in the window's box above the content, under the menu
 // bar, its context menu of display modes, and the customizing dialog.
 
+#include "Platform/Events/EventsGdk.h"
 #include "Platform/HIToolbar/HIToolbarRecord.h"
 #include "Platform/Quartz/CGObjects.h"
 #include "Platform/Windows/WindowsGtk.h"
@@ -351,6 +352,8 @@ void Create(HIToolbarRef toolbar) {
     g_object_set_data(G_OBJECT(widget), kToolbarKey, toolbar);
     gtk_style_context_add_class(gtk_widget_get_style_context(widget), kStyleClass);
     gtk_widget_set_no_show_all(widget, TRUE);
+    // Its clicks are its items' (and its context menu's), never the program's.
+    EventsGdkMarkWidgetArea(widget);
     g_signal_connect(widget, "popup-context-menu", G_CALLBACK(PopUpMenu), toolbar);
     g_signal_connect(widget, "destroy", G_CALLBACK(ToolbarDestroyed), toolbar);
     // Packed from the bottom, so that it stays under a menu bar that comes later.

@@ -2,7 +2,7 @@
 // display (no window manager): a right click on the toolbar and the context menu's "Text Only"
 // chosen from the keyboard change the toolbar and are saved in the preferences folder; the next
 // run's project window starts with its toolbar showing labels only, against a reference
-// picture.
+// picture, and a click on its "New" issues the New command.
 
 #include "ProgramProcess.h"
 #include "WindowShots.h"
@@ -28,11 +28,14 @@ std::string Reference(const std::string& name) {
     return std::string(BM_TEST_DATA) + "/GUI/Application/" + name + ".png";
 }
 
-void RightClick(Display* x, Window window, int h, int v) {
+// The "New" item of the toolbar showing labels only.
+constexpr int kNewH = 28, kNewV = 34;
+
+void Click(Display* x, Window window, int h, int v, unsigned button) {
     const Geometry at = GeometryOf(x, window);
     XTestFakeMotionEvent(x, -1, at.x + h, at.y + v, CurrentTime);
-    XTestFakeButtonEvent(x, 3, True, CurrentTime);
-    XTestFakeButtonEvent(x, 3, False, CurrentTime);
+    XTestFakeButtonEvent(x, button, True, CurrentTime);
+    XTestFakeButtonEvent(x, button, False, CurrentTime);
     XSync(x, False);
 }
 
@@ -59,7 +62,7 @@ TEST_F(ToolbarProcess, TheModeChosenInTheContextMenuIsTheNextRunsToo) {
     const Outcome first = mProgram->Run(
         {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
              GdkPixbuf* before = WindowShots::Shot(x, window);
-             RightClick(x, window, kToolbarH, kToolbarV);
+             Click(x, window, kToolbarH, kToolbarV, 3);
              // Down from the menu's top: "Icon & Text", "Icon Only", "Text Only".
              for (int i = 0; i < 3; ++i) {
                  std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -87,6 +90,13 @@ TEST_F(ToolbarProcess, TheModeChosenInTheContextMenuIsTheNextRunsToo) {
     const Outcome second = mProgram->Run(
         {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
              WindowShots::ExpectLooksLikeReference(x, window, Reference("toolbar_text_only"));
+             // A click on "New" is the New command: the welcome screen, closed again.
+             Click(x, window, kNewH, kNewV, 1);
+             XWindowAttributes welcome{};
+             Window screen = 0;
+             EXPECT_TRUE(WaitFor([&] { return (screen = FindWelcomeScreen(x, welcome)) != 0; }));
+             if (screen != 0) AskToClose(x, screen);
+             EXPECT_TRUE(WaitFor([&] { return FindWelcomeScreen(x, welcome) == 0; }));
              XWindowAttributes shown{};
              XGetWindowAttributes(x, window, &shown);
              PointInto(x, shown);
