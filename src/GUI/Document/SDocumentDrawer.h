@@ -23,4 +23,6 @@ public:
     virtual void CreatePageBrowserControl() = 0;
     // Draws every row again.
     virtual OSStatus UpdateBrowser() = 0;
+    // The rows again from the project, as when another model took its place.
+    virtual void RedrawBrowser() = 0;
 };

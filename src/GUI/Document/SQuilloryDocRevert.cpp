@@ -1,6 +1,7 @@
 // Reading the project file into the document: opening it and reverting to it.
 
 #include "GUI/Application/ReportError/CReportError.h"
+#include "GUI/Document/SDocumentDrawer.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
@@ -61,6 +62,8 @@ void SQuilloryDoc::DoRevert() {
 
     mPane->ClearUpdateTask();
     mPane->SetModel(read);
+    // The drawer's rows name the pages of the model that went.
+    if (mDrawer != nullptr) mDrawer->RedrawBrowser();
     LoadPrintRec();
     LoadProfile();
     LoadMergeInfo();

@@ -128,6 +128,8 @@ OSStatus SPageDrawer::UpdateBrowser() {
 }
 
 void SPageDrawer::RedrawBrowser() {
+    // Before the first fill there are no rows to make again.
+    if (mBrowser == nullptr) return;
     try {
         if (mPane == nullptr) throw int(__LINE__);
         HORef<SQuilloryModel> model = mPane->Model();

@@ -32,8 +32,8 @@ public:
     void CreatePageBrowserControl() override;
     OSStatus UpdateBrowser() override;
     // The rows again from the model, the current page's row selected; pages without a row id
-    // get one.
-    void RedrawBrowser();
+    // get one. Nothing before the first fill.
+    void RedrawBrowser() override;
 
     ControlRef GetBrowser() const { return mBrowser; }
     SInt32 GetPageCount() const { return mPageCount; }

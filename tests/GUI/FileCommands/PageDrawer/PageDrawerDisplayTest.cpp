@@ -203,6 +203,19 @@ TEST_F(PageDrawerDisplay, TheSecondProjectsDeleteRemovesThePageItShows) {
     EXPECT_EQ(g_nCurrentSelection, 1);
 }
 
+TEST_F(PageDrawerDisplay, RevertingGivesTheRowsThePagesReadAgain) {
+    const MFileSpec file = SaveSign("Sign.psn", 1);
+    auto* doc = new SQuilloryDoc(&mApp, file, false, true);
+    ASSERT_TRUE(WaitShown(doc->GetWindow()->GetMacWindow()));
+    const std::vector<UInt32> before = Rows(*doc);
+    ASSERT_EQ(before.size(), 1u);
+    doc->DoRevert();
+    const std::vector<UInt32> ids = PanelIds(*doc->GetPane()->Model());
+    EXPECT_EQ(Rows(*doc), ids);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 0u), 0);
+    EXPECT_NE(ids, before);
+}
+
 TEST_F(PageDrawerDisplay, KeysTypedIntoTheDrawerChangeNothing) {
     SQuilloryDoc* doc = Show(Pages(5));
     HORef<SQuilloryModel> model = doc->GetPane()->Model();
