@@ -153,4 +153,8 @@ void STextInspector::UpdateColorSwatch() {
     mpColorBrowser->SetGradientType(fillStyle);
     const InspectorCommandStatus color = InspectorStatus(cmd_LayerColor);
     if (color.usesMark) mpColorBrowser->SelectSwatchIndex(color.mark);
+    // The chips take clicks while the target has a layer to colour.
+    if (ControlRef chips =
+            GrabCRef(mWindowRef, kColorBrowserViewID.signature, kColorBrowserViewID.id))
+        color.enabled ? EnableControl(chips) : DisableControl(chips);
 }
