@@ -4,7 +4,10 @@
 #include "GUI/Application/SBrindlemarkApp.h"
 #include "GUI/Attachments/Mouse/SMouseAttachment.h"
 #include "GUI/FileCommands/SmallCommands/SPlaySoundsCommandAttachment.h"
+#include "GUI/ObjectCommands/ColorLists/SPaletteListBox.h"
+#include "GUI/ObjectCommands/ColorPalette/SColorPalette.h"
 #include "GUI/Panes/DialogMenu/SDialogMenu.h"
+#include "Platform/Framework/Controls/LPopupButton.h"
 
 #include "GUI/Application/AppleEvents/SAppearanceListener.h"
 #include "GUI/Application/AppleEvents/SDisplayManagerListener.h"
@@ -451,6 +454,22 @@ TEST_F(AppTest, TheDockCommandComesWithADockablePaletteOnly) {
     EXPECT_EQ(colours->GetDockState(), SDockable::dock_None);
     mApp->ProcessCommand(kDockColors);
     EXPECT_EQ(colours->GetDockState(), SDockable::dock_Left);
+}
+
+// Shown by its toggle command with no project open, the colour palette has no layers to list
+// and no colour to show.
+TEST_F(AppTest, TheColourPaletteWithoutAProjectHasNothingToShow) {
+    auto* palette = dynamic_cast<SColorPalette*>(mApp->RegisterToolbar(10850, true, 3621, 0));
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(palette->GetLayerPopup(), nullptr);
+    ASSERT_NE(palette->GetSwatchGrid(), nullptr);
+    mApp->ProcessCommand(3621);
+    EXPECT_TRUE(palette->IsVisible());
+    SPseudoMenu::UpdateAll();
+    EXPECT_FALSE(palette->GetLayerPopup()->IsEnabled());
+    EXPECT_EQ(palette->GetLayerPopup()->GetMaxValue(), 0);
+    EXPECT_FALSE(palette->GetSwatchGrid()->IsEnabled());
+    EXPECT_EQ(palette->GetSwatchGrid()->GetValue(), -1);
 }
 
 struct FailureCase {
