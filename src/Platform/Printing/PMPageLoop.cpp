@@ -172,6 +172,9 @@ OSStatus FinishJob(OpaquePMPrintSession& session) {
     if (job.gtkJob) {
         if (session.error == kPMNoError) {
             int sent = 0;
+            // The job sends what its surface has written to the spool: the surface is finished
+            // first, or the document's last pages and its trailer never reach the printer.
+            cairo_surface_finish(job.surface.get());
             // The program's windows and repeaters go on while the job is handed over.
             StNestedLoopTicker ticker;
             gtk_print_job_send(job.gtkJob, JobSent, &sent, nullptr);

@@ -3,12 +3,19 @@
 // three-record data file through File > Merge… and the dialog bundle's wizard, driven from the
 // keyboard (the open panel starting in the documents folder, the file's name typed there), and
 // is saved; the project read again has the file as its merge source, with the names of its first
-// line and its three records.
+// line and its three records. A project whose three labels carry the records' texts typed in
+// prints through the desktop's file printer into a whole PDF file, a page per label, each with
+// its text, as Ghostscript renders it.
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
 
 #include "GUI/FileCommands/SMergeInfo.h"
+#include "GUI/Printing/SPrintSpec.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Platform/Printing/PdfPages.h"
+
+#include <cstring>
 
 #include <chrono>
 #include <optional>
@@ -24,6 +31,7 @@ using namespace ProgramProcess;
 // The merge fields of the first and second field, as a text site stores them.
 const std::string kFields = "\x01M01 \x01M02";
 constexpr const char* kData = "First,Last\nAnn,Lee\nBo,Ng\nCy,Oda\n";
+const std::vector<std::string> kTyped = {"Ann Lee", "Bo Ng", "Cy Oda"};
 // Merge… below the File menu's first item: Open, Open Recent, Close, Save As and Merge (the keys
 // pass over separators and over Save and Publish as HTML, disabled for an unchanged label sheet).
 constexpr int kMergeItem = 5;
@@ -73,18 +81,77 @@ protected:
                                    "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
     }
 
-    // A label project of one label, its one text site holding the merge fields.
-    MFileSpec Labels(const std::string& name) {
+    // A label project of as many labels as texts, its one text site holding each label's text,
+    // with a print record whose jobs go to the desktop's file printer.
+    MFileSpec Labels(const std::string& name, const std::vector<std::string>& texts) {
         mTypes.SetDefaultType(&sLabel);
         HORef<SQuilloryModel> model =
             new SQuilloryModel(sLabel.GetPanelType(0, 0), "Times", &sLabel, 0);
         HORef<SSite> site = new SSite(kTextSite, 0, {0, 0}, 300, 80, 1, "Times");
-        site->SetCurrentText(kFields.c_str());
+        site->SetAllLabels(0);
         HORef<SPanel> panel = new SPanel(model->Panel()->GetPanel(), SiteList{site});
         panel->SetSourceMap(model->GetDocMargin());
         model->SetPanel(0, panel);
-        return SaveProject(name, *model);
+        model->SetLabelCount(UInt16(texts.size()));
+        for (UInt16 label = 0; label < texts.size(); ++label) {
+            site->SetCurrentRecord(label);
+            site->SetCurrentText(texts[label].c_str());
+        }
+        site->SetCurrentRecord(0);
+        const MFileSpec file = SaveProject(name, *model);
+        SPrintSpec spec;
+        Handle flat = spec.GetFlatPrintSettings();
+        std::string settings(*flat, size_t(GetHandleSize(flat)));
+        DisposeHandle(flat);
+        const size_t printer = settings.find("Printer=");
+        EXPECT_NE(printer, std::string::npos);
+        settings.insert(printer + std::strlen("Printer="), "Print to File");
+        // The print data beside them: its version, no margins or overlap, one copy of each.
+        const UInt8 data[15] = {
+            0, UInt8(SQuilloryDoc::sPrintDataVersion), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+        MResFile fork(file, fsRdWrPerm);
+        fork.AddOrReplaceResource(spec.GetFlatPageFormat(), FourCC("Pgfm"), 128, nullptr);
+        fork.AddOrReplaceResource(HandleOf(settings), FourCC("Pgst"), 128, nullptr);
+        fork.AddOrReplaceResource(HandleOf(std::string(data, data + sizeof data)), FourCC("Dmgn"),
+                                  128, nullptr);
+        return file;
     }
+    static Handle HandleOf(const std::string& bytes) {
+        Handle handle = NewHandle(Size(bytes.size()));
+        std::memcpy(*handle, bytes.data(), bytes.size());
+        return handle;
+    }
+    // Where the file printer writes: the documents folder.
+    fs::path Output() const { return Home() / "Documents" / "output.pdf"; }
+    // Whether the printed PDF file is there and whole (its trailer written) within a minute,
+    // moved to the path; the alerts the job shows meanwhile are answered with their default.
+    bool Printed(Display* x, const fs::path& pdf) const {
+        const bool whole = WaitFor(
+            [&] {
+                XWindowAttributes alert{};
+                if (FindProgramAlert(x, alert) != 0) {
+                    PointInto(x, alert);
+                    Tap(x, XK_Return);
+                }
+                const std::string bytes = ReadAll(Output());
+                return bytes.size() > 16 &&
+                       bytes.find("%%EOF", bytes.size() - 16) != std::string::npos;
+            },
+            60);
+        if (whole) fs::rename(Output(), pdf);
+        return whole;
+    }
+    // Prints the project by the program's print-documents start.
+    bool Print(const MFileSpec& file, const fs::path& pdf) {
+        bool printed = false;
+        const Outcome outcome =
+            mProgram->Run({.quit = true,
+                           .arguments = {"--print", PathOf(file)},
+                           .onWindow = [&](Display* x, Window) { printed = Printed(x, pdf); }});
+        EXPECT_TRUE(outcome.exited) << outcome.errors;
+        return printed;
+    }
+
     // Whether the file's fork holds the merge settings.
     static bool HoldsMergeSource(const MFileSpec& file) {
         try {
@@ -108,7 +175,8 @@ protected:
 TEST_F(MailMergeProcess, AFileChosenInTheWizardIsTheSavedProjectsMergeSource) {
     const fs::path data = Home() / "Documents" / "people.csv";
     ToolboxFileTest::WriteFile(data, kData);
-    const MFileSpec file = Labels("Merged.plb");
+    const MFileSpec file = Labels("Merged.plb", {kFields});
+    const MFileSpec typed = Labels("Typed.plb", kTyped);
     bool wizard = false, finished = false, saved = false;
     const Outcome outcome = mProgram->Run(
         {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
@@ -154,6 +222,20 @@ TEST_F(MailMergeProcess, AFileChosenInTheWizardIsTheSavedProjectsMergeSource) {
     EXPECT_EQ(names, (std::vector<std::string>{"First", "Last"}));
     doc.SetCurrentRecord(3);
     EXPECT_EQ(Texts(*doc.MergeInfo()->GetFieldValues()), (std::vector<std::string>{"Cy", "Oda"}));
+    delete &doc;
+
+    // The typed labels printed by the program's print-documents start.
+    const fs::path typedPdf = Work() / "typed.pdf";
+    ASSERT_TRUE(Print(typed, typedPdf));
+    const std::vector<PdfPages::Page> pages = PdfPages::Render(typedPdf, 72);
+    ASSERT_EQ(pages.size(), kTyped.size());
+    for (const PdfPages::Page& page : pages) {
+        int ink = 0;
+        for (int y = 0; y < page.Height(); ++y)
+            for (int x = 0; x < page.Width(); ++x)
+                ink += page.Pixel(x, y) != 0xFFFFFF ? 1 : 0;
+        EXPECT_GT(ink, 0);
+    }
 }
 
 } // namespace
