@@ -24,6 +24,7 @@
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
 #include "GUI/FileCommands/GradientCommands/SGradientTypeCommand.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
+#include "GUI/FileCommands/LabelCommands/SLabelCommands.h"
 #include "GUI/FileCommands/Mail/SMailCommandAttachment.h"
 #include "GUI/FileCommands/MergeCommand/SMergeCommand.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
@@ -277,6 +278,12 @@ void SelectCalendarCommand(const Row& row, Context& context) {
 }
 
 constexpr Row::Maker UseFace = PaneCommandWithArgument<SUseFaceCommandAttachment>;
+
+// A label command with the row's use code; it registers itself with the pane.
+void UseLabel(const Row& row, Context& context) {
+    new SUseLabelCommandAttachment(&context.pane, row.command,
+                                   SUseLabelCommandAttachment::UseCode(row.arguments[0]));
+}
 constexpr Row::Maker FontStyle = PaneCommandWithArgument<SFontStyleCommandAttachment>;
 
 // The Font menu's fonts, with the string list of their Undo texts; it attaches itself to the
@@ -391,7 +398,8 @@ constexpr Row kRows[] = {
      PaneCommand<SDuplicateCommandAttachment>},
     {cmd_ChangeCalendarDate, "SChangeCalendarDateCommandAttachment", P, {},
      PaneCommand<SChangeCalendarDateCommandAttachment>},
-    {cmd_ResetLabel, "SResetLabelCommandAttachment", P, {}, nullptr},
+    {cmd_ResetLabel, "SResetLabelCommandAttachment", P, {},
+     PaneCommand<SResetLabelCommandAttachment>},
     {cmd_Message, "SMessageCommandAttachment", P, {}, PaneCommand<SMessageCommandAttachment>},
     {cmd_Graphic, "SGraphicCommandAttachment", P, {}, PaneCommand<SGraphicCommandAttachment>},
     {cmd_BasicShapes, "SBasicShapesCommandAttachment", P, {},
@@ -499,16 +507,19 @@ constexpr Row kRows[] = {
     {cmd_InsideBackFace, "SUseFaceCommandAttachment", P, {1}, UseFace},
     {cmd_InsideFrontFace, "SUseFaceCommandAttachment", P, {2}, UseFace},
     {cmd_BackFace, "SUseFaceCommandAttachment", P, {3}, UseFace},
-    {cmd_NewLabel, "SNewLabelCommandAttachment", P, {}, nullptr},
-    {cmd_DeleteLabel, "SDeleteLabelCommandAttachment", P, {}, nullptr},
-    {cmd_LabelCount, "SLabelCountCommandAttachment", P, {}, nullptr},
-    {cmd_CurrentLabel, "SCurrentLabelCommandAttachment", P, {}, nullptr},
+    {cmd_NewLabel, "SNewLabelCommandAttachment", P, {}, PaneCommand<SNewLabelCommandAttachment>},
+    {cmd_DeleteLabel, "SDeleteLabelCommandAttachment", P, {},
+     PaneCommand<SDeleteLabelCommandAttachment>},
+    {cmd_LabelCount, "SLabelCountCommandAttachment", P, {},
+     PaneCommand<SLabelCountCommandAttachment>},
+    {cmd_CurrentLabel, "SCurrentLabelCommandAttachment", P, {},
+     PaneCommand<SCurrentLabelCommandAttachment>},
     // Which label: first, previous, next, last, random.
-    {cmd_FirstLabel, "SUseLabelCommandAttachment", P, {0}, nullptr},
-    {cmd_PreviousLabel, "SUseLabelCommandAttachment", P, {1}, nullptr},
-    {cmd_NextLabel, "SUseLabelCommandAttachment", P, {2}, nullptr},
-    {cmd_LastLabel, "SUseLabelCommandAttachment", P, {3}, nullptr},
-    {cmd_RandomLabel, "SUseLabelCommandAttachment", P, {4}, nullptr},
+    {cmd_FirstLabel, "SUseLabelCommandAttachment", P, {0}, UseLabel},
+    {cmd_PreviousLabel, "SUseLabelCommandAttachment", P, {1}, UseLabel},
+    {cmd_NextLabel, "SUseLabelCommandAttachment", P, {2}, UseLabel},
+    {cmd_LastLabel, "SUseLabelCommandAttachment", P, {3}, UseLabel},
+    {cmd_RandomLabel, "SUseLabelCommandAttachment", P, {4}, UseLabel},
     {cmd_ViewDocThumbOptions, "SDocThumbnailPreviewCommand", P, {},
      PaneCommand<SDocThumbnailPreviewCommand>, nullptr, Row::kWhenReportingErrors},
 };

@@ -145,6 +145,7 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {1233, "SEditSelectionCommandAttachment"},
     {1232, "SDuplicateCommandAttachment"},
     {1235, "SChangeCalendarDateCommandAttachment"},
+    {1250, "SResetLabelCommandAttachment"},
     {3101, "SMessageCommandAttachment"},
     {3102, "SGraphicCommandAttachment"},
     {3108, "SBasicShapesCommandAttachment"},
@@ -227,6 +228,15 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {3062, "SUseFaceCommandAttachment"},
     {3063, "SUseFaceCommandAttachment"},
     {3064, "SUseFaceCommandAttachment"},
+    {2102, "SNewLabelCommandAttachment"},
+    {2103, "SDeleteLabelCommandAttachment"},
+    {2104, "SLabelCountCommandAttachment"},
+    {2105, "SCurrentLabelCommandAttachment"},
+    {2111, "SUseLabelCommandAttachment"},
+    {2112, "SUseLabelCommandAttachment"},
+    {2113, "SUseLabelCommandAttachment"},
+    {2114, "SUseLabelCommandAttachment"},
+    {2115, "SUseLabelCommandAttachment"},
 };
 
 TEST_F(DocCommandTable, TheCanvasAttachmentsFollowTheTableOrder) {
