@@ -104,6 +104,9 @@ GtkToolItem* NewToolItem(HIToolbarItemRef item) {
         return separator;
     }
     GtkToolItem* button = gtk_tool_button_new(nullptr, nullptr);
+    // The keys stay the window's: no item takes the focus.
+    if (GtkWidget* inner = gtk_bin_get_child(GTK_BIN(button)))
+        gtk_widget_set_can_focus(inner, FALSE);
     g_signal_connect(button, "clicked", G_CALLBACK(Clicked), item);
     return button;
 }

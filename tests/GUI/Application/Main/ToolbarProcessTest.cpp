@@ -2,7 +2,7 @@
 // display (no window manager): a right click on the toolbar and the context menu's "Text Only"
 // chosen from the keyboard change the toolbar and are saved in the preferences folder; the next
 // run's project window starts with its toolbar showing labels only, against a reference
-// picture, and a click on its "New" issues the New command.
+// picture of the window's top, and a click on its "New" issues the New command.
 
 #include "ProgramProcess.h"
 #include "WindowShots.h"
@@ -10,6 +10,7 @@
 #include "GUI/Document/DocumentTestSupport.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -39,6 +40,66 @@ void Click(Display* x, Window window, int h, int v, unsigned button) {
     XSync(x, False);
 }
 
+// The project's window, once it shows (0 when it does not), with every other window of the
+// program (a floating palette) moved off it, so that what it shows is its own.
+Window ProjectWindow(Display* x) {
+    Window project = 0;
+    XWindowAttributes attributes{};
+    WaitFor([&] {
+        project = FindProgramWindowIf(
+            x, attributes, [](const std::string& title) { return title == "Toolbar.psn"; });
+        return project != 0;
+    });
+    const Geometry placed = project != 0 ? GeometryOf(x, project) : Geometry{};
+    for (Window other : ProgramWindows(x))
+        if (other != project && !TitleOf(x, other).empty())
+            XMoveWindow(x, other, placed.x + placed.width + 20, 200);
+    XSync(x, False);
+    return project;
+}
+
+// The window's menu bar and toolbar showing labels only, as far across as the items of the
+// narrowest project window reach; the caller owns the picture.
+constexpr int kStripWidth = 600, kStripHeight = 49;
+
+GdkPixbuf* TopStrip(Display* x, Window window) {
+    GdkPixbuf* shot = WindowShots::Shot(x, window);
+    if (shot == nullptr || gdk_pixbuf_get_width(shot) < kStripWidth ||
+        gdk_pixbuf_get_height(shot) < kStripHeight) {
+        if (shot != nullptr) g_object_unref(shot);
+        return nullptr;
+    }
+    GdkPixbuf* part = gdk_pixbuf_new_subpixbuf(shot, 0, 0, kStripWidth, kStripHeight);
+    GdkPixbuf* strip = gdk_pixbuf_copy(part);
+    g_object_unref(part);
+    g_object_unref(shot);
+    return strip;
+}
+
+// Waits until the window's top strip looks like the reference (with BM_UPDATE_REFERENCES,
+// writes it there once the window had time to be drawn).
+void ExpectStripLooksLike(Display* x, Window window, const std::string& reference) {
+    if (std::getenv("BM_UPDATE_REFERENCES") != nullptr) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        GdkPixbuf* strip = TopStrip(x, window);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_TRUE(gdk_pixbuf_save(strip, reference.c_str(), "png", nullptr, nullptr));
+        g_object_unref(strip);
+        return;
+    }
+    GdkPixbuf* expected = gdk_pixbuf_new_from_file(reference.c_str(), nullptr);
+    ASSERT_NE(expected, nullptr) << reference;
+    int different = 0;
+    const bool looks = WaitFor([&] {
+        GdkPixbuf* strip = TopStrip(x, window);
+        const bool same = strip != nullptr && WindowShots::LooksLike(strip, expected, different);
+        if (strip != nullptr) g_object_unref(strip);
+        return same;
+    });
+    EXPECT_TRUE(looks) << different << " pixels of the toolbar differ from " << reference;
+    g_object_unref(expected);
+}
+
 class ToolbarProcess : public DocumentFixture {
 protected:
     void SetUp() override {
@@ -60,7 +121,9 @@ TEST_F(ToolbarProcess, TheModeChosenInTheContextMenuIsTheNextRunsToo) {
     HORef<SQuilloryModel> blank = new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
     const MFileSpec file = SaveProject("Toolbar.psn", *blank);
     const Outcome first = mProgram->Run(
-        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
+        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window) {
+             const Window window = ProjectWindow(x);
+             ASSERT_NE(window, 0u);
              GdkPixbuf* before = WindowShots::Shot(x, window);
              Click(x, window, kToolbarH, kToolbarV, 3);
              // Down from the menu's top: "Icon & Text", "Icon Only", "Text Only".
@@ -88,8 +151,10 @@ TEST_F(ToolbarProcess, TheModeChosenInTheContextMenuIsTheNextRunsToo) {
     EXPECT_EQ(first.status, 0) << first.errors;
 
     const Outcome second = mProgram->Run(
-        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
-             WindowShots::ExpectLooksLikeReference(x, window, Reference("toolbar_text_only"));
+        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window) {
+             const Window window = ProjectWindow(x);
+             ASSERT_NE(window, 0u);
+             ExpectStripLooksLike(x, window, Reference("toolbar_text_only"));
              // A click on "New" is the New command: the welcome screen, closed again.
              Click(x, window, kNewH, kNewV, 1);
              XWindowAttributes welcome{};
