@@ -103,13 +103,62 @@
     end
 }
 
-# The palettes: floating windows with a close box (closing one hides it). The label toolbar,
-# until its own class comes, is a plain window along the top of the screen.
-'WIND' 2100 { $"002C 0010 005C 01B4 0004 0000 0100 0000 0000 0D4C 6162 656C 2054 6F6F 6C62 6172" }
+# The palettes: floating windows with a close box (closing one hides it). The label toolbar
+# ('lpal') along the top of the screen: buttons for the first, previous, next and last label,
+# the current label and the label count as the texts of their status commands (2105, 2104),
+# buttons for New, Delete and Reset Label, and under them the slider of the labels (pane id and
+# value message 2115, the given-label command). It floats where it was left.
+'WIND' 2100 { $"002C 0010 0064 023C 0004 0000 0100 0000 0000 0D4C 6162 656C 2054 6F6F 6C62 6172" }
 'PPob' 2100 {
-    object 'wind'
+    object 'lpal'
         short 2100 $"4000C200"                         # 'WIND' id; floating, close box, title bar, enabled
         short 100 short 40 short -1 short -1 short 0 short 0 long 0
+        long 0 long 0                                  # no default or cancel button
+        short 0                                        # docks nowhere
+    begin
+        object 'pbut' long 'frst' short 56 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 4 long 4 long 0 long -1
+            long 2111 long 0 long 0 long 0
+            short 0 short 0 text "First" long 0
+        object 'pbut' long 'prev' short 72 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 64 long 4 long 0 long -1
+            long 2112 long 0 long 0 long 0
+            short 0 short 0 text "Previous" long 0
+        object 'txbt' long 'curr' short 36 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 140 long 4 long 0 long -1
+            long 2105 long 0 long 0 long 1
+            text "1" short 0 short 0
+        object 'capt' long 'of  ' short 20 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 176 long 4 long 0 long -1
+            text "of" short 0
+        object 'txbt' long 'cnt ' short 36 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 196 long 4 long 0 long -1
+            long 2104 long 0 long 0 long 1
+            text "1" short 0 short 0
+        object 'pbut' long 'next' short 56 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 236 long 4 long 0 long -1
+            long 2113 long 0 long 0 long 0
+            short 0 short 0 text "Next" long 0
+        object 'pbut' long 'last' short 56 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 296 long 4 long 0 long -1
+            long 2114 long 0 long 0 long 0
+            short 0 short 0 text "Last" long 0
+        object 'pbut' long 'new ' short 56 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 364 long 4 long 0 long -1
+            long 2102 long 0 long 0 long 0
+            short 0 short 0 text "New" long 0
+        object 'pbut' long 'del ' short 64 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 424 long 4 long 0 long -1
+            long 2103 long 0 long 0 long 0
+            short 0 short 0 text "Delete" long 0
+        object 'pbut' long 'rset' short 60 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 492 long 4 long 0 long -1
+            long 1250 long 0 long 0 long 0
+            short 0 short 0 text "Reset" long 0
+        object 'slid' long 2115 short 548 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 4 long 30 long 0 long -1
+            long 2115 long 1 long 1 long 1           # value message, value, minimum, maximum
+    end
 }
 # The colour palette below it: the popup of the current site's layers (its items the
 # select-layer commands from 4101) over the grid of the 252 swatches in 12 rows of 21, 12 pixels

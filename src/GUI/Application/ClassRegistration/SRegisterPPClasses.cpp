@@ -6,6 +6,7 @@
 #include "GUI/Document/SQuilloryBackingStore.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
+#include "GUI/FileCommands/LabelToolbar/SLabelToolbar.h"
 #include "GUI/FileCommands/MergeTable/SMergeTable.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
@@ -133,6 +134,7 @@ void RegisterProgramClasses() {
     TRegistrar<SGWorldView>::Register();
     TRegistrar<SGraphicPreviewTable>::Register();
     TRegistrar<SKeyboardRadioGroup>::Register();
+    TRegistrar<SLabelToolbar>::Register();
     TRegistrar<SLayoutListBox>::Register();
     TRegistrar<SLayersListBox>::Register();
     TRegistrar<SMessageKeyButton>::Register();
