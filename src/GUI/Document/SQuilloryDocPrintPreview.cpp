@@ -11,6 +11,7 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Application/UnitsRegistry/StUnitsRegistry.h"
+#include "GUI/Printing/PreviewPanes/SOffscreenPane.h"
 #include "GUI/Printing/SPreviewPrintout.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Printing/SPrintingPane.h"
@@ -74,6 +75,7 @@ private:
 void SQuilloryDoc::DoPrintPreview() {
     TRegistrar<LGrafPortView>::Register();
     TRegistrar<SPreviewPrintout>::Register();
+    TRegistrar<SOffscreenPane>::Register();
     StPrintingState printing;
     StUnitsRegistry units(0);
     MCurResFile resFile;

@@ -39,6 +39,7 @@
 #include "GUI/Panes/URLPushButton/CURLPushButton.h"
 #include "GUI/Panes/WASTEEdit/SWASTEEdit.h"
 
+#include "GUI/Printing/PreviewPanes/SLayoutPane.h"
 #include "GUI/Printing/SPrintout.h"
 #include "GUI/Serialization/ColumnView/SModelObjectColumnView.h"
 #include "Platform/Framework/Controls/LActiveScroller.h"
@@ -165,6 +166,8 @@ void RegisterProgramClasses() {
     TRegistrar<SForeignWindowAttachment>::Register();
     // Every printout a layout names is the program's.
     TRegistrar<SPrintout>::Register();
+    // The view of a whole project scaled into its frame, for layouts.
+    TRegistrar<SLayoutPane>::Register();
 }
 
 } // namespace

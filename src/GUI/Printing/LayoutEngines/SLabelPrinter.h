@@ -50,6 +50,8 @@ public:
     UInt16 Columns();
     UInt16 Rows();
     SInt16 SheetFirstLabel() const { return mSheetFirstLabel; }
+    // The project's label sheet specification (its margins and gaps in layout units).
+    const LabelSpecFormat& LabelSpec() const { return mLabelSpec; }
 
 protected:
     // Construction's last step over the project: the specification taken and the rotation
