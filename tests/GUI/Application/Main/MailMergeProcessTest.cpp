@@ -179,9 +179,15 @@ TEST_F(MailMergeProcess, AFileChosenInTheWizardIsTheSavedProjectsMergeSource) {
     const MFileSpec typed = Labels("Typed.plb", kTyped);
     bool wizard = false, finished = false, saved = false;
     const Outcome outcome = mProgram->Run(
-        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
+        {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window) {
+             // The project's window, whatever palette shows beside it.
              XWindowAttributes project{};
-             XGetWindowAttributes(x, window, &project);
+             if (!WaitFor([&] {
+                     return FindProgramWindowIf(x, project, [](const std::string& title) {
+                                return title == "Merged.plb";
+                            }) != 0;
+                 }))
+                 return;
              PointInto(x, project);
              wizard = ChooseMenuItem(x, XK_Right, 1, kMergeItem) && Shown(x, "Mail Merge", true);
              if (!wizard) return;
