@@ -5,6 +5,7 @@
 #include "GUI/Printing/PreviewPanes/SOffscreenPane.h"
 
 #include "GUI/Printing/LayoutEngines/EngineTestSupport.h"
+#include "GUI/Printing/PanelPrintingFlags.h"
 #include "GUI/Printing/PrintTestSupport.h"
 #include "GUI/Printing/SPreviewPrintout.h"
 #include "GUI/Printing/SPrintSpec.h"
@@ -352,5 +353,32 @@ INSTANTIATE_TEST_SUITE_P(
                     FoldCase{"QuarterFold", 0, {612, 792, 18, 18, 18, 18, 72}, 2, 2},
                     FoldCase{"Sign", 9, {612, 792, 18, 18, 18, 18, 72}, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A sheet of 3 by 10 labels, not turned: each label (its layout rectangle) with the gap of
+// 32 units (9 dots at 72 to the inch) across and none down, and the margins of the sheet, 48
+// left and right (27 dots both) and 128 top and bottom (72 dots both).
+TEST(OffscreenLabelSheet, TakesTheWholeSheet) {
+    SPrintSpec spec;
+    ASSERT_NO_FATAL_FAILURE(PaneTest::SetPaper(spec, {612, 792, 18, 18, 18, 18, 72}));
+    LabelSpecFormat sheet{};
+    sheet.columns = 3;
+    sheet.rows = 10;
+    sheet.topMargin = sheet.bottomMargin = 128;
+    sheet.leftMargin = sheet.rightMargin = 48;
+    sheet.horizontalGap = 32;
+    HORef<SQuilloryModel> model = PaneTest::Project(sLabel, 672, 256, PrintingFlags::kNeverRotate);
+    model->Panel()->SetLabelSpec(sheet);
+    model->SetLabelCount(30);
+    EngineTest::Recording<SLabelPrinter> engine(spec, model);
+    ASSERT_EQ(engine.Rotated(), 0);
+    STypeRect label;
+    engine.GetLayoutRect(label);
+    SOffscreenPane pane;
+    pane.SetPrintingPane(&engine);
+    STypeRect printed;
+    pane.GetLayoutRect(printed);
+    EXPECT_EQ(printed.Width(), (label.Width() + 9) * 3 + 27);
+    EXPECT_EQ(printed.Height(), label.Height() * 10 + 72);
+}
 
 } // namespace
