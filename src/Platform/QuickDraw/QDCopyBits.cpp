@@ -103,6 +103,37 @@ bool CopyRowsOfSameSize(const PixMap& src, PixMap& dst, const pixman_box32_t& bo
     return true;
 }
 
+// A plain scaled copy between two 32-bit maps, nearest pixel as the copy pixel by pixel takes
+// it, with the source column of each destination column worked out once: what the print
+// preview's copy of its sheet into the dialog asks for. Pixels whose source lies outside the
+// source's memory are left as they are.
+bool CopyScaledRows(const PixMap& src, PixMap& dst, const pixman_box32_t& box, const Copy& copy) {
+    if (copy.mode != srcCopy || src.pixelSize != 32 || dst.pixelSize != 32 || &src == &dst)
+        return false;
+    const Rect &s = copy.srcRect, &d = copy.dstRect;
+    const SInt32 sw = Extent(s.left, s.right), sh = Extent(s.top, s.bottom);
+    const SInt32 dw = Extent(d.left, d.right), dh = Extent(d.top, d.bottom);
+    const Rect& b = src.bounds;
+    std::vector<SInt32> columns;
+    columns.reserve(size_t(std::max<SInt32>(box.x2 - box.x1, 0)));
+    for (SInt32 x = box.x1; x < box.x2; ++x)
+        columns.push_back(Scaled(x, d.left, dw, s.left, sw));
+    for (SInt32 y = box.y1; y < box.y2; ++y) {
+        const SInt32 sy = Scaled(y, d.top, dh, s.top, sh);
+        if (sy < b.top || sy >= b.bottom) continue;
+        const auto* from =
+            reinterpret_cast<const UInt32*>(src.base + size_t(sy - b.top) * size_t(src.rowBytes));
+        auto* to = reinterpret_cast<UInt32*>(dst.base +
+                                             size_t(y - dst.bounds.top) * size_t(dst.rowBytes)) +
+                   (box.x1 - dst.bounds.left);
+        for (const SInt32 sx : columns) {
+            if (sx >= b.left && sx < b.right) *to = 0xFF000000 | from[sx - b.left];
+            ++to;
+        }
+    }
+    return true;
+}
+
 void CopyBox(Source& source, PixMap& dst, const pixman_box32_t& box, const Copy& copy) {
     const Rect &s = copy.srcRect, &d = copy.dstRect;
     const SInt32 sw = Extent(s.left, s.right), sh = Extent(s.top, s.bottom);
@@ -197,6 +228,8 @@ void CopyBits(const BitMap* srcBits, const BitMap* dstBits, const Rect* srcRect,
     const PixMap& from = MatchedSource(src, *srcRect, matched, matchedPixels) ? matched : src;
     Source source(from, dst, *srcRect);
     for (int i = 0; i < count; ++i)
-        if (!CopyRowsOfSameSize(from, dst, boxes[i], copy)) CopyBox(source, dst, boxes[i], copy);
+        if (!CopyRowsOfSameSize(from, dst, boxes[i], copy) &&
+            !CopyScaledRows(from, dst, boxes[i], copy))
+            CopyBox(source, dst, boxes[i], copy);
     QDPixels::EndAccess(dst);
 }

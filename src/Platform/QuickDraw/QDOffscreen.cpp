@@ -6,6 +6,7 @@
 #include "Platform/QuickDraw/QDPortRecord.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -16,11 +17,9 @@ QDErr Make32(PixMap& pm) {
     pm.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, pm.Width(), pm.Height()));
     if (cairo_surface_status(pm.surface.get()) != CAIRO_STATUS_SUCCESS) return memFullErr;
     pm.rowBytes = cairo_image_surface_get_stride(pm.surface.get());
+    // White is every byte set, so the whole memory is filled at once.
     UInt8* data = cairo_image_surface_get_data(pm.surface.get());
-    for (SInt32 row = 0; row < pm.Height(); ++row) {
-        auto* line = reinterpret_cast<UInt32*>(data + size_t(row) * size_t(pm.rowBytes));
-        std::fill(line, line + pm.Width(), 0xFFFFFFFF);
-    }
+    std::memset(data, 0xFF, size_t(pm.rowBytes) * size_t(pm.Height()));
     cairo_surface_mark_dirty(pm.surface.get());
     return noErr;
 }

@@ -197,6 +197,31 @@ TEST(QDOffscreen, CopyBitsScalesByNearestPixels) {
                                      "........\n");
 }
 
+// A plain scaled copy between 32-bit maps takes the same pixels as the copy pixel by pixel
+// (srcOr onto white), shrinking, growing and partly beyond the source's memory.
+TEST(QDOffscreen, CopyBitsScaledCopiesAgreeWithThePixelByPixelCopy) {
+    TestWorld source({0, 0, 17, 13});
+    for (SInt16 v = 0; v < 17; ++v)
+        for (SInt16 h = 0; h < 13; ++h) {
+            const RGBColor c = {UInt16(h * 0x1300), UInt16(v * 0x0F00), UInt16((h + v) * 0x0900)};
+            RGBForeColor(&c);
+            const Rect dot = {v, h, SInt16(v + 1), SInt16(h + 1)};
+            PaintRect(&dot);
+        }
+    const Rect cases[][2] = {{{0, 0, 17, 13}, {1, 2, 6, 9}},
+                             {{3, 2, 9, 7}, {0, 0, 19, 14}},
+                             {{10, 8, 22, 20}, {2, 1, 15, 12}}};
+    for (const auto& c : cases) {
+        TestWorld plain({0, 0, 20, 16});
+        TestWorld ored({0, 0, 20, 16});
+        CopyBits(source.Bits(), plain.Bits(), &c[0], &c[1], srcCopy, nullptr);
+        CopyBits(source.Bits(), ored.Bits(), &c[0], &c[1], srcOr, nullptr);
+        for (SInt16 v = 0; v < 20; ++v)
+            for (SInt16 h = 0; h < 16; ++h)
+                ASSERT_EQ(plain.At(h, v), ored.At(h, v)) << h << "," << v;
+    }
+}
+
 TEST(QDOffscreen, CopyBitsWithinOneWorldCopiesWhatWasThere) {
     TestWorld world(kBounds);
     const Rect bar = {0, 0, 1, 8};
