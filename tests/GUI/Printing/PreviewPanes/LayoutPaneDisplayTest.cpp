@@ -5,7 +5,9 @@
 #include "GUI/Printing/PreviewPanes/SLayoutPane.h"
 
 #include "GUI/Printing/PrintingPane/PaneTestSupport.h"
+#include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
 #include "GUI/Sites/ModelTypes.h"
+#include "GUI/Sites/SVexLib.h"
 
 #include "Platform/Framework/Panes/LGrafPortView.h"
 #include "Platform/QuickDraw/QDPorts.h"
@@ -38,6 +40,15 @@ protected:
         model->Panel()->SetSourceMap(0);
         return model;
     }
+
+    UInt32 PixelAt(SInt16 h, SInt16 v) const {
+        PixMapHandle pixels = GetGWorldPixMap(mWorld.GetMacGWorld());
+        const auto* base = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pixels));
+        UInt32 pixel = 0;
+        std::memcpy(&pixel, base + size_t(v) * size_t(GetPixRowBytes(pixels)) + size_t(h) * 4, 4);
+        return pixel & 0xFFFFFFu;
+    }
+    static constexpr UInt32 kWhite = 0xFFFFFFu;
 
     LGWorld mWorld{Rect{0, 0, 200, 300}, 32};
     std::unique_ptr<LGrafPortView> mView;
@@ -76,15 +87,25 @@ TEST_F(LayoutPaneTest, WithoutAProjectIsEmptyAndDrawsNothing) {
     mPane->SetLayout(HORef<SQuilloryModel>(nullptr), nullptr);
     EXPECT_EQ(mPane->GetLayout(), nullptr);
     EXPECT_EQ(mPane->GetDocRect(), (Rect{0, 0, 0, 0}));
+    SVexLib library;
     mView->Draw(nullptr);
-    PixMapHandle pixels = GetGWorldPixMap(mWorld.GetMacGWorld());
-    const auto* base = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pixels));
     for (SInt16 v = 0; v < 200; ++v)
-        for (SInt16 h = 0; h < 300; ++h) {
-            UInt32 pixel = 0;
-            std::memcpy(&pixel, base + size_t(v) * size_t(GetPixRowBytes(pixels)) + h * 4u, 4);
-            ASSERT_EQ(pixel & 0xFFFFFFu, 0xFFFFFFu) << h << "," << v;
-        }
+        for (SInt16 h = 0; h < 300; ++h)
+            ASSERT_EQ(PixelAt(h, v), kWhite) << h << "," << v;
+}
+
+// A sign wholly covered by a filled rectangle shows it where its document rectangle lies (64
+// to 135 across the frame at 20, 30) and nowhere else.
+TEST_F(LayoutPaneTest, DrawsThePanelInItsDocumentRectangle) {
+    SVexLib library;
+    HORef<SQuilloryModel> model = Sign();
+    model->Panel()->GetSiteList().push_back(PaneTest::Rectangle({0, 0}, 5 * 256, 7 * 256, 89));
+    mPane->SetLayout(model, nullptr);
+    mView->Draw(nullptr);
+    EXPECT_NE(PixelAt(20 + 100, 30 + 50), kWhite);
+    EXPECT_NE(PixelAt(20 + 66, 30 + 2), kWhite);
+    EXPECT_EQ(PixelAt(20 + 30, 30 + 50), kWhite);
+    EXPECT_EQ(PixelAt(20 + 170, 30 + 50), kWhite);
 }
 
 TEST(LayoutPaneDepths, GiveTheDrawingLibrarysOutputTypes) {
