@@ -153,8 +153,9 @@ void STextInspector::UpdateColorSwatch() {
     mpColorBrowser->SetGradientType(fillStyle);
     const InspectorCommandStatus color = InspectorStatus(cmd_LayerColor);
     if (color.usesMark) mpColorBrowser->SelectSwatchIndex(color.mark);
-    // The chips take clicks while the target has a layer to colour.
-    if (ControlRef chips =
-            GrabCRef(mWindowRef, kColorBrowserViewID.signature, kColorBrowserViewID.id))
+    // The chips take clicks while the target has a layer to colour; they are drawn again only
+    // when that changes, since this runs at every menu update.
+    ControlRef chips = GrabCRef(mWindowRef, kColorBrowserViewID.signature, kColorBrowserViewID.id);
+    if (chips != nullptr && bool(IsControlEnabled(chips)) != color.enabled)
         color.enabled ? EnableControl(chips) : DisableControl(chips);
 }
