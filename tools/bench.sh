@@ -20,6 +20,8 @@
 # redraw, beside Pango laying out and drawing the same runs;
 # BM_BENCH=GUI/Printing/LayoutEngines: a yearly calendar and a sheet of 30 labels printed into
 # PDF files through their engines, beside the library drawing them straight onto Cairo PDF;
+# BM_BENCH=GUI/Printing/PreviewPanes: the sheet of 30 labels shown in the print preview, beside
+# the library drawing the labels straight into a world of the sheet's size;
 # BM_BENCH=GUI/Panes/CategoryListBox: a collection folder of 5,000 pictures in 50 folders opened
 # in the category list box, its top listed and a folder opened with their icons, beside readdir
 # and stat listing the same folders and sorting their names;
@@ -44,8 +46,8 @@ cmake --build "$build" --parallel "$(nproc)" --target "${name}Bench"
 run=("$build/bench/$bench/${name}Bench" "$@")
 case "$bench" in
   GUI/Document | GUI/Application | GUI/Attachments/InputCommands | BMCocoa/ChooseProject | \
-  GUI/Printing/LayoutEngines | GUI/Panes/CategoryListBox | GUI/FileCommands/PageDrawer | \
-  GUI/ObjectCommands/ColorPalette) display=1 ;;
+  GUI/Printing/LayoutEngines | GUI/Printing/PreviewPanes | GUI/Panes/CategoryListBox | \
+  GUI/FileCommands/PageDrawer | GUI/ObjectCommands/ColorPalette) display=1 ;;
   *) display=0 ;;
 esac
 if [[ $display == 1 && -z "${DISPLAY:-}" ]]; then

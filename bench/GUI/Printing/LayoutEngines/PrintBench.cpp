@@ -4,18 +4,14 @@
 // shapes and a text of their own) through the label engine, which draws the background once a
 // sheet; each beside its floor, the drawing library drawing the same panels straight onto a
 // Cairo PDF surface of the paper through the session's context device, with no printout, pane
-// or page loop. The PDF files' sizes are reported with each run. The label sheet is also shown
-// as the print preview shows it (printed through the preview printout into an offscreen world
-// at 72 dots per inch, copied into half the sheet's size with its margins shaded) beside the
-// library drawing the same labels straight into an offscreen world of the sheet's size. Run it
-// under tools/with-xvfb.sh.
+// or page loop. The PDF files' sizes are reported with each run. Run it under
+// tools/with-xvfb.sh.
 
+#include "GUI/Printing/LayoutEngines/LabelSheetProject.h"
 #include "GUI/Printing/LayoutEngines/SLabelPrinter.h"
 #include "GUI/Printing/LayoutEngines/SSignPrinter.h"
-#include "GUI/Printing/PreviewPanes/SOffscreenPane.h"
 #include "GUI/Printing/PrintingPane/PaneTestSupport.h"
 #include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
-#include "GUI/Printing/SPreviewPrintout.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/Sites/CalendarYearSites.h"
 #include "GUI/Sites/ModelTypes.h"
@@ -24,7 +20,6 @@
 
 #include "Drawlib/PairedReporter.h"
 #include "Platform/Files/ApplicationResources.h"
-#include "Platform/Framework/Panes/LGrafPortView.h"
 #include "Platform/Framework/TRegistrar.h"
 #include "Platform/Quartz/CGContextCairo.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
@@ -91,33 +86,7 @@ public:
         calendar->SetPanel(0, new SPanel(calendar->GetPanel(0)->GetPanel(), sites));
         calendar->Panel()->SetPrintingFlags(0x0100);
 
-        labels = new SQuilloryModel(sLabel.GetPanelType(0, 0), "Times", &sLabel, 0);
-        HORef<SPanel> panel = labels->Panel();
-        panel->SetLayoutWidth(672);
-        panel->SetLayoutHeight(224);
-        panel->SetSourceMap(0);
-        panel->SetPrintingFlags(0x0410);
-        LabelSpecFormat sheet{};
-        sheet.columns = 3;
-        sheet.rows = 10;
-        sheet.topMargin = 128;
-        sheet.leftMargin = 48;
-        sheet.horizontalGap = 32;
-        sheet.verticalGap = 16;
-        panel->SetLabelSpec(sheet);
-        SiteList& shapes = panel->GetSiteList();
-        shapes.push_back(PaneTest::Rectangle({0, 0}, 672, 224, 89));
-        for (SInt16 i = 0; i < 6; ++i)
-            shapes.push_back(
-                reference_panel::Shape(UInt8(1 + i % 3), {SInt16(-280 + 112 * i), 0}, 96, 160));
-        HORef<SSite> text = reference_panel::NewSite(kTextSite, {0, 0}, 560, 160);
-        text->SetAllLabels(0);
-        static constexpr char kText[] = "Label";
-        Handle message = NewHandle(Size(sizeof kText));
-        std::memcpy(*message, kText, sizeof kText);
-        text->AdoptMiscMessage(message);
-        shapes.push_back(text);
-        labels->SetLabelCount(30);
+        labels = LabelSheetProject();
     }
     ~Session() { fs::remove_all(folder); }
 
@@ -191,69 +160,6 @@ void Straight(benchmark::State& state, SQuilloryModel* model, const char* name, 
     state.counters["pdf_bytes"] = double(fs::file_size(pdf));
 }
 
-// The label sheet's preview: the offscreen pane in a view over a world standing in for the
-// dialog, drawing the first sheet as the preview dialog has it drawn.
-void LabelsPreview(benchmark::State& state) {
-    Session& session = TheSession();
-    TRegistrar<SPreviewPrintout>::Register();
-    TRegistrar<LGrafPortView>::Register();
-    SPrintRegistry::SetAllTiles(1);
-    Over<SLabelPrinter> engine(session.spec, session.labels);
-    std::unique_ptr<SPrintout> printout(
-        SPrintout::CreatePrintout(SPrintout::PPob_PreviewPrintout, session.spec));
-    auto* preview = dynamic_cast<SPreviewPrintout*>(printout.get());
-    auto* box = dynamic_cast<LPlaceHolder*>(printout->FindPaneByID(SPrintout::kPlaceholderID));
-    if (preview == nullptr || box == nullptr) return state.SkipWithError("no preview printout");
-    box->InstallOccupant(&engine);
-    {
-        LGWorld dialog(Rect{0, 0, 416, 326}, 32);
-        dialog.BeginDrawing();
-        GrafPtr port = nullptr;
-        GetPort(&port);
-        LGrafPortView view(port);
-        auto* pane = new SOffscreenPane;
-        pane->PutInside(&view);
-        pane->PlaceInSuperImageAt(10, 10, false);
-        pane->ResizeFrameTo(306, 396, false);
-        pane->SetPrintingPane(&engine);
-        pane->SetPreviewPrintout(preview);
-        pane->SetPage(1);
-        for (auto _ : state) {
-            pane->FocusDraw();
-            pane->DrawSelf();
-        }
-        dialog.EndDrawing();
-    }
-    box->RemoveOccupant();
-    if (SPrintingPane::CheckException() != 0) state.SkipWithError("a label failed to draw");
-}
-
-// The same labels drawn by the library's screen device into a world of the sheet's size.
-void LabelsWorld(benchmark::State& state) {
-    Session& session = TheSession();
-    Over<SLabelPrinter> engine(session.spec, session.labels);
-    std::vector<HORef<SPanel>> placed;
-    for (SInt16 cell = 0; cell < 30; ++cell) {
-        HORef<SPanel> copy = new SPanel(*session.labels->Panel(), false);
-        Rect destination;
-        RectToRect(destination, engine.Place(cell));
-        copy->SetDestMap(destination, 0, 0);
-        placed.push_back(copy);
-    }
-    LGWorld sheet(Rect{0, 0, 792, 612}, 32);
-    sheet.BeginDrawing();
-    for (auto _ : state) {
-        SVexLib::Library()->InitStandardDrawDevice(1);
-        for (const HORef<SPanel>& panel : placed) {
-            for (const HORef<SSite>& site : *panel)
-                site->SetDoLevel(0xFFFC);
-            panel->Draw(nullptr, 4, 0x4180, 0, 0, 0, nullptr, nullptr);
-        }
-        SVexLib::Library()->CloseDrawDevice();
-    }
-    sheet.EndDrawing();
-}
-
 void CalendarEngine(benchmark::State& state) {
     Printed<SSignPrinter>(state, TheSession().calendar, "calendar");
 }
@@ -271,8 +177,6 @@ BENCHMARK(CalendarEngine)->Name("Calendar/engine")->Unit(benchmark::kMillisecond
 BENCHMARK(CalendarCairo)->Name("Calendar/cairo")->Unit(benchmark::kMillisecond);
 BENCHMARK(LabelsEngine)->Name("Labels/engine")->Unit(benchmark::kMillisecond);
 BENCHMARK(LabelsCairo)->Name("Labels/cairo")->Unit(benchmark::kMillisecond);
-BENCHMARK(LabelsPreview)->Name("LabelsPreview/pane")->Unit(benchmark::kMillisecond);
-BENCHMARK(LabelsWorld)->Name("LabelsPreview/world")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -284,9 +188,5 @@ int main(int argc, char** argv) {
           "Calendar/engine", "Calendar/cairo"},
          {"A sheet of 30 labels printed through the label engine over the library drawing them "
           "straight onto a Cairo PDF surface",
-          "Labels/engine", "Labels/cairo"},
-         {"The sheet of 30 labels previewed through the offscreen pane (printed into a world at "
-          "72 dots per inch, copied and shaded) over the library drawing the labels straight "
-          "into a world of the sheet's size",
-          "LabelsPreview/pane", "LabelsPreview/world"}});
+          "Labels/engine", "Labels/cairo"}});
 }

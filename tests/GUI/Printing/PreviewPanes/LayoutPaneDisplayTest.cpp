@@ -5,8 +5,8 @@
 #include "GUI/Printing/PreviewPanes/SLayoutPane.h"
 
 #include "GUI/Printing/PrintingPane/PaneTestSupport.h"
-#include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
 #include "GUI/Sites/ModelTypes.h"
+#include "GUI/Sites/SSite.h"
 #include "GUI/Sites/SVexLib.h"
 
 #include "Platform/Framework/Panes/LGrafPortView.h"
@@ -99,7 +99,12 @@ TEST_F(LayoutPaneTest, WithoutAProjectIsEmptyAndDrawsNothing) {
 TEST_F(LayoutPaneTest, DrawsThePanelInItsDocumentRectangle) {
     SVexLib library;
     HORef<SQuilloryModel> model = Sign();
-    model->Panel()->GetSiteList().push_back(PaneTest::Rectangle({0, 0}, 5 * 256, 7 * 256, 89));
+    HORef<SSite> rectangle = new SSite(kShapeSite, 0, APoint{0, 0}, 5 * 256, 7 * 256, 1, nullptr);
+    rectangle->GetSite().foreShape = 0;
+    for (UInt8& colour : rectangle->GetSite().colorSetColors)
+        colour = 89;
+    rectangle->SetNotDefaultColor();
+    model->Panel()->GetSiteList().push_back(rectangle);
     mPane->SetLayout(model, nullptr);
     mView->Draw(nullptr);
     EXPECT_NE(PixelAt(20 + 100, 30 + 50), kWhite);
