@@ -14,6 +14,7 @@
 #include "Platform/Cursors/Cursors.h"
 #include "Platform/Framework/Panes/LGrafPortView.h"
 #include "Platform/QuickDraw/QDDrawing.h"
+#include "Platform/QuickDraw/QDPictures.h"
 #include "Platform/QuickDraw/QDPorts.h"
 #include "Platform/Resources/ResourceFork.h"
 
@@ -183,6 +184,43 @@ TEST_F(OffscreenPaneTest, ShadesTheMarginsAndFramesBothBoxes) {
     EXPECT_EQ(black + white, 16);
     EXPECT_GT(black, 8);
     EXPECT_GT(white, 0);
+}
+
+// The picture of the picture id lies under the sheet: the margins show it through the shading;
+// an id without a picture leaves them white.
+TEST_F(OffscreenPaneTest, DrawsThePictureUnderTheSheet) {
+    const Rect paper = {0, 0, 200, 160};
+    Handle picture = nullptr;
+    {
+        LGWorld recording(paper, 32);
+        recording.BeginDrawing();
+        PicHandle made = OpenPicture(&paper);
+        const RGBColor blue = {0, 0, 0xFFFF};
+        RGBForeColor(&blue);
+        PaintRect(&paper);
+        ClosePicture();
+        recording.EndDrawing();
+        picture = reinterpret_cast<Handle>(made);
+    }
+    ASSERT_NE(picture, nullptr);
+    const std::vector<UInt8> bytes(reinterpret_cast<UInt8*>(*picture),
+                                   reinterpret_cast<UInt8*>(*picture) + GetHandleSize(picture));
+    DisposeHandle(picture);
+    ASSERT_NO_FATAL_FAILURE(AddOwnResource(FourCC("PICT"), 200, bytes));
+    mPane->SetPreviewPrintout(mPrintout.get());
+    for (const SInt16 id : {SInt16(200), SInt16(201)}) {
+        mPane->SetPict(id);
+        Draw();
+        int blue = 0, white = 0;
+        for (SInt16 v = 12; v < 16; ++v)
+            for (SInt16 h = 40; h < 44; ++h) {
+                blue += PixelAt(*mDialog, h, v) == 0x0000FFu;
+                white += PixelAt(*mDialog, h, v) == kWhite;
+            }
+        EXPECT_EQ(blue > 0, id == 200) << id;
+        EXPECT_EQ(white > 0, id != 200) << id;
+        EXPECT_EQ(PixelAt(*mDialog, 50, 60), kRed) << id;
+    }
 }
 
 // Background mode: only the printed area (the printable box, 120 by 160) is copied with the
