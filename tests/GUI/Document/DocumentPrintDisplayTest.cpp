@@ -768,39 +768,57 @@ TEST_F(DocumentPrintEngines, ATwoSidedCardPrintsItsOutsideThenItsInside) {
     }
 }
 
-// Records 1 to 4 of the merge file on a sheet of 3 by 10 labels of 2 by 1 inches: one job of one
-// sheet whose first four cells are printed.
+// Merge records on a sheet of 3 by 10 labels of 2 by 1 inches: one job of one sheet whose
+// first cells are printed, a cell a record: records 1 to 4 chosen, or all six records chosen
+// while the range holds 1 to 0 (a project given its data file and printed without the range
+// asked).
 TEST_F(DocumentPrintEngines, ALabelSheetWithMergeDataPrintsOneJob) {
-    HORef<SQuilloryModel> model =
-        new SQuilloryModel(sLabel.GetPanelType(0, 0), "Times", &sLabel, 0);
-    HORef<SPanel> panel = model->Panel();
-    panel->SetLayoutWidth(512);
-    panel->SetLayoutHeight(256);
-    panel->SetSourceMap(0);
-    panel->SetPrintingFlags(0x0410);
-    LabelSpecFormat sheet{};
-    sheet.columns = 3;
-    sheet.rows = 10;
-    sheet.topMargin = 256;
-    sheet.leftMargin = 256;
-    panel->SetLabelSpec(sheet);
-    panel->GetSiteList().push_back(PaneTest::Rectangle({0, 0}, 512, 256, kRedInk));
-    TestDoc& doc = *new TestDoc(&mApp, model, mLog, Work());
-    doc.kind = PaneKind::engine;
-    Merge(doc, 1, 4);
-    SPrintRegistry::SetAllTiles(0);
-    SPrintRegistry::SetTileRange(0, 0, 0, 0);
-    doc.DoPrint();
-    SPrintRegistry::SetAllTiles(1);
-    ASSERT_EQ(doc.jobs.size(), 1u);
-    const std::vector<PdfPages::Page> pages = PdfPages::Render(doc.jobs[0], 72);
-    ASSERT_EQ(pages.size(), 1u);
-    // Cell n's centre: an inch in, plus 144 dots a column and 72 a row, plus half a label.
-    for (int cell = 0; cell < 6; ++cell) {
-        const int x = 72 + 144 * (cell % 3) + 72, y = 72 + 72 * (cell / 3) + 36;
-        EXPECT_EQ(PaneTest::Red(pages[0].Pixel(x, y)), cell < 4) << "cell " << cell;
+    struct Case {
+        const char* name;
+        bool all;
+        SInt32 first, last;
+        int cellsPrinted;
+    };
+    const Case cases[] = {
+        {"records 1 to 4", false, 1, 4, 4},
+        {"all records, no range asked", true, 1, 0, 6},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        HORef<SQuilloryModel> model =
+            new SQuilloryModel(sLabel.GetPanelType(0, 0), "Times", &sLabel, 0);
+        HORef<SPanel> panel = model->Panel();
+        panel->SetLayoutWidth(512);
+        panel->SetLayoutHeight(256);
+        panel->SetSourceMap(0);
+        panel->SetPrintingFlags(0x0410);
+        LabelSpecFormat sheet{};
+        sheet.columns = 3;
+        sheet.rows = 10;
+        sheet.topMargin = 256;
+        sheet.leftMargin = 256;
+        panel->SetLabelSpec(sheet);
+        panel->GetSiteList().push_back(PaneTest::Rectangle({0, 0}, 512, 256, kRedInk));
+        TestDoc& doc = *new TestDoc(&mApp, model, mLog, Work());
+        doc.kind = PaneKind::engine;
+        Merge(doc, row.first, row.last);
+        doc.SetMergeAll(row.all);
+        SPrintRegistry::SetAllTiles(0);
+        SPrintRegistry::SetTileRange(0, 0, 0, 0);
+        doc.DoPrint();
+        SPrintRegistry::SetAllTiles(1);
+        ASSERT_EQ(doc.jobs.size(), 1u);
+        const std::vector<PdfPages::Page> pages = PdfPages::Render(doc.jobs[0], 72);
+        ASSERT_EQ(pages.size(), 1u);
+        // Cell n's centre: an inch in, plus 144 dots a column and 72 a row, plus half a label.
+        for (int cell = 0; cell < 9; ++cell) {
+            const int x = 72 + 144 * (cell % 3) + 72, y = 72 + 72 * (cell / 3) + 36;
+            EXPECT_EQ(PaneTest::Red(pages[0].Pixel(x, y)), cell < row.cellsPrinted)
+                << "cell " << cell;
+        }
+        std::filesystem::remove(doc.jobs[0]);
+        delete &doc;
     }
-    delete &doc;
 }
 
 } // namespace

@@ -15,13 +15,17 @@
 
 namespace {
 
-// The document's merge records, read when the sheets are drawn.
+// The document's merge records, read when the sheets are drawn. All records chosen print the
+// whole file, as the document's own merge loop does, whatever range the document holds: a
+// project given its data file and printed without the range asked holds the range 1 to 0.
 class DocumentMergeRecords : public LabelMergeRecords {
 public:
     explicit DocumentMergeRecords(SQuilloryDoc& doc) : mDoc(doc) {}
     bool HasData() const override { return mDoc.HasMergeData(); }
-    SInt32 First() const override { return mDoc.GetFirstMergeRecord(); }
-    SInt32 Last() const override { return mDoc.GetLastMergeRecord(); }
+    SInt32 First() const override { return mDoc.GetMergeAll() ? 1 : mDoc.GetFirstMergeRecord(); }
+    SInt32 Last() const override {
+        return mDoc.GetMergeAll() ? mDoc.CountRecords() : mDoc.GetLastMergeRecord();
+    }
     void SetCurrent(SInt32 record) override { mDoc.SetCurrentRecord(record); }
 
 private:
