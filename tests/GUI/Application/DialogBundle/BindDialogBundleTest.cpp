@@ -31,11 +31,10 @@ TEST_F(BindDialogBundleTest, BindsTheBundleBesideTheProgram) {
         static_cast<const int*>(CFBundleGetDataPointerForName(bundle, CFSTR("nHelpIDMailMerge")));
     ASSERT_NE(helpId, nullptr);
     EXPECT_EQ(*helpId, 2900);
-    // A function the bundle does not export yet fails the call, which its caller reports.
-    EXPECT_EQ(SBundleHelpers::RunMethod_0(bundle, CFSTR("MailMerge_startModal")), -1);
+    // A function the bundle does not export fails the call, which its caller reports.
+    EXPECT_EQ(SBundleHelpers::RunMethod_0(bundle, CFSTR("Missing_startModal")), -1);
     int error = 7;
-    EXPECT_EQ(SBundleHelpers::RunMethod_1(bundle, CFSTR("MailMerge_getControllerError"), error),
-              -1);
+    EXPECT_EQ(SBundleHelpers::RunMethod_1(bundle, CFSTR("Missing_getControllerError"), error), -1);
     EXPECT_EQ(error, 7);
     EXPECT_EQ(mHome.ErrorLogText().find("Line"), std::string::npos);
     CFRelease(bundle);
