@@ -22,6 +22,7 @@
 #include "GUI/EditCommands/Selection/SDuplicateCommandAttachment.h"
 #include "GUI/EditCommands/Selection/SSelectAllSameCommandAttachment.h"
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
+#include "GUI/FileCommands/ChangeDimensions/SChangeDimensionsCommandAttachment.h"
 #include "GUI/FileCommands/GradientCommands/SGradientTypeCommand.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/LabelCommands/SLabelCommands.h"
@@ -362,7 +363,8 @@ constexpr Row kRows[] = {
     {cmd_Print, "SPrintCommandAttachment", D, {}, nullptr},
     {cmd_PrintPreview, "SPrintPreviewCommandAttachment", D, {},
      DocumentCommand<SPrintPreviewCommandAttachment>},
-    {cmd_ChangeDimensions, "SChangeDimensionsCommandAttachment", P, {}, nullptr},
+    {cmd_ChangeDimensions, "SChangeDimensionsCommandAttachment", P, {},
+     PaneCommand<SChangeDimensionsCommandAttachment>},
     {cmd_MailJPEG, "SMailCommandAttachment", D, {}, DocumentCommand<SMailCommandAttachment>},
     {cmd_MailAttachment, "SMailCommandAttachment", D, {}, DocumentCommand<SMailCommandAttachment>},
     {cmd_MailMenuCmd, "SMailCommandAttachment", D, {}, DocumentCommand<SMailCommandAttachment>},

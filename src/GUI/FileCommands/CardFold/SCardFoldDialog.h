@@ -9,10 +9,18 @@
 //
 // The card sizes are a resource of 4-byte records, each a big-endian unsigned 16-bit width and
 // height in layout units; callers pass kCardSizesID and kCardSizesType.
+//
+// The dialog (layout 11020) offers the legal card types of the model's orientation (wide or
+// tall, fixed by the model's card type) through two popups: the fold ('fold': 1 at the top, 2 at
+// the side) and the style ('fols': 1 half-fold, 2 quarter-fold). A popup is shown only when its
+// other choice is legal too; a combination that is not legal keeps the card type chosen before.
 
 #include "GUI/Sites/SQuilloryModel.h"
+#include "GUI/Utility/SDialogHandler.h"
 
-class SCardFoldDialog {
+class LControl;
+
+class SCardFoldDialog : public SDialogHandler {
 public:
     using CardType = SQuilloryModel::CardType;
 
@@ -29,4 +37,31 @@ public:
     // array throws err_NilPointer.
     static CardType GetLegalFolds(unsigned char* legal, const SQuilloryModel* model, SInt16 resID,
                                   UInt32 resType);
+
+    static constexpr ResIDT ppob_CardFoldDialog = 11020;
+    static constexpr MessageT msg_CardFoldOK = -11020;
+    static constexpr MessageT msg_FoldChanged = -11021;
+    // The card type of each choice: bit 0 fold at the top, bit 1 wide, bit 2 half-fold.
+    static const SInt32 sFolds[8];
+
+    // Throws what opening the layout and GetLegalFolds throw.
+    SCardFoldDialog(ResIDT layoutID, LCommander* super, const SQuilloryModel* model);
+
+    // Takes the popups' combination when it is a legal card type, and shows each popup only
+    // when its other choice is legal.
+    virtual void OnFoldChanged();
+    // True on OK, false on Cancel or the close box.
+    virtual bool Run();
+
+    CardType GetCardType() const { return mCardType; }
+
+private:
+    const SQuilloryModel* mModel;
+    CardType mCardType;
+    LControl* mFoldPopup = nullptr;
+    LControl* mStylePopup = nullptr;
+    unsigned char mLegal[kCardTypeCount] = {};
+    SInt16 mOrientation = 1;
+
+    bool IsLegal(SInt32 type) const;
 };

@@ -127,6 +127,7 @@ const char* const kOnWindow[] = {"SMouseWheelScrollAttachment", "SRulerCommandAt
 const std::pair<CommandT, const char*> kCommands[] = {
     {2301, "SMouseToolCommandAttachment"},
     {1151, "SMergeCommandAttachment"},
+    {1234, "SChangeDimensionsCommandAttachment"},
     {1180, "SPublishHTMLAttachment"},
     {1190, "SInsertPlaylistAttachment"},
     {12, "SCutCommandAttachment"},
