@@ -105,9 +105,9 @@
 
 # The palettes: floating windows with a close box (closing one hides it). The label toolbar
 # ('lpal') along the top of the screen: buttons for the first, previous, next and last label,
-# the current label and the label count as the texts of their status commands (2105, 2104),
-# buttons for New, Delete and Reset Label, and under them the slider of the labels (pane id and
-# value message 2115, the given-label command). It floats where it was left.
+# the current label and the label count as the titles of buttons of their status commands (2105,
+# 2104), buttons for New, Delete and Reset Label, and under them the slider of the labels (pane
+# id and value message 2115, the given-label command). It floats where it was left.
 'WIND' 2100 { $"002C 0010 0064 023C 0004 0000 0100 0000 0000 0D4C 6162 656C 2054 6F6F 6C62 6172" }
 'PPob' 2100 {
     object 'lpal'
@@ -124,17 +124,17 @@
             long 64 long 4 long 0 long -1
             long 2112 long 0 long 0 long 0
             short 0 short 0 text "Previous" long 0
-        object 'txbt' long 'curr' short 36 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+        object 'pbut' long 'curr' short 36 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
             long 140 long 4 long 0 long -1
-            long 2105 long 0 long 0 long 1
-            text "1" short 0 short 0
+            long 2105 long 0 long 0 long 0
+            short 0 short 0 text "1" long 0
         object 'capt' long 'of  ' short 20 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
             long 176 long 4 long 0 long -1
             text "of" short 0
-        object 'txbt' long 'cnt ' short 36 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
+        object 'pbut' long 'cnt ' short 36 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
             long 196 long 4 long 0 long -1
-            long 2104 long 0 long 0 long 1
-            text "1" short 0 short 0
+            long 2104 long 0 long 0 long 0
+            short 0 short 0 text "1" long 0
         object 'pbut' long 'next' short 56 short 22 bool true bool true byte 0 byte 0 byte 0 byte 0
             long 236 long 4 long 0 long -1
             long 2113 long 0 long 0 long 0
