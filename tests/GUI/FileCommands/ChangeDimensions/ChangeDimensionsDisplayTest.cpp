@@ -1,8 +1,10 @@
 // The change dimensions dialog on the virtual display, built from the application's layouts and
 // driven through its controls: each layout with its panes, the metric units, the preset sizes of
 // a sign and of a label sheet, OK and Revert, the range alert, the preview's proportion, and the
-// guide's diameters kept within what their fields can show.
+// guide's diameters kept within what their fields can show; and the card fold dialog's legal
+// choices.
 
+#include "GUI/FileCommands/CardFold/SCardFoldDialog.h"
 #include "GUI/FileCommands/ChangeDimensions/SChangeDimensionsDialog.h"
 
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
@@ -356,6 +358,70 @@ TEST_F(ChangeDimensionsTest, TheGuideTabsControlsReachTheResults) {
     float outer = 0, inner = 0;
     ASSERT_TRUE(dialog->GetGuideDiameters(outer, inner));
     EXPECT_FLOAT_EQ(outer, 5.25f);
+}
+
+} // namespace
+
+namespace {
+
+// A folded card whose panels fit only the wide quarter-fold size of the program's card sizes
+// (2688 by 2048 layout units): wide cards folded at the side (2) or at the top (3).
+HORef<SQuilloryModel> WideCard(SQuilloryModel::CardType cardType) {
+    HORef<SQuilloryModel> model(
+        new SQuilloryModel(sGreetingCard.GetPanelType(0, 0), "Times", &sGreetingCard, cardType));
+    model->Panel()->SetLayoutWidth(2688);
+    model->Panel()->SetLayoutHeight(2048);
+    return model;
+}
+
+struct FoldCase {
+    const char* name;
+    std::vector<std::pair<PaneIDT, SInt32>> choices;
+    SQuilloryModel::CardType chosen;
+};
+
+class CardFoldDialogTest : public ChangeDimensionsTest,
+                           public ::testing::WithParamInterface<FoldCase> {};
+
+TEST_P(CardFoldDialogTest, OffersTheLegalFoldsAndKeepsTheLastLegalChoice) {
+    const FoldCase& c = GetParam();
+    HORef<SQuilloryModel> model = WideCard(2);
+    SCardFoldDialog dialog(SCardFoldDialog::ppob_CardFoldDialog, &mApp, model);
+    EXPECT_EQ(dialog.GetPaneValueByID('fold'), 2);
+    EXPECT_EQ(dialog.GetPaneValueByID('fols'), 2);
+    // Only the fold has a legal other choice; half-fold cards are not.
+    bool foldShown = false, styleShown = true;
+    std::vector<Step> steps{[&](LWindow& window) {
+        foldShown = window.FindPaneByID('fold')->IsVisible();
+        styleShown = window.FindPaneByID('fols')->IsVisible();
+    }};
+    for (const auto& [pane, value] : c.choices)
+        steps.push_back(Set(pane, value));
+    steps.push_back(Click('ok  '));
+    Driver driver(steps);
+    ASSERT_TRUE(dialog.Run());
+    EXPECT_FALSE(driver.timedOut);
+    EXPECT_EQ(dialog.GetCardType(), c.chosen);
+    EXPECT_TRUE(foldShown);
+    EXPECT_FALSE(styleShown);
+    // The dialog only answers: the model keeps its card type.
+    EXPECT_EQ(model->GetCardType(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, CardFoldDialogTest,
+    ::testing::Values(FoldCase{"unchanged", {}, 2}, FoldCase{"fold at the top", {{'fold', 1}}, 3},
+                      FoldCase{"half-fold is not legal", {{'fold', 1}, {'fols', 1}}, 3},
+                      FoldCase{"back to the side", {{'fold', 1}, {'fold', 2}}, 2}),
+    DescribedCaseName());
+
+TEST_F(ChangeDimensionsTest, CardFoldCancelAnswersFalse) {
+    HORef<SQuilloryModel> model = WideCard(3);
+    SCardFoldDialog dialog(SCardFoldDialog::ppob_CardFoldDialog, &mApp, model);
+    EXPECT_EQ(dialog.GetCardType(), 3u);
+    Driver driver({Set('fold', 2), Key(GDK_KEY_Escape)});
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_FALSE(driver.timedOut);
 }
 
 } // namespace
