@@ -5,7 +5,8 @@
 // is saved; the project read again has the file as its merge source, with the names of its first
 // line and its three records. A project whose three labels carry the records' texts typed in
 // prints through the desktop's file printer into a whole PDF file, a page per label, each with
-// its text, as Ghostscript renders it.
+// its text, as Ghostscript renders it; the saved project, printed by a second process, gives
+// a page a record.
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
@@ -230,17 +231,23 @@ TEST_F(MailMergeProcess, AFileChosenInTheWizardIsTheSavedProjectsMergeSource) {
     EXPECT_EQ(Texts(*doc.MergeInfo()->GetFieldValues()), (std::vector<std::string>{"Cy", "Oda"}));
     delete &doc;
 
-    // The typed labels printed by the program's print-documents start.
-    const fs::path typedPdf = Work() / "typed.pdf";
+    // The typed labels printed by the program's print-documents start: a page a label, each
+    // with ink; the saved merged project, reopened by a second process with its data file,
+    // prints a page a record, each with ink.
+    const fs::path typedPdf = Work() / "typed.pdf", mergedPdf = Work() / "merged.pdf";
     ASSERT_TRUE(Print(typed, typedPdf));
-    const std::vector<PdfPages::Page> pages = PdfPages::Render(typedPdf, 72);
-    ASSERT_EQ(pages.size(), kTyped.size());
-    for (const PdfPages::Page& page : pages) {
-        int ink = 0;
-        for (int y = 0; y < page.Height(); ++y)
-            for (int x = 0; x < page.Width(); ++x)
-                ink += page.Pixel(x, y) != 0xFFFFFF ? 1 : 0;
-        EXPECT_GT(ink, 0);
+    ASSERT_TRUE(Print(file, mergedPdf));
+    for (const fs::path& pdf : {typedPdf, mergedPdf}) {
+        SCOPED_TRACE(pdf.filename().string());
+        const std::vector<PdfPages::Page> pages = PdfPages::Render(pdf, 72);
+        ASSERT_EQ(pages.size(), kTyped.size());
+        for (const PdfPages::Page& page : pages) {
+            int ink = 0;
+            for (int y = 0; y < page.Height(); ++y)
+                for (int x = 0; x < page.Width(); ++x)
+                    ink += page.Pixel(x, y) != 0xFFFFFF ? 1 : 0;
+            EXPECT_GT(ink, 0);
+        }
     }
 }
 
