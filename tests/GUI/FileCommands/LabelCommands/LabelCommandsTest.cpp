@@ -4,6 +4,11 @@
 
 #include "LabelSheetFixture.h"
 
+#include "Platform/Files/ResourceFiles.h"
+#include "Platform/Resources/MacResources.h"
+
+#include <tuple>
+
 namespace {
 
 using namespace LabelSheetTest;
@@ -140,6 +145,31 @@ TEST_F(LabelCommands, OnAProjectWithoutLabelsOnlyTheStatusTextsAreEnabled) {
     Pane().ProcessCommand(cmd_NewLabel, &label);
     EXPECT_EQ(Model().GetLabelCount(), 1);
     EXPECT_FALSE(CanUndo());
+}
+
+} // namespace
+
+namespace {
+
+constexpr CommandT cmd_LabelStatus = 2106;
+
+// The status text's every "^0" and "^1" replaced by the current label from 1 and the count; the
+// command is never enabled.
+TEST_F(LabelCommands, TheLabelStatusNamesTheCurrentLabelAndTheCountDisabled) {
+    OSErr err = noErr;
+    const SInt16 file = MacResources::OpenResourceFile(BM_LABEL_STATUS_STRINGS,
+                                                       MacResources::kReadPermission, &err);
+    ASSERT_NE(file, -1) << err;
+    for (const auto& [labels, current, text] :
+         {std::tuple<UInt16, UInt16, const char*>{12, 9, "10/12: label 10 of 12"},
+          {1, 0, "1/1: label 1 of 1"}}) {
+        MakeSheet(labels, current);
+        new SLabelStatusCommandAttachment(&Pane(), cmd_LabelStatus);
+        EXPECT_FALSE(Enabled(cmd_LabelStatus));
+        EXPECT_EQ(StatusText(cmd_LabelStatus), text);
+        CloseAll();
+    }
+    CloseResFile(file);
 }
 
 } // namespace
