@@ -7,6 +7,7 @@
 #include "GUI/Sites/SVexLib.h"
 
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
+#include "GUI/FileCommands/JPEGDialog/JPEGDialogClasses.h"
 #include "GUI/FileCommands/JPEGDialog/SJPEGAttachment.h"
 #include "GUI/FileCommands/JPEGDialog/SJPEGDialog.h"
 #include "GUI/FileCommands/JPEGDialog/SJPEGOptions.h"
@@ -51,15 +52,7 @@ protected:
         DocumentFixture::SetUp();
         LModelObject::SetDefaultModel(&mProgram);
         mDirector = std::make_unique<LModelDirector>(&mProgram);
-        PaneClasses::RegisterClasses();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LStdButton>::Register();
-        TRegistrar<LStdCheckBox>::Register();
-        TRegistrar<LStdRadioButton>::Register();
-        TRegistrar<LRadioGroup>::Register();
-        TRegistrar<LGroupBox>::Register();
-        SJPEGDialog::gFormat = JPEGOptionKeys::kStandard;
-        SJPEGDialog::gQuality = 3;
+        JPEGDialogTest::RegisterDialogClasses();
     }
     void TearDown() override {
         mDirector.reset();

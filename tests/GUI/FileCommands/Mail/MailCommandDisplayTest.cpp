@@ -9,6 +9,7 @@
 #include "GUI/Document/DocumentTestSupport.h"
 #include "GUI/FileCommands/ExceptionHandlers/SDefaultExceptionHandler.h"
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
+#include "GUI/FileCommands/JPEGDialog/JPEGDialogClasses.h"
 #include "GUI/FileCommands/JPEGDialog/SJPEGDialog.h"
 #include "GUI/FileCommands/JPEGDialog/SJPEGOptions.h"
 #include "GUI/FileCommands/Mail/SMailCommandAttachment.h"
@@ -56,15 +57,7 @@ protected:
         DocumentFixture::SetUp();
         LModelObject::SetDefaultModel(&mProgram);
         mDirector = std::make_unique<LModelDirector>(&mProgram);
-        PaneClasses::RegisterClasses();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LStdButton>::Register();
-        TRegistrar<LStdCheckBox>::Register();
-        TRegistrar<LStdRadioButton>::Register();
-        TRegistrar<LRadioGroup>::Register();
-        TRegistrar<LGroupBox>::Register();
-        SJPEGDialog::gFormat = JPEGOptionKeys::kStandard;
-        SJPEGDialog::gQuality = 3;
+        JPEGDialogTest::RegisterDialogClasses();
         UseTestDesktop(true);
         StubAnswers(0);
         fs::remove(StubRecord());
