@@ -160,6 +160,19 @@ void FocusOutOfWidgetArea(GdkWindow* window) {
         gtk_window_set_focus(toplevel, nullptr);
 }
 
+// GTK's own moves of the focus (the first focus of a window as it is shown, Tab and the arrow
+// keys the window also gets after the program took them) pass a widget area by: it takes the
+// focus only from a click, or else the keys typed for the window's content would be the
+// area's. Moves within an area that has the focus stay its own.
+gboolean KeepFocusOutOfWidgetArea(GtkWidget* area, GtkDirectionType, gpointer) {
+    GtkWidget* toplevel = gtk_widget_get_toplevel(area);
+    GtkWidget* focus =
+        GTK_IS_WINDOW(toplevel) ? gtk_window_get_focus(GTK_WINDOW(toplevel)) : nullptr;
+    if (focus != nullptr && (focus == area || gtk_widget_is_ancestor(focus, area))) return FALSE;
+    g_signal_stop_emission_by_name(area, "focus");
+    return FALSE;
+}
+
 // Whether a menu bar or menu of the program holds GTK's grab, as it does while the user walks
 // it with the keys.
 bool MenuHasTheKeys() {
@@ -292,6 +305,7 @@ bool EventsGdkIsCommandKey(const GdkEventKey* key) {
 
 void EventsGdkMarkWidgetArea(GtkWidget* widget) {
     g_object_set_data(G_OBJECT(widget), kWidgetAreaKey, GINT_TO_POINTER(1));
+    g_signal_connect(widget, "focus", G_CALLBACK(KeepFocusOutOfWidgetArea), nullptr);
 }
 
 void EventsGdkMarkWidgetWindow(GtkWidget* toplevel) {

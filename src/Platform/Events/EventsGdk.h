@@ -27,8 +27,9 @@ void EventsGdkMarkOwnWindow(GtkWidget* toplevel);
 void EventsGdkMarkWidgetWindow(GtkWidget* toplevel);
 // Marks a widget of an own toplevel (a pane beside the content) whose clicks, and the keys
 // typed while the focus is in it, reach GTK only; a click elsewhere in the window takes the
-// focus out of it again. Command keys (with Ctrl or Alt, and the function keys) still reach
-// the queue, as the menus' keys.
+// focus out of it again; the keys and the window's first focus never move the focus into it.
+// Command keys (with Ctrl or Alt, and the function keys) still reach the queue, as the menus'
+// keys.
 void EventsGdkMarkWidgetArea(GtkWidget* widget);
 bool EventsGdkIsCommandKey(const GdkEventKey* key);
 // The toplevel is going: it no longer holds the focus.

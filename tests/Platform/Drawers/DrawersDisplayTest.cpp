@@ -199,6 +199,19 @@ TEST_F(DrawersDisplay, ThePanesButtonsAndKeysReachTheDrawer) {
     EventRecord event;
     EXPECT_TRUE(PumpUntil([&] { return EventAvail(keyDownMask, &event); }, 2000));
     EXPECT_EQ(gKeys, 0);
+    // The program's arrow keys and Tab, which the window gets too, leave the focus out of the
+    // pane, so that the keys after them are still the program's.
+    SendKey(mParent, GDK_KEY_a, false);
+    for (const guint key : {GDK_KEY_Right, GDK_KEY_Down, GDK_KEY_Tab}) {
+        SendKey(mParent, key, true);
+        SendKey(mParent, key, false);
+    }
+    PumpUntil([] { return false; }, 300);
+    EXPECT_NE(gtk_window_get_focus(GetWindowGtkWindow(mParent)), Button());
+    FlushEvents(everyEvent, 0);
+    SendKey(mParent, GDK_KEY_a, true);
+    EXPECT_TRUE(PumpUntil([&] { return EventAvail(keyDownMask, &event); }, 2000));
+    EXPECT_EQ(gKeys, 0);
 }
 
 TEST_F(DrawersDisplay, DisposingTheDrawerGivesTheParentItsWidthBack) {

@@ -222,7 +222,8 @@ inline bool ChooseMenuItem(Display* x, KeySym direction, int steps, int downs) {
 // Chooses an item of a submenu from the keyboard: F10 opens the bar's first menu, `steps`
 // taps of the right arrow move along the bar, `item` taps of the down arrow reach the
 // submenu's item, the right arrow opens the submenu on its first item and `downs` taps of the
-// down arrow go on to the one wanted (disabled items are skipped). False when no menu came.
+// down arrow go on to the one wanted (disabled items are skipped). False when no menu came or
+// the menus did not close.
 inline bool ChooseSubmenuItem(Display* x, int steps, int item, int downs) {
     const size_t before = ProgramWindows(x).size();
     Tap(x, XK_F10);
@@ -238,7 +239,9 @@ inline bool ChooseSubmenuItem(Display* x, int steps, int item, int downs) {
     tap(XK_Right, 1);
     tap(XK_Down, downs);
     Tap(x, XK_Return);
-    return true;
+    // Keys typed while the menus still hold the keyboard would be theirs: the next ones wait
+    // until the menus have gone.
+    return WaitFor([&] { return ProgramWindows(x).size() <= before; }, 10);
 }
 
 class Program {
