@@ -104,7 +104,12 @@ void SPrintingPane::CountBackgroundSites(HORef<SPanel> panel) {
     if (panel->GetSiteList().empty()) return;
     SInt32 count = 0;
     for (const HORef<SSite>& site : *panel) {
-        if (site->SiteType() == kTextSite && site->GetAllLabels() == 0) break;
+        // A text of its own label's, or one showing merge fields, differs from cell to cell: it
+        // and the sites above it are drawn each time, with the cell's record.
+        SInt16 highestField = 0;
+        if (site->SiteType() == kTextSite &&
+            (site->GetAllLabels() == 0 || site->GetMergeInfo(highestField)))
+            break;
         ++count;
     }
     mBackgroundSiteCount = count;

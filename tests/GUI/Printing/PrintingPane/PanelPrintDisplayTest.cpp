@@ -400,11 +400,12 @@ HORef<SSite> Text(const char* message, UInt8 allLabels) {
 
 struct BackgroundCase {
     const char* name;
-    bool textFirst;  // a text not on all labels leads the sites
-    bool worldFails; // the background's offscreen world is refused
-    SInt32 count;    // background sites counted
-    bool background; // a background bitmap was made
-    size_t pictures; // pictures on the page
+    const char* text; // a text leading the sites, or none
+    UInt8 allLabels;  // the text is on all labels
+    bool worldFails;  // the background's offscreen world is refused
+    SInt32 count;     // background sites counted
+    bool background;  // a background bitmap was made
+    size_t pictures;  // pictures on the page
 };
 
 void PrintTo(const BackgroundCase& c, std::ostream* os) {
@@ -418,7 +419,7 @@ TEST_P(Backgrounds, AreDrawnOnceAndCopiedOrLeftToTheSites) {
     const BackgroundCase& c = GetParam();
     HORef<SQuilloryModel> model = Project(sSign, 256, 256, 0);
     SiteList& sites = model->Panel()->GetSiteList();
-    if (c.textFirst) sites.push_back(Text("A", 0));
+    if (c.text != nullptr) sites.push_back(Text(c.text, c.allLabels));
     sites.push_back(Rectangle({0, 0}, 256, 256, kRed));
     sites.push_back(Rectangle({-96, -96}, 64, 64, kBlue));
     QDSetNewGWorldFailureForTesting(c.worldFails ? QDErr(memFullErr) : QDErr(noErr));
@@ -440,11 +441,14 @@ TEST_P(Backgrounds, AreDrawnOnceAndCopiedOrLeftToTheSites) {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, Backgrounds,
                          testing::Values(BackgroundCase{"a text first: every site drawn each time",
-                                                        true, false, 0, true, 3},
-                                         BackgroundCase{"all on all labels: the bitmap only", false,
-                                                        false, 2, true, 3},
+                                                        "A", 0, false, 0, true, 3},
+                                         BackgroundCase{"merge fields on all labels first: every "
+                                                        "site drawn each time",
+                                                        "\x01M01 \x01M02", 1, false, 0, true, 3},
+                                         BackgroundCase{"all on all labels: the bitmap only",
+                                                        nullptr, 0, false, 2, true, 3},
                                          BackgroundCase{"a background that fails: every site",
-                                                        false, true, 2, false, 0}),
+                                                        nullptr, 0, true, 2, false, 0}),
                          DescribedCaseName());
 
 // Shapes and text reach the PDF as paths: no picture at all; crop marks, which QuickDraw draws
