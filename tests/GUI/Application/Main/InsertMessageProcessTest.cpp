@@ -57,12 +57,18 @@ bool DialogGone(Display* x) {
 // Chooses the Insert menu's second item, Message… (the Insert menu is four steps right of the
 // bar's first), and answers the dialog's window once it is shown; once more if it did not come.
 Window ChooseMessage(Display* x, const XWindowAttributes& project) {
+    // The closing menu holds the keyboard for a moment after the dialog shows: keys typed at
+    // once would be lost to it.
+    const auto settled = [](Window dialog) {
+        if (dialog != 0) Pause(500);
+        return dialog;
+    };
     if (ChooseMenuItem(x, XK_Right, 4, 1))
-        if (const Window dialog = WaitForDialog(x)) return dialog;
+        if (const Window dialog = WaitForDialog(x)) return settled(dialog);
     Tap(x, XK_Escape);
     Tap(x, XK_Escape);
     PointInto(x, project);
-    return ChooseMenuItem(x, XK_Right, 4, 1) ? WaitForDialog(x) : 0;
+    return ChooseMenuItem(x, XK_Right, 4, 1) ? settled(WaitForDialog(x)) : 0;
 }
 
 void TypeText(Display* x, const std::string& text) {
