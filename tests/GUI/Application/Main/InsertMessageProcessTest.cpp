@@ -5,6 +5,7 @@
 // The project is read back through the test's fixtures after each save.
 
 #include "GUI/Document/DocumentTestSupport.h"
+#include "InsertProcessFixture.h"
 #include "ProgramProcess.h"
 
 #include "Platform/Memory/MacMemory.h"
@@ -97,35 +98,7 @@ std::string TextOf(const SSite& site) {
     return std::string(*message, strnlen(*message, size_t(GetHandleSize(message))));
 }
 
-class InsertMessageProcess : public DocumentFixture {
-protected:
-    void SetUp() override {
-        DocumentFixture::SetUp();
-        mProgram.emplace(mRoot);
-        fs::copy(fs::path(BM_PROGRAM_DIR) / "BMCocoa Resources",
-                 mProgram->Dir() / "BMCocoa Resources", fs::copy_options::recursive);
-    }
-
-    MFileSpec EmptySign(const std::string& name) {
-        HORef<SQuilloryModel> model =
-            new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
-        return SaveProject(name, *model);
-    }
-    SiteList SitesOf(const MFileSpec& file) { return Read(file)->Panel()->GetSiteList(); }
-    // Saves the project from the keyboard and waits for the file to hold that many sites.
-    bool SavedWith(Display* x, const MFileSpec& file, size_t sites) {
-        Tap(x, XK_s, true);
-        return WaitFor([&] {
-            try {
-                return SitesOf(file).size() == sites;
-            } catch (...) {
-                return false;
-            }
-        });
-    }
-
-    std::optional<Program> mProgram;
-};
+class InsertMessageProcess : public InsertProcessTest::InsertProcessFixture {};
 
 // Ctrl+Shift+Z, Redo's key.
 void TapRedo(Display* x) {
