@@ -93,6 +93,32 @@ def spans(shape, y):
     return list(zip(crossings[0::2], crossings[1::2]))
 
 
+def paint(rows, pixel_spans, colour, subrows):
+    """Blends the colour over the straight-alpha RGBA rows where a shape covers them.
+
+    pixel_spans(y) gives the shape's spans, in pixels, along the line at height y (in pixels);
+    each row is sampled on that many sub-rows and each pixel covered by its share of the spans.
+    """
+    width = len(rows[0])
+    for row, line in enumerate(rows):
+        coverage = [0.0] * width
+        for sub in range(subrows):
+            for x0, x1 in pixel_spans(row + (sub + 0.5) / subrows):
+                x0, x1 = max(0.0, x0), min(float(width), x1)
+                for column in range(int(x0), min(width, math.ceil(x1))):
+                    overlap = min(x1, column + 1.0) - max(x0, float(column))
+                    if overlap > 0:
+                        coverage[column] += overlap / subrows
+        for column, alpha in enumerate(coverage):
+            if alpha <= 0:
+                continue
+            alpha = min(alpha, 1.0)
+            r, g, b, a = line[column]
+            out = alpha + a * (1.0 - alpha)
+            mix = [(c * alpha + d * a * (1.0 - alpha)) / out for c, d in zip(colour, (r, g, b))]
+            line[column] = (*mix, out)
+
+
 def rasterise(pixels):
     """Straight-alpha RGBA rows of the icon at that many pixels."""
     scale = pixels / UNITS
@@ -103,25 +129,9 @@ def rasterise(pixels):
             # Corners on whole pixels keep edges crisp; drawn at that scale from here on.
             shape = ("polygon", [(round(x * scale) / scale, round(y * scale) / scale)
                                  for x, y in shape[1]])
-        for row in range(pixels):
-            coverage = [0.0] * pixels
-            for sub in range(subrows):
-                y = (row + (sub + 0.5) / subrows) / scale
-                for x0, x1 in spans(shape, y):
-                    x0, x1 = max(0.0, x0 * scale), min(float(pixels), x1 * scale)
-                    for column in range(int(x0), min(pixels, math.ceil(x1))):
-                        overlap = min(x1, column + 1.0) - max(x0, float(column))
-                        if overlap > 0:
-                            coverage[column] += overlap / subrows
-            line = rows[row]
-            for column, alpha in enumerate(coverage):
-                if alpha <= 0:
-                    continue
-                alpha = min(alpha, 1.0)
-                r, g, b, a = line[column]
-                out = alpha + a * (1.0 - alpha)
-                mix = [(c * alpha + d * a * (1.0 - alpha)) / out for c, d in zip(colour, (r, g, b))]
-                line[column] = (*mix, out)
+        paint(rows, lambda y: [(x0 * scale, x1 * scale)
+                                for x0, x1 in spans(shape, y / scale)],
+              colour, subrows)
     return rows
 
 

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_icons import write_png  # noqa: E402
+from draw_icons import paint, write_png  # noqa: E402
 
 SIZE = 32
 INK = (0x2E, 0x34, 0x40)
@@ -157,25 +157,7 @@ def rasterise(shapes):
     rows = [[(0.0, 0.0, 0.0, 0.0)] * SIZE for _ in range(SIZE)]
     subrows = 4
     for shape, colour in shapes:
-        for row in range(SIZE):
-            coverage = [0.0] * SIZE
-            for sub in range(subrows):
-                y = row + (sub + 0.5) / subrows
-                for x0, x1 in spans(shape, y):
-                    x0, x1 = max(0.0, x0), min(float(SIZE), x1)
-                    for column in range(int(x0), min(SIZE, math.ceil(x1))):
-                        overlap = min(x1, column + 1.0) - max(x0, float(column))
-                        if overlap > 0:
-                            coverage[column] += overlap / subrows
-            line = rows[row]
-            for column, alpha in enumerate(coverage):
-                if alpha <= 0:
-                    continue
-                alpha = min(alpha, 1.0)
-                r, g, b, a = line[column]
-                out = alpha + a * (1.0 - alpha)
-                mix = [(c * alpha + d * a * (1.0 - alpha)) / out for c, d in zip(colour, (r, g, b))]
-                line[column] = (*mix, out)
+        paint(rows, lambda y: spans(shape, y), colour, subrows)
     return rows
 
 
