@@ -13,3 +13,8 @@ CFStringRef CFXMLNodeGetString(CFXMLNodeRef node) {
 CFIndex CFXMLNodeGetVersion(CFXMLNodeRef node) {
     return node != nullptr ? kCFXMLNodeCurrentVersion : 0;
 }
+
+const void* CFXMLNodeGetInfoPtr(CFXMLNodeRef node) {
+    if (node == nullptr || node->type != kCFXMLNodeTypeElement) return nullptr;
+    return &node->element;
+}

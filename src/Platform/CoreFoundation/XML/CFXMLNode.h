@@ -1,11 +1,13 @@
 #pragma once
-// Core Foundation's XML nodes, as far as the program reads them: a node's type code and its
-// string. A node belongs to the tree that holds it (CFXMLTree.h) and lives as long as that tree.
+// Core Foundation's XML nodes, as far as the program reads them: a node's type code, its
+// string and an element's attributes. A node belongs to the tree that holds it (CFXMLTree.h) and
+// lives as long as that tree.
 //
 // Strings: an element's is its tag name, a text or CDATA node's its characters, a comment's its
 // text, a processing instruction's its target, an entity reference's the entity's name. The
 // document node and the document type node carry no string (null).
 
+#include "Platform/CoreFoundation/CFDictionary.h"
 #include "Platform/CoreFoundation/CFString.h"
 
 using CFXMLNodeRef = const struct OpaqueCFXMLNode*;
@@ -35,3 +37,13 @@ CFXMLNodeTypeCode CFXMLNodeGetTypeCode(CFXMLNodeRef node);
 CFStringRef CFXMLNodeGetString(CFXMLNodeRef node);
 // kCFXMLNodeCurrentVersion; 0 for null.
 CFIndex CFXMLNodeGetVersion(CFXMLNodeRef node);
+
+// An element's attributes: their values by name (strings), their names in document order, and
+// whether the element has no children.
+struct CFXMLElementInfo {
+    CFDictionaryRef attributes;
+    CFArrayRef attributeOrder;
+    Boolean isEmpty;
+};
+// An element's CFXMLElementInfo, owned by the node; null for null and for any other node.
+const void* CFXMLNodeGetInfoPtr(CFXMLNodeRef node);

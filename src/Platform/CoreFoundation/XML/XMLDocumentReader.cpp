@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,7 +131,7 @@ private:
         case XML_ELEMENT_NODE: {
             OpaqueCFTree* element = Leaf(kCFXMLNodeTypeElement, ElementName(node).c_str(), ok);
             if (element == nullptr) return nullptr;
-            if (!AddChildren(*element, node.children)) {
+            if (!AddAttributes(node, *element) || !AddChildren(*element, node.children)) {
                 CFRelease(element);
                 ok = false;
                 return nullptr;
@@ -152,6 +154,38 @@ private:
         default:
             return nullptr;
         }
+    }
+
+    // The element's attributes by name, in document order; false when a name or value is not
+    // UTF-8 text.
+    static bool AddAttributes(const xmlNode& node, OpaqueCFTree& element) {
+        std::vector<std::pair<CFStringRef, CFStringRef>> pairs;
+        CFMutableArrayRef order = CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks);
+        bool ok = true;
+        for (xmlAttrPtr attribute = node.properties; attribute != nullptr && ok;
+             attribute = attribute->next) {
+            xmlChar* value = xmlNodeListGetString(node.doc, attribute->children, 1);
+            CFStringRef name = CFStringCreateFromUTF8(Text(attribute->name));
+            CFStringRef text = CFStringCreateFromUTF8(Text(value));
+            xmlFree(value);
+            ok = name != nullptr && text != nullptr;
+            if (ok) {
+                pairs.emplace_back(name, text);
+                CFArrayAppendValue(order, name);
+            } else {
+                CFRelease(name);
+                CFRelease(text);
+            }
+        }
+        auto& info = const_cast<OpaqueCFXMLNode*>(element.node)->element;
+        info.attributes = CFDictionaryCreateWithStrings(pairs);
+        info.attributeOrder = order;
+        info.isEmpty = node.children == nullptr;
+        for (const auto& [name, text] : pairs) {
+            CFRelease(name);
+            CFRelease(text);
+        }
+        return ok;
     }
 
     static const char* Text(const xmlChar* text) {

@@ -8,12 +8,18 @@
 
 struct OpaqueCFXMLNode : CFObject {
     OpaqueCFXMLNode(CFXMLNodeTypeCode type, CFStringRef string) : type(type), string(string) {}
-    ~OpaqueCFXMLNode() override { CFRelease(string); }
+    ~OpaqueCFXMLNode() override {
+        CFRelease(string);
+        CFRelease(element.attributes);
+        CFRelease(element.attributeOrder);
+    }
     OpaqueCFXMLNode(const OpaqueCFXMLNode&) = delete;
     OpaqueCFXMLNode& operator=(const OpaqueCFXMLNode&) = delete;
 
     CFXMLNodeTypeCode type;
     CFStringRef string; // owned; null when the node has none
+    // An element's attributes (both owned); null for other nodes.
+    CFXMLElementInfo element{nullptr, nullptr, false};
 };
 
 // Owns its node and its children. A document's nesting is bounded by the parser (see

@@ -247,4 +247,39 @@ TEST_F(CFXMLTreeFile, NeitherTheExternalDTDNorEntitiesAreLoaded) {
     EXPECT_EQ(OutlineOf(Write("with-entity.xml", withEntity)), "null");
 }
 
+// An element's attributes by name and in document order, their references replaced; other
+// nodes have none.
+TEST(CFXMLTreeAttributes, AreTheElementsInfo) {
+    CFXMLTreeRef tree =
+        CFXMLTreeCreateFromBytes("<r b=\"2 &amp; 3\" a='x'><c/>text</r>",
+                                 kCFXMLParserSkipWhitespace, kCFXMLNodeCurrentVersion);
+    ASSERT_NE(tree, nullptr);
+    CFTreeRef root = CFTreeGetChildAtIndex(tree, 0);
+    auto* info = static_cast<const CFXMLElementInfo*>(CFXMLNodeGetInfoPtr(CFXMLTreeGetNode(root)));
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->isEmpty);
+    ASSERT_EQ(CFDictionaryGetCount(info->attributes), 2);
+    auto value = [&](const char* name) {
+        return CFStringToUTF8(static_cast<CFStringRef>(
+            CFDictionaryGetValue(info->attributes, CFStringMakeConstantString(name))));
+    };
+    EXPECT_EQ(value("b"), "2 & 3");
+    EXPECT_EQ(value("a"), "x");
+    EXPECT_FALSE(CFDictionaryContainsKey(info->attributes, CFSTR("c")));
+    EXPECT_EQ(CFDictionaryGetValue(info->attributes, CFSTR("c")), nullptr);
+    ASSERT_EQ(CFArrayGetCount(info->attributeOrder), 2);
+    EXPECT_EQ(
+        CFStringToUTF8(static_cast<CFStringRef>(CFArrayGetValueAtIndex(info->attributeOrder, 0))),
+        "b");
+
+    auto* empty = static_cast<const CFXMLElementInfo*>(
+        CFXMLNodeGetInfoPtr(CFXMLTreeGetNode(CFTreeGetChildAtIndex(root, 0))));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isEmpty);
+    EXPECT_EQ(CFDictionaryGetCount(empty->attributes), 0);
+    EXPECT_EQ(CFXMLNodeGetInfoPtr(CFXMLTreeGetNode(CFTreeGetChildAtIndex(root, 1))), nullptr);
+    EXPECT_EQ(CFXMLNodeGetInfoPtr(CFXMLTreeGetNode(tree)), nullptr);
+    CFRelease(tree);
+}
+
 } // namespace
