@@ -11,6 +11,9 @@
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Text/IntlResources.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 constexpr const char* kLogSource =
@@ -20,6 +23,13 @@ constexpr int kNoGuideDiameters = 2;
 constexpr int kGuideRefused = 3;
 constexpr UInt32 kFourFaces = 4;
 constexpr SQuilloryModel::CardType kFirstHalfFold = 4;
+
+// Makes the action (which changes the model at once) and posts it; until the pane's commander
+// takes it, its one owner is here.
+template <class Action, class... Args> void Post(SQuilloryPane& pane, Args&&... args) {
+    auto action = std::make_unique<Action>(std::forward<Args>(args)...);
+    pane.PostAction(action.release());
+}
 
 bool HasDimensionSets(const SModelType& type) {
     Str255 name;
@@ -63,8 +73,7 @@ void SChangeDimensionsCommandAttachment::ExecuteCommand(SInt32) {
         if (layout == SCardFoldDialog::ppob_CardFoldDialog) {
             SCardFoldDialog dialog(layout, pane, model);
             if (!dialog.Run()) return;
-            pane->PostAction(
-                new SChangeCardFoldAction(STRx_ChangeDimensions, pane, dialog.GetCardType()));
+            Post<SChangeCardFoldAction>(*pane, STRx_ChangeDimensions, pane, dialog.GetCardType());
             return;
         }
         Str255 format{};
@@ -83,9 +92,9 @@ void SChangeDimensionsCommandAttachment::ExecuteCommand(SInt32) {
                 model->GetGuideOuterDiameter(), model->GetGuideInnerDiameter());
             if (!dialog.Run()) return;
             dialog.GetLabels(labels);
-            pane->PostAction(new SChangeDimensionsAction(
-                STRx_ChangeDimensions, pane, dialog.GetWidth(), dialog.GetHeight(), labels,
-                dialog.GetResizeObjects() ? 1 : 0));
+            Post<SChangeDimensionsAction>(*pane, STRx_ChangeDimensions, pane, dialog.GetWidth(),
+                                          dialog.GetHeight(), labels,
+                                          UInt8(dialog.GetResizeObjects() ? 1 : 0));
             show = dialog.GetGuide();
             if (show) {
                 colour = dialog.GetGuideRadio();
