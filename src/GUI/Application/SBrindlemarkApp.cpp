@@ -35,6 +35,8 @@
 #include "GUI/FileCommands/SmallCommands/SPlaySoundsCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SFontScriptingProperties.h"
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/GraphicsTable/DrawingTasks/SDrawingTaskQueue.h"
+#include "GUI/GraphicsTable/DrawingTasks/SThread.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicDiskAttachment.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
@@ -231,6 +233,9 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     // Display and appearance changes are no longer the application's to hear.
     WindowsSetDisplayChangedHook(nullptr);
     WindowsSetDesktopAppearanceHook(nullptr);
+    // No drawing task runs on into what the rest of the teardown releases.
+    Tell("drawing queue");
+    EndDrawingQueue();
     // The preferences and the glyph cache first; their failures must not stop the rest. The
     // preferences keep the stored record when they were never restored.
     Tell("preferences");
@@ -384,7 +389,28 @@ void SBrindlemarkApp::Initialize() {
     }
 }
 
+void SBrindlemarkApp::StartDrawingQueue() {
+    if (mDrawingQueue) return;
+    mDrawingQueue = std::make_unique<SDrawingTaskQueue>();
+    mDrawingThread = std::make_unique<SThread>(mDrawingQueue.get(), kDrawingThreadStack,
+                                               LThread::threadOption_Default, nullptr);
+    mDrawingThread->Resume();
+}
+
+void SBrindlemarkApp::EndDrawingQueue() {
+    if (!mDrawingQueue) return;
+    if (SDrawingTask* running = mDrawingQueue->GetCurrentTask()) {
+        running->Abort();
+        while (mDrawingQueue->GetCurrentTask() != nullptr)
+            mDrawingQueue->YieldToDrawing();
+    }
+    mDrawingThread.reset();
+    mDrawingQueue.reset();
+}
+
 void SBrindlemarkApp::InitializeSteps() {
+    // The drawing library's session is there since construction.
+    StartDrawingQueue();
     // The application's own events by number. Without the table the program still runs; only
     // those events (the Preferences command's among them) go unhandled, which the log tells.
     try {
@@ -545,6 +571,7 @@ void SBrindlemarkApp::ProcessNextEvent() {
         Guarded([this] { StartUp(); });
         Guarded([this] { UpdateMenus(); });
     }
+    if (mDrawingQueue) mDrawingQueue->YieldToDrawing();
 }
 
 void SBrindlemarkApp::UpdateMenus() {

@@ -22,6 +22,7 @@ class LDocument;
 class LSingleDoc;
 class LWindow;
 class SColorRegistry;
+class SDrawingTaskQueue;
 class SEffectRegistry;
 class SFileRegistry;
 class SFontRegistry;
@@ -31,6 +32,7 @@ class SPrintRegistry;
 class SShapeRegistry;
 class SSite;
 class STextInspector;
+class SThread;
 class SVexLib;
 class SWindowRegistry;
 
@@ -50,6 +52,8 @@ public:
     // The longest time the splash screen spends drawing itself from pending events, in ticks:
     // a stream of events (a busy display) cannot hold start-up there.
     static constexpr UInt32 kSplashPendingEventTicks = 120;
+    // The stack of the drawing task queue's thread.
+    static constexpr UInt32 kDrawingThreadStack = 1024 * 1024;
     // The application's own event numbers (its event table, 'aedt' 128, maps the events to
     // them).
     static constexpr ResIDT kEventTableID = 128;
@@ -66,7 +70,7 @@ public:
 
     // One pass of the event loop: the framework's pass with the preferences file made the
     // current resource file before the event is handled, then StartUp and the menus again
-    // after a dialog of the bundle has run.
+    // after a dialog of the bundle has run, then one turn of the drawing task queue's thread.
     void ProcessNextEvent() override;
     // The preferences file is made current before the event attachments see each event.
     void EventWaitEnded() override;
@@ -270,6 +274,10 @@ protected:
 
 private:
     void InitializeSteps();
+    // The drawing task queue on its thread (1 MiB of stack), for the application's life; the
+    // end aborts the running task, waits for the thread to let it go, then ends both.
+    void StartDrawingQueue();
+    void EndDrawingQueue();
     // The inspector goes with the application, its window too.
     static void DeleteInspectors();
     // The progress dialog made ready for the disc (before the copying starts, so that it sees
@@ -290,6 +298,9 @@ private:
     SAppleEventDispatcher mDispatcher;
     std::vector<LWindow*> mPaletteWindows;
     std::unique_ptr<SVexLib> mVexLib;
+    // The drawing task queue and its thread, made by Initialize and ended first at teardown.
+    std::unique_ptr<SDrawingTaskQueue> mDrawingQueue;
+    std::unique_ptr<SThread> mDrawingThread;
     HORef<SGraphicRegistry> mGraphicRegistry;
     HORef<SFileRegistry> mFileRegistry;
     HORef<SFontRegistry> mFontRegistry;

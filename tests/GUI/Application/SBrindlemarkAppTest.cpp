@@ -30,6 +30,7 @@
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
 #include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/GraphicsTable/DrawingTasks/SDrawingTaskQueue.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/MacVantrel/SGlyphMan.h"
 #include "GUI/ObjectCommands/SColorRegistry.h"
@@ -47,6 +48,7 @@
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LAttachment.h"
 #include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/LThread.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/UDesktop.h"
 #include "Platform/Help/AppleHelp.h"
@@ -776,6 +778,34 @@ TEST_F(AppTest, TheSettingsTheApplicationHoldsComeFromTheRecordAndGoBackToIt) {
     EXPECT_EQ(preferences.Kept().playSounds, 0);
 }
 
+TEST_F(AppTest, TheDrawingQueueRunsAQueuedTaskOnItsThreadAsTheLoopTurnsUntilTheTeardown) {
+    struct Noting : SDrawingTask {
+        void* Run() override {
+            onDrawingThread = !LThread::GetCurrentThread()->IsMainThread();
+            SetState(kCompleted);
+            return nullptr;
+        }
+        bool onDrawingThread = false;
+    };
+    EXPECT_EQ(SDrawingTaskQueue::TheSingleton(), nullptr);
+    delete LMenuBar::GetCurrentMenuBar();
+    mApp->MakeMenuBar();
+    mApp->Initialize();
+    SDrawingTaskQueue* queue = SDrawingTaskQueue::TheSingleton();
+    ASSERT_NE(queue, nullptr);
+    auto* noting = new Noting;
+    HORef<SDrawingTask> task = noting;
+    queue->QueueTaskAsync(task);
+    for (int pass = 0; pass < 5 && !task->IsDone(); ++pass)
+        mApp->ProcessNextEvent();
+    EXPECT_TRUE(task->IsCompleted());
+    EXPECT_TRUE(noting->onDrawingThread);
+    const UInt32 threads = LThread::CountThreads();
+    mApp.reset();
+    EXPECT_EQ(SDrawingTaskQueue::TheSingleton(), nullptr);
+    EXPECT_EQ(LThread::CountThreads(), threads - 1) << "the drawing thread ends with the queue";
+}
+
 std::vector<std::string> gTeardown;
 
 TEST_F(AppTest, TeardownClosesTheCacheAndReleasesTheRegistriesInReverseOrder) {
@@ -786,10 +816,10 @@ TEST_F(AppTest, TeardownClosesTheCacheAndReleasesTheRegistriesInReverseOrder) {
     SBrindlemarkApp::SetTeardownObserver([](const char* step) { gTeardown.push_back(step); });
     mApp.reset();
     EXPECT_EQ(gTeardown,
-              (std::vector<std::string>{"preferences", "glyph cache", "mailer", "print registry",
-                                        "window registry", "shape registry", "colour registry",
-                                        "effect registry", "font registry", "file registry",
-                                        "graphic registry", "drawing library"}));
+              (std::vector<std::string>{"drawing queue", "preferences", "glyph cache", "mailer",
+                                        "print registry", "window registry", "shape registry",
+                                        "colour registry", "effect registry", "font registry",
+                                        "file registry", "graphic registry", "drawing library"}));
     EXPECT_EQ(SFileRegistry::Registry(), nullptr);
     EXPECT_EQ(SGraphicRegistry::TheGraphicRegistry(), nullptr);
     EXPECT_EQ(SFontRegistry::Registry(), nullptr);
