@@ -49,6 +49,7 @@ class LPane;
 class LPlaceHolder;
 class LPrintout;
 class SPrintingPane;
+class SPreviewPrintout;
 class SPrintout;
 class SMainToolbar;
 class SDocumentDrawer;
@@ -306,6 +307,12 @@ public:
                                      HORef<SPrintout> printout);
     virtual bool CheckMergeRange();
     virtual void DoPrintPreview();
+    // The preview dialog of the layout over the pane installed in the printout: true when the
+    // user asks to print. The dialog lives above the document, so its layer installs it; none
+    // installed, a preview ends as one the user closed.
+    using PreviewDialog = bool (*)(SQuilloryDoc& document, ResIDT layoutID, SPrintingPane& pane,
+                                   SPreviewPrintout& printout, bool twoSided);
+    static void InstallPreviewDialog(PreviewDialog dialog) { sPreviewDialog = dialog; }
     virtual bool AskTry8BitColor();
     virtual bool DuplexCard();
     virtual bool PrintFirstSideAndAskAboutSecond(LPlaceHolder* holder, HORef<SPrintingPane>& pane,
@@ -542,6 +549,7 @@ private:
     // The page drawer (owned), and what makes one.
     SDocumentDrawer* mDrawer = nullptr;
     static PageDrawerMaker sPageDrawerMaker;
+    static PreviewDialog sPreviewDialog;
     SAppleEventDispatcher mEventDispatcher;
     AliasRef mFileAlias = nullptr;
     LFile mFile;

@@ -1,9 +1,8 @@
 // The document's print preview: the print settings guarded for its length (draft mode at 72 dots
 // per inch, no reverse printing), the merge range checked, and the Print command sent when the
 // user asks to print from the preview, so that printing does not ask for the range again.
-//
-// The preview dialog itself is not part of the program yet: until it is, a preview ends as one
-// the user closed, restoring everything and printing nothing.
+// The preview dialog is the one installed (InstallPreviewDialog); without one, a preview ends as
+// one the user closed, restoring everything and printing nothing.
 
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
@@ -40,6 +39,9 @@ constexpr const char* kLogSource = "GUI/Document/SQuilloryDocPrintPreview";
 // A failure while the preview is shown: running out of memory, anything else.
 constexpr SInt16 ALRT_PrintPreview = 10278;
 constexpr SInt16 ALRT_Unexpected = 10279;
+// The preview dialog on paper taller than wide, and on other paper.
+constexpr ResIDT PPob_PortraitPreviewDialog = 10275;
+constexpr ResIDT PPob_LandscapePreviewDialog = 10277;
 
 void ShowPreviewFailure(ExceptionCode code) {
     const std::string number = std::to_string(SInt32(code));
@@ -49,13 +51,6 @@ void ShowPreviewFailure(ExceptionCode code) {
     ParamText(text, nullptr, nullptr, nullptr);
     StDesktopDeactivator deactivated;
     StopAlert(code == -108 || code == -151 ? ALRT_PrintPreview : ALRT_Unexpected, nullptr);
-}
-
-// The preview dialog over the pane installed in the printout: true when the user asked to
-// print. It comes with the preview dialog's own part of the program; until then the preview
-// is one the user closed.
-bool RunPreviewDialog(SQuilloryDoc&, SPrintingPane&, SPreviewPrintout&) {
-    return false;
 }
 
 // Clears the flag however the preview ends.
@@ -71,6 +66,8 @@ private:
 };
 
 } // namespace
+
+SQuilloryDoc::PreviewDialog SQuilloryDoc::sPreviewDialog = nullptr;
 
 void SQuilloryDoc::DoPrintPreview() {
     TRegistrar<LGrafPortView>::Register();
@@ -112,7 +109,10 @@ void SQuilloryDoc::DoPrintPreview() {
             const SInt32 current = CurrentRecord();
             holder->InstallOccupant(pane, 0);
             try {
-                ok = RunPreviewDialog(*this, *pane, *printout);
+                const ResIDT layout = pane->RawPortraitPage() ? PPob_PortraitPreviewDialog
+                                                              : PPob_LandscapePreviewDialog;
+                ok = sPreviewDialog != nullptr &&
+                     sPreviewDialog(*this, layout, *pane, *printout, DuplexCard());
             } catch (const LException& failure) {
                 ok = false;
                 ShowPreviewFailure(failure.GetErrorCode());

@@ -29,6 +29,9 @@ class LView;
 
 // A sheet of a print job as panes see it: its place among the sheets a pane tree's image
 // takes, across and down (each from 1), and its page number (from 1).
+// A pane's visibility: hidden itself, shown itself but inside a hidden view, or showing.
+enum ETriState : UInt8 { triState_Off = 0, triState_Latent = 1, triState_On = 2 };
+
 struct PanelSpec {
     UInt32 horizIndex;
     UInt32 vertIndex;
@@ -114,6 +117,9 @@ public:
 
     // State.
     Boolean IsVisible() const;
+    ETriState GetVisibleState() const {
+        return !mVisible ? triState_Off : IsVisible() ? triState_On : triState_Latent;
+    }
     Boolean IsEnabled() const;
     Boolean IsActive() const;
     virtual void Show();
