@@ -233,10 +233,11 @@ protected:
         return kept != nullptr && GetHandleSize(kept) == Size(kKeptBytes.size()) &&
                std::memcmp(*kept, kKeptBytes.data(), kKeptBytes.size()) == 0;
     }
-    // The file read back into a sign of its own.
-    HORef<SQuilloryModel> Read(const MFileSpec& file) {
+    // The file read back into a project of its own of the type (a sign unless told), as the
+    // program reads a file into a project of the file's type.
+    HORef<SQuilloryModel> Read(const MFileSpec& file, const SModelType& type = sSign) {
         HORef<SQuilloryModel> model =
-            new SQuilloryModel(sSign.GetPanelType(0, 0), "Times", &sSign, 0);
+            new SQuilloryModel(type.GetPanelType(0, 0), "Times", &type, 0);
         mRegistry.ParseDocument(*model, file);
         return model;
     }
