@@ -6,10 +6,11 @@
 // Three failure styles: the first six constructors never throw and leave the process-wide
 // status that GetConstructorStatus reads (at once, before another specification is made);
 // queries and operations throw the File Manager's result as LException; Delete,
-// AlternateDelete, MakePath and MakeFileURL never throw and write their failures to the error
-// log under "Toolbox++/MFileSpec".
+// AlternateDelete, MakePath, MakeFileURL and MakeCFURL never throw and write their failures to the
+// error log under "Toolbox++/MFileSpec".
 
 #include "Platform/Core/MacTypes.h"
+#include "Platform/CoreFoundation/Bundles/CFURL.h"
 #include "Platform/Files/Aliases.h"
 #include "Platform/Files/FileRecords.h"
 
@@ -72,6 +73,8 @@ public:
     // A new "file://" URL (free with delete[]) of an existing item, with a trailing slash for
     // a folder, or null.
     char* MakeFileURL() const;
+    // A new URL (release with CFRelease) of the file URL of an existing item, or null.
+    CFURLRef MakeCFURL() const;
 
     static SInt16 FSpCompare(const FSSpec& a, const FSSpec& b);
     bool operator==(const FSSpec& other) const { return FSpCompare(*this, other) == 0; }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -94,4 +95,14 @@ char* MFileSpec::MakeFileURL() const {
         CReportError::ReportError(kSource, 792, UInt32(0));
         return nullptr;
     }
+}
+
+CFURLRef MFileSpec::MakeCFURL() const {
+    const std::unique_ptr<char[]> url(MakeFileURL());
+    if (url == nullptr) return nullptr;
+    CFURLRef made =
+        CFURLCreateWithBytes(nullptr, reinterpret_cast<const UInt8*>(url.get()),
+                             CFIndex(std::strlen(url.get())), kCFStringEncodingUTF8, nullptr);
+    if (made == nullptr) CReportError::ReportError(kSource, 811, UInt32(0));
+    return made;
 }

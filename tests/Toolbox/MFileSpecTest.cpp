@@ -1,6 +1,7 @@
 #include "Toolbox/MFileSpec.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/CoreFoundation/CFBase.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Toolbox/MFile.h"
@@ -254,6 +255,16 @@ TEST_F(MFileSpecTest, PathAndURL) {
     ASSERT_NE(folderURL, nullptr);
     EXPECT_EQ(std::string(folderURL).back(), '/');
     delete[] folderURL;
+
+    // The URL object names the same file again, escapes decoded; none for a missing file.
+    CFURLRef made = file.MakeCFURL();
+    EXPECT_EQ(CFURLToPath(made), (Work() / "a folder" / "caf\xC3\xA9 #1.txt").string());
+    EXPECT_FALSE(CFURLHasDirectoryPath(made));
+    CFRelease(made);
+    CFURLRef folderMade = Folder(Work() / "a folder").MakeCFURL();
+    EXPECT_TRUE(CFURLHasDirectoryPath(folderMade));
+    CFRelease(folderMade);
+    EXPECT_EQ(In(Work(), "gone.txt").MakeCFURL(), nullptr);
 }
 
 TEST_F(MFileSpecTest, AliasesAndOpenFiles) {

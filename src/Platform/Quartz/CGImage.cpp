@@ -159,3 +159,7 @@ size_t CGImageGetWidth(CGImageRef image) {
 size_t CGImageGetHeight(CGImageRef image) {
     return image != nullptr ? image->height : 0;
 }
+
+size_t CGImageGetBytesPerRow(CGImageRef image) {
+    return image != nullptr ? size_t(cairo_image_surface_get_stride(image->pixels.get())) : 0;
+}

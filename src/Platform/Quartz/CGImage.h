@@ -56,3 +56,6 @@ void CGImageRelease(CGImageRef image);
 long CFGetRetainCount(CGImageRef image);
 size_t CGImageGetWidth(CGImageRef image);
 size_t CGImageGetHeight(CGImageRef image);
+// The length of a row of the image's pixels, which this layer holds at 4 bytes a pixel whatever
+// the layout it was made from; 0 for no image.
+size_t CGImageGetBytesPerRow(CGImageRef image);

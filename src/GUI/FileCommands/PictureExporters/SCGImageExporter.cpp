@@ -1,6 +1,8 @@
 #include "GUI/FileCommands/PictureExporters/SCGImageExporter.h"
 
+#include "GUI/FileCommands/ExportDrawers/SSiteExportDrawer.h"
 #include "GUI/FileCommands/PictureExporters/ExporterFailures.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SiteThumbnailDrawing.h"
 #include "GUI/Serialization/svr_Thumbnail.h"
 
 #include "Platform/Quartz/CGColorSpace.h"
@@ -55,6 +57,17 @@ CGImageRef ImageOfPixels(PixMapHandle pixels) {
     CGColorSpaceRelease(space);
     return image;
 }
+
+// The graphics collections' thumbnails of graphics that are no JPEG or PNG picture: the site
+// drawn on white.
+CGImageRef DrawSiteThumbnail(SSite& site, const Mapping& mapping, SInt16 depth) {
+    SSiteExportDrawer drawer(site, mapping, depth, nullptr, nullptr);
+    return SCGImageExporter(drawer).Render();
+}
+
+struct SiteThumbnailInstaller {
+    SiteThumbnailInstaller() { SiteThumbnailDrawing::sDraw = DrawSiteThumbnail; }
+} sSiteThumbnailInstaller;
 
 } // namespace
 

@@ -70,38 +70,15 @@ SBMGraphicCollection::SBMGraphicCollection(bool permanent, SGraphicCollectionVie
     if (view != nullptr) view->SetSuperNode(this);
 }
 
+SBMGraphicCollection::~SBMGraphicCollection() {
+    ClearCGThumbnailCache();
+    ClearCGGraphicCache();
+}
+
 unsigned char* SBMGraphicCollection::GetDescriptor(unsigned char* descriptor) const {
     if (mView != nullptr) return mView->GetDescriptor(descriptor);
     descriptor[0] = 0;
     return descriptor;
-}
-
-Handle SBMGraphicCollection::FindGraphic(Site*) const {
-    return nullptr;
-}
-
-bool SBMGraphicCollection::ReleaseGraphic(Handle, const Site*) const {
-    return false;
-}
-
-CGImageAutoRef SBMGraphicCollection::FindCGGraphic(Site*) const {
-    return CGImageAutoRef();
-}
-
-bool SBMGraphicCollection::ReleaseCGGraphic(CGImageRef, const Site*) const {
-    return false;
-}
-
-bool SBMGraphicCollection::ReleaseCGGraphic(CGImageRef) const {
-    return false;
-}
-
-CGImageAutoRef SBMGraphicCollection::FindCGGraphicThumb(Site*) const {
-    return CGImageAutoRef();
-}
-
-bool SBMGraphicCollection::CompactCGThumbnailCache() {
-    return false;
 }
 
 void SBMGraphicCollection::ParseCollectionTable(const FSSpec& table) {

@@ -1,18 +1,23 @@
 #pragma once
 // The program's graphics collection: what every registered collection derives from. It keeps
 // its category view as a sub node, the collection table that gives numeric ids to collection
-// folders, and the files it has resolved for reference keys. Finding a site's graphic data or
-// images goes through the caches of the collections that hold graphics; without them it finds
-// nothing. A graphic named by its node's reference record is put into a site by the record's
-// name and a reference key of its file.
+// folders, and the files it has resolved for reference keys. A site's graphic is loaded once
+// while it is in use: its data blocks are shared by key and purgeable between uses, its Quartz
+// images (JPEG and PNG pictures, scaled down to a byte budget) shared by key while a site holds
+// them, and its thumbnails kept in a list bounded by a byte budget and emptied oldest first. A
+// graphic named by its node's reference record is put into a site by the record's name and a
+// reference key of its file.
 
+#include "GUI/GlobalMemory/SHGlobal.h"
 #include "GUI/GraphicsTable/SGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicCollectionView.h"
 
 #include "Toolbox/Includes/HORef.h"
 #include "Toolbox/MFileSpec.h"
 
+#include <list>
 #include <map>
+#include <memory>
 
 class SBMGraphicCollection : public SGraphicCollection {
 public:
@@ -39,8 +44,26 @@ public:
         bool operator<(const GraphicResourceKey& other) const;
     };
 
+    // One thumbnail of the list: the graphic's name and file text (shared on copy) and its
+    // image.
+    struct CGGraphicThumbnail {
+        HARef<char> name;
+        HARef<char> file;
+        CGImageAutoRef image;
+    };
+
+    static constexpr SInt32 kThumbnailCacheBudget = 100000000;
+    // 1280 by 960 pixels of 4 bytes.
+    static constexpr size_t kFullImageBudget = 0x4B0000;
+    static constexpr size_t kThumbnailImageBudget = 0x10000;
+    static constexpr UInt16 kJPEGCategory = 242;
+    static constexpr UInt16 kPNGCategory = 246;
+    static constexpr SInt16 kThumbnailDepth = 32;
+
     // The view, when given, becomes a sub node of the collection (which then owns it).
     SBMGraphicCollection(bool permanent, SGraphicCollectionView* view);
+    // Empties the thumbnail list and the image cache.
+    ~SBMGraphicCollection() override;
 
     SGraphicCollectionView* GetCategoryView() const override { return mView; }
     // No keyword or text-item views here.
@@ -57,7 +80,12 @@ public:
     // The item of 'STR#' 1004 that describes the graphic's file by its type or extension; the
     // unknown format's when the file cannot be read.
     unsigned char* GetStatusDescriptor(unsigned char* text, const AEDesc& reference) const override;
+    // The site's graphic data from the data-handle cache, loaded on a miss, made unpurgeable
+    // until it is given back; null for a text site, an empty name, a JPEG or PNG picture
+    // (served only as images), a reference type other than 1 to 3, or a graphic not found.
     Handle FindGraphic(Site* site) const override;
+    // Makes the block purgeable again. True for a null block; false for a text site, an empty
+    // name or a reference type other than 1 to 3.
     bool ReleaseGraphic(Handle data, const Site* site) const override;
     // Whether the file is of a kind the format table describes (a graphics container too).
     bool CanImportGraphicType(OSType fileType, const HORef<MFileSpec>& file) const override;
@@ -76,13 +104,48 @@ public:
     bool SiteUsesFile(const SSite&, const FSSpec&) const override { return false; }
     bool IsReferenceDeletable(const AEDesc&) const override { return false; }
     void DeleteReference(const AEDesc&) override {}
+    // The site's full image from the image cache (the thumbnail for a site that is one),
+    // loaded and scaled to kFullImageBudget on a miss; stored as the site's image and marked
+    // cached, so that the cache lets it go with the last site that holds it.
     CGImageAutoRef FindCGGraphic(Site* site) const override;
+    // Take back an image only the cache still holds: its entry is erased. An image something
+    // else still holds is logged and stays. True when this collection's cache held the image
+    // (other collections are asked then); false for an empty name.
     bool ReleaseCGGraphic(CGImageRef image, const Site* site) const override;
     bool ReleaseCGGraphic(CGImageRef image) const override;
-    // No thumbnail is drawn and cached yet: empty.
-    CGImageAutoRef CacheCGGraphicThumb(SSite&, Mapping) const override { return {}; }
+    // Makes the site's thumbnail, appends it to the list and answers it: a JPEG or PNG picture
+    // scaled to kThumbnailImageBudget, any other graphic the site drawn under the mapping. The
+    // list is compacted first. Empty for an empty name, a reference type other than 1 to 3, or
+    // a graphic not found.
+    CGImageAutoRef CacheCGGraphicThumb(SSite& site, Mapping mapping) const override;
+    // The first thumbnail of the list with the site's file text and name; on a miss a JPEG or
+    // PNG picture's is made and appended, others are left to CacheCGGraphicThumb (empty).
     CGImageAutoRef FindCGGraphicThumb(Site* site) const override;
+    // Removes the oldest thumbnails while their bytes exceed the budget. True.
     bool CompactCGThumbnailCache() override;
+
+    // An image's bytes per row times its height; 0 for none.
+    static SInt32 CalcImageSize(CGImageRef image);
+    // A JPEG (category 242) or PNG (246) picture file as an image of at most budget bytes: a
+    // larger one is decoded straight at its size times the square root of budget over its
+    // size, truncated. Empty for another category; a picture of more than 2^28 pixels and
+    // every failure are logged and give an empty result.
+    static CGImageAutoRef ConvertToCGImage(const HORef<MFileSpec>& file, UInt16 category,
+                                           size_t budget);
+    // Erases the image cache's entry of the site's key (as stored), and the site's image. False,
+    // and logged, when the site held another image or something else still holds it; false
+    // without an entry.
+    bool EraseCGGraphicEntry(Site* site) const;
+    // Erases the first entry holding the image. True for null; false, and logged, when
+    // something else still holds it; false without an entry.
+    bool EraseCGGraphicEntry(CGImageRef image) const;
+    // Empties the image cache, logging each image something else still holds. True.
+    bool ClearCGGraphicCache() const;
+    // Empties the thumbnail list. True.
+    bool ClearCGThumbnailCache() const;
+    SInt32 GetThumbnailBytes() const { return mThumbnailBytes; }
+    // Lowers (or raises) the thumbnail budget of this collection, for tests.
+    void SetThumbnailBudget(SInt32 bytes) { mThumbnailBudget = bytes; }
 
     // Adds the lines of the table file ("id=folder", the folder relative to the table's own
     // folder) to the collection table, a later id replacing an earlier; a missing file adds
@@ -128,11 +191,28 @@ protected:
     ResolvedFiles& GetResolvedFiles() const { return mResolved; }
 
 private:
+    using DataCache = std::map<GraphicResourceKey, std::shared_ptr<SHGlobal>>;
+    using ImageCache = std::map<GraphicResourceKey, CGImageAutoRef>;
+    using ThumbnailList = std::list<CGGraphicThumbnail>;
+    struct LoadedGraphic;
+
     // The existing file the text of that type names, or null; malformed texts give null and
     // failures of the file system are thrown.
     HORef<MFileSpec> Resolve(SInt32 type, const char* text) const;
+    // The key the data and thumbnail caches know the site's graphic by.
+    GraphicResourceKey MakeLookupKey(const Site& site) const;
+    // The key's file and graphic node, the node's category written into the site; no node
+    // when the file or the graphic is not there.
+    LoadedGraphic LoadGraphic(const GraphicResourceKey& key, Site& site) const;
+    CGImageAutoRef AddThumbnail(const GraphicResourceKey& key, const CGImageAutoRef& image) const;
+    bool CompactThumbnails() const;
 
     SGraphicCollectionView* mView; // a sub node, owned by the node tree
     CollectionTable mTable;
     mutable ResolvedFiles mResolved;
+    mutable DataCache mDataCache;
+    mutable ImageCache mImageCache;
+    mutable ThumbnailList mThumbnails; // oldest first
+    mutable SInt32 mThumbnailBytes = 0;
+    SInt32 mThumbnailBudget = kThumbnailCacheBudget;
 };

@@ -20,12 +20,43 @@ CFURLRef Make(std::string path, bool directory) {
     return made;
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 } // namespace
 
 CFURLRef CFURLCreateFromFileSystemPath(CFAllocatorRef, const std::string& path,
                                        Boolean isDirectory) {
     if (path.empty()) return nullptr;
     return Make(path, isDirectory);
+}
+
+CFURLRef CFURLCreateWithBytes(CFAllocatorRef, const UInt8* URLBytes, CFIndex length,
+                              CFStringEncoding, CFURLRef baseURL) {
+    if (URLBytes == nullptr || length <= 0 || baseURL != nullptr) return nullptr;
+    std::string url(reinterpret_cast<const char*>(URLBytes), size_t(length));
+    for (const char* scheme : {"file://localhost/", "file:///"}) {
+        const std::string prefix(scheme);
+        if (url.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string path = "/";
+        for (size_t i = prefix.size(); i < url.size(); ++i) {
+            if (url[i] != '%') {
+                path += url[i];
+                continue;
+            }
+            const int high = i + 2 < url.size() ? HexDigit(url[i + 1]) : -1;
+            const int low = high >= 0 ? HexDigit(url[i + 2]) : -1;
+            if (low < 0 || (high == 0 && low == 0)) return nullptr;
+            path += char(high * 16 + low);
+            i += 2;
+        }
+        return Make(path, path.back() == '/');
+    }
+    return nullptr;
 }
 
 CFURLRef CFURLCreateCopyAppendingPathComponent(CFAllocatorRef, CFURLRef url,

@@ -11,6 +11,12 @@ using CFURLRef = const struct OpaqueCFURL*;
 // A new URL of the path; null for an empty path.
 CFURLRef CFURLCreateFromFileSystemPath(CFAllocatorRef allocator, const std::string& path,
                                        Boolean isDirectory);
+// A new URL of a "file://" URL's bytes (with an empty or "localhost" host), its escapes
+// decoded; a trailing separator marks a folder. Null for another scheme or host, a relative
+// URL, a base URL, a bad escape or an escaped NUL. The encoding is that of the decoded path,
+// which this layer takes as UTF-8.
+CFURLRef CFURLCreateWithBytes(CFAllocatorRef allocator, const UInt8* URLBytes, CFIndex length,
+                              CFStringEncoding encoding, CFURLRef baseURL);
 // A new URL of the folder's path with one more component; null when either is null, the
 // component is empty, or it is not a single name ("/", "." and ".." are refused, so the result
 // stays inside the folder).

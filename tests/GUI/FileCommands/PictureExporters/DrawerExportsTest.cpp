@@ -8,12 +8,14 @@
 #include "GUI/FileCommands/PictureExporters/SPICTExporter.h"
 
 #include "GUI/FileCommands/ExportDrawers/ExportTestSupport.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SiteThumbnailDrawing.h"
 #include "GUI/MacVantrel/SBitmap.h"
 
 #include "Drawlib/DrawlibTestSupport.h"
 #include "Drawlib/ErrorLogTestSupport.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/QDColorTables.h"
+#include "Platform/Quartz/ImagePixels.h"
 #include "Support/ExternalTool.h"
 #include "Support/FileBytes.h"
 #include "Support/PPMReading.h"
@@ -41,6 +43,22 @@ TEST_F(DrawerExports, NoSelectionGivesNoWorldAndNoPicture) {
     EXPECT_EQ(SGWorldExporter::CreateWorld(drawer, nullptr), nullptr);
     EXPECT_EQ(SPICTExporter(drawer).Render(), nullptr);
     EXPECT_EQ(SCGImageExporter(drawer).Render(), nullptr);
+}
+
+// The graphics collections draw the thumbnails of sites that are no picture as this exporter's
+// images of the site's drawer: the mapping's destination, filled by the site.
+TEST_F(DrawerExports, DrawTheCataloguesSiteThumbnails) {
+    ASSERT_NE(SiteThumbnailDrawing::sDraw, nullptr) << "installed as the program starts";
+    HORef<SSite> site = Box({0, 0}, 100, 50, 3);
+    Mapping mapping{};
+    mapping.source = {-25, -50, 25, 50};
+    mapping.rotangle = {{0, 0, 10, 20}, 0, 0};
+    CGImageRef image = SiteThumbnailDrawing::sDraw(*site, mapping, 32);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(CGImageGetWidth(image), 20u);
+    EXPECT_EQ(CGImageGetHeight(image), 10u);
+    EXPECT_EQ(PixelsOf(image)[5 * 20 + 10] & 0xFFFFFF, kBoxColours[3]);
+    CGImageRelease(image);
 }
 
 TEST_F(DrawerExports, AnEightBitDrawerMakesAnEightBitWorldOfTheLibrarysPalette) {
