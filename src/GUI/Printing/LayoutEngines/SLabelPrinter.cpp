@@ -189,6 +189,9 @@ void SLabelPrinter::DrawSelf() {
     HORef<SPanel> panel = mModel->GetPanel(mModel->IndexToFace(0));
     if (panel == nullptr) return;
     STypeRect rect(0, 0, 0, 0);
+    // Texts charted for the screen are charted again for the printing device, as a label's are
+    // when its record is set: the current label then prints like every other.
+    mModel->SetCurrentRecord();
     try {
         GetBestRect(rect);
         SPrintingPane::GetLayoutRect(rect);

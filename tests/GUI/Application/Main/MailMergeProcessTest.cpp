@@ -6,7 +6,7 @@
 // line and its three records. A project whose three labels carry the records' texts typed in
 // prints through the desktop's file printer into a whole PDF file, a page per label, each with
 // its text, as Ghostscript renders it; the saved project, printed by a second process, gives
-// a page a record.
+// a page a record, each equal to the typed label's page pixel for pixel.
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
@@ -233,21 +233,27 @@ TEST_F(MailMergeProcess, AFileChosenInTheWizardIsTheSavedProjectsMergeSource) {
 
     // The typed labels printed by the program's print-documents start: a page a label, each
     // with ink; the saved merged project, reopened by a second process with its data file,
-    // prints a page a record, each with ink.
+    // prints a page a record, each the typed label's page pixel for pixel.
     const fs::path typedPdf = Work() / "typed.pdf", mergedPdf = Work() / "merged.pdf";
     ASSERT_TRUE(Print(typed, typedPdf));
     ASSERT_TRUE(Print(file, mergedPdf));
-    for (const fs::path& pdf : {typedPdf, mergedPdf}) {
-        SCOPED_TRACE(pdf.filename().string());
-        const std::vector<PdfPages::Page> pages = PdfPages::Render(pdf, 72);
-        ASSERT_EQ(pages.size(), kTyped.size());
-        for (const PdfPages::Page& page : pages) {
-            int ink = 0;
-            for (int y = 0; y < page.Height(); ++y)
-                for (int x = 0; x < page.Width(); ++x)
-                    ink += page.Pixel(x, y) != 0xFFFFFF ? 1 : 0;
-            EXPECT_GT(ink, 0);
-        }
+    const std::vector<PdfPages::Page> typedPages = PdfPages::Render(typedPdf, 72);
+    const std::vector<PdfPages::Page> mergedPages = PdfPages::Render(mergedPdf, 72);
+    ASSERT_EQ(typedPages.size(), kTyped.size());
+    ASSERT_EQ(mergedPages.size(), kTyped.size());
+    for (size_t n = 0; n < kTyped.size(); ++n) {
+        SCOPED_TRACE(kTyped[n]);
+        const PdfPages::Page &typedPage = typedPages[n], &mergedPage = mergedPages[n];
+        ASSERT_EQ(mergedPage.Width(), typedPage.Width());
+        ASSERT_EQ(mergedPage.Height(), typedPage.Height());
+        int ink = 0, differing = 0;
+        for (int y = 0; y < typedPage.Height(); ++y)
+            for (int x = 0; x < typedPage.Width(); ++x) {
+                ink += typedPage.Pixel(x, y) != 0xFFFFFF ? 1 : 0;
+                differing += mergedPage.Pixel(x, y) != typedPage.Pixel(x, y) ? 1 : 0;
+            }
+        EXPECT_GT(ink, 0);
+        EXPECT_EQ(differing, 0);
     }
 }
 
