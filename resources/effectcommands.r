@@ -10,3 +10,5 @@
 'STR#' 3531 "Effect" { "Redo Effect", "Undo Effect" }
 'STR#' 3642 "Linear Gradient" { "Redo Linear Gradient", "Undo Linear Gradient" }
 'STR#' 3643 "Radial Gradient" { "Redo Radial Gradient", "Undo Radial Gradient" }
+# The Customize command's action.
+'STR#' 3501 "Customize" { "Redo Customize", "Undo Customize" }

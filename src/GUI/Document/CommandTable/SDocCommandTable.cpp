@@ -46,6 +46,7 @@
 #include "GUI/ObjectCommands/ColorCommands/SColorCommand.h"
 #include "GUI/ObjectCommands/ColorCommands/SColorModifierCommands.h"
 #include "GUI/ObjectCommands/ColorCommands/SLayerCommands.h"
+#include "GUI/ObjectCommands/CustomizeCommand/SCustomizeEffectCommandAttachment.h"
 #include "GUI/ObjectCommands/EffectCommands/SEffectCommand.h"
 #include "GUI/ObjectCommands/EffectCommands/SFlipCommand.h"
 #include "GUI/ObjectCommands/EffectCommands/SFlipVerticalCommand.h"
@@ -477,7 +478,8 @@ constexpr Row kRows[] = {
     {cmd_WiddershinsArc, "SPlacementTypeCommandAttachment", P, {4}, PlacementType},
     {cmd_ShapeList, "SShapeCommandAttachment", P, {3721}, ShapeCommand},
     {cmd_RemoveCrops, "SRemoveCropCommandAttachment", P, {}, PaneCommand<SRemoveCropCommandAttachment>},
-    {cmd_CustomizeEffect, "SCustomizeEffectCommandAttachment", P, {}, nullptr},
+    {cmd_CustomizeEffect, "SCustomizeEffectCommandAttachment", P, {},
+     PaneCommand<SCustomizeEffectCommandAttachment>},
     {cmd_BringToFront, "SBringToFrontCommandAttachment", P, {}, PaneCommand<SBringToFrontCommandAttachment>},
     {cmd_SendToBack, "SSendToBackCommandAttachment", P, {}, PaneCommand<SSendToBackCommandAttachment>},
     {cmd_MoveUp, "SMoveUpCommandAttachment", P, {}, PaneCommand<SMoveUpCommandAttachment>},

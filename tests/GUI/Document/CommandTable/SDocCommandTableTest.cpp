@@ -201,6 +201,7 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {3702, "SPlacementTypeCommandAttachment"},
     {3703, "SPlacementTypeCommandAttachment"},
     {1242, "SRemoveCropCommandAttachment"},
+    {3501, "SCustomizeEffectCommandAttachment"},
     {3201, "SBringToFrontCommandAttachment"},
     {3202, "SSendToBackCommandAttachment"},
     {3203, "SMoveUpCommandAttachment"},

@@ -7,6 +7,11 @@
 
 #include "GUI/Document/CanvasSites.h"
 #include "GUI/Document/DocumentTestSupport.h"
+#include "GUI/ObjectCommands/CustomizeActions/SiteLook.h"
+
+#include "Platform/QuickDraw/QDRegions.h"
+#include "Platform/Windows/Windows.h"
+#include "Toolbox/MNewRegion.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +65,10 @@ protected:
     }
     void Undo() { ASSERT_TRUE(Pane().ProcessCommand(cmd_Undo)); }
 
-    SSite& Add(UInt16 kind, UInt8 tag) {
-        HORef<SSite> site = new SSite(kind, 0, {SInt16(tag * 10), 0}, 200, 100, 1,
-                                      kind == kTextSite ? "Times" : nullptr);
+    SSite& Add(UInt16 kind, UInt8 tag, SInt16 x = -1) {
+        if (x < 0) x = SInt16(tag * 10);
+        HORef<SSite> site =
+            new SSite(kind, 0, {x, 0}, 200, 100, 1, kind == kTextSite ? "Times" : nullptr);
         site->SetForeShape(tag);
         if (kind == kTextSite) site->SetCurrentText(("old " + std::to_string(tag)).c_str());
         site->CalcBoundingRect(Model().Panel()->GetMapping(), nullptr);
@@ -70,6 +76,24 @@ protected:
         return *site;
     }
     SSite& At(size_t place) { return **std::next(Sites().begin(), long(place)); }
+    std::vector<CustomizeTest::Look> Looks() {
+        std::vector<CustomizeTest::Look> looks;
+        for (const HORef<SSite>& site : Sites())
+            looks.push_back(CustomizeTest::LookOf(*site));
+        return looks;
+    }
+    // Whether each site's centre is in the window's update region.
+    std::vector<bool> Invalidated() {
+        MNewRegion pending(NewRgn());
+        GetWindowUpdateRegion(mDoc->GetWindow()->GetMacWindow(), pending);
+        std::vector<bool> marked;
+        for (const HORef<SSite>& site : Sites()) {
+            Point centre = MRect(site->Bounds()).MidPoint();
+            Pane().LocalToPortPoint(centre);
+            marked.push_back(PtInRgn(centre, pending));
+        }
+        return marked;
+    }
     template <class Action> void Apply(SSite& copy) {
         auto action =
             std::make_unique<Action>(kStrings, &Pane(), copy, Model().CustomColors(),
@@ -139,6 +163,54 @@ TEST_F(CustomizeActions, SelectedTextsTakeTheCopysTextAndStyle) {
     EXPECT_EQ(std::string(*At(0).MiscMessage()), "old 1");
     EXPECT_EQ(std::string(*At(1).MiscMessage()), "old 2");
     EXPECT_STREQ(At(1).MiscFontName(), "Times");
+}
+
+// A message action made on an edited copy of a text carries the copy's text and all-labels
+// flag to the selected texts at once, leaving those that have them already alone (not drawn
+// again); its pass gives them all the copy's alignment, modifiers and font; one undo gives
+// every site its own look back field by field, redo the new one.
+TEST_F(CustomizeActions, AnEditedTextGoesToTheSelectedTextsTheSameOnesLeftAlone) {
+    Add(kTextSite, 1, 0);
+    Add(kTextSite, 2, 250);
+    Add(kTextSite, 3, 500);
+    Add(kTextSite, 4, 750);
+    for (const HORef<SSite>& site : Sites())
+        site->SetAllLabels(0);
+    At(2).SetAllLabels(1);
+    At(2).SetCurrentText("new");
+    const std::vector<CustomizeTest::Look> before = Looks();
+    SSite copy(At(1), false);
+    copy.SetAllLabels(1);
+    copy.SetCurrentText("new");
+    copy.SetAlignment(0xFF, 0x12);
+    copy.ClearModifier(0xFFFF);
+    copy.SetModifier(0x0040);
+    copy.SetMiscFontName("Palatino");
+    Select({1, 0, 2});
+    LWindow& window = *mDoc->GetWindow();
+    window.Show();
+    const Rect all = {-32000, -32000, 32000, 32000};
+    ValidWindowRect(window.GetMacWindow(), &all);
+    auto action = std::make_unique<SCustomizeMessageAction>(
+        kStrings, &Pane(), copy, Model().CustomColors(), Model().CustomClass(),
+        copy.GradientStyle(), &copy.GetGradientData());
+    EXPECT_EQ(Invalidated(), (std::vector<bool>{true, true, false, false}));
+    ASSERT_TRUE(action->EditSitesAndUpdate());
+    Pane().PostAction(action.release());
+    for (size_t place : {0, 1, 2}) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(std::string(*At(place).MiscMessage()), "new");
+        EXPECT_EQ(At(place).GetAllLabels(), 1);
+        EXPECT_EQ(At(place).Alignment(0xFF), 0x12);
+        EXPECT_EQ(At(place).GetSite().modifier & 0xFFFE, 0x0040);
+        EXPECT_STREQ(At(place).MiscFontName(), "Palatino");
+    }
+    const std::vector<CustomizeTest::Look> after = Looks();
+    EXPECT_EQ(after[3], before[3]);
+    Undo();
+    EXPECT_EQ(Looks(), before);
+    ASSERT_TRUE(Pane().ProcessCommand(cmd_Redo));
+    EXPECT_EQ(Looks(), after);
 }
 
 } // namespace
