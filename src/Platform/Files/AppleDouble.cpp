@@ -122,6 +122,35 @@ void AppleDouble::SetResourceFork(std::vector<UInt8> fork) {
     Make(kResourceForkID).data = std::move(fork);
 }
 
+namespace {
+
+// The dates' epoch, 2000 began, in seconds since 1970, and the mark of an unknown date.
+constexpr SInt64 kDatesEpoch = 946684800;
+constexpr UInt32 kUnknownDate = 0x80000000;
+constexpr std::size_t kFileDatesSize = 16;
+
+} // namespace
+
+bool AppleDouble::GetCreated(SInt64& unixTime) const {
+    const Entry* entry = Find(kFileDatesID);
+    if (entry == nullptr || entry->data.size() < 4) return false;
+    const UInt32 created = ReadBE32(entry->data.data());
+    if (created == kUnknownDate) return false;
+    unixTime = SInt64(SInt32(created)) + kDatesEpoch;
+    return true;
+}
+
+void AppleDouble::SetCreated(SInt64 unixTime) {
+    Entry& entry = Make(kFileDatesID);
+    if (entry.data.size() < kFileDatesSize) {
+        entry.data.assign(kFileDatesSize, 0);
+        for (std::size_t date = 4; date < kFileDatesSize; date += 4)
+            WriteBE32(entry.data.data() + date, kUnknownDate);
+    }
+    const SInt64 since = std::clamp<SInt64>(unixTime - kDatesEpoch, -0x7FFFFFFF, 0x7FFFFFFF);
+    WriteBE32(entry.data.data(), UInt32(SInt32(since)));
+}
+
 const AppleDouble::Entry* AppleDouble::Find(UInt32 id) const {
     for (const Entry& entry : mEntries)
         if (entry.id == id) return &entry;

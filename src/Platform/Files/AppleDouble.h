@@ -3,7 +3,9 @@
 // a header (magic 0x00051607, version 0x00020000, 16 filler bytes, a 16-bit entry count), the
 // entry descriptors (32-bit ID, offset and length each), then the entries. All fields are
 // big-endian. Finder information (ID 9) is 32 bytes, FInfo then FXInfo; the resource fork
-// is ID 2. Entries of other kinds are kept as they are.
+// is ID 2; the file dates (ID 8) are the creation, modification, backup and access dates, each
+// a signed 32-bit count of seconds since 2000 began (GMT). Entries of other kinds are kept as
+// they are.
 
 #include "Platform/Core/MacTypes.h"
 #include "Platform/Files/FileRecords.h"
@@ -18,6 +20,7 @@ public:
         kMagic = 0x00051607,
         kVersion2 = 0x00020000,
         kResourceForkID = 2,
+        kFileDatesID = 8,
         kFinderInfoID = 9,
     };
     static constexpr size_t kHeaderSize = 26;
@@ -40,6 +43,10 @@ public:
     // Empty when there is none.
     const std::vector<UInt8>& ResourceFork() const;
     void SetResourceFork(std::vector<UInt8> fork);
+    // The creation date of the file dates, in seconds since 1970 (GMT); false without one.
+    bool GetCreated(SInt64& unixTime) const;
+    // Sets the creation date, a new file-dates entry marking its other dates unknown.
+    void SetCreated(SInt64 unixTime);
 
 private:
     struct Entry {

@@ -134,6 +134,10 @@ OSErr PBSetCatInfoSync(CInfoPBPtr pb) {
     if (err == noErr) err = CatalogFacts::Of(where, facts);
     if (err == noErr && !facts.isFolder)
         err = SetFileInfo(where, facts, f.ioFlFndrInfo, &f.ioFlXFndrInfo);
+    // A file's creation date lives in its sidecar (the inode keeps none that can be set); 0 is
+    // taken for a record not filled in.
+    if (err == noErr && !facts.isFolder && f.ioFlCrDat != 0 && f.ioFlCrDat != facts.created)
+        err = FinderInfo::SetCreated(where, CatalogFacts::UnixTime(f.ioFlCrDat));
     if (err == noErr)
         err = SetModified(where, facts.isFolder ? pb->dirInfo.ioDrMdDat : f.ioFlMdDat,
                           facts.modified);

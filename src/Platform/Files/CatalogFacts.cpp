@@ -42,12 +42,16 @@ void FileFacts(const Location& where, const struct stat& st, CatalogFacts& facts
     facts.dataLength = SInt64(st.st_size);
     facts.dataPhysical = SInt64(st.st_blocks) * 512;
     facts.locked = (st.st_mode & S_IWUSR) == 0;
-    if (Sidecar::GetInfo(where.path, facts.info, facts.extended, &facts.rsrcLength) != noErr) {
+    // A file's creation date is the one its sidecar keeps; without one, its inode's change.
+    SInt64 created = SInt64(st.st_ctim.tv_sec);
+    if (Sidecar::GetInfo(where.path, facts.info, facts.extended, &facts.rsrcLength, &created) !=
+        noErr) {
         facts.info = FInfo{};
         facts.extended = FXInfo{};
         facts.rsrcLength = 0;
         ExtensionTypes::Get().Lookup(where.diskName, facts.info.fdType, facts.info.fdCreator);
     }
+    facts.created = CatalogFacts::MacTime(created);
     ForkTable::Get().OpenForks(where.path, facts.dataOpen, facts.rsrcOpen);
     SInt32 putAway = 0;
     if (Trash::PutAwayFolder(where, putAway) == noErr) facts.extended.fdPutAway = putAway;

@@ -15,5 +15,7 @@ UInt16 FlagsOfItem(const Location& where);
 OSErr Get(const Location& where, FInfo& info, FXInfo& extended);
 // Replaces the given parts (null keeps a part) and writes the sidecar, made when missing.
 OSErr Set(const Location& where, const FInfo* info, const FXInfo* extended);
+// Keeps the creation date (seconds since 1970) in the sidecar, made when missing.
+OSErr SetCreated(const Location& where, SInt64 unixTime);
 
 } // namespace FinderInfo

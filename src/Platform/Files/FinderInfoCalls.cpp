@@ -55,6 +55,21 @@ OSErr Set(const Location& where, const FInfo* info, const FXInfo* extended) {
     return Sidecar::Write(where.path, document);
 }
 
+OSErr SetCreated(const Location& where, SInt64 unixTime) {
+    AppleDouble document;
+    OSErr err = Sidecar::Read(where.path, document);
+    if (err == fnfErr) {
+        FInfo info{};
+        ExtensionTypes::Get().Lookup(where.diskName, info.fdType, info.fdCreator);
+        document.SetFinderInfo(info, FXInfo{});
+        document.SetResourceFork({});
+    } else if (err != noErr) {
+        return err;
+    }
+    document.SetCreated(unixTime);
+    return Sidecar::Write(where.path, document);
+}
+
 } // namespace FinderInfo
 
 OSErr FSpGetFInfo(const FSSpec* spec, FInfo* fndrInfo) {

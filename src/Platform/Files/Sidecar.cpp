@@ -44,7 +44,8 @@ OSErr Remove(const std::string& itemPath) {
     return FileErrors::FromErrno(errno);
 }
 
-OSErr GetInfo(const std::string& itemPath, FInfo& info, FXInfo& extended, SInt64* rsrcLength) {
+OSErr GetInfo(const std::string& itemPath, FInfo& info, FXInfo& extended, SInt64* rsrcLength,
+              SInt64* created) {
     AppleDouble document;
     OSErr err = Read(itemPath, document);
     if (err == fnfErr) {
@@ -57,6 +58,7 @@ OSErr GetInfo(const std::string& itemPath, FInfo& info, FXInfo& extended, SInt64
     if (err != noErr) return err;
     document.GetFinderInfo(info, extended);
     if (rsrcLength != nullptr) *rsrcLength = SInt64(document.ResourceFork().size());
+    if (created != nullptr) document.GetCreated(*created);
     return noErr;
 }
 

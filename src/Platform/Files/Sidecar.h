@@ -20,7 +20,9 @@ OSErr Write(const std::string& itemPath, const AppleDouble& document);
 OSErr Remove(const std::string& itemPath);
 
 // The Finder information of the file: the sidecar's, or without one the type and creator of
-// its extension. rsrcLength (may be null) receives the resource fork's length.
-OSErr GetInfo(const std::string& itemPath, FInfo& info, FXInfo& extended, SInt64* rsrcLength);
+// its extension. rsrcLength (may be null) receives the resource fork's length, created (may be
+// null) the creation date the sidecar keeps, in seconds since 1970, and is left alone without.
+OSErr GetInfo(const std::string& itemPath, FInfo& info, FXInfo& extended, SInt64* rsrcLength,
+              SInt64* created = nullptr);
 
 } // namespace Sidecar

@@ -23,10 +23,6 @@ SBMDefaultGraphicCollection::SBMDefaultGraphicCollection(const MFileSpec& applic
     }
 }
 
-void SBMDefaultGraphicCollection::ImportGraphic(SSite&, const FSSpec&, const char*) {
-    LException::Throw(unimpErr);
-}
-
 HORef<MFileSpec> SBMDefaultGraphicCollection::MakeBaseFileSpec(const MFileSpec& spec) {
     StringHandle text = GetString(kFolderNameID);
     if (text == nullptr || *text == nullptr) LException::Throw(resNotFound);

@@ -13,7 +13,4 @@ public:
     // The item named by 'STR ' 1004 in the folder that holds the specification; a missing
     // string is thrown as resNotFound.
     static HORef<MFileSpec> MakeBaseFileSpec(const MFileSpec& spec);
-
-    // Pictures are not imported into the program's folder yet: throws unimpErr.
-    void ImportGraphic(SSite& site, const FSSpec& file, const char* name) override;
 };

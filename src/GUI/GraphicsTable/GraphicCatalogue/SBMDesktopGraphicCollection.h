@@ -8,4 +8,7 @@
 class SBMDesktopGraphicCollection : public SBMGraphicCollection {
 public:
     SBMDesktopGraphicCollection() : SBMGraphicCollection(false, new SBMDesktopCategoryView) {}
+
+    // The site stays as it was.
+    void ImportGraphic(SSite&, const FSSpec&, const char*) override {}
 };

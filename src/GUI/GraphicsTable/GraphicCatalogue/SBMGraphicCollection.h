@@ -189,6 +189,9 @@ public:
 
 protected:
     ResolvedFiles& GetResolvedFiles() const { return mResolved; }
+    void SetCollectionFolder(SInt32 id, const HORef<MFileSpec>& folder) {
+        mTable.insert_or_assign(id, folder);
+    }
 
 private:
     using DataCache = std::map<GraphicResourceKey, std::shared_ptr<SHGlobal>>;

@@ -6,11 +6,13 @@
 #include "Toolbox/MVolumeIterator.h"
 
 #include "Platform/Events/Events.h"
+#include "Platform/Events/VolumeEvents.h"
 
 #include <algorithm>
 #include <vector>
 
 UInt32 SBMGraphicDiskAttachment::sIdleScan = 600;
+UInt32 (*SBMGraphicDiskAttachment::sTicks)() = TickCount;
 
 namespace {
 
@@ -26,6 +28,7 @@ SBMGraphicDiskAttachment::SBMGraphicDiskAttachment(LAttachable* dispatcher)
     mDesktop = new SBMDesktopGraphicCollection;
     if (SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry())
         mDesktop->SetSuperNode(registry);
+    EventsWatchVolumes();
     OnResume();
 }
 
@@ -39,7 +42,7 @@ void SBMGraphicDiskAttachment::OnEvent(const EventRecord& event) {
     else if (event.what == kOSEvent && (UInt32(event.message) >> 24) == kSuspendResumeMessage &&
              (event.message & 1) != 0)
         OnResume();
-    if (TickCount() - mLastScan > sIdleScan) ScanDisks();
+    if (sTicks() - mLastScan > sIdleScan) ScanDisks();
 }
 
 void SBMGraphicDiskAttachment::OnDiskEvent(const EventRecord& event) {
@@ -53,7 +56,7 @@ void SBMGraphicDiskAttachment::OnResume() {
 void SBMGraphicDiskAttachment::ScanDisks() {
     SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry();
     if (registry == nullptr) {
-        mLastScan = TickCount();
+        mLastScan = sTicks();
         return;
     }
     std::vector<SBMVolumeGraphicCollection*> found;
@@ -89,5 +92,5 @@ void SBMGraphicDiskAttachment::ScanDisks() {
         registry->ReportCollectionChanged(mDesktop);
         if (SGraphicCollectionView* view = mDesktop->GetCategoryView()) view->UnloadSubNodes();
     }
-    mLastScan = TickCount();
+    mLastScan = sTicks();
 }

@@ -13,9 +13,12 @@ class SBMGraphicDiskAttachment : public LAttachment {
 public:
     // Ticks between idle rescans.
     static UInt32 sIdleScan;
+    // The tick count the scans go by: the Event Manager's, unless a test sets a clock of its own.
+    static UInt32 (*sTicks)();
 
     // Attaches itself to the dispatcher (which owns it), adds the desktop collection to the
-    // registry and scans.
+    // registry, has the events layer post a disk event for each volume mounted from now on, and
+    // scans.
     explicit SBMGraphicDiskAttachment(LAttachable* dispatcher);
 
     virtual void ScanDisks();

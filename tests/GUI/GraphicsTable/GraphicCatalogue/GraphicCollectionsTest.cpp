@@ -117,12 +117,14 @@ TEST_F(GraphicCollectionsTest, FileInPlaceOfTheFolderLeavesACollectionWithoutIt)
     EXPECT_TRUE(collection->GetCollectionTable().empty());
 }
 
-// A picture file cannot be imported into the program's own graphics yet.
-TEST_F(GraphicCollectionsTest, DefaultCollectionDoesNotImportYet) {
+// A picture file that is not there is thrown as the file system's error, the site unchanged.
+TEST_F(GraphicCollectionsTest, DefaultCollectionThrowsImportOfAMissingFile) {
     SBMDefaultGraphicCollection collection(Application());
     SSite site(kGraphicSite, 0, {0, 0}, 100, 100, 1, nullptr);
+    site.SetMiscGraphicFile("before");
     const MFileSpec file = In(Work(), "picture");
-    EXPECT_THROWS_CODE(collection.ImportGraphic(site, file, ""), unimpErr);
+    EXPECT_THROWS_CODE(collection.ImportGraphic(site, file, ""), fnfErr);
+    EXPECT_STREQ(site.MiscGraphicFile(), "before");
 }
 
 // The default and volume collections show their folders through their views, named after

@@ -71,15 +71,24 @@ public:
     void ImportGraphic(SSite& site, const FSSpec& file, const char* name) override {
         imported = {&site, file, name};
     }
+    void ImportCollectionIDGraphic(SSite& site, const GraphicFileKey& key,
+                                   const unsigned char* folderName, const FSSpec& file,
+                                   const char* name) override {
+        imported = {&site, file, name, static_cast<const char*>(key.text),
+                    std::string(reinterpret_cast<const char*>(folderName + 1), folderName[0])};
+    }
     struct Import {
         SSite* site = nullptr;
         FSSpec file{};
         std::string name;
+        std::string idKey = {}; // by collection id: the key and the id's folder name
+        std::string idFolder = {};
     } imported;
 };
 
 // The fixture's collection folder with a collection table naming its folder Library as
-// collection 12; Library holds Sub1/Sub2/File.gfx (the graphic Owl) and Basic Shapes.gfx.
+// collection 12, seen as a collection that refers to files without relative paths; Library holds
+// Sub1/Sub2/File.gfx (the graphic Owl) and Basic Shapes.gfx.
 class GraphicReferencesTest : public ToolboxFileTest::FileTest {
 protected:
     void SetUp() override {
@@ -91,8 +100,9 @@ protected:
                                           {"Owl"});
         CollectionFixture::WriteContainer(mFolder / "Library" / "Basic Shapes.gfx", {"Star"});
         ToolboxFileTest::WriteFile(mFolder / "Collections.txt", "12=:Library\n");
+        // Without relative paths, as a disc's collection: its keys are those of every collection.
         mCollection =
-            std::make_unique<ImportingCollection>(false, CollectionFixture::Spec(mFolder), true);
+            std::make_unique<ImportingCollection>(false, CollectionFixture::Spec(mFolder), false);
         ASSERT_EQ(mCollection->GetCollectionTable().size(), 1u);
     }
 
@@ -388,8 +398,10 @@ TEST_F(GraphicReferencesTest, StatusLineNamesTheFilesKind) {
     }
 }
 
-// A graphic goes to the target's import with its file and name; without a target nothing is
-// imported. Graphics are never deletable here, and deleting one leaves its file.
+// A graphic goes to the target's import with its file and name, one of a numbered folder of
+// the source to a folder collection by its collection id and the folder's name; without a
+// target nothing is imported. Graphics are never deletable here, and deleting one leaves its
+// file.
 TEST_F(GraphicReferencesTest, ExportHandsTheGraphicToTheTargetsImport) {
     const HORef<MFileSpec> owl = File("Library/Sub1/Sub2/File.gfx");
     const MAERecord record = ReferenceOf(
@@ -400,13 +412,18 @@ TEST_F(GraphicReferencesTest, ExportHandsTheGraphicToTheTargetsImport) {
     EXPECT_EQ(target.imported.site, site.get());
     EXPECT_TRUE(*owl == target.imported.file);
     EXPECT_EQ(target.imported.name, "Owl");
+    EXPECT_EQ(target.imported.idKey, "12:Sub1:Sub2:File.gfx");
+    EXPECT_EQ(target.imported.idFolder, "Library");
+    const HORef<MFileSpec> sun = File("sun.bmp");
+    mCollection->ExportGraphic(*site, &target,
+                               ReferenceOf(*std::unique_ptr<SCollectionNode>(
+                                   SBMFolderGraphicCategory::MakeGraphicNode(sun, nullptr))));
+    EXPECT_TRUE(*sun == target.imported.file);
+    EXPECT_EQ(target.imported.idKey, "") << "outside the numbered folders";
     EXPECT_THROWS_CODE(mCollection->ExportGraphic(*site, nullptr, record), paramErr);
     EXPECT_FALSE(mCollection->IsReferenceDeletable(record));
     mCollection->DeleteReference(record);
     EXPECT_TRUE(owl->Exists());
-    // The collections' own import does not take pictures yet.
-    SBMFolderGraphicCollection plain(true, CollectionFixture::Spec(mFolder / "Photos"), true);
-    EXPECT_THROWS_CODE(plain.ExportGraphic(*site, &plain, record), unimpErr);
 }
 
 } // namespace
