@@ -5,11 +5,15 @@
 #include "ChangeDimensionsFixture.h"
 #include "Support/CaseNames.h"
 
-#include "GUI/Application/ClassRegistration/SRegisterPPClasses.h"
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
 #include "GUI/Utility/SDialogHandler.h"
 #include "GUI/Utility/SWindowPosition.h"
 
+#include "Platform/Framework/Controls/LStdButton.h"
+#include "Platform/Framework/Controls/LStdCheckBox.h"
+#include "Platform/Framework/Controls/LStdRadioButton.h"
+#include "Platform/Framework/Panes/PaneClasses.h"
+#include "Platform/Framework/UControlRegistry.h"
 #include "Platform/Framework/URegistrar.h"
 #include "Platform/Resources/MacResources.h"
 #include "Platform/Resources/ResourceFork.h"
@@ -32,8 +36,13 @@ protected:
     void SetUp() override {
         if (!DisplayTestSupport::OpenDisplay()) GTEST_SKIP() << "needs a display";
         ChangeDimensionsCommandTest::SetUp();
-        // The program's own classes, as its start-up registers them.
-        SRegisterPPClasses();
+        // The classes of the dialogs' layouts: without them the layout cannot be made, and
+        // the command logs that and ends without a dialog.
+        PaneClasses::RegisterClasses();
+        UControlRegistry::RegisterClasses();
+        TRegistrar<LStdButton>::Register();
+        TRegistrar<LStdCheckBox>::Register();
+        TRegistrar<LStdRadioButton>::Register();
         OSErr err = noErr;
         mPositions = MacResources::NewFork(
             3, [](const std::vector<UInt8>&) { return OSErr(noErr); }, &err);
