@@ -52,6 +52,7 @@
 #include "GUI/Panes/MergeSource/SMergeDisconnectedDialog.h"
 #include "GUI/Panes/TextInspector/STextInspector.h"
 #include "GUI/Printing/LayoutEngines/PrintingEngines.h"
+#include "GUI/Printing/PreviewDialog/SPrintPreviewDialog.h"
 #include "GUI/Printing/SPrintRegistry.h"
 #include "GUI/ScriptCommands/ScriptsMenu.h"
 #include "GUI/Sites/SVexLib.h"
@@ -223,6 +224,8 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     InstallMergeSourceDialogs();
     // The print preview asks whether the program can print.
     SPrintPreviewCommandAttachment::InstallPrinterCheck(&ValidPrinter);
+    // and shows its sheets in the preview dialog.
+    SQuilloryDoc::InstallPreviewDialog(&SPrintPreviewDialog::Preview);
     // Every project window's captions follow the selected site.
     InstallSiteCaptions();
     // and every project window has its page drawer.
@@ -283,6 +286,7 @@ SBrindlemarkApp::~SBrindlemarkApp() {
     FontScripting::Remove();
     RemoveMergeSourceDialogs();
     SPrintPreviewCommandAttachment::InstallPrinterCheck(nullptr);
+    SQuilloryDoc::InstallPreviewDialog(nullptr);
     RemoveSiteCaptions();
     PageDrawers::Remove();
 }

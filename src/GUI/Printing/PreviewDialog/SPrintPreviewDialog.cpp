@@ -17,9 +17,11 @@
 #include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/Framework/Controls/ControlMessages.h"
 #include "Platform/Framework/Controls/LControl.h"
+#include "Platform/Framework/Controls/LRadioGroupView.h"
 #include "Platform/Framework/FrameworkMessages.h"
 #include "Platform/Framework/Panes/LScrollBar.h"
 #include "Platform/Framework/Panes/LView.h"
+#include "Platform/Framework/TRegistrar.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 
@@ -130,6 +132,10 @@ SPrintPreviewDialog::~SPrintPreviewDialog() = default;
 
 bool SPrintPreviewDialog::Preview(SQuilloryDoc& document, ResIDT layoutID, SPrintingPane& pane,
                                   SPreviewPrintout& printout, bool twoSided) {
+    // The layouts' classes that no other window of the program uses.
+    TRegistrar<LScrollBar>::Register();
+    TRegistrar<LRadioGroupView>::Register();
+    TRegistrar<SPicture>::Register();
     SPrintPreviewDialog dialog(layoutID, &document, pane, document, printout, twoSided,
                                document.GetPane()->Model()->GetDocType());
     return dialog.Run();
