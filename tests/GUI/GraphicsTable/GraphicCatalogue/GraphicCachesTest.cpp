@@ -147,8 +147,24 @@ TEST_F(GraphicCachesTest, ImagesLiveWhileASiteHoldsThem) {
     first.GetSite().cgImage.Reset(nullptr, false);
     EXPECT_EQ(CFGetRetainCount(shared), 2);
     second.GetSite().cgImage.Reset(nullptr, false);
-    EXPECT_FALSE(mCollection->EraseCGGraphicEntry(&second.GetSite()))
+    // Only the pointer is compared: the image is gone with its entry.
+    EXPECT_FALSE(mCollection->EraseCGGraphicEntry(shared))
         << "the last site let go, so the cache holds no entry";
+}
+
+// An image goes back to the collection whose cache holds it, though another collection comes
+// first in the registry.
+TEST_F(GraphicCachesTest, ImagesGoBackToTheCollectionThatHoldsThem) {
+    fs::create_directories(Work() / "second");
+    WriteFile(Work() / "second" / "owl.png", TestPNG::Solid(8, 8, {1, 2, 3}));
+    auto* second = new FolderCollection(Work() / "second");
+    mRegistry->AddSubNode(second);
+    SSite site = Picture("owl.png");
+    CGImageRef image = mRegistry->FindCGGraphic(&site.GetSite()).Get();
+    ASSERT_NE(image, nullptr);
+    site.GetSite().cgImage.Reset(nullptr, false);
+    // Only the pointer is compared: the image is gone with its entry.
+    EXPECT_FALSE(second->EraseCGGraphicEntry(image)) << "erased when the site let go";
 }
 
 // Data blocks: none for PNG sites (served as images), shared by key, purgeable between uses
