@@ -128,6 +128,27 @@ TEST_F(ChangeDimensionsRunTest, ADialogThatCannotBeMadeIsLoggedAndNothingIsShown
     EXPECT_FALSE(CanUndo());
 }
 
+TEST_F(ChangeDimensionsRunTest, AFoldChosenInTheCardFoldDialogIsOneStepThatUndoTakesBack) {
+    // Panels that fit only wide quarter-fold cards, folded at the side (2) or at the top (3).
+    Make(sGreetingCard, 2, true);
+    for (UInt16 index = 0; index < Model().FaceCount(); ++index) {
+        HORef<SPanel> panel = Model().GetPanel(Model().IndexToFace(index));
+        panel->SetLayoutWidth(2688);
+        panel->SetLayoutHeight(2048);
+    }
+    const std::vector<Face> before = Faces();
+    ASSERT_TRUE(RunCommand({Set('fold', 1), Click('ok  ')})) << mHome->ErrorLogText();
+    EXPECT_EQ(Model().GetCardType(), 3u);
+    EXPECT_EQ(UndoText(), "Undo Change Dimensions");
+    Undo();
+    EXPECT_EQ(Model().GetCardType(), 2u);
+    ASSERT_EQ(Faces().size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(SamePlacements(Faces()[i], before[i])) << i;
+    Redo();
+    EXPECT_EQ(Model().GetCardType(), 3u);
+}
+
 struct OpenCase {
     const char* name;
     const SModelType* type;
