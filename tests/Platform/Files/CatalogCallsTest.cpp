@@ -1,5 +1,8 @@
 #include "FilesTestSupport.h"
 
+#include "Platform/Files/AppleDouble.h"
+#include "Platform/Files/CatalogFacts.h"
+
 #include <cstring>
 #include <set>
 #include <sys/stat.h>
@@ -114,6 +117,50 @@ TEST_F(CatalogCallsTest, SetCatInfoWritesTypeAndDate) {
     ASSERT_EQ(PBGetCatInfoSync(&again), noErr);
     EXPECT_EQ(again.hFileInfo.ioFlFndrInfo.fdType, FourCC("PICT"));
     EXPECT_EQ(again.hFileInfo.ioFlMdDat, wanted);
+}
+
+// A creation date set is kept in the sidecar's file dates (seconds since 2000 began, GMT) and
+// read back from there; a record passed back unchanged, or with no creation date, writes no
+// sidecar.
+TEST_F(CatalogCallsTest, SetCatInfoKeepsTheCreationDateInTheSidecar) {
+    Str63 name = "\x06"
+                 "a-file";
+    CInfoPBRec pb = Indexed(0, name);
+    ASSERT_EQ(PBGetCatInfoSync(&pb), noErr);
+    pb.hFileInfo.ioDirID = mWork;
+    ASSERT_EQ(PBSetCatInfoSync(&pb), noErr);
+    pb.hFileInfo.ioFlCrDat = 0;
+    ASSERT_EQ(PBSetCatInfoSync(&pb), noErr);
+    EXPECT_FALSE(fs::exists(Work() / "._a-file"));
+
+    const UInt32 wanted = pb.hFileInfo.ioFlMdDat - 10 * 86400;
+    pb.hFileInfo.ioFlCrDat = wanted;
+    ASSERT_EQ(PBSetCatInfoSync(&pb), noErr);
+    CInfoPBRec again = Indexed(0, name);
+    ASSERT_EQ(PBGetCatInfoSync(&again), noErr);
+    EXPECT_EQ(again.hFileInfo.ioFlCrDat, wanted);
+
+    const std::string bytes = ReadFile(Work() / "._a-file");
+    AppleDouble sidecar;
+    std::string message;
+    ASSERT_EQ(AppleDouble::Parse({reinterpret_cast<const UInt8*>(bytes.data()), bytes.size()},
+                                 sidecar, message),
+              noErr)
+        << message;
+    SInt64 created = 0;
+    ASSERT_TRUE(sidecar.GetCreated(created));
+    EXPECT_EQ(CatalogFacts::MacTime(created), wanted);
+    // The dates' own count: seconds since 2000 began.
+    const auto* file = reinterpret_cast<const UInt8*>(bytes.data());
+    auto be32 = [](const UInt8* p) {
+        return UInt32(p[0]) << 24 | UInt32(p[1]) << 16 | UInt32(p[2]) << 8 | p[3];
+    };
+    UInt32 offset = 0;
+    for (std::size_t entry = 0; entry < std::size_t(file[24] << 8 | file[25]); ++entry)
+        if (be32(file + 26 + 12 * entry) == 8) offset = be32(file + 26 + 12 * entry + 4);
+    ASSERT_NE(offset, 0u) << "a file-dates entry";
+    const SInt32 since2000 = SInt32(be32(file + offset));
+    EXPECT_EQ(SInt64(since2000) + 946684800, created);
 }
 
 // Dot files are invisible and symbolic links aliases, in the catalog and the Finder
