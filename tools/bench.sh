@@ -32,7 +32,10 @@
 # through the drawing library, beside the same rectangles filled with Cairo;
 # BM_BENCH=GUI/ObjectCommands/ColorPalette: the colour palette's grid of 252 chips redrawn in
 # its window on the display, beside the same rectangles filled with Cairo, and the palette's
-# command-status pass when nothing changed).
+# command-status pass when nothing changed;
+# BM_BENCH=GUI/ObjectCommands/CustomizeDialog: the Customize dialog on a symbol site opened to
+# its first complete draw, and an effect change's preview refresh, each beside the site drawn
+# once in its preview pane).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail
@@ -47,7 +50,8 @@ run=("$build/bench/$bench/${name}Bench" "$@")
 case "$bench" in
   GUI/Document | GUI/Application | GUI/Attachments/InputCommands | BMCocoa/ChooseProject | \
   GUI/Printing/LayoutEngines | GUI/Printing/PreviewPanes | GUI/Panes/CategoryListBox | \
-  GUI/FileCommands/PageDrawer | GUI/ObjectCommands/ColorPalette) display=1 ;;
+  GUI/FileCommands/PageDrawer | GUI/ObjectCommands/ColorPalette | \
+  GUI/ObjectCommands/CustomizeDialog) display=1 ;;
   *) display=0 ;;
 esac
 if [[ $display == 1 && -z "${DISPLAY:-}" ]]; then
