@@ -271,11 +271,14 @@ TEST_F(FolderCollectionsTest, ContainerGraphicsAreComparedByTheirBytes) {
 }
 
 // An import makes the site refer to the favourite copy by a file-specification key, with the
-// collection's relative paths back on after; a file inside the store is not copied again.
+// collection's relative paths back on after, and the collection's view lists anew; a file
+// inside the store is not copied again.
 TEST_F(FolderCollectionsTest, ImportsReferToFavoritesByFileSpecification) {
     SBMDefaultGraphicCollection& collection = Default();
+    collection.GetCategoryView()->LoadSubNodes();
     const auto site = NewSite();
     collection.ImportGraphic(*site, Source("dog.png", Picture("dog")), "dog.png");
+    EXPECT_FALSE(collection.GetCategoryView()->IsLoaded());
     EXPECT_TRUE(collection.UsesRelativePaths());
     EXPECT_EQ(site->MiscGraphicRefType(), GraphicReferenceType(2));
     const MFileSpec copy = In(Store() / "Favorites 1", "dog.png");

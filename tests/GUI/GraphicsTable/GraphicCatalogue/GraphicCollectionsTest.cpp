@@ -125,6 +125,7 @@ TEST_F(GraphicCollectionsTest, DefaultCollectionThrowsImportOfAMissingFile) {
     const MFileSpec file = In(Work(), "picture");
     EXPECT_THROWS_CODE(collection.ImportGraphic(site, file, ""), fnfErr);
     EXPECT_STREQ(site.MiscGraphicFile(), "before");
+    EXPECT_TRUE(collection.UsesRelativePaths()) << "put back after the throw";
 }
 
 // The default and volume collections show their folders through their views, named after
