@@ -23,6 +23,7 @@ class LPane;
 class SEffectSpec;
 class SLayersListBox;
 class SPaletteListBox;
+class SPrintSpec;
 class SResourceGallery;
 class SSite;
 class SSitePreviewAttachment;
@@ -262,6 +263,11 @@ protected:
     void RefreshLayers();
     // The palette shows the current layer's working colour.
     void SelectCurrentLayerColor();
+    // Shows the value in the control only when it shows another (a field being typed in keeps
+    // its text).
+    void ShowIfDifferent(PaneIDT paneID, SInt32 value);
+    // Called with the swatch sheet's print specification before its job prints; nothing here.
+    virtual void WillPrintSwatch(SPrintSpec& spec);
 
 private:
     void SetUpTabs();
