@@ -18,6 +18,7 @@
 #include "GUI/Utility/SDialogHandler.h"
 
 #include "Platform/CoreFoundation/Bundles/CFBundle.h"
+#include "Platform/Files/ResourceFiles.h"
 #include "Platform/Framework/Controls/LControl.h"
 #include "Platform/Framework/Controls/LRadioGroup.h"
 #include "Platform/Framework/Controls/LStdButton.h"
@@ -31,6 +32,7 @@
 #include "Platform/Framework/Panes/PaneClasses.h"
 #include "Platform/Framework/UControlRegistry.h"
 #include "Platform/QuickDraw/QDColorTables.h"
+#include "Platform/Resources/MacResources.h"
 #include "Platform/Windows/DisplayTestSupport.h"
 #include "Platform/Windows/ScreenshotTestSupport.h"
 #include "Support/CaseNames.h"
@@ -293,6 +295,34 @@ protected:
         doc.SetMergeRange(1, 3);
     }
 
+    // The description file in the program's resources folder; none for an empty text.
+    void Describe(const std::string& text) {
+        const fs::path file = Work() / "Resources" / "XML" / "PrintPreviewDialog.xml";
+        fs::remove(file);
+        if (!text.empty()) ToolboxFileTest::WriteFile(file, text);
+    }
+    // The program's resources without the switch resource: a copy of them in place of them.
+    void WithoutPlacementSwitch() {
+        const fs::path copy = Work() / "program.rsrc";
+        fs::copy_file(BM_RESOURCE_FILE, copy);
+        CloseResFile(CurResFile());
+        OSErr err = noErr;
+        const SInt16 file = MacResources::OpenResourceFile(copy.string(), fsRdWrPerm, &err);
+        ASSERT_NE(file, -1) << err;
+        Handle other = Get1Resource(SPrintPreviewDialog::kPlacementSwitchType,
+                                    SPrintPreviewDialog::kPlacementSwitchID);
+        ASSERT_NE(other, nullptr);
+        RemoveResource(other);
+        ASSERT_EQ(ResError(), noErr);
+        DisposeHandle(other);
+        SDialogHandler::SetDefaultResFile(file);
+    }
+    // Whether the error log has a line of the source.
+    bool Logged(const std::string& source) const {
+        return ToolboxFileTest::ReadFile(Home() / "Documents" / "BMErrorLog.txt").find(source) !=
+               std::string::npos;
+    }
+
     std::unique_ptr<SVexLib> mLibrary;
     std::vector<ResIDT> others;
 };
@@ -438,6 +468,98 @@ TEST_F(PreviewDialogTest, ADrawingFailureIsShownAndClosesTheDialog) {
     doc.DoPrintPreview();
     EXPECT_EQ(doc.printCommands, 0);
     EXPECT_EQ(answers.Dialogs().size(), 1u);
+}
+
+// The share of the rectangle's pixels near the colour (every other pixel looked at).
+double ShareOf(WindowRef window, const Rect& r, unsigned rgb) {
+    int near = 0, all = 0;
+    for (SInt16 v = r.top; v < r.bottom; v += 2)
+        for (SInt16 h = r.left; h < r.right; h += 2, ++all) {
+            const UInt32 pixel = WindowTestSupport::PixelAt(window, h, v);
+            int d = 0;
+            for (int shift : {16, 8, 0})
+                d += std::abs(int(pixel >> shift & 0xFF) - int(rgb >> shift & 0xFF));
+            if (d < 40) ++near;
+        }
+    return all != 0 ? double(near) / all : 0;
+}
+
+constexpr unsigned kShirtGround = 0xD8E0E8;
+
+struct BackgroundCase {
+    const char* name;
+    bool switchResource;
+    // The description file: the one that ships, none, or one without the shirt's row.
+    enum { shipped, none, withoutRow } description;
+    bool logged;
+    // The sheet's red within the row's rectangle of the shirt's transfer and in the whole area,
+    // and the least share of the picture's ground in it.
+    double inRow, overall, ground;
+};
+
+void PrintTo(const BackgroundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PreviewBackgrounds : public PreviewDialogTest,
+                           public testing::WithParamInterface<BackgroundCase> {};
+
+// The T-shirt transfer on its picture: where the description file places it with the switch
+// resource; over the picture's whole frame without it (scaled as the sheet is, not to nothing).
+// A picture without its row, or no description at all, is logged and the sheet still shows.
+TEST_P(PreviewBackgrounds, PutTheSheetOnThePicture) {
+    const BackgroundCase& c = GetParam();
+    if (!c.switchResource) {
+        ASSERT_NO_FATAL_FAILURE(WithoutPlacementSwitch());
+    }
+    if (c.description == BackgroundCase::none) Describe("");
+    if (c.description == BackgroundCase::withoutRow) {
+        std::string free;
+        for (int i = 0; i < 9; ++i)
+            free += "<!-- free -->";
+        Describe("<PrintPreviewDialog>" + free + "</PrintPreviewDialog>");
+    }
+    PreviewDoc& doc = Make(Project(sTShirt));
+    Preview(doc, {[&](SPrintPreviewDialog& d) {
+                      const Rect area = SheetArea(d);
+                      WindowRef window = d.GetDialog()->GetMacWindow();
+                      // The transfer's row: at (105, 100), 130 by 160 in the sheet's area.
+                      const Rect row = {SInt16(area.top + 100), SInt16(area.left + 105),
+                                        SInt16(area.top + 260), SInt16(area.left + 235)};
+                      EXPECT_NEAR(ShareOf(window, row, kFaceColours[0]), c.inRow, 0.1);
+                      EXPECT_NEAR(ShareOf(window, area, kFaceColours[0]), c.overall, 0.1);
+                      EXPECT_TRUE(d.GetOffscreenPane()->GetPreviewBackgroundMode());
+                      EXPECT_GE(ShareOf(window, area, kShirtGround), c.ground) << "the picture";
+                  },
+                  kCancel});
+    EXPECT_EQ(Logged("SPrintPreviewDialog"), c.logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PreviewBackgrounds,
+    testing::Values(BackgroundCase{"placed by the description", true, BackgroundCase::shipped,
+                                   false, 0.95, 0.14, 0.3},
+                    BackgroundCase{"over the picture without the switch", false,
+                                   BackgroundCase::shipped, false, 1.0, 0.9, 0},
+                    BackgroundCase{"a picture without its row", true, BackgroundCase::withoutRow,
+                                   true, 1.0, 0.9, 0},
+                    BackgroundCase{"no description", true, BackgroundCase::none, true, 1.0, 0.9,
+                                   0}),
+    DescribedCaseName());
+
+// A project type whose preview background is missing ends the dialog before it shows, with the
+// error shown by the preview's alert.
+TEST_F(PreviewDialogTest, AMissingPreviewBackgroundEndsTheDialog) {
+    HORef<SQuilloryModel> model = Project(sTShirt);
+    model->SetPPRID(129);
+    PreviewDoc& doc = Make(model);
+    PrintTest::Answers answers({1});
+    PreviewSteps plan({});
+    doc.DoPrintPreview();
+    EXPECT_EQ(plan.previews, 0);
+    ASSERT_EQ(answers.Dialogs().size(), 1u);
+    EXPECT_EQ(answers.Dialogs()[0].code, "1592");
+    EXPECT_EQ(doc.printCommands, 0);
 }
 
 } // namespace
