@@ -18,6 +18,7 @@
 #include "Platform/Files/ResourceFiles.h"
 #include "Platform/Framework/Application/AppTestSupport.h"
 #include "Platform/Framework/Controls/LControl.h"
+#include "Platform/Framework/Controls/LMenuController.h"
 #include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/Controls/LStdCheckBox.h"
 #include "Platform/Framework/Panes/LDialogBox.h"

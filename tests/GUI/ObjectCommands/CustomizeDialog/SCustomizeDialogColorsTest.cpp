@@ -24,6 +24,19 @@ TEST_F(CustomizeColors, TheColourSetPopupHoldsTheRegistrysSetsAfterItsOwnItems) 
     auto& popup = dynamic_cast<LControl&>(Pane('clrm'));
     // Linear, Radial, then the colour sets but the menu's last item.
     EXPECT_EQ(popup.GetMaxValue(), kFixedItems + 4);
+    MenuRef menu = dynamic_cast<LMenuController&>(popup).GetMacMenuH();
+    const struct {
+        SInt32 item;
+        const char* text;
+    } items[] = {{1, "Linear"},
+                 {kOwnColorsItem, "Own Colors"},
+                 {kSet1Item, "Color Set 1"},
+                 {kSet1Item + 1, "Color Set 2"}};
+    for (const auto& i : items) {
+        Str255 text;
+        GetMenuItemText(menu, MenuItemIndex(i.item), text);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(text + 1), text[0]), i.text);
+    }
 }
 
 TEST_F(CustomizeColors, EachColourSetItemGivesTheSiteItsSetAndTheModelItsClass) {
@@ -32,14 +45,15 @@ TEST_F(CustomizeColors, EachColourSetItemGivesTheSiteItsSetAndTheModelItsClass) 
         UInt16 kind;
         SInt32 item;
         UInt16 word;       // the site's colour-set word after
+        bool ownDefaults;  // the site uses its default colours
         SInt16 modelClass; // the model's custom class after
         bool customColors; // the working colours are the model's custom colours
     };
     const Case cases[] = {
-        {"own colours of a graphic", kGraphicSite, kOwnColorsItem, 0xF000, -1, false},
-        {"the custom colours", kTextSite, kCustomItem, 0, -1, true},
-        {"canned set 1", kTextSite, kSet1Item, 8, -99, false},
-        {"canned set 2", kTextSite, kSet1Item + 1, 16, -99, false},
+        {"own colours of a graphic", kGraphicSite, kOwnColorsItem, 0xF000, true, -1, false},
+        {"the custom colours", kTextSite, kCustomItem, 0, false, -1, true},
+        {"canned set 1", kTextSite, kSet1Item, 8, false, -99, false},
+        {"canned set 2", kTextSite, kSet1Item + 1, 16, false, -99, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,6 +63,7 @@ TEST_F(CustomizeColors, EachColourSetItemGivesTheSiteItsSetAndTheModelItsClass) 
         Open(c.kind, [](SSite& s) { s.SetColorSet(0, kList, 0, nullptr); });
         Choose('clrm', c.item, Dialog::msg_ColorsetChanged);
         EXPECT_EQ(ColorsetWord(), c.word);
+        EXPECT_EQ(mSite->DefaultColor(), c.ownDefaults);
         EXPECT_EQ(mCustomClass, c.modelClass);
         EXPECT_EQ(Pane('clrm').GetValue(), c.item);
         if (c.customColors) {
