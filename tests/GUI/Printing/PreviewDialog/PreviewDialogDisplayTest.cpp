@@ -4,6 +4,7 @@
 // screenshots of the sheet against the references in tests/data (BM_UPDATE_REFERENCES writes
 // them afresh) and ends it; the merge range dialog that comes before is answered with OK.
 
+#include "Drawlib/v_entry.h"
 #include "GUI/Document/DocumentTestSupport.h"
 #include "GUI/MacVantrel/SBitmap.h"
 #include "GUI/Printing/LayoutEngines/PrintingEngines.h"
@@ -105,7 +106,7 @@ HORef<SQuilloryModel> Project(const SModelType& type, UInt32 cardType = 0, UInt1
 }
 
 // A sign on the printer's margins, 7.5 by 10 inches.
-HORef<SQuilloryModel> Sign() {
+HORef<SQuilloryModel> SignOnMargins() {
     HORef<SQuilloryModel> model = Project(sSign, 0, 1920, 2560);
     model->GetPanel(0)->SetPrintingFlags(0);
     return model;
@@ -350,7 +351,7 @@ TEST_P(PreviewShots, ShowTheSheetAsItPrints) {
 INSTANTIATE_TEST_SUITE_P(
     Engines, PreviewShots,
     testing::Values(
-        ShotCase{"sign", [] { return Sign(); }, kPortrait},
+        ShotCase{"sign", [] { return SignOnMargins(); }, kPortrait},
         ShotCase{"half-fold", [] { return Project(sGreetingCard, 4, 1280, 1792); }, kLandscape},
         ShotCase{"quarter-fold", [] { return Project(sGreetingCard, 0, 960, 1280); }, kPortrait},
         ShotCase{"labels", [] { return Labels(); }, kPortrait},
@@ -387,15 +388,21 @@ TEST_F(PreviewDialogTest, StepsBetweenTheSidesOfATwoSidedCardAndPrints) {
     EXPECT_EQ(doc.printCommands, 1);
 }
 
-// Cancel and the close box answer false: nothing prints.
+// Cancel and the close box answer false: nothing prints. The drawing library's preview flag is
+// on while the dialog runs, and as it was afterwards.
 TEST_F(PreviewDialogTest, CancelAndTheCloseBoxPrintNothing) {
+    const UInt8 before = VextypeGetPreview();
+    const PreviewSteps::Step previewing = [](SPrintPreviewDialog&) {
+        EXPECT_EQ(VextypeGetPreview(), 1);
+    };
     for (const PreviewSteps::Step& end : {kCancel, PreviewSteps::Step([](SPrintPreviewDialog&) {
                                               LCommander::GetTarget()->ProcessCommand(cmd_Close,
                                                                                       nullptr);
                                           })}) {
-        PreviewDoc& doc = Make(Project(sSign, 0, 1920, 2560));
-        Preview(doc, {end});
+        PreviewDoc& doc = Make(SignOnMargins());
+        Preview(doc, {previewing, end});
         EXPECT_EQ(doc.printCommands, 0);
+        EXPECT_EQ(VextypeGetPreview(), before);
         CloseAll();
     }
 }
