@@ -1,5 +1,6 @@
 // AppleDouble sidecars: parse, write back and parse again. The second reading must hold the
-// same Finder information and resource fork, and writing it again must give the same bytes.
+// same Finder information, resource fork and creation date, and writing it again must give the
+// same bytes.
 
 #include "FuzzSupport.h"
 #include "Platform/Files/AppleDouble.h"
@@ -22,6 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again.GetFinderInfo(b, bx);
     FUZZ_CHECK(std::memcmp(&a, &b, sizeof a) == 0 && std::memcmp(&ax, &bx, sizeof ax) == 0,
                "the Finder information changed");
+    // The file dates are kept as they are: the creation date reads back.
+    SInt64 created = 0, createdAgain = 0;
+    const bool dated = document.GetCreated(created);
+    FUZZ_CHECK(again.GetCreated(createdAgain) == dated && createdAgain == created,
+               "the creation date changed");
     std::vector<UInt8> twice;
     FUZZ_CHECK(again.Serialize(twice, message) == noErr && twice == bytes,
                "a sidecar written twice differs");

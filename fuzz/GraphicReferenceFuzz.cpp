@@ -2,11 +2,13 @@
 // graphic node as the graphics browser and the collections read one, then put into a site and
 // described. The node's own record of what it read reads back to the same graphic; what cannot
 // be read is thrown as the framework's exception and nothing else. The same bytes, as reference
-// texts of every type, are resolved against a scratch collection folder, which never throws.
+// texts of every type, are resolved against a scratch collection folder, with and without
+// relative paths, which never throws.
 
 #include "FuzzFiles.h"
 #include "FuzzSupport.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMCollectionGraphic.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCollection.h"
 #include "GUI/Sites/SSite.h"
 #include "Platform/AppleEvents/AEDataModel.h"
@@ -36,6 +38,9 @@ void ResolveTexts(const uint8_t* data, size_t size) {
     SBMGraphicCollection collection(true, nullptr);
     collection.ParseCollectionTable(table);
     const MFileSpec folder(animals);
+    // A folder collection with relative paths takes path keys as colon paths inside its folder.
+    const SBMFolderGraphicCollection relative(
+        true, HORef<MFileSpec>(new MFileSpec(nullptr, table.parID, table.vRefNum)), true);
     const std::unique_ptr<char[]> path(MFileSpec(nullptr, table.parID, table.vRefNum).MakePath());
     std::string colonPath = "Computer";
     for (const auto& part : std::filesystem::path(path != nullptr ? path.get() : "/"))
@@ -49,6 +54,7 @@ void ResolveTexts(const uint8_t* data, size_t size) {
         const std::string text = prefix + bytes;
         for (SInt32 type = 0; type <= 4; ++type) {
             collection.FindFileRef(SBMGraphicCollection::GraphicFileKey(type, text.c_str()));
+            relative.FindFileRef(SBMGraphicCollection::GraphicFileKey(type, text.c_str()));
             HARef<char> bare(new char[text.size() + 1]);
             std::memcpy(bare, text.c_str(), text.size() + 1);
             collection.FindFilenameRef(bare, GraphicReferenceType(type));
