@@ -36,7 +36,7 @@
 }
 'RidL' 10701 { 'ok  ' 'Cncl' }
 # The controls of the customize dialog's frame.
-'RidL' 10710 { 'tabs' }
+'RidL' 10710 { 'tabs' 'eftm' 'shpm' 'rvte' 'egad' 'egrm' }
 
 # The menus the text tab fills: the fonts of the font registry and the document's merge fields.
 'MENU' 10731 { title "Font" }

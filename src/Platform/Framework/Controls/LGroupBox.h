@@ -16,7 +16,7 @@ public:
     void SetDescriptor(ConstStr255Param descriptor) override;
     void DrawSelf() override;
 
-private:
+protected:
     Str255 mTitle{};
     SInt16 mTextTraitsID = 0;
 };

@@ -19,7 +19,10 @@ public:
 
     explicit LPopupButton(LStream* stream);
 
-    SInt32 GetMinValue() const override { return 1; }
+    // 1, or 0 for a popup that may show no item.
+    SInt32 GetMinValue() const override { return mMayShowNoItem ? 0 : 1; }
+    // Lets the value be 0: the popup shows no item (a value that none of its items stands for).
+    void SetMayShowNoItem(bool may) { mMayShowNoItem = may; }
     SInt32 GetMaxValue() const override;
 
     StringPtr GetDescriptor(Str255 outDescriptor) const override;
@@ -41,4 +44,5 @@ private:
     SInt16 mTextTraitsID = 0;
     SInt16 mTitleWidth = 0;
     Boolean mPressed = false;
+    bool mMayShowNoItem = false;
 };

@@ -65,6 +65,24 @@ void LRadioGroupView::SetCurrentRadioID(PaneIDT id) {
         }
 }
 
+SInt32 LRadioGroupView::GetValue() const {
+    const std::vector<LControl*> radios = GetRadios();
+    const auto found = std::find(radios.begin(), radios.end(), GetCurrentRadio());
+    return found == radios.end() ? 0 : SInt32(found - radios.begin()) + 1;
+}
+
+void LRadioGroupView::SetValue(SInt32 value) {
+    const std::vector<LControl*> radios = GetRadios();
+    LControl* chosen = value >= 1 && value <= SInt32(radios.size()) ? radios[value - 1] : nullptr;
+    for (LControl* radio : radios) {
+        const bool was = radio->IsBroadcasting();
+        radio->StopBroadcasting();
+        radio->SetValue(radio == chosen ? 1 : 0);
+        if (was) radio->StartBroadcasting();
+    }
+    mCurrent = chosen;
+}
+
 void LRadioGroupView::ListenToMessage(MessageT message, void* ioParam) {
     if (message != msg_ControlClicked) return;
     auto* clicked = static_cast<LControl*>(ioParam);

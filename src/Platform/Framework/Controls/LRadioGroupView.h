@@ -33,6 +33,12 @@ public:
     // Turns on the group's button of the id (0 or another id: nothing).
     void SetCurrentRadioID(PaneIDT id);
 
+    // The 1-based group index of the button that is on, 0 when none is.
+    SInt32 GetValue() const override;
+    // Turns the button of the 1-based index on and the one that was on off, without their
+    // messages (a value shown, not chosen); an index outside the group turns all off.
+    void SetValue(SInt32 value) override;
+
     void ListenToMessage(MessageT message, void* ioParam) override;
 
 protected:

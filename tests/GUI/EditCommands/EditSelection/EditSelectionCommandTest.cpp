@@ -15,6 +15,7 @@
 #include "GUI/InsertCommands/GraphicsDialogs/SBrowseShapesDialog.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SGraphicsDialog.h"
 #include "GUI/InsertCommands/MessageDialog/SMessageDialog.h"
+#include "GUI/ObjectCommands/CustomizeDialog/CustomizeDialogClasses.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/CategoryListBox/SCategoryListBox.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
@@ -121,6 +122,7 @@ protected:
         TRegistrar<SPrintout>::Register();
         TRegistrar<SSnapperDialog>::Register();
         TRegistrar<SGraphicPreviewTable>::Register();
+        CustomizeTest::RegisterGalleryAndListClasses();
         const fs::path folder = CollectionFixture::Build(Work() / "Collection");
         CollectionFixture::WriteContainer(folder / "Borders.gfx", {"Wavy", "Dotted"});
         CollectionFixture::WriteContainer(folder / "Backgrounds.gfx", {"Plain", "Linen"});

@@ -10,6 +10,7 @@
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/InsertCommands/MessageDialog/SMessageDialog.h"
 #include "GUI/ObjectCommands/CustomizeActions/SiteLook.h"
+#include "GUI/ObjectCommands/CustomizeDialog/CustomizeDialogClasses.h"
 #include "GUI/ObjectCommands/CustomizeDialog/SCustomizeDialog.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 
@@ -85,6 +86,7 @@ protected:
         TRegistrar<LMultiPanelView>::Register();
         TRegistrar<SPreviewPane>::Register();
         TRegistrar<SVexMessageEdit>::Register();
+        CustomizeTest::RegisterGalleryAndListClasses();
         Project({});
         new SCustomizeEffectCommandAttachment(&Pane(), cmd_Customize);
     }

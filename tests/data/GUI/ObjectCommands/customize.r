@@ -61,6 +61,8 @@
     end
 }
 'RidL' 10710 { 'tabs' 'rvte' 'ok  ' 'Cncl' }
+# The colour controls.
+'RidL' 10720 { 'clrm' 'lght' 'rvrs' 'pcrv' 'pclt' }
 
 'PPob' 7001 {
     object 'view'
