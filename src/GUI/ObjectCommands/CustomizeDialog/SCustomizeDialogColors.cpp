@@ -18,6 +18,8 @@
 #include "Drawlib/d_colormatch.h"
 #include "Drawlib/d_colorset.h"
 
+#include "Platform/Core/LException.h"
+
 #include "Platform/Framework/Controls/LControl.h"
 #include "Platform/Framework/Controls/LMenuController.h"
 #include "Platform/Framework/Panes/LMultiPanelView.h"
@@ -432,7 +434,13 @@ void SCustomizeDialog::OnPrintSwatch() {
     std::unique_ptr<SPrintout> printout(SPrintout::CreatePrintout(SPrintout::PPob_Printout, spec));
     if (auto* box = dynamic_cast<LPlaceHolder*>(printout->FindPaneByID(pane_SwatchBox)))
         box->InstallOccupant(sheet.get());
-    printout->DoPrintJob();
+    // The printout shows the failures of its page; beginning or finishing the job fails outside
+    // it and is shown here, so that the dialog and its edits carry on.
+    try {
+        printout->DoPrintJob();
+    } catch (const LException& failure) {
+        SPrintout::ShowPrintFailure(failure.GetErrorCode());
+    }
 }
 
 void SCustomizeDialog::WillPrintSwatch(SPrintSpec&) {}

@@ -3,6 +3,7 @@
 
 #include "CustomizeColorsSupport.h"
 
+#include "GUI/Printing/PrintTestSupport.h"
 #include "GUI/Printing/SPrintSpec.h"
 #include "GUI/Printing/SPrintout.h"
 
@@ -83,6 +84,20 @@ TEST_F(CustomizeSwatchPrint, PrintsTheSwatchSheetAtTheBestResolution) {
     // Chips of the swatches (in the tests' map position and colour are one).
     for (UInt32 color : {40u, 100u, 200u})
         EXPECT_GT(Near(pages[0], color), 20) << color;
+}
+
+// A job that cannot begin is shown with the print failure's alert, and the dialog carries on.
+TEST_F(CustomizeSwatchPrint, AJobThatFailsIsShownAndTheDialogGoesOn) {
+    const fs::path pdf = mHome.Root() / "missing folder" / "swatches.pdf";
+    PrintingDialog::sPdf = pdf.string();
+    Open<PrintingDialog>(kTextSite);
+    PrintTest::Answers answers;
+    EXPECT_NO_THROW(mDialog->OnDialogMessage(SCustomizeDialog::msg_PrintSwatch));
+    ASSERT_EQ(answers.Dialogs().size(), 1u);
+    EXPECT_EQ(answers.Dialogs()[0].message, PrintTest::ItemText(SPrintout::ALRT_PrintFailed, 2));
+    EXPECT_FALSE(fs::exists(pdf));
+    Choose('clrm', kSet1Item, SCustomizeDialog::msg_ColorsetChanged);
+    EXPECT_EQ(ColorsetWord(), 8);
 }
 
 } // namespace
