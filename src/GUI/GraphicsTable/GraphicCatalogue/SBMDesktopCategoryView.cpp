@@ -37,8 +37,10 @@ SBMDesktopCategoryView::FindCategory(const MFileSpec& spec) {
             return NotFound();
         SCollectionCategory* category = nullptr;
         NodeList::const_iterator position;
+        // The view stays locked while the desktop root it holds is searched.
+        SCollectionNodeLock viewLock;
         if (volume == spec.Volume() && spec.Directory() == desktop) {
-            const SCollectionNodeLock lock(this);
+            viewLock = this;
             LoadSubNodes();
             if (GetSubCategories()->empty()) return NotFound();
             category = dynamic_cast<SCollectionCategory*>(GetSubCategories()->front());
