@@ -8,6 +8,7 @@
 #include "Drawlib/d_coloring.h"
 #include "Drawlib/d_colormatch.h"
 #include "Drawlib/d_colorset.h"
+#include "Platform/Core/LException.h"
 #include "Platform/Framework/Controls/LEditText.h"
 
 using namespace CustomizeColorsTest;
@@ -235,6 +236,31 @@ TEST_F(CustomizeColors, AGraphicInItsOwnColoursHidesItsLayers) {
     EXPECT_FALSE(Pane('clay').IsVisible());
     EXPECT_FALSE(Pane('cpal').IsEnabled());
     EXPECT_EQ(Palette().GetSelectedColorCode(), 0);
+}
+
+// A layers list that notes the site's graphic colour word while it lists, and can fail.
+class NotingLayers : public SLayersListBox {
+public:
+    using SLayersListBox::SLayersListBox;
+    void ListLayers(const HORef<SSite>& site, SInt16 effectClass, SInt16 effectCode) override {
+        sSeen = site->MiscGraphicColor();
+        if (sFail) throw LException(-108);
+        SLayersListBox::ListLayers(site, effectClass, effectCode);
+    }
+    static inline UInt16 sSeen = 0;
+    static inline bool sFail = false;
+};
+
+TEST_F(CustomizeColors, AGraphicListsItsOwnLayersAndKeepsItsColourWordWhenListingFails) {
+    TRegistrar<NotingLayers>::Register();
+    NotingLayers::sFail = false;
+    Open(kGraphicSite, [](SSite& s) { s.SetMiscGraphicColor(0x6000); });
+    EXPECT_EQ(NotingLayers::sSeen, 0x8000);
+    EXPECT_EQ(mSite->MiscGraphicColor(), 0x6000);
+    NotingLayers::sFail = true;
+    EXPECT_THROW(mDialog->SetEffectCode(UInt16(mSite->EffectCode() + 1)), LException);
+    NotingLayers::sFail = false;
+    EXPECT_EQ(mSite->MiscGraphicColor(), 0x6000);
 }
 
 TEST_F(CustomizeColors, TheAngleButtonsFollowTheAngleAndSetIt) {
