@@ -35,7 +35,10 @@
 # command-status pass when nothing changed;
 # BM_BENCH=GUI/ObjectCommands/CustomizeDialog: the Customize dialog on a symbol site opened to
 # its first complete draw, and an effect change's preview refresh, each beside the site drawn
-# once in its preview pane).
+# once in its preview pane;
+# BM_BENCH=GUI/GraphicsTable/GraphicCatalogue: a panel of 40 picture sites sharing 4 PNG
+# pictures drawn through the graphic registry's image cache, warm and the first time, beside
+# GdkPixbuf decoding the pictures and Cairo painting them at the same places).
 # Arguments go to the benchmark (for example --benchmark_filter=Quartz
 # --benchmark_repetitions=9 --benchmark_report_aggregates_only=true).
 set -euo pipefail

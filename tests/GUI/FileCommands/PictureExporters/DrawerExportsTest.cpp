@@ -13,9 +13,9 @@
 
 #include "Drawlib/DrawlibTestSupport.h"
 #include "Drawlib/ErrorLogTestSupport.h"
+#include "Platform/Quartz/ImagePixels.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/QDColorTables.h"
-#include "Platform/Quartz/ImagePixels.h"
 #include "Support/ExternalTool.h"
 #include "Support/FileBytes.h"
 #include "Support/PPMReading.h"
