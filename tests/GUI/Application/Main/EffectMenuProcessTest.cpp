@@ -2,16 +2,17 @@
 // the virtual display: a shape selected by a click takes the item's effect, which changes its
 // pixels on the canvas, and Undo by its menu key gives the first pixels back exactly.
 
+#include "CanvasPixels.h"
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
 #include "WindowShots.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
 
 using namespace DocumentTest;
+using namespace CanvasPixels;
 using namespace ProgramProcess;
 
 // The Object menu's place on the menu bar and the Effect submenu's item in it; the effect
@@ -31,37 +32,6 @@ HORef<SQuilloryModel> OneShape() {
     panel->SetSourceMap(model->GetDocMargin());
     model->SetPanel(0, panel);
     return model;
-}
-
-// The pixels of a picture of the window around its middle, where the page shows the shape:
-// clear of the menu bar, the toolbar, the rulers and the captions, whose items change with the
-// commands' status and the pointer.
-std::vector<guchar> Canvas(GdkPixbuf* shot) {
-    std::vector<guchar> pixels;
-    if (shot == nullptr) return pixels;
-    const int width = gdk_pixbuf_get_width(shot), height = gdk_pixbuf_get_height(shot);
-    const int stride = gdk_pixbuf_get_rowstride(shot);
-    const int channels = gdk_pixbuf_get_n_channels(shot);
-    const guchar* data = gdk_pixbuf_get_pixels(shot);
-    const int half = std::min(width, height) / 3;
-    for (int v = height / 2 - half; v < height / 2 + half; ++v)
-        pixels.insert(pixels.end(), data + v * stride + (width / 2 - half) * channels,
-                      data + v * stride + (width / 2 + half) * channels);
-    g_object_unref(shot);
-    return pixels;
-}
-
-// The canvas once it has stayed the same for half a second.
-std::vector<guchar> SettledCanvas(Display* x, Window window) {
-    std::vector<guchar> last = Canvas(WindowShots::Shot(x, window));
-    WaitFor([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        std::vector<guchar> now = Canvas(WindowShots::Shot(x, window));
-        const bool same = now == last;
-        last = std::move(now);
-        return same;
-    });
-    return last;
 }
 
 class EffectMenuProcess : public DocumentFixture {
