@@ -18,6 +18,7 @@
 #include "Platform/Files/ResourceFiles.h"
 #include "Platform/Framework/Application/AppTestSupport.h"
 #include "Platform/Framework/Controls/LControl.h"
+#include "Platform/Framework/Controls/LEditText.h"
 #include "Platform/Framework/Controls/LMenuController.h"
 #include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/Controls/LStdCheckBox.h"
@@ -141,19 +142,31 @@ protected:
     SPaletteListBox& Palette() const { return dynamic_cast<SPaletteListBox&>(Pane('cpal')); }
     SLayersListBox& Layers() const { return dynamic_cast<SLayersListBox&>(Pane('clay')); }
     LMultiPanelView& Views(PaneIDT id) const { return dynamic_cast<LMultiPanelView&>(Pane(id)); }
-    // As a control sends it: its value set, then the message through the dialog's loop.
+    // As the dialog's loop takes a control's doing: the message the control sent to the dialog
+    // (which must be the one expected), then handled.
+    void Handle(MessageT expected, const std::function<void()>& doing) {
+        mDialog->SetMessage(msg_Nothing);
+        doing();
+        const MessageT sent = mDialog->GetMessage();
+        EXPECT_EQ(sent, expected);
+        if (sent != msg_Nothing) mDialog->OnDialogMessage(sent);
+    }
     void Choose(PaneIDT id, SInt32 value, MessageT message) {
-        Pane(id).SetValue(value);
-        mDialog->OnDialogMessage(message);
+        Handle(message, [&] { Pane(id).SetValue(value); });
     }
     // The user picks the swatch of the colour (position and colour are one in the tests' map).
     void PickColor(UInt8 color) {
-        Palette().SelectSwatchIndex(color);
-        mDialog->OnDialogMessage(SCustomizeDialog::msg_ColorChanged);
+        Handle(SCustomizeDialog::msg_ColorChanged, [&] { Palette().SelectSwatchIndex(color); });
     }
     void PickLayer(SInt16 layer) {
-        Layers().SetValue(layer);
-        mDialog->OnDialogMessage(SCustomizeDialog::msg_LayerChanged);
+        Handle(SCustomizeDialog::msg_LayerChanged, [&] { Layers().SetValue(layer); });
+    }
+    // Types the number into the field, which the dialog hears at once.
+    void Type(PaneIDT id, SInt32 value) {
+        auto& field = dynamic_cast<LEditText&>(Pane(id));
+        field.SelectAll();
+        for (char c : std::to_string(value))
+            field.HandleKeyPress(AppTestSupport::KeyEvent(c));
     }
     UInt16 ColorsetWord() const {
         UInt8 colors[SCustomizeDialog::kColorCount] = {};

@@ -44,6 +44,7 @@ TEST_F(CustomizeColors, EachColourSetItemGivesTheSiteItsSetAndTheModelItsClass) 
     struct Case {
         const char* name;
         UInt16 kind;
+        UInt16 start; // the colour set the site is in first (0: a list of the user's)
         SInt32 item;
         UInt16 word;       // the site's colour-set word after
         bool ownDefaults;  // the site uses its default colours
@@ -51,17 +52,23 @@ TEST_F(CustomizeColors, EachColourSetItemGivesTheSiteItsSetAndTheModelItsClass) 
         bool customColors; // the working colours are the model's custom colours
     };
     const Case cases[] = {
-        {"own colours of a graphic", kGraphicSite, kOwnColorsItem, 0xF000, true, -1, false},
-        {"the custom colours", kTextSite, kCustomItem, 0, false, -1, true},
-        {"canned set 1", kTextSite, kSet1Item, 8, false, -99, false},
-        {"canned set 2", kTextSite, kSet1Item + 1, 16, false, -99, false},
+        {"own colours of a graphic", kGraphicSite, 8, kOwnColorsItem, 0xF000, true, -1, false},
+        {"the custom colours", kTextSite, 8, kCustomItem, 0, false, -1, true},
+        {"canned set 1", kTextSite, 0, kSet1Item, 8, false, -99, false},
+        {"canned set 2", kTextSite, 0, kSet1Item + 1, 16, false, -99, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const UInt8 custom[23] = {0, 0, 0, 77, 0};
         std::memcpy(mCustomColors, custom, sizeof custom);
         mCustomClass = 5;
-        Open(c.kind, [](SSite& s) { s.SetColorSet(0, kList, 0, nullptr); });
+        Open(c.kind, [&](SSite& s) {
+            if (c.start == 0)
+                s.SetColorSet(0, kList, 0, nullptr);
+            else
+                s.SetColorSet(c.start, nullptr, kNoCustomColorset, nullptr);
+        });
+        ASSERT_NE(Pane('clrm').GetValue(), c.item);
         Choose('clrm', c.item, Dialog::msg_ColorsetChanged);
         EXPECT_EQ(ColorsetWord(), c.word);
         EXPECT_EQ(mSite->DefaultColor(), c.ownDefaults);
@@ -317,11 +324,10 @@ TEST_F(CustomizeColors, TypedAndSlidValuesSetTheGradientWithinTheFieldsRanges) {
         SInt16 x = 0, y = 0;
         mSite->GradientRadialCenter(&x, &y);
         // A slider's message goes through the dialog's loop; a field's is taken at once.
-        Pane(c.pane).SetValue(c.value);
         if (dynamic_cast<LEditText*>(&Pane(c.pane)) != nullptr)
-            mDialog->ListenToMessage(c.message, &Pane(c.pane));
+            Type(c.pane, c.value);
         else
-            mDialog->OnDialogMessage(c.message);
+            Choose(c.pane, c.value, c.message);
         SInt16 nowX = 0, nowY = 0;
         mSite->GradientRadialCenter(&nowX, &nowY);
         EXPECT_EQ(mSite->GradientAngle(), c.angle >= 0 ? c.angle : angle);
@@ -366,7 +372,7 @@ TEST_F(CustomizeColors, ThePresetModifiersToggleTheSitesBits) {
         EXPECT_EQ(Pane(c.box).GetValue(), 1);
         EXPECT_EQ(Colors(mDialog->GetWorkingColors()), Colors(mSite->GetColorSetColors()));
         // The same again changes nothing; off takes the bit away.
-        Choose(c.box, 1, c.message);
+        mDialog->SetPresetModifier(c.bit, true);
         EXPECT_EQ(ColorsetWord() & 7, c.bit);
         Choose(c.box, 0, c.message);
         EXPECT_EQ(ColorsetWord() & 7, 0);
