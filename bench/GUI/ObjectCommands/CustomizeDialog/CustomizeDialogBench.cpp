@@ -6,7 +6,10 @@
 #include "Drawlib/PairedReporter.h"
 
 #include "GUI/Attachments/Previews/SSitePreviewAttachment.h"
+#include "GUI/ObjectCommands/ColorLists/SLayersListBox.h"
+#include "GUI/ObjectCommands/ColorLists/SPaletteListBox.h"
 #include "GUI/ObjectCommands/CustomizeDialog/SCustomizeDialog.h"
+#include "GUI/ObjectCommands/EffectCommands/SEffectsListBox.h"
 #include "GUI/ObjectCommands/EffectSpec/SSiteMenuData.h"
 #include "GUI/ObjectCommands/SColorRegistry.h"
 #include "GUI/ObjectCommands/SEffectRegistry.h"
@@ -17,12 +20,16 @@
 #include "Platform/Windows/WindowTestSupport.h"
 
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
+#include "GUI/Panes/ResourceGallery/SResourceGallery.h"
 #include "Platform/Framework/Application/LMenu.h"
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/LCommander.h"
 
 #include "Platform/Files/ResourceFiles.h"
 #include "Platform/Framework/Controls/LStdButton.h"
+#include "Platform/Framework/Controls/LStdCheckBox.h"
+#include "Platform/Framework/Controls/LStdRadioButton.h"
+#include "Platform/Framework/Panes/LCaption.h"
 #include "Platform/Framework/Panes/LDialogBox.h"
 #include "Platform/Framework/Panes/LMultiPanelView.h"
 #include "Platform/Framework/Panes/LWindow.h"
@@ -48,6 +55,16 @@ UInt8 customColors[kSiteColorCount] = {};
 SInt16 customClass = 0;
 SMergeInfo merge;
 
+// How many pixels of the window's port in the rectangle are not white, so that a run that
+// draws nothing is told.
+int Inked(LWindow& window, const Rect& rect) {
+    int inked = 0;
+    for (SInt16 v = rect.top; v < rect.bottom; ++v)
+        for (SInt16 h = rect.left; h < rect.right; ++h)
+            inked += WindowTestSupport::PixelAt(window.GetMacWindow(), h, v) != 0xFFFFFF;
+    return inked;
+}
+
 // The classes of the dialog's layout.
 void RegisterDialogClasses() {
     PaneClasses::RegisterClasses();
@@ -57,6 +74,13 @@ void RegisterDialogClasses() {
     TRegistrar<LStdButton>::Register();
     TRegistrar<LMultiPanelView>::Register();
     TRegistrar<SPreviewPane>::Register();
+    TRegistrar<LCaption>::Register();
+    TRegistrar<LStdCheckBox>::Register();
+    TRegistrar<LStdRadioButton>::Register();
+    TRegistrar<SResourceGallery>::Register();
+    TRegistrar<SEffectsListBox>::Register();
+    TRegistrar<SLayersListBox>::Register();
+    TRegistrar<SPaletteListBox>::Register();
 }
 
 std::unique_ptr<SCustomizeDialog> OpenDialog() {
@@ -72,6 +96,9 @@ void DialogOpen(benchmark::State& state) {
         window->Show();
         window->UpdatePort();
         state.PauseTiming();
+        Rect all{};
+        window->CalcPortFrameRect(all);
+        state.counters["inked"] = Inked(*window, all);
         dialog.reset();
         state.ResumeTiming();
     }
@@ -117,12 +144,7 @@ void SitePreview(benchmark::State& state) {
     new SSitePreviewAttachment(pane, site, nullptr, merge.GetFieldNames(), true, mask, 0, text, 0);
     window->Show();
     window->UpdatePort();
-    // What the site covers, so that a run that draws nothing is told.
-    int inked = 0;
-    for (SInt16 v = frame.top; v < frame.bottom; ++v)
-        for (SInt16 h = frame.left; h < frame.right; ++h)
-            inked += WindowTestSupport::PixelAt(window->GetMacWindow(), h, v) != 0xFFFFFF;
-    state.counters["inked"] = inked;
+    state.counters["inked"] = Inked(*window, frame);
     for (auto _ : state) {
         pane->Refresh();
         window->UpdatePort();
