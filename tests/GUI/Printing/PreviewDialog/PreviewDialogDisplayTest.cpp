@@ -15,8 +15,11 @@
 #include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
 #include "GUI/Printing/SPrintSpec.h"
 #include "GUI/Printing/SPrintingPane.h"
+#include "GUI/Sites/SShirtModelType.h"
 #include "GUI/Sites/SVexLib.h"
 #include "GUI/Utility/SDialogHandler.h"
+
+#include "Toolbox/MNewRegion.h"
 
 #include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/Files/ResourceFiles.h"
@@ -553,6 +556,43 @@ INSTANTIATE_TEST_SUITE_P(
                     BackgroundCase{"no description", true, BackgroundCase::none, true, 1.0, 0.9,
                                    0}),
     DescribedCaseName());
+
+// T-shirt transfers whose preview outline is the left half of its bounds.
+class HalfShirt : public SShirtModelType {
+public:
+    HalfShirt()
+        : SShirtModelType(FourCC("BMTS"), 0x0008, 0, SPanel::BlankPanelCode(7000), 0x1080, false,
+                          128),
+          mOutline(NewRgn()) {
+        const Rect left = {0, 0, 100, 50};
+        RectRgn(mOutline, &left);
+    }
+    RgnHandle GetPreviewClipRgn() const override { return mOutline; }
+    void GetPreviewClipRgnBounds(MRect& bounds) const override { bounds = MRect(0, 0, 100, 100); }
+
+private:
+    MNewRegion mOutline;
+};
+
+// The project type's preview outline, mapped onto the picture, masks the sheet: of the
+// transfer's row only what lies in the picture's left half shows.
+TEST_F(PreviewDialogTest, ThePreviewOutlineMasksTheSheet) {
+    const HalfShirt type;
+    PreviewDoc& doc = Make(Project(type));
+    Preview(doc, {[&](SPrintPreviewDialog& d) {
+                      const Rect area = SheetArea(d);
+                      WindowRef window = d.GetDialog()->GetMacWindow();
+                      const SInt16 middle = SInt16((area.left + area.right) / 2);
+                      const Rect left = {SInt16(area.top + 100), SInt16(area.left + 105),
+                                         SInt16(area.top + 260), middle};
+                      const Rect right = {SInt16(area.top + 100), SInt16(middle + 1),
+                                          SInt16(area.top + 260), SInt16(area.left + 235)};
+                      EXPECT_GT(ShareOf(window, left, kFaceColours[0]), 0.9);
+                      EXPECT_EQ(ShareOf(window, right, kFaceColours[0]), 0);
+                  },
+                  kCancel});
+    CloseAll(); // while the project type lives
+}
 
 // A project type whose preview background is missing ends the dialog before it shows, with the
 // error shown by the preview's alert.
