@@ -8,7 +8,9 @@
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/Sites/SSite.h"
 
+#include "Platform/Core/MacErrors.h"
 #include "Platform/Files/ApplicationResources.h"
+#include "Platform/GraphicsExport/GraphicsExport.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Quartz/CGColorSpace.h"
 #include "Support/PNGBytes.h"
@@ -90,6 +92,28 @@ protected:
     void WritePNG(const std::string& name, std::uint32_t width, std::uint32_t height) {
         WriteFile(Work() / name, TestPNG::Solid(width, height, {0, 128, 255}));
     }
+    // A grey JPEG picture, through the program's JPEG exporter.
+    void WriteJPEG(const std::string& name, size_t width, size_t height) {
+        std::vector<UInt8> pixels(width * height * 4, 0x80);
+        CGDataProviderRef provider =
+            CGDataProviderCreateWithData(nullptr, pixels.data(), pixels.size(), nullptr);
+        CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+        CGImageRef image =
+            CGImageCreate(width, height, 8, 32, width * 4, space, kCGImageAlphaNoneSkipFirst,
+                          provider, nullptr, false, kCGRenderingIntentDefault);
+        const MFileSpec file = In(Work(), name);
+        GraphicsExportComponent exporter = nullptr;
+        ASSERT_EQ(OpenADefaultComponent(GraphicsExporterComponentType, kQTFileTypeJPEG, &exporter),
+                  noErr);
+        GraphicsExportSetInputCGImage(exporter, image);
+        GraphicsExportSetOutputFile(exporter, &file);
+        unsigned long written = 0;
+        EXPECT_EQ(GraphicsExportDoExport(exporter, &written), noErr);
+        CloseComponent(exporter);
+        CGImageRelease(image);
+        CGColorSpaceRelease(space);
+        CGDataProviderRelease(provider);
+    }
     bool Logged(int line) const {
         return ReadFile(Home() / "Documents" / "BMErrorLog.txt")
                    .find("SBMGraphicCollectionCaches, Line " + std::to_string(line)) !=
@@ -100,8 +124,8 @@ protected:
     std::optional<SGraphicRegistry> mRegistry;
 };
 
-// Pictures come back at most 4915200 bytes: larger ones scaled by the square root of the
-// budget over their size (sides truncated), decoded at that size even where the whole picture
+// JPEG and PNG pictures come back at most 4915200 bytes: larger ones scaled by the square root of
+// the budget over their size (sides truncated), decoded at that size even where the whole picture
 // would be too large to decode; a header claiming more than 2^28 pixels gives no image.
 TEST_F(GraphicCachesTest, FullImagesAreScaledToTheirBudget) {
     struct Case {
