@@ -270,6 +270,20 @@ TEST_F(FolderCollectionsTest, ContainerGraphicsAreComparedByTheirBytes) {
     EXPECT_FALSE(fs::exists(Store() / "Favorites 3.gfx"));
 }
 
+// A favourite container whose reading stops at damage is not written over, which would lose the
+// entries after the damage: the addition is thrown and the container stays as it was.
+TEST_F(FolderCollectionsTest, DamagedFavoriteContainerIsNotWrittenOver) {
+    CollectionFixture::WriteContainer(Work() / "source" / "Flowers.gfx", {"Rose"});
+    fs::create_directories(Store());
+    CollectionFixture::WriteContainer(Store() / "Favorites 1.gfx", {"Daisy", "Lily"});
+    std::string damaged = ReadFile(Store() / "Favorites 1.gfx");
+    damaged.resize(damaged.size() - 8);
+    WriteFile(Store() / "Favorites 1.gfx", damaged);
+    SBMDefaultGraphicCollection& collection = Default();
+    EXPECT_ANY_THROW(collection.AddFavoriteGraphic(In(Work() / "source", "Flowers.gfx"), "Rose"));
+    EXPECT_EQ(ReadFile(Store() / "Favorites 1.gfx"), damaged);
+}
+
 // An import makes the site refer to the favourite copy by a file-specification key, with the
 // collection's relative paths back on after, and the collection's view lists anew; a file
 // inside the store is not copied again.
