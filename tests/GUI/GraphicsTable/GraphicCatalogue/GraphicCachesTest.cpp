@@ -176,6 +176,20 @@ TEST_F(GraphicCachesTest, ImagesLiveWhileASiteHoldsThem) {
         << "the last site let go, so the cache holds no entry";
 }
 
+// A collection that goes while a site still shows one of its images logs it and leaves the
+// image to the site, which lets it go later on its own.
+TEST_F(GraphicCachesTest, ImagesOutliveTheirCollectionWithTheSites) {
+    WritePNG("cat.png", 40, 30);
+    SSite site = Picture("cat.png");
+    CGImageRef image = mCollection->FindCGGraphic(&site.GetSite()).Get();
+    ASSERT_NE(image, nullptr);
+    mRegistry.reset();
+    EXPECT_TRUE(Logged(90));
+    EXPECT_EQ(CFGetRetainCount(image), 1) << "the site's alone";
+    EXPECT_EQ(CGImageGetWidth(site.GetSite().cgImage.Get()), 40u);
+    site.GetSite().cgImage.Reset(nullptr, false);
+}
+
 // An image goes back to the collection whose cache holds it, though another collection comes
 // first in the registry.
 TEST_F(GraphicCachesTest, ImagesGoBackToTheCollectionThatHoldsThem) {
