@@ -138,3 +138,36 @@
             short 0 short 0 text "Two" long 0
     end
 }
+
+# A view of the ranged controls: a number field of 0 to 359, a radio group view of three buttons (the second on first) and a popup of three.
+'PPob' 320 {
+    object 'view'
+        long 'Rngd' short 300 short 200 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 300 long 200 long 0 long 0 long 1 long 1 short 0
+    begin
+        object 'nmft' long 'Numb' short 60 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 8 long 8 long 0 long -1
+            long 3201 text "45" short 0 short 3 byte 1
+            long 0 long 359                            # minimum, maximum
+        object 'rgpv' long 'Grup' short 200 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 8 long 110 long 0 long -1
+            long 200 long 24 long 0 long 0 long 1 long 1 short 0
+            long 'Two '
+        begin
+            object 'rdbt' long 'One ' short 60 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+                long 0 long 2 long 0 long -1  long 3202 long 0 long 0 long 1
+                short 0 short 0 text "One" long 0
+            object 'rdbt' long 'Two ' short 60 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+                long 64 long 2 long 0 long -1  long 3202 long 0 long 0 long 1
+                short 0 short 0 text "Two" long 0
+            object 'rdbt' long 'Thre' short 60 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
+                long 128 long 2 long 0 long -1  long 3202 long 0 long 0 long 1
+                short 0 short 0 text "Three" long 0
+        end
+        object 'popb' long 'Popu' short 200 short 26 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 8 long 150 long 0 long -1
+            long 3203 long 1 long 0 long 0
+            text "" short 0 short 300 short 0
+    end
+}
