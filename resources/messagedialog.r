@@ -1,7 +1,6 @@
 # The message dialog (Insert Message and the editing of text sites): the preview of the working
-# site beside the tabs of the text ('ttxt') and the type ('ttyp'); OK sends -10700, Cancel 901,
-# the tabs -10710. The customize dialog's effect, colour, shape and gradient tabs join these
-# when the customize dialog comes.
+# site over the effects gallery, beside the tabs of the text ('ttxt'), the type ('ttyp') and the
+# Customize dialog's effect and shape; OK sends -10700, Cancel 901, the tabs -10710.
 'WIND' 10701 { $"0050 0050 01F4 02A8 0005 0000 0100 0000 0000 074D 6573 7361 6765" }
 
 'PPob' 10701 {
@@ -16,12 +15,25 @@
             long 'tabs' short 364 short 360 bool true bool true byte 0 byte 0 byte 0 byte 0
             long 224 long 12 long 0 long -1
             long -10710 long 1 long 0 long 0
-            short 0 short 2 text "Text" text "Type"
+            short 0 short 4 text "Text" text "Type" text "Effect" text "Shape"
         object 'mpvw'
             long 'tabv' short 356 short 328 bool true bool true byte 0 byte 0 byte 0 byte 0
             long 228 long 40 long 0 long -1
             long 356 long 328 long 0 long 0 long 1 long 1 short 0
-            short 2 short 10731 short 10732 short 1 long -10710
+            short 4 short 10731 short 10732 short 10711 short 10713 short 1 long -10710
+        object 'Srsg' long 'eftg' short 200 short 64 bool true bool true byte 0 byte 0 byte 0 byte 0
+            long 12 long 224 long 0 long -1
+            long 200 long 64 long 0 long 0 long 1 long 1 short 0
+            long 1 long 0 long 64 long 66
+            long -10711 type 'Efct' type 'PICT' short 3  # selection message, entries, pictures, across
+        object 'pbut' long 'egad' short 96 short 22 bool true bool false byte 0 byte 0 byte 0 byte 0
+            long 12 long 294 long 0 long -1
+            long -10712 long 0 long 0 long 0
+            short 0 short 0 text "Add" long 0
+        object 'pbut' long 'egrm' short 96 short 22 bool true bool false byte 0 byte 0 byte 0 byte 0
+            long 116 long 294 long 0 long -1
+            long -10713 long 0 long 0 long 0
+            short 0 short 0 text "Remove" long 0
         object 'pbut'
             long 'Cncl' short 80 short 24 bool true bool true byte 0 byte 0 byte 0 byte 0
             long 412 long 384 long 0 long -1

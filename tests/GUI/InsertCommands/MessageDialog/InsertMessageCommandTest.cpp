@@ -8,6 +8,7 @@
 
 #include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
+#include "GUI/ObjectCommands/CustomizeDialog/CustomizeDialogClasses.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Sites/SVexMessage.h"
 
@@ -82,6 +83,7 @@ protected:
         TRegistrar<LMultiPanelView>::Register();
         TRegistrar<SPreviewPane>::Register();
         TRegistrar<SVexMessageEdit>::Register();
+        CustomizeTest::RegisterGalleryAndListClasses();
         Project({});
         new SMessageCommandAttachment(&Pane(), cmd_Message);
     }

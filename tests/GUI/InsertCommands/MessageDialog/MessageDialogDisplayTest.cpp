@@ -5,6 +5,7 @@
 #include "GUI/InsertCommands/MessageDialog/SMessageDialog.h"
 
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
+#include "GUI/ObjectCommands/CustomizeDialog/CustomizeDialogClasses.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Sites/SSite.h"
 #include "GUI/Utility/ApplicationDialogDisplayTest.h"
@@ -39,6 +40,7 @@ protected:
         TRegistrar<LMultiPanelView>::Register();
         TRegistrar<SPreviewPane>::Register();
         TRegistrar<SVexMessageEdit>::Register();
+        CustomizeTest::RegisterGalleryAndListClasses();
         ASSERT_NO_FATAL_FAILURE(Open(""));
     }
     // The dialog on a new text site of the message (with all-labels off, the records of as many

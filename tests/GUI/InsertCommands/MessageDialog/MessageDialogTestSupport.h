@@ -6,6 +6,7 @@
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/InsertCommands/MessageDialog/SMessageDialog.h"
+#include "GUI/ObjectCommands/CustomizeDialog/CustomizeDialogClasses.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Sites/LabelSpecFormat.h"
 #include "GUI/Sites/SSite.h"
@@ -33,6 +34,7 @@ protected:
         TRegistrar<LBevelButton>::Register();
         TRegistrar<SPreviewPane>::Register();
         TRegistrar<SVexMessageEdit>::Register();
+        CustomizeTest::RegisterGalleryAndListClasses();
         TRegistrar<LRadioGroup>::Register();
         // The registry's fonts are the items of its Font menu.
         AppTestSupport::AddBytes("MENU", 144,

@@ -451,7 +451,10 @@ TEST_F(MessageDialogTest, TheTabsAreThePanelsOfTheLayoutAndOnlyTheShownTextTabIs
     EXPECT_EQ(mDialog->GetTabIndex('ttyp'), 2);
     EXPECT_EQ(mDialog->GetTabIndex('efct'), 0);
     EXPECT_EQ(mDialog->GetTabPaneID(2), PaneIDT('ttyp'));
-    EXPECT_EQ(mDialog->GetTabPaneID(3), 0);
+    // The Customize dialog's effect and shape tabs follow.
+    EXPECT_EQ(mDialog->GetTabPaneID(3), PaneIDT('teff'));
+    EXPECT_EQ(mDialog->GetTabPaneID(4), PaneIDT('tshp'));
+    EXPECT_EQ(mDialog->GetTabPaneID(5), 0);
     EXPECT_EQ(mDialog->GetCurrentTabPaneID(), PaneIDT('ttxt'));
     EXPECT_EQ(LCommander::GetTarget(), mDialog->GetMessageEdit());
     // The tabs control switches the panel; the tab message brings the text tab's state along.
