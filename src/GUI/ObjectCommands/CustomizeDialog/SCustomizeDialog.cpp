@@ -13,8 +13,8 @@
 #include "GUI/Panes/ResourceGallery/SResourceGallery.h"
 #include "GUI/Sites/SLabelTextTable.h"
 #include "GUI/Sites/SSite.h"
-#include "GUI/Sites/SSiteMemento.h"
 #include "GUI/Sites/SVexStruct.h"
+#include "GUI/Sites/StSiteEdit.h"
 
 #include "Drawlib/d_colormatch.h"
 #include "Drawlib/v_canned_entry.h"
@@ -228,16 +228,9 @@ void SCustomizeDialog::SetUpGradientColors() {
 }
 
 void SCustomizeDialog::EditSite(const std::function<void(SSite&)>& edit) {
-    SSiteMemento memento;
-    const MergeFieldList* names = mMergeInfo.GetFieldNames();
-    mSite->BeginEdit(memento, names, nullptr);
-    try {
-        edit(*mSite);
-    } catch (...) {
-        mSite->EndEdit(memento, names);
-        throw;
-    }
-    mSite->EndEdit(memento, names);
+    StSiteEdit scope(*mSite, mMergeInfo.GetFieldNames(), nullptr);
+    edit(*mSite);
+    scope.End();
 }
 
 void SCustomizeDialog::RefreshPreview() {
@@ -411,7 +404,8 @@ void SCustomizeDialog::OnEffectsGalleryAdd() {
     const Rect frame{0, 0, size.height, size.width};
     const MergeFieldList* fields = mMergeInfo.GetFieldNames();
     try {
-        Handle message = NewHandle(Size(word.size()));
+        // The sample text: the name word, ended as a message is.
+        Handle message = NewHandleClear(Size(word.size() + 1));
         LException::ThrowIfNil(message);
         std::memcpy(*message, word.data(), word.size());
         const SEffectSpec spec(*mSite, message);
