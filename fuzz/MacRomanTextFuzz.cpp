@@ -1,10 +1,12 @@
 // Text conversion and comparison: Mac Roman to UTF-8 and back gives the same bytes; UTF-8 from
 // outside (file names, pasted text) becomes Mac Roman that converts back to itself; the string
-// comparisons agree with themselves.
+// comparisons agree with themselves; the words found in a text lie in it, in order, apart and
+// not empty.
 
 #include "FuzzSupport.h"
 #include "Platform/Text/MacRoman.h"
 #include "Platform/Text/TextUtils.h"
+#include "Platform/Text/TextWords.h"
 
 namespace {
 
@@ -36,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string roman = UTF8ToMacRoman(bytes);
     FUZZ_CHECK(UTF8ToMacRoman(MacRomanToUTF8(roman)) == roman, "converted text is not stable");
+
+    size_t end = 0;
+    for (auto [first, past] : FindWords(bytes)) {
+        FUZZ_CHECK(first >= end && first < past && past <= bytes.size(), "a word out of place");
+        end = past;
+    }
 
     FuzzSupport::Input in(data, size);
     Compare(in);
