@@ -20,6 +20,7 @@
 
 #include "Platform/Core/LException.h"
 
+#include "Platform/Framework/Controls/ControlMessages.h"
 #include "Platform/Framework/Controls/LControl.h"
 #include "Platform/Framework/Controls/LMenuController.h"
 #include "Platform/Framework/Panes/LMultiPanelView.h"
@@ -575,6 +576,20 @@ void SCustomizeDialog::OnOutlineWidthChanged() {
 
 bool SCustomizeDialog::ListenToColorField(MessageT message) {
     switch (message) {
+    case msg_ControlClicked:
+    case msg_ThumbDragged:
+        // A slider or angle button tells of its click or drag after its value message; that
+        // notice must not take the place of the value message the dialog's loop is to handle.
+        switch (GetMessage()) {
+        case msg_AngleSlider:
+        case msg_CenterXSlider:
+        case msg_CenterYSlider:
+        case msg_OutlineSlider:
+        case msg_AngleButtons:
+            return true;
+        default:
+            return false;
+        }
     case msg_CenterXTyped:
     case msg_CenterYTyped:
         SetRadialCenter(SInt16(TypedValue(*this, pane_CenterXField)),
