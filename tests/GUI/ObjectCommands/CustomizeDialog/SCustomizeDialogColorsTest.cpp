@@ -380,6 +380,25 @@ TEST_F(CustomizeColors, ThePresetModifiersToggleTheSitesBits) {
     }
 }
 
+// A graphic in its own colours keeps the modifiers in its graphic colour word.
+TEST_F(CustomizeColors, APresetModifierOfAGraphicInItsOwnColoursGoesToItsGraphicColourWord) {
+    Open(kGraphicSite, [](SSite& s) {
+        s.SetDefaultColor();
+        s.SetMiscGraphicColor(0x2000);
+    });
+    EXPECT_EQ(Pane('pcrv').GetValue(), 1);
+    EXPECT_EQ(Pane('pclt').GetValue(), 0);
+    // Reversed already: nothing changes.
+    mDialog->SetPresetModifier(2, true);
+    EXPECT_EQ(mSite->MiscGraphicColor() & 0x6000, 0x2000);
+    Choose('pclt', 1, Dialog::msg_PresetLightened);
+    EXPECT_EQ(mSite->MiscGraphicColor() & 0x6000, 0x6000);
+    EXPECT_TRUE(mSite->DefaultColor());
+    Choose('pcrv', 0, Dialog::msg_PresetReversed);
+    EXPECT_EQ(mSite->MiscGraphicColor() & 0x6000, 0x4000);
+    EXPECT_EQ(Pane('clrm').GetValue(), kOwnColorsItem);
+}
+
 TEST_F(CustomizeColors, TheTransformsWorkOnTheWorkingColours) {
     struct Case {
         const char* name;
