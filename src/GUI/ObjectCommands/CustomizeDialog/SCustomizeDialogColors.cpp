@@ -311,6 +311,8 @@ void SCustomizeDialog::OnColorsetChanged() {
     UInt16 modifiers = UInt16(mSite->GetColorSet(scratch, scratchClass, nullptr) & kModifierBits);
     const LPane* popup = FindPaneByID(pane_ColorsetMenu);
     const SInt32 item = (popup != nullptr ? popup->GetValue() : 0) - 1;
+    // A popup that shows no item names no colour set.
+    if (item < 0) return;
     if (item < mFixedColorItems) {
         // A gradient: the plain effect without the modifiers a gradient cannot keep.
         EditSite([&](SSite& site) {
