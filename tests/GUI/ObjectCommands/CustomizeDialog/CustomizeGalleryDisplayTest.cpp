@@ -29,8 +29,8 @@ namespace {
 using namespace CustomizeTest;
 
 // The effects file's fork as fontTools reads it from the sidecar: a line "type id name" for
-// each resource (names in UTF-8); a 'PICT' adds its version-2 header's check and frame size ("v2 width height",
-// or "not v2").
+// each resource (names in UTF-8); a 'PICT' adds its version-2 header's check and frame size ("v2
+// width height", or "not v2").
 constexpr const char* kForkListing = R"(
 import io, struct, sys
 from fontTools.misc.macRes import ResourceReader
