@@ -381,6 +381,9 @@ void SCustomizeDialog::AddEntryPicture(SSite& sample, ResType type, SInt16 id,
     Mapping mapping{};
     mapping.source = frame;
     mapping.rotangle.rect = frame;
+    // Fitted into the picture and measured there, the site draws within it.
+    sample.FitPlacement(frame);
+    sample.CalcBoundingRect(mapping, mMergeInfo.GetFieldNames());
     SSiteExportDrawer drawer(sample, mapping, 32, mMergeInfo.GetFieldNames(), graphicData);
     const SPICTExporter exporter(drawer);
     Handle picture = reinterpret_cast<Handle>(exporter.Render());
@@ -414,16 +417,14 @@ void SCustomizeDialog::OnEffectsGalleryAdd() {
         const char* font = SFontRegistry::Registry() != nullptr
                                ? SFontRegistry::Registry()->GetDefaultFontName(fontKind)
                                : nullptr;
-        SSite text(kTextSite, 0, centre, UInt16(size.width), UInt16(size.height), 0, font);
+        SSite text(kTextSite, 0, centre, UInt16(size.width), UInt16(size.height), 1, font);
         spec.Apply(text, fields, nullptr);
-        text.FitPlacement(frame);
         AddEntryPicture(text, kTextPictureType, id, name, frame, nullptr);
         if (Handle graphic = GetResource(kSampleGraphicType, kSampleGraphicID)) {
             HLock(graphic);
-            SSite shape(kShapeSite, 0, centre, UInt16(size.width), UInt16(size.height), 0, nullptr);
+            SSite shape(kShapeSite, 0, centre, UInt16(size.width), UInt16(size.height), 1, nullptr);
             shape.SetModifier(kKeepInFrame);
             spec.Apply(shape, fields, graphic);
-            shape.FitPlacement(frame);
             AddEntryPicture(shape, kShapePictureType, id, name, frame, graphic);
             HUnlock(graphic);
         }

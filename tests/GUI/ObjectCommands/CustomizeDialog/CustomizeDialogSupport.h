@@ -14,6 +14,7 @@
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Panes/ResourceGallery/SResourceGallery.h"
 #include "GUI/Sites/SSite.h"
+#include "GUI/Sites/SVexLib.h"
 #include "GUI/Utility/ApplicationDialogDisplayTest.h"
 
 #include "Platform/Files/FilesTestSupport.h"
@@ -98,6 +99,8 @@ protected:
         RegisterDialogClasses();
         mHome.emplace("bm-customize");
         fs::create_directories(Preferences());
+        // The drawing session the preview and the gallery's pictures draw in.
+        mLibrary = std::make_unique<SVexLib>();
         // The registries answer from their menus in the current menu bar.
         OSErr err = noErr;
         mMenus = MacResources::NewFork(
@@ -122,6 +125,7 @@ protected:
         mShapes.reset();
         mEffects.reset();
         mMenuBar.reset();
+        mLibrary.reset();
         ApplicationDialogDisplayTest::TearDown();
         mHome.reset();
     }
@@ -199,6 +203,7 @@ protected:
     }
 
     std::optional<TemporaryHome> mHome;
+    std::unique_ptr<SVexLib> mLibrary;
     SInt16 mMenus = -1;
     SInt16 mEffectsFile = -1;
     std::unique_ptr<LMenuBar> mMenuBar;

@@ -30,10 +30,24 @@ using namespace CustomizeTest;
 
 // The effects file's fork as fontTools reads it from the sidecar: a line "type id name" for
 // each resource (names in UTF-8); a 'PICT' adds its version-2 header's check and frame size ("v2
-// width height", or "not v2").
+// width height", or "not v2") and what ImageMagick's PICT reader makes of it.
 constexpr const char* kForkListing = R"(
-import io, struct, sys
+import io, os, struct, subprocess, sys, tempfile
 from fontTools.misc.macRes import ResourceReader
+# The picture as ImageMagick's PICT reader decodes it: "read width height" and whether any
+# pixel is other than white ("inked" or "blank"), or "unread".
+def Decoded(picture):
+    with tempfile.TemporaryDirectory(prefix='bm-pict-') as folder:
+        path = os.path.join(folder, 'entry.pict')
+        open(path, 'wb').write(b'\0' * 512 + picture)
+        run = subprocess.run(['convert', 'pict:' + path, 'ppm:-'], capture_output=True)
+    ppm = run.stdout
+    if run.returncode != 0 or not ppm.startswith(b'P6'):
+        return 'unread'
+    fields = ppm.split(None, 4)
+    width, height = int(fields[1]), int(fields[2])
+    pixels = fields[4][:width * height * 3]
+    return 'read %d %d %s' % (width, height, 'inked' if pixels.strip(b'\xff') else 'blank')
 data = open(sys.argv[1], 'rb').read()
 count, = struct.unpack('>H', data[24:26])
 fork = b''
@@ -47,16 +61,33 @@ if fork and struct.unpack('>H', fork[struct.unpack('>I', fork[4:8])[0] + 28:][:2
     for kind in sorted(reader.keys()):
         for res in reader[kind]:
             line = '%s %d %s' % (kind, res.id, res.name)
-            if kind == 'PICT':
+            if kind in ('PICT', 'PICG'):
                 d = res.data
                 top, left, bottom, right = struct.unpack('>hhhh', d[2:10])
                 v2 = d[10:14] == b'\x00\x11\x02\xff' and d[-2:] == b'\x00\xff'
                 line += ' v2 %d %d' % (right - left, bottom - top) if v2 else ' not v2'
+                line += ' ' + Decoded(d)
             print(line)
 )";
 
 std::string Text(ConstStr255Param name) {
     return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
+}
+
+// The listing's line of a picture: named as its entry, version 2, and read by ImageMagick at
+// its frame's size with the effect drawn in it ("name v2 w h read w h inked").
+void ExpectDrawn(const std::string& line, const std::string& name) {
+    std::istringstream fields(line);
+    std::string word, v2, read, ink;
+    int width = 0, height = 0, readWidth = 0, readHeight = 0;
+    fields >> word >> v2 >> width >> height >> read >> readWidth >> readHeight >> ink;
+    EXPECT_EQ(word, MacRomanToUTF8(name)) << line;
+    EXPECT_EQ(v2, "v2") << line;
+    EXPECT_EQ(read, "read") << line;
+    EXPECT_GT(width, 0) << line;
+    EXPECT_EQ(readWidth, width) << line;
+    EXPECT_EQ(readHeight, height) << line;
+    EXPECT_EQ(ink, "inked") << line;
 }
 
 class GalleryOnDisplay : public CustomizeDialogFixture {
@@ -184,9 +215,7 @@ TEST_F(GalleryOnDisplay, AnEntryIsNamedByTheFirstWordOfTheSitesText) {
         const std::string key = "Efct " + std::to_string(id);
         ASSERT_EQ(fork.count(key), 1u);
         EXPECT_EQ(fork.at(key), MacRomanToUTF8(c.name));
-        const std::string picture = fork.at("PICT " + std::to_string(id));
-        EXPECT_EQ(picture.substr(0, picture.find(' ')), MacRomanToUTF8(c.name));
-        EXPECT_NE(picture.find(" v2 "), std::string::npos) << picture;
+        ExpectDrawn(fork.at("PICT " + std::to_string(id)), c.name);
     }
 }
 
@@ -254,6 +283,8 @@ TEST_F(GalleryOnDisplay, AnEntryTakesAShapePictureWithTheSampleGraphicAndGoesWit
     auto fork = Fork();
     for (const char* type : {"Efct ", "PICT ", "PICG "})
         EXPECT_EQ(fork.count(type + std::to_string(id)), 1u) << type;
+    ExpectDrawn(fork["PICT " + std::to_string(id)], "Frost");
+    ExpectDrawn(fork["PICG " + std::to_string(id)], "Frost");
 
     Select(id);
     EXPECT_TRUE(Pane('egrm').IsEnabled());
