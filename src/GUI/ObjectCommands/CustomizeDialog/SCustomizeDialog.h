@@ -7,7 +7,10 @@
 //
 // Each operation touches only the panes the dialog's layout holds: a missing pane is passed
 // over. The effects file (the user's saved effects), which start-up opens and hands over, is
-// the current resource file while the dialog lives.
+// the current resource file while the dialog lives; the effects gallery ('eftg') keeps its
+// entries there, each with a picture of the effect on a sample text ('PICT') and, while the
+// sample graphic is in the resources, on a sample shape ('PICG'). Without an effects file the
+// gallery shows the application's entries and adds or removes none.
 
 #include "GUI/FileCommands/SMergeInfo.h"
 #include "GUI/Printing/MCMProfileRef.h"
