@@ -8,7 +8,7 @@
 // its text, as Ghostscript renders it; the saved project, printed by a second process, gives
 // a page a record, each equal to the typed label's page pixel for pixel.
 
-#include "GUI/Document/DocumentTestSupport.h"
+#include "LabelProject.h"
 #include "ProgramProcess.h"
 
 #include "GUI/FileCommands/SMergeInfo.h"
@@ -86,20 +86,7 @@ protected:
     // with a print record whose jobs go to the desktop's file printer.
     MFileSpec Labels(const std::string& name, const std::vector<std::string>& texts) {
         mTypes.SetDefaultType(&sLabel);
-        HORef<SQuilloryModel> model =
-            new SQuilloryModel(sLabel.GetPanelType(0, 0), "Times", &sLabel, 0);
-        HORef<SSite> site = new SSite(kTextSite, 0, {0, 0}, 300, 80, 1, "Times");
-        site->SetAllLabels(0);
-        HORef<SPanel> panel = new SPanel(model->Panel()->GetPanel(), SiteList{site});
-        panel->SetSourceMap(model->GetDocMargin());
-        model->SetPanel(0, panel);
-        model->SetLabelCount(UInt16(texts.size()));
-        for (UInt16 label = 0; label < texts.size(); ++label) {
-            site->SetCurrentRecord(label);
-            site->SetCurrentText(texts[label].c_str());
-        }
-        site->SetCurrentRecord(0);
-        const MFileSpec file = SaveProject(name, *model);
+        const MFileSpec file = SaveProject(name, *LabelProject::Labels(texts));
         SPrintSpec spec;
         Handle flat = spec.GetFlatPrintSettings();
         std::string settings(*flat, size_t(GetHandleSize(flat)));
