@@ -1,14 +1,16 @@
 // A pasted picture's way into a site: "Pasted Graphic" in the temporary items folder, written
 // anew for every paste as 512 zero bytes and the picture with type 'PICT', read by ImageMagick
-// as the picture drawn in a port; then handed to the default collection, whose import is not
-// there yet.
+// as the picture drawn in a port; then handed to the default collection, which the program's
+// own copies among its favourite graphics for the site to show.
 
 #include "GUI/EditCommands/Actions/SPastePictAction.h"
 
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/GraphicsTable/TestGraphicCollection.h"
 
 #include "Platform/Core/MacErrors.h"
+#include "Platform/Files/ApplicationResources.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/QDPictures.h"
@@ -146,6 +148,33 @@ TEST_F(PastedGraphic, IsWrittenAnewForEveryPasteAndReadsAsThePictureDrawnDirectl
         KillPicture(picture);
     }
     EXPECT_EQ(mProbe->files.size(), 2u);
+}
+
+// The program's default collection takes the pasted picture among the favourite graphics of
+// the preferences folder, and the site refers to the copy, which holds the picture.
+TEST_F(PastedGraphic, TheProgramsCollectionCopiesItAmongTheFavourites) {
+    ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
+    fs::create_directories(Work() / "app");
+    TestFiles::WriteFile(Work() / "app" / "Brindlemark", "program");
+    mRegistry.reset();
+    mRegistry = std::make_unique<SGraphicRegistry>(
+        new SBMDefaultGraphicCollection(In(Work() / "app", "Brindlemark")));
+    PicHandle picture = RecordPicture(40, 30, kBlueRGB);
+    ASSERT_NE(picture, nullptr);
+    const Handle bytes = reinterpret_cast<Handle>(picture);
+    const std::string pictureBytes(*bytes, size_t(GetHandleSize(bytes)));
+    HORef<SSite> site = new SSite(kGraphicSite, 0, {0, 0}, 100, 100, 1, nullptr);
+    SPastePictAction::PastePictIntoSite(*site, bytes);
+    KillPicture(picture);
+
+    const fs::path favourites = Home() / ".config" / "Brindlemark" / "Favorites 1";
+    std::vector<fs::path> copies;
+    for (const fs::directory_entry& entry : fs::directory_iterator(favourites))
+        if (entry.path().filename().string()[0] != '.') copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(TestFiles::ReadFile(copies[0]).substr(512), pictureBytes);
+    EXPECT_TRUE(mRegistry->TheGraphicCollection()->SiteUsesFile(
+        *site, In(favourites, copies[0].filename().string())));
 }
 
 TEST_F(PastedGraphic, NoPictureAndNoCollectionAreThrown) {
