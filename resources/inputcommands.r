@@ -26,3 +26,6 @@
     "Redo Slant", "Undo Slant",
     "Redo Resize", "Undo Resize"
 }
+
+# The Redo and Undo texts of the crop tool's crop.
+'STR#' 1241 "Crop" { "Redo Crop", "Undo Crop" }

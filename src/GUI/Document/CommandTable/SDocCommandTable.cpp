@@ -34,6 +34,8 @@
 #include "GUI/FontCommands/Commands/SFontWidthCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SPointSizeCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SStyleCommandAttachments.h"
+#include "GUI/InputCommands/SCropTool.h"
+#include "GUI/InputCommands/SMagnifyTool.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
 #include "GUI/InputCommands/SSitesDropAttachment.h"
@@ -230,6 +232,19 @@ void PointerToolCommand(const Row& row, Context& context) {
                                     context.mouse->GetMouseTool());
 }
 
+// A tool's command, given a new tool of the pane with the row's first argument.
+template <class Tool> void ToolCommand(const Row& row, Context& context) {
+    new SMouseToolCommandAttachment(&context.pane, row.command, context.mouse,
+                                    new Tool(&context.pane, SInt16(row.arguments[0])));
+}
+
+// The magnify tool's command: its tool runs the row's zoom-in and zoom-out commands.
+void MagnifyToolCommand(const Row& row, Context& context) {
+    new SMouseToolCommandAttachment(
+        &context.pane, row.command, context.mouse,
+        new SMagnifyTool(&context.pane, row.arguments[0], row.arguments[1]));
+}
+
 // The canvas's drop attachment, which attaches itself to the document's canvas.
 void SitesDrop(const Row&, Context& context) {
     new SSitesDropAttachment(&context.document);
@@ -338,8 +353,9 @@ constexpr Row kRows[] = {
     {cmd_PointerTool, "SMouseToolCommandAttachment", P, {}, PointerToolCommand, "SPointerTool"},
     {cmd_TextTool, "SMouseToolCommandAttachment", P, {cmd_Message}, nullptr, "STextTool"},
     {cmd_MagnifyTool, "SMouseToolCommandAttachment", P,
-     {cmd_ZoomIn, cmd_ZoomOut, cmd_ZoomOnSite, cmd_AutoZoom}, nullptr, "SMagnifyTool"},
-    {cmd_CropTool, "SMouseToolCommandAttachment", P, {cmd_Crop}, nullptr, "SCropTool"},
+     {cmd_ZoomIn, cmd_ZoomOut, cmd_ZoomOnSite, cmd_AutoZoom}, MagnifyToolCommand, "SMagnifyTool"},
+    {cmd_CropTool, "SMouseToolCommandAttachment", P, {cmd_Crop}, ToolCommand<SCropTool>,
+     "SCropTool"},
     {cmd_GraphicTool, "SMouseToolCommandAttachment", P, {cmd_Graphic}, nullptr, "SGraphicTool"},
     {cmd_ShapeTool, "SMouseToolCommandAttachment", P, {cmd_BasicShapes}, nullptr, "SShapeTool"},
     {cmd_BackgroundTool, "SMouseToolCommandAttachment", P, {cmd_Fill}, nullptr,

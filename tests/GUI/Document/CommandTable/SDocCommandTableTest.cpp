@@ -126,6 +126,8 @@ const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttac
 const char* const kOnWindow[] = {"SMouseWheelScrollAttachment", "SRulerCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
     {2301, "SMouseToolCommandAttachment"},
+    {2303, "SMouseToolCommandAttachment"},
+    {2304, "SMouseToolCommandAttachment"},
     {1151, "SMergeCommandAttachment"},
     {1234, "SChangeDimensionsCommandAttachment"},
     {1180, "SPublishHTMLAttachment"},
