@@ -56,13 +56,14 @@
 # The graphics collections: the names of the borders', basic shapes' and backgrounds'
 # containers in a collection folder (items 1 to 3), the names of the numbered favourite folders
 # and containers (items 5 and 6, "^0" standing for the number), the desktop's name (item 7), the
-# name of a collection folder's table (item 8), and the kinds of graphic files (items 10 to 18
-# and 22, item 10 for a file of no known kind and 11 for a graphics container).
+# name of a collection folder's table (item 8), the kinds of graphic files (items 10 to 18
+# and 22, item 10 for a file of no known kind and 11 for a graphics container), and the photo
+# albums' collection (item 21), which the graphics dialog knows by this name.
 'STR#' 1004 "Graphics collections" {
     "Borders", "Basic Shapes", "Backgrounds.gfx", "", "Favorites ^0", "Favorites ^0.gfx",
     "Desktop", "Collections.txt", "", "Graphic", "Graphics Collection", "EPS Picture",
     "GIF Picture", "JPEG Picture", "PICT Picture", "TIFF Picture", "PNG Picture", "BMP Picture",
-    "", "", "", "PDF Document"
+    "", "", "iPhoto", "PDF Document"
 }
 
 # Web addresses: item 3 is the page the Help menu's last item opens in the user's browser.

@@ -291,6 +291,14 @@ enum : FSCatalogInfoBitmap {
     kFSCatInfoFinderXInfo = 0x00001000,
 };
 
+// What FSGetVolumeInfo reports besides the volume's name and root: no field of the volume
+// information is kept here, so the bitmap must be kFSVolInfoNone.
+using FSVolumeRefNum = SInt16;
+using ItemCount = UInt32;
+using FSVolumeInfoBitmap = UInt32;
+enum : FSVolumeInfoBitmap { kFSVolInfoNone = 0 };
+struct FSVolumeInfo;
+
 enum : UInt16 {
     kFSNodeLockedMask = 0x0001,
     kFSNodeIsDirectoryMask = 0x0010,

@@ -67,6 +67,13 @@ OSErr PBHGetVolParmsSync(HParmBlkPtr paramBlock);
 OSErr HGetVol(StringPtr volName, SInt16* vRefNum, SInt32* dirID);
 OSErr HSetVol(ConstStr63Param volName, SInt16 vRefNum, SInt32 dirID);
 
+// The volume of the reference number (volumeIndex 0) or the volumeIndex-th mounted volume: its
+// number, its name as the layer names its volumes (UTF-16) and its root folder; any output may be
+// null. nsvErr for no such volume, paramErr for information asked for in the bitmap.
+OSErr FSGetVolumeInfo(FSVolumeRefNum volume, ItemCount volumeIndex, FSVolumeRefNum* actualVolume,
+                      FSVolumeInfoBitmap whichInfo, FSVolumeInfo* info, HFSUniStr255* volumeName,
+                      FSRef* rootDirectory);
+
 OSErr FSpMakeFSRef(const FSSpec* source, FSRef* newRef);
 // The item's POSIX path (UTF-8); pathTooLongErr when it does not fit with its terminator.
 OSErr FSRefMakePath(const FSRef* ref, UInt8* path, UInt32 maxPathSize);

@@ -5,9 +5,11 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Catalog.h"
 #include "Platform/Files/CatalogFacts.h"
+#include "Platform/Files/FileRefs.h"
 #include "Platform/Files/FolderListing.h"
 #include "Platform/Files/Locations.h"
 #include "Platform/Files/VolumeTable.h"
+#include "Platform/Text/MacRoman.h"
 
 #include <algorithm>
 #include <cstring>
@@ -88,6 +90,30 @@ OSErr PBHGetVInfoSync(HParmBlkPtr pb) {
     if (err == noErr) Describe(volume, v);
     v.ioResult = err;
     return err;
+}
+
+OSErr FSGetVolumeInfo(FSVolumeRefNum volumeRefNum, ItemCount volumeIndex,
+                      FSVolumeRefNum* actualVolume, FSVolumeInfoBitmap whichInfo, FSVolumeInfo*,
+                      HFSUniStr255* volumeName, FSRef* rootDirectory) {
+    if (whichInfo != kFSVolInfoNone) return paramErr;
+    VolumeTable& table = VolumeTable::Get();
+    Volume volume;
+    if (volumeIndex > 0) {
+        const std::vector<Volume> mounted = table.Mounted();
+        if (volumeIndex > mounted.size()) return nsvErr;
+        volume = mounted[volumeIndex - 1];
+    } else if (!table.ByRefNum(volumeRefNum, volume)) {
+        return nsvErr;
+    }
+    if (actualVolume != nullptr) *actualVolume = volume.vRefNum;
+    if (volumeName != nullptr) {
+        // Every Mac Roman character is one UTF-16 unit.
+        volumeName->length = UInt16(std::min<size_t>(volume.name.size(), 255));
+        for (UInt16 i = 0; i < volumeName->length; ++i)
+            volumeName->unicode[i] = UniChar(MacRomanToUnicode(UInt8(volume.name[i])));
+    }
+    if (rootDirectory != nullptr) FileRefs::Make(volume.mountPoint, *rootDirectory);
+    return noErr;
 }
 
 OSErr PBHGetVolParmsSync(HParmBlkPtr pb) {

@@ -97,4 +97,46 @@ TEST(VolumeTable, GivenMountListNamesTheVolumesOfOldPaths) {
     EXPECT_FALSE(VolumeTable::Get().ByName("Brindlemark Content 1", volume));
 }
 
+// A volume's name as FSGetVolumeInfo gives it, by reference number or by position: the layer's
+// name in UTF-16 (Mac Roman letters beyond ASCII too), with its number and root folder.
+TEST(VolumeTable, VolumeInfoNamesTheVolumeAndItsRoot) {
+    const TemporaryHome home("bm-volume-info");
+    const std::string discFolder = (home.Root() / "Caf\xc3\xa9 Disc").string();
+    std::filesystem::create_directory(discFolder);
+    const std::vector<VolumeTable::MountEntry> mounts = {{discFolder, true}};
+    VolumeTable::Get().UseMountList(&mounts);
+    Volume disc;
+    ASSERT_TRUE(VolumeTable::Get().ByName("Caf\x8e Disc", disc));
+    struct Case {
+        FSVolumeRefNum volume;
+        ItemCount index;
+        OSErr result;
+        FSVolumeRefNum actual;
+        std::u16string name;
+        std::string root;
+    };
+    for (const Case& c : {Case{-1, 0, noErr, -1, u"Computer", "/"},
+                          Case{0, 2, noErr, disc.vRefNum, u"Caf\u00e9 Disc", discFolder},
+                          Case{disc.vRefNum, 0, noErr, disc.vRefNum, u"Caf\u00e9 Disc", discFolder},
+                          Case{-99, 0, nsvErr, 0, u"", ""}, Case{0, 3, nsvErr, 0, u"", ""}}) {
+        FSVolumeRefNum actual = 0;
+        HFSUniStr255 name{};
+        FSRef root{};
+        ASSERT_EQ(
+            FSGetVolumeInfo(c.volume, c.index, &actual, kFSVolInfoNone, nullptr, &name, &root),
+            c.result)
+            << c.volume << " " << c.index;
+        if (c.result != noErr) continue;
+        EXPECT_EQ(actual, c.actual);
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(name.unicode), name.length),
+                  c.name);
+        UInt8 path[1024];
+        ASSERT_EQ(FSRefMakePath(&root, path, sizeof path), noErr);
+        EXPECT_EQ(reinterpret_cast<const char*>(path), c.root);
+    }
+    EXPECT_EQ(FSGetVolumeInfo(-1, 0, nullptr, 1, nullptr, nullptr, nullptr), paramErr)
+        << "no volume information is kept";
+    VolumeTable::Get().UseMountList(nullptr);
+}
+
 } // namespace

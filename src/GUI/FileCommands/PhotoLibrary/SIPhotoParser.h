@@ -37,10 +37,11 @@ public:
     // Finds, parses and reads the album file; true when everything was read.
     bool ParseIPhotoXML();
     // Empties the array (one made without callbacks) and appends the albums in order; they stay
-    // the list's. False only for a null array.
-    bool GetAlbums(CFMutableArrayRef albums);
+    // the list's. False only for a null array. Class-wide, as the tables are, so that the
+    // photo albums' view reads them without a parser of its own (which would empty them).
+    static bool GetAlbums(CFMutableArrayRef albums);
     // The two paths of the key; false (logged) for a key no picture has.
-    bool GetPaths(int key, CFStringRef& imagePath, CFStringRef& thumbPath);
+    static bool GetPaths(int key, CFStringRef& imagePath, CFStringRef& thumbPath);
 
     static bool GetXMLURL(CFURLRef& url);
     static int GetNumberOfChildNodes(CFTreeRef tree);

@@ -2,6 +2,7 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
+#include "GUI/FileCommands/PhotoAlbums/SBMIPhotoGraphicCollection.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/InsertCommands/Dialogs/SSnapperDialog.h"
@@ -55,6 +56,16 @@ void ToName(const char* text, unsigned char* name) {
 SGraphicsDialog::SGraphicsDialog(LCommander* commander, const HORef<SSite>& site,
                                  const HORef<MCMProfileRef>& profile)
     : SBrowseCategoriesDialog(kLayoutID, commander, site, profile) {
+    if (mIPhotoParser.ParseIPhotoXML() && !SBMIPhotoGraphicCollection::m_bCreated) {
+        try {
+            SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry();
+            if (registry == nullptr) throw __LINE__;
+            mIPhotoCollection = new SBMIPhotoGraphicCollection;
+            mIPhotoCollection->SetSuperNode(registry);
+        } catch (...) {
+            CReportError::ReportError(kLogSource, __LINE__);
+        }
+    }
     // The thumbnails take the single graphic's preview's place.
     DetachPreview();
     mThumbnails = dynamic_cast<SGraphicPreviewTable*>(FindPaneByID(pane_Preview));

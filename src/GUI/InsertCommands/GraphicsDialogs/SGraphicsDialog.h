@@ -6,10 +6,13 @@
 // last inserted from, else on the collection last browsed (the one marked 'gexs'), else on the
 // default collection; for a placeholder picture, on the user's photo library collection
 // ("iPhoto") the first time and on the category remembered then later. The list's open rows
-// are kept on the catalogue under 'gexs' between dialogs.
+// are kept on the catalogue under 'gexs' between dialogs. The first dialog of a run that reads
+// the user's photo library makes the collection of its albums and registers it.
 
+#include "GUI/FileCommands/PhotoLibrary/SIPhotoParser.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SBrowseCategoriesDialog.h"
 
+class SBMIPhotoGraphicCollection;
 class SGraphicPreviewTable;
 
 class SGraphicsDialog : public SBrowseCategoriesDialog {
@@ -80,6 +83,11 @@ protected:
     void RestoreExpansion();
 
     SGraphicPreviewTable* mThumbnails = nullptr;
+    // The photo albums' collection this dialog made (the registry keeps it), or null.
+    SBMIPhotoGraphicCollection* mIPhotoCollection = nullptr;
+    // Holds the photo library's tables while the dialog is open, so that the albums' view can
+    // be built from them.
+    SIPhotoParser mIPhotoParser;
 };
 
 // The graphics dialog of the border and background commands: it opens on the default
