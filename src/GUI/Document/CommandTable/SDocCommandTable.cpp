@@ -28,6 +28,8 @@
 #include "GUI/FileCommands/LabelCommands/SLabelCommands.h"
 #include "GUI/FileCommands/Mail/SMailCommandAttachment.h"
 #include "GUI/FileCommands/MergeCommand/SMergeCommand.h"
+#include "GUI/FileCommands/PrintCommands/SPageSetupCommandAttachment.h"
+#include "GUI/FileCommands/PrintCommands/SPrintCommandAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
 #include "GUI/FontCommands/Commands/SFontCommandAttachment.h"
@@ -376,8 +378,9 @@ constexpr Row kRows[] = {
     // Command attachments.
     {cmd_Merge, "SMergeCommandAttachment", D, {}, DocumentCommand<SMergeCommandAttachment>},
     {cmd_Import, "SImportCommandAttachment", D, {}, nullptr},
-    {cmd_PageSetup, "SPageSetupCommandAttachment", D, {}, nullptr},
-    {cmd_Print, "SPrintCommandAttachment", D, {}, nullptr},
+    {cmd_PageSetup, "SPageSetupCommandAttachment", D, {},
+     DocumentCommand<SPageSetupCommandAttachment>},
+    {cmd_Print, "SPrintCommandAttachment", D, {}, DocumentCommand<SPrintCommandAttachment>},
     {cmd_PrintPreview, "SPrintPreviewCommandAttachment", D, {},
      DocumentCommand<SPrintPreviewCommandAttachment>},
     {cmd_ChangeDimensions, "SChangeDimensionsCommandAttachment", P, {},

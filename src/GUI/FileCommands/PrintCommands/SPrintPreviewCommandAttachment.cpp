@@ -4,7 +4,6 @@
 
 #include "Toolbox/MCurResFile.h"
 
-#include "Platform/Dialogs/Dialogs.h"
 #include "Platform/Framework/Printing/StPrintSession.h"
 #include "Platform/Resources/MacResources.h"
 
@@ -19,10 +18,7 @@ void SPrintPreviewCommandAttachment::FindCommandStatus(SCommandStatus& status) {
 
 void SPrintPreviewCommandAttachment::ExecuteCommandNumber(CommandT, void*) {
     MCurResFile resFile;
-    if (sPrinterCheck != nullptr && !sPrinterCheck()) {
-        CautionAlert(ALRT_NoPrinter, nullptr);
-        return;
-    }
+    if (!PrintCommandSteps::PrinterUsable()) return;
     HORef<SPrintSpec> record = mDoc->PrintRec();
     SInt16 result = 0;
     {

@@ -5,25 +5,25 @@
 // owns it.
 
 #include "GUI/Attachments/Commands/SMenuCommandAttachment.h"
+#include "GUI/FileCommands/PrintCommands/PrintCommandSteps.h"
 
 class SQuilloryDoc;
 
 class SPrintPreviewCommandAttachment : public SMenuCommandAttachment {
 public:
-    static constexpr ResIDT ALRT_NoPrinter = 2210;
+    static constexpr ResIDT ALRT_NoPrinter = PrintCommandSteps::ALRT_NoPrinter;
 
     SPrintPreviewCommandAttachment(SQuilloryDoc* doc, CommandT command);
 
     void FindCommandStatus(SCommandStatus& status) override;
     void ExecuteCommandNumber(CommandT command, void* param) override;
 
-    // Whether the program can print at all. Its check lives with the program's start-up, above
-    // the commands, so the application installs it; without one printing counts as possible
-    // (a job can always go to a file).
-    using PrinterCheck = bool (*)();
-    static void InstallPrinterCheck(PrinterCheck check) { sPrinterCheck = check; }
+    // The check the three print commands share (PrintCommandSteps).
+    using PrinterCheck = PrintCommandSteps::PrinterCheck;
+    static void InstallPrinterCheck(PrinterCheck check) {
+        PrintCommandSteps::InstallPrinterCheck(check);
+    }
 
 private:
     SQuilloryDoc* mDoc;
-    static inline PrinterCheck sPrinterCheck = nullptr;
 };

@@ -118,10 +118,10 @@ const char* const kOnCanvas[] = {
     "STabCommandAttachment",         "SKeyCommandAttachment",        "LCmdEnablerAttachment",
     "SFontCommandAttachment",        "SEffectCommandAttachment",     "SColorCommandAttachment",
     "SSelectLayerCommandAttachment", "SLayerColorCommandAttachment", "SShapeCommandAttachment"};
-// The commands the document itself owns, after its undoer (which comes with the document).
-const char* const kOnDocument[] = {"SMultipleUndoer", "SPrintPreviewCommandAttachment",
-                                   "SMailCommandAttachment", "SMailCommandAttachment",
-                                   "SMailCommandAttachment"};
+// The commands the document lists, after its undoer (which comes with the document).
+const char* const kOnDocument[] = {
+    "SMultipleUndoer",        "SPageSetupCommandAttachment", "SPrintPreviewCommandAttachment",
+    "SMailCommandAttachment", "SMailCommandAttachment",      "SMailCommandAttachment"};
 // The commands the window owns, after its mouse-wheel scrolling (which comes with the window).
 const char* const kOnWindow[] = {"SMouseWheelScrollAttachment", "SRulerCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
@@ -129,6 +129,8 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {2303, "SMouseToolCommandAttachment"},
     {2304, "SMouseToolCommandAttachment"},
     {1151, "SMergeCommandAttachment"},
+    {8, "SPageSetupCommandAttachment"},
+    {9, "SPrintCommandAttachment"},
     {1234, "SChangeDimensionsCommandAttachment"},
     {1180, "SPublishHTMLAttachment"},
     {1190, "SInsertPlaylistAttachment"},
@@ -274,12 +276,13 @@ TEST_F(DocCommandTable, TheCanvasAttachmentsFollowTheTableOrder) {
         onWindow.push_back(ClassOf(*windowOwned[i]));
     EXPECT_EQ(onWindow, std::vector<std::string>(std::begin(kOnWindow), std::end(kOnWindow)));
 
-    // Every row of the table with a class is among them (error reporting is off here).
+    // Every row of the table with a class is among them (error reporting is off here); the
+    // page setup command is both registered with the dispatcher and listed by the document.
     size_t made = 0;
     for (const SDocCommandRow& row : SDocCommandTable::Rows())
         made += row.maker != nullptr && row.when != SDocCommandRow::kWhenReportingErrors ? 1 : 0;
     EXPECT_EQ(made, std::size(kOnCanvas) + std::size(kCommands) + std::size(kOnDocument) - 1 +
-                        std::size(kOnWindow) - 1);
+                        std::size(kOnWindow) - 1 - 1);
 }
 
 struct StatusCase {

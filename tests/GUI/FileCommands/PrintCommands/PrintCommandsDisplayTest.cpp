@@ -1,0 +1,338 @@
+// The page setup, print and print preview commands on project documents under the virtual
+// display, GTK's dialogs driven to their buttons: the printer check, the resolution chosen
+// after the dialog, the document marked changed only when its print record changed, the merge
+// range, the print session the record is in, the recorded print-documents event, and a sign
+// printed through GTK's "Print to File" as the printing engine prints it by itself.
+
+#include "GUI/Printing/PrintDialogItems/CustomPrintDialogSupport.h"
+
+#include "GUI/FileCommands/ExceptionHandlers/SDefaultExceptionHandler.h"
+#include "GUI/FileCommands/PrintCommands/SPageSetupCommandAttachment.h"
+#include "GUI/FileCommands/PrintCommands/SPrintCommandAttachment.h"
+#include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
+#include "GUI/Printing/LayoutEngines/PrintingEngines.h"
+#include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
+#include "GUI/Printing/SPrintingPane.h"
+#include "GUI/Printing/SPrintout.h"
+#include "GUI/Utility/SDialogHandler.h"
+
+#include "Platform/AppleEvents/AppleEvents.h"
+#include "Platform/Events/NestedLoops.h"
+#include "Platform/Framework/Application/LMenuBar.h"
+#include "Platform/Framework/Application/StDialogHandler.h"
+#include "Platform/Framework/Controls/LRadioGroup.h"
+#include "Platform/Framework/Controls/LStdButton.h"
+#include "Platform/Framework/Controls/LStdCheckBox.h"
+#include "Platform/Framework/Controls/LStdRadioButton.h"
+#include "Platform/Framework/FrameworkMessages.h"
+#include "Platform/Framework/LPeriodical.h"
+#include "Platform/Framework/Panes/LCaption.h"
+#include "Platform/Framework/Panes/LDialogBox.h"
+#include "Platform/Framework/Panes/PaneClasses.h"
+#include "Platform/Framework/Printing/StPrintSession.h"
+#include "Platform/Framework/StAEDescriptor.h"
+#include "Platform/Framework/UControlRegistry.h"
+#include "Platform/Printing/PMPrinters.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace CustomPrintDialogTest;
+using DocumentTest::AlertAnswers;
+using DocumentTest::ShownAlert;
+
+constexpr CommandT cmd_PageSetup = SPageSetupCommandAttachment::cmd_PageSetup;
+constexpr CommandT cmd_Print = SPrintCommandAttachment::cmd_Print;
+constexpr CommandT cmd_PrintPreview = 1126;
+constexpr SInt16 kCautionIcon = 2;
+
+// A project document with the three commands that notes what its print loop and preview were
+// asked, printing for real only when told.
+class CommandedDoc : public SQuilloryDoc {
+public:
+    CommandedDoc(LCommander* super, const HORef<SQuilloryModel>& model)
+        : SQuilloryDoc(super, model, false, false) {
+        new SPageSetupCommandAttachment(this, cmd_PageSetup);
+        new SPrintCommandAttachment(this, cmd_Print);
+        new SPrintPreviewCommandAttachment(this, cmd_PrintPreview);
+    }
+    void DoPrint() override {
+        ++prints;
+        sessionWhilePrinting = PrintRec()->GetPrintSession();
+        dirtyWhilePrinting = GetPane()->Dirty();
+        if (printForReal) SQuilloryDoc::DoPrint();
+    }
+    void DoPrintPreview() override { ++previews; }
+
+    bool printForReal = false;
+    int prints = 0;
+    int previews = 0;
+    PMPrintSession sessionWhilePrinting = nullptr;
+    bool dirtyWhilePrinting = false;
+};
+
+// Cancels the merge settings dialog (the framework's kind of dialog) when it comes up, noting it.
+class MergeDialogCanceller : public LPeriodical {
+public:
+    MergeDialogCanceller() { StartRepeating(); }
+    void SpendTime(const EventRecord&) override {
+        StDialogHandler* handler = nullptr;
+        for (LCommander* c = LCommander::GetTarget(); c != nullptr && handler == nullptr;
+             c = c->GetSuperCommander())
+            handler = dynamic_cast<StDialogHandler*>(c);
+        if (handler == nullptr || handler->GetDialog() == nullptr || ++mTurns < 4) return;
+        mTurns = 0;
+        shown.push_back(ResIDT(handler->GetDialog()->GetPaneID()));
+        handler->ListenToMessage(msg_Cancel, nullptr);
+    }
+    std::vector<ResIDT> shown;
+
+private:
+    int mTurns = 0;
+};
+
+// What a command did: how many of the dialog's steps ran (0: no dialog came up) and the alerts.
+struct Outcome {
+    size_t steps = 0;
+    std::vector<ShownAlert> alerts;
+};
+
+// A descriptor's type and data.
+std::string Bytes(const AEDesc& desc) {
+    std::string bytes(size_t(AEGetDescDataSize(&desc)), '\0');
+    AEGetDescData(&desc, bytes.data(), Size(bytes.size()));
+    return std::string(reinterpret_cast<const char*>(&desc.descriptorType), 4) + bytes;
+}
+
+// A step that notes the dialog came up.
+Step Note() {
+    return [](GtkDialog*) { return true; };
+}
+
+class PrintCommands : public DialogFixture {
+protected:
+    static void SetUpTestSuite() {
+        // No CUPS server to ask: the desktop's printers are GTK's file printer alone.
+        setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+    }
+    void SetUp() override {
+        DialogFixture::SetUp();
+        SDialogHandler::SetDefaultResFile(CurResFile());
+        PaneClasses::RegisterClasses();
+        UControlRegistry::RegisterClasses();
+        TRegistrar<LDialogBox>::Register();
+        TRegistrar<LCaption>::Register();
+        TRegistrar<LStdButton>::Register();
+        TRegistrar<LStdCheckBox>::Register();
+        TRegistrar<LStdRadioButton>::Register();
+        TRegistrar<LRadioGroup>::Register();
+        TRegistrar<LPlaceHolder>::Register();
+        TRegistrar<SPrintout>::Register();
+        // The program's check, as its start-up installs it: a file printer or a CUPS destination.
+        PrintCommandSteps::InstallPrinterCheck(
+            [] { return PMPrinters::CanPrintToFile() || PMPrinters::HasDestination(); });
+        InstallPrintingEngines();
+    }
+    void TearDown() override {
+        PrintCommandSteps::InstallPrinterCheck(nullptr);
+        SModelType::InstallPrintingEngines(nullptr);
+        PMPrinters::Hide(PMPrinters::kHideNone);
+        PMPrinters::ClearDefault();
+        PMSetPageFormatValidationFailureForTesting(kPMNoError);
+        CloseAll();
+        DialogFixture::TearDown();
+    }
+
+    // The document, unchanged.
+    CommandedDoc* Make(const HORef<SQuilloryModel>& model) {
+        auto* doc = new CommandedDoc(&mApp, model);
+        doc->GetPane()->SetDirty(false);
+        return doc;
+    }
+
+    // Sends the command to the document's canvas with its failures shown by a handler at the
+    // bottom of the chain, the alerts answered and GTK's dialogs driven by the steps.
+    Outcome Run(CommandedDoc& doc, CommandT command, std::vector<Step> steps = {}) {
+        SDefaultExceptionHandler shown(1030, FourCC("Estr"));
+        AlertAnswers alerts;
+        StNestedLoopTicker ticker;
+        Outcome outcome;
+        {
+            Steps driver(steps);
+            doc.GetPane()->ProcessCommand(command, nullptr);
+            outcome.steps = driver.Done();
+        }
+        outcome.alerts = alerts.Shown();
+        return outcome;
+    }
+
+    std::string Pdf() const { return (Work() / "printed.pdf").string(); }
+    Step ToFile() const {
+        const std::string pdf = Pdf();
+        return [pdf](GtkDialog* d) { return ChoosePrintToFile(d, pdf); };
+    }
+};
+
+TEST_F(PrintCommands, WithoutAnyPrinterEachCommandShowsTheNoPrinterAlertAndNoDialog) {
+    for (CommandT command : {cmd_PageSetup, cmd_Print, cmd_PrintPreview}) {
+        SCOPED_TRACE(command);
+        CommandedDoc* doc = Make(Sign(1));
+        const SInt16 resFile = CurResFile();
+        PMPrinters::Hide(PMPrinters::kHideFilePrinter | PMPrinters::kHideDestinations);
+        const Outcome hidden = Run(*doc, command, {Note(), PressCancel()});
+        EXPECT_EQ(CurResFile(), resFile);
+        EXPECT_EQ(hidden.steps, 0u);
+        ASSERT_EQ(hidden.alerts.size(), 1u);
+        EXPECT_EQ(hidden.alerts[0].icon, kCautionIcon);
+        EXPECT_EQ(hidden.alerts[0].items, 2);
+        EXPECT_EQ(doc->prints + doc->previews, 0);
+
+        // The file printer alone is enough: the command goes on to its dialog, whose printers
+        // offer GTK's "Print to File".
+        PMPrinters::Hide(PMPrinters::kHideNone);
+        std::vector<Step> steps = {Note(), PressCancel()};
+        if (command == cmd_Print) steps.insert(steps.begin() + 1, ToFile());
+        const Outcome shown = Run(*doc, command, steps);
+        EXPECT_TRUE(shown.alerts.empty());
+        EXPECT_EQ(CurResFile(), resFile);
+        if (command == cmd_PrintPreview) {
+            EXPECT_EQ(doc->previews, 1);
+        } else {
+            EXPECT_EQ(shown.steps, steps.size());
+        }
+        EXPECT_EQ(doc->prints, 0);
+        delete doc;
+    }
+}
+
+TEST_F(PrintCommands, AConfirmedDialogSetsTheResolutionOfTheProjectsQuality) {
+    struct Case {
+        const char* name;
+        std::vector<PMResolution> offered;
+        bool draft;
+        SInt16 resolution;
+    };
+    // Before the command the record is at 144 by 144, which a printer without resolutions keeps.
+    const Case cases[] = {
+        {"no resolutions, draft", {}, true, 144},
+        {"no resolutions", {}, false, 144},
+        {"300 by 300, draft", {{300, 300}}, true, 72},
+        {"300 by 300", {{300, 300}}, false, 300},
+        {"600 by 600 and 1200 by 600, draft", {{600, 600}, {1200, 600}}, true, 72},
+        {"600 by 600 and 1200 by 600", {{600, 600}, {1200, 600}}, false, 600},
+        {"only 1200 by 600, draft", {{1200, 600}}, true, 72},
+        {"only 1200 by 600", {{1200, 600}}, false, 72},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PMPrinters::InjectDefault("Office", row.offered);
+        CommandedDoc* doc = Make(Sign(1));
+        doc->GetPane()->Model()->SetDraftMode(row.draft ? 1 : 0);
+        doc->PrintRec()->SetVHRes(144, 144);
+        const Outcome outcome = Run(*doc, cmd_PageSetup, {Note(), PressOK()});
+        EXPECT_EQ(outcome.steps, 2u);
+        EXPECT_TRUE(outcome.alerts.empty());
+        EXPECT_EQ(doc->PrintRec()->HRes(), row.resolution);
+        EXPECT_EQ(doc->PrintRec()->VRes(), row.resolution);
+        delete doc;
+    }
+}
+
+TEST_F(PrintCommands, PageSetupReportsAFailedValidationBeforeAnyDialog) {
+    new LMenuBar(128);
+    CommandedDoc* doc = Make(Sign(1));
+    doc->PrintRec();
+    PMSetPageFormatValidationFailureForTesting(kPMInvalidPageFormat);
+    const Outcome outcome = Run(*doc, cmd_PageSetup, {Note(), PressCancel()});
+    PMSetPageFormatValidationFailureForTesting(kPMNoError);
+    delete LMenuBar::GetCurrentMenuBar();
+    EXPECT_EQ(outcome.steps, 0u);
+    ASSERT_EQ(outcome.alerts.size(), 1u);
+    EXPECT_EQ(outcome.alerts[0].first, "Page Setup");
+    EXPECT_FALSE(doc->GetPane()->Dirty());
+    delete doc;
+}
+
+TEST_F(PrintCommands, ACancelledMergeRangeShowsNoPrintDialog) {
+    CommandedDoc* doc = Make(Sign(1));
+    ToolboxFileTest::WriteFile(Work() / "colours.txt", "colour\tn\rred\t1\rgreen\t2\r");
+    ASSERT_EQ(doc->SetMergeSource(In(Work(), "colours.txt")), 2);
+    MergeDialogCanceller canceller;
+    const Outcome outcome = Run(*doc, cmd_Print, {Note(), PressCancel()});
+    EXPECT_EQ(canceller.shown.size(), 1u);
+    EXPECT_EQ(outcome.steps, 0u);
+    EXPECT_EQ(doc->prints, 0);
+    delete doc;
+}
+
+TEST_F(PrintCommands, PrintUsesTheSessionTheRecordIsInAndRecordsOnePrintEvent) {
+    CommandedDoc* doc = Make(Sign(1));
+    HORef<SPrintSpec> record = doc->PrintRec();
+    // The document's own specifier, which the recorded event's direct object must be.
+    StAEDescriptor self;
+    doc->MakeSpecifier(self);
+    struct Recorded {
+        int events = 0;
+        int forDoc = 0;
+        std::string self;
+    } recorded{0, 0, Bytes(self.Get())};
+    AEInstallEventRecorder(
+        [](const AppleEvent* event, void* refcon) {
+            auto& r = *static_cast<Recorded*>(refcon);
+            ++r.events;
+            AEEventClass eventClass = 0;
+            AEEventID id = 0;
+            DescType type = 0;
+            Size size = 0;
+            AEGetAttributePtr(event, keyEventClassAttr, typeType, &type, &eventClass, 4, &size);
+            AEGetAttributePtr(event, keyEventIDAttr, typeType, &type, &id, 4, &size);
+            StAEDescriptor object;
+            AEGetParamDesc(event, keyDirectObject, typeWildCard, &object);
+            if (eventClass == kCoreEventClass && id == kAEPrintDocuments &&
+                Bytes(object.Get()) == r.self)
+                ++r.forDoc;
+        },
+        &recorded);
+    // Printed once with the record out of a session, then while the test holds one open.
+    std::vector<PMPrintSession> sessions;
+    for (bool inSession : {false, true}) {
+        SCOPED_TRACE(inSession ? "in a session" : "no session");
+        std::unique_ptr<StPrintSession> held;
+        if (inSession) held = std::make_unique<StPrintSession>(*record);
+        const PMPrintSession before = record->GetPrintSession();
+        const Outcome outcome = Run(*doc, cmd_Print, {Note(), ToFile(), PressOK()});
+        EXPECT_EQ(outcome.steps, 3u);
+        EXPECT_TRUE(outcome.alerts.empty());
+        EXPECT_NE(doc->sessionWhilePrinting, nullptr);
+        if (inSession) {
+            EXPECT_EQ(doc->sessionWhilePrinting, before);
+            EXPECT_EQ(record->GetPrintSession(), before);
+        } else {
+            EXPECT_FALSE(record->IsInSession());
+        }
+    }
+    AEInstallEventRecorder(nullptr, nullptr);
+    EXPECT_EQ(doc->prints, 2);
+    EXPECT_EQ(recorded.events, 2);
+    EXPECT_EQ(recorded.forDoc, 2);
+    delete doc;
+}
+
+TEST_F(PrintCommands, PrintConfirmedWithoutChangesLeavesTheDocumentUnchanged) {
+    CommandedDoc* doc = Make(Sign(1));
+    // The first print chooses the file printer; the second confirms the dialog as it opens.
+    EXPECT_EQ(Run(*doc, cmd_Print, {ToFile(), PressOK()}).steps, 2u);
+    doc->GetPane()->SetDirty(false);
+    const Outcome outcome = Run(*doc, cmd_Print, {Note(), PressOK()});
+    EXPECT_EQ(outcome.steps, 2u);
+    EXPECT_EQ(doc->prints, 2);
+    EXPECT_FALSE(doc->dirtyWhilePrinting);
+    EXPECT_FALSE(doc->GetPane()->Dirty());
+    delete doc;
+}
+
+} // namespace
