@@ -10,6 +10,8 @@
 #include "GUI/FileCommands/CardFold/SCardFoldDialog.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
+#include "GUI/FontCommands/SFontRegistry.h"
+#include "GUI/GraphicsTable/InsertCollection/SInsertCollectionDialog.h"
 #include "GUI/GraphicsTable/SLayoutCollection.h"
 #include "GUI/Printing/SPrintout.h"
 #include "GUI/Serialization/VexResDocument/ExtractInsertLocation.h"
@@ -92,6 +94,27 @@ const SModelType* ProjectTypeOf(const MFileSpec& file, OSType fileType) {
     return type;
 }
 
+// The project file read into a model of the type, whose graphics from discs are then copied
+// into the program's own collection; the model is let go. A file that does not read is left
+// to the document, which reports its failure.
+void PreloadFile(LCommander* application, const MFileSpec& file, const SModelType* type,
+                 const MFileSpec& dataFolder) {
+    SFileRegistry* files = SFileRegistry::Registry();
+    if (files == nullptr) return;
+    const SFontRegistry* fonts = SFontRegistry::Registry();
+    UInt16 kind = 0;
+    const char* font = fonts == nullptr ? nullptr : fonts->GetDefaultFontName(kind);
+    HORef<SQuilloryModel> model(nullptr);
+    try {
+        model = new SQuilloryModel(SQuilloryModel::BlankPanelType(), font, type,
+                                   SQuilloryModel::NewCardType());
+        files->ParseDocument(*model, file);
+    } catch (...) {
+        return;
+    }
+    SInsertCollectionDialog::PreloadLayout(model, application, dataFolder);
+}
+
 // The card type a fold code stands for; a code that is no fold is refused.
 SQuilloryModel::CardType CardTypeOfFold(const AEDesc& item) {
     SQuilloryDoc::AECardFold fold{};
@@ -107,6 +130,12 @@ struct NewDocumentProperties {
     bool visible = true;
     StAEDescriptor greetings;
 };
+
+// The data folder, which preloading is handed; the given file while there is none.
+const MFileSpec& DataFolderOr(const MFileSpec& file) {
+    const MFileSpec* folder = SBrindlemarkApp::GetDataFolder();
+    return folder != nullptr ? *folder : file;
+}
 
 void ReadNewDocumentProperties(const AEDesc& properties, NewDocumentProperties& out) {
     SInt32 count = 0;
@@ -263,11 +292,12 @@ LDocument* SBrindlemarkApp::OpenFileDocument(FSSpec* file, const AEDesc& event) 
     if (type == nullptr) LException::Throw(err_NilPointer);
 
     // The window is made for the file's type, which becomes the type of new projects; a file
-    // that does not open leaves the type as it was. The graphics a project uses are not
-    // loaded ahead of its window, so the file is read once, by the document.
+    // that does not open leaves the type as it was. A project to be shown has its graphics
+    // from discs copied into the program's own collection first.
     SModelTypeRegistry* registry = SModelTypeRegistry::TheRegistry();
     const SModelType* before = registry->GetDefaultType();
     registry->SetDefaultType(type);
+    if (visible) PreloadFile(this, spec, type, DataFolderOr(mAppFile));
     SQuilloryDoc* document = nullptr;
     try {
         document = new SQuilloryDoc(this, *file, stationery, visible);
@@ -383,7 +413,7 @@ LModelObject* SBrindlemarkApp::MakeNewDocumentAE(const AEDesc& event) {
     if (model == nullptr) LException::Throw(err_NilPointer);
     KeepToLegalFold(*model);
     if (made.greetings.Type() != typeNull) FillGreetings(*model, made.greetings);
-    // The graphics of the layout are not loaded ahead of the window.
+    SInsertCollectionDialog::PreloadLayout(model, this, DataFolderOr(mAppFile));
     return new SQuilloryDoc(this, model, made.visible, calendar);
 }
 

@@ -13,11 +13,15 @@
 #include "GUI/FileCommands/OpenCommand/SDesktopHandOver.h"
 #include "GUI/FileCommands/OpenCommand/SOpenCommandAttachment.h"
 #include "GUI/FileCommands/RecentDocuments/SSavedRecentDocMenu.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMVolumeGraphicCollection.h"
 #include "GUI/GraphicsTable/LayoutCatalogue/SBMLayoutCollection.h"
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/Serialization/SSiteFormatter.h"
 #include "GUI/Serialization/SVexResFormatter.h"
 #include "GUI/Sites/CalendarTestSupport.h"
 
+#include "Platform/Files/VolumeTable.h"
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/Controls/LStdButton.h"
 #include "Platform/Framework/LModelDirector.h"
@@ -40,6 +44,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -581,6 +586,55 @@ TEST_F(AppDocuments, EachFileOfTheEventOpensAndJoinsTheRecentDocuments) {
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(answers.Shown()[0].first, "Damaged.psn");
     EXPECT_EQ(mRecent->CountFiles(), 2u);
+}
+
+// A project opened by the event, or made of a layout by the chooser's event, has the graphics
+// it takes from a disc by collection id copied into the program's own collection first: its
+// site finds its graphic there afterwards.
+TEST_F(AppDocuments, DiscGraphicsAreCopiedIntoTheProgramsCollection) {
+    const fs::path disc = Work() / "media" / "Disc";
+    fs::create_directories(disc / "Animals");
+    WriteFile(disc / "Collections.txt", "12=:Animals\n");
+    // A picture of one pixel, told apart by what follows it.
+    const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff,"
+                          "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                          35);
+    WriteFile(disc / "Animals" / "cat.gif", gif + "cat");
+    WriteFile(disc / "Animals" / "dog.gif", gif + "dog");
+    const std::vector<VolumeTable::MountEntry> mounts = {{disc.string(), true, "iso9660"}};
+    VolumeTable::Get().UseMountList(&mounts);
+    Volume volume;
+    ASSERT_TRUE(VolumeTable::Get().ByName("Disc", volume));
+    auto registry = std::make_unique<SGraphicRegistry>(new SBMDefaultGraphicCollection(*mAppFile));
+    registry->AddSubNode(new SBMVolumeGraphicCollection(volume.vRefNum));
+    // A sign whose only site is the disc's graphic.
+    auto signOf = [](const char* graphic) {
+        HORef<SQuilloryModel> sign = Sign(1);
+        HORef<SSite> site = ProjectTest::StoredSite(kGraphicSite, 7);
+        site->SetMiscGraphicName(graphic);
+        site->SetMiscGraphicFile((std::string("12:") + graphic).c_str());
+        site->SetMiscGraphicRefType(GraphicReferenceType(3));
+        sign->Panel()->GetSiteList().clear();
+        sign->Panel()->GetSiteList().push_back(site);
+        return sign;
+    };
+    const fs::path graphics = AppFolder() / "Graphics" / "Animals";
+
+    ASSERT_EQ(SendOpen({SaveProject("Cat.psn", *signOf("cat.gif"))}), noErr);
+    EXPECT_EQ(ToolboxFileTest::ReadFile(graphics / "cat.gif"), gif + "cat");
+    ASSERT_EQ(SendCreate(Layout("Dog", SaveLayout("Dog.psn", *signOf("dog.gif")))), noErr);
+    EXPECT_EQ(ToolboxFileTest::ReadFile(graphics / "dog.gif"), gif + "dog");
+    ASSERT_EQ(LDocument::GetDocumentList().GetCount(), 2u);
+    for (ArrayIndexT index = 1; index <= 2; ++index) {
+        SQuilloryModel& model =
+            *dynamic_cast<SQuilloryDoc&>(*LDocument::GetDocumentList()[index]).GetPane()->Model();
+        ASSERT_EQ(model.Panel()->GetSiteList().size(), 1u);
+        Site record = model.Panel()->GetSiteList().front()->GetSite();
+        EXPECT_EQ(registry->FindGraphicCollection(&record), registry->GetDefaultCollection());
+    }
+    CloseAll();
+    registry.reset();
+    VolumeTable::Get().UseMountList(nullptr);
 }
 
 // A file without an extension is typed by its Mac file type.
