@@ -36,11 +36,15 @@
 #include "GUI/FontCommands/Commands/SFontWidthCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SPointSizeCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SStyleCommandAttachments.h"
+#include "GUI/InputCommands/SBackgroundTool.h"
 #include "GUI/InputCommands/SCropTool.h"
+#include "GUI/InputCommands/SGraphicTool.h"
 #include "GUI/InputCommands/SMagnifyTool.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
+#include "GUI/InputCommands/SShapeTool.h"
 #include "GUI/InputCommands/SSitesDropAttachment.h"
+#include "GUI/InputCommands/STextTool.h"
 #include "GUI/InsertCommands/GraphicCommands/FillCommands.h"
 #include "GUI/InsertCommands/GraphicCommands/GraphicCommands.h"
 #include "GUI/InsertCommands/GraphicCommands/SDoubleArcCommandAttachment.h"
@@ -353,15 +357,18 @@ constexpr Row kRows[] = {
     // tool, which the command makes current.
     {0, "SMouseCommandAttachment", P, {}, MouseCommands, "SPointerTool"},
     {cmd_PointerTool, "SMouseToolCommandAttachment", P, {}, PointerToolCommand, "SPointerTool"},
-    {cmd_TextTool, "SMouseToolCommandAttachment", P, {cmd_Message}, nullptr, "STextTool"},
+    {cmd_TextTool, "SMouseToolCommandAttachment", P, {cmd_Message}, ToolCommand<STextTool>,
+     "STextTool"},
     {cmd_MagnifyTool, "SMouseToolCommandAttachment", P,
      {cmd_ZoomIn, cmd_ZoomOut, cmd_ZoomOnSite, cmd_AutoZoom}, MagnifyToolCommand, "SMagnifyTool"},
     {cmd_CropTool, "SMouseToolCommandAttachment", P, {cmd_Crop}, ToolCommand<SCropTool>,
      "SCropTool"},
-    {cmd_GraphicTool, "SMouseToolCommandAttachment", P, {cmd_Graphic}, nullptr, "SGraphicTool"},
-    {cmd_ShapeTool, "SMouseToolCommandAttachment", P, {cmd_BasicShapes}, nullptr, "SShapeTool"},
-    {cmd_BackgroundTool, "SMouseToolCommandAttachment", P, {cmd_Fill}, nullptr,
-     "SBackgroundTool"},
+    {cmd_GraphicTool, "SMouseToolCommandAttachment", P, {cmd_Graphic}, ToolCommand<SGraphicTool>,
+     "SGraphicTool"},
+    {cmd_ShapeTool, "SMouseToolCommandAttachment", P, {cmd_BasicShapes}, ToolCommand<SShapeTool>,
+     "SShapeTool"},
+    {cmd_BackgroundTool, "SMouseToolCommandAttachment", P, {cmd_Fill},
+     ToolCommand<SBackgroundTool>, "SBackgroundTool"},
     {cmd_RectangleTool, "SMouseToolCommandAttachment", P, {cmd_RectangleTool}, nullptr,
      "SFixedGraphicTool"},
     {cmd_TriangleTool, "SMouseToolCommandAttachment", P, {cmd_TriangleTool}, nullptr,

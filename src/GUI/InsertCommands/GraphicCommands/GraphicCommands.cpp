@@ -1,9 +1,10 @@
 #include "GUI/InsertCommands/GraphicCommands/GraphicCommands.h"
 
+#include "GUI/InsertCommands/GraphicCommands/ChooseGraphic.h"
+
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SBrowseShapesDialog.h"
 #include "GUI/InsertCommands/GraphicsDialogs/SGraphicsDialog.h"
-#include "GUI/Serialization/SPreviewSite.h"
 #include "GUI/Sites/SQuilloryModel.h"
 
 #include "Platform/Core/LException.h"
@@ -11,12 +12,9 @@
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
 
-#include <optional>
-
 namespace {
 
 constexpr ResType kHelpSequenceType = FourCC("hSeq");
-constexpr SInt16 kNoHelpSequence = -1;
 
 // The first 16-bit value of the 'hSeq' resource of the id; throws when there is none.
 SInt16 HelpSequence(ResIDT id) {
@@ -30,19 +28,6 @@ SInt16 HelpSequence(ResIDT id) {
     const SInt16 topic = SInt16((bytes[0] << 8) | bytes[1]);
     ReleaseResource(sequence);
     return topic;
-}
-
-// Runs the dialog on a preview copy of the site; on OK the site takes the graphic chosen.
-template <class Dialog>
-bool ChooseGraphic(SQuilloryPane& pane, SSite& site, SInt16 helpSequence = kNoHelpSequence) {
-    HORef<SSite> copy = new SPreviewSite(site, false);
-    {
-        Dialog dialog(&pane, copy, pane.Model()->GetProfile());
-        if (helpSequence != kNoHelpSequence) dialog.SetHelpSequence(helpSequence);
-        if (!dialog.Run()) return false;
-    }
-    site.CopyGraphicAttributes(*copy);
-    return true;
 }
 
 HORef<SSite> NewGraphic(SQuilloryPane& pane, UInt16 kind, UInt16 flags) {

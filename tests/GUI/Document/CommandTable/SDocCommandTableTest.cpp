@@ -126,8 +126,12 @@ const char* const kOnDocument[] = {
 const char* const kOnWindow[] = {"SMouseWheelScrollAttachment", "SRulerCommandAttachment"};
 const std::pair<CommandT, const char*> kCommands[] = {
     {2301, "SMouseToolCommandAttachment"},
+    {2302, "SMouseToolCommandAttachment"},
     {2303, "SMouseToolCommandAttachment"},
     {2304, "SMouseToolCommandAttachment"},
+    {2305, "SMouseToolCommandAttachment"},
+    {2306, "SMouseToolCommandAttachment"},
+    {2307, "SMouseToolCommandAttachment"},
     {1151, "SMergeCommandAttachment"},
     {8, "SPageSetupCommandAttachment"},
     {9, "SPrintCommandAttachment"},
