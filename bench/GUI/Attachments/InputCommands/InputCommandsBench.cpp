@@ -13,6 +13,7 @@
 // window's next draw, which is not timed here.
 
 #include "CairoOverlay.h"
+#include "CropFeedback.h"
 #include "DragStart.h"
 #include "SelectedMonth.h"
 
@@ -269,6 +270,8 @@ int main(int argc, char** argv) {
         SelectedMonth::RegisterWindowClasses();
         std::vector<PairedReporter::Pair> pairs = RegisterHighlightBenchmarks();
         for (PairedReporter::Pair& pair : RegisterDragStartBenchmarks(*session->Application()))
+            pairs.push_back(std::move(pair));
+        for (PairedReporter::Pair& pair : RegisterCropBenchmarks(*session->Application()))
             pairs.push_back(std::move(pair));
         status = RunPairedBenchmarks(argc, argv, std::move(pairs));
         const std::string log = home.ErrorLogText();
