@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -32,12 +33,20 @@ namespace {
 
 using DocumentTest::DocumentFixture;
 
-std::string ClassOf(const LAttachment& attachment) {
+template <class T> std::string ClassOf(const T& object) {
     int status = 0;
-    char* name = abi::__cxa_demangle(typeid(attachment).name(), nullptr, nullptr, &status);
-    std::string result = status == 0 ? name : typeid(attachment).name();
+    char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+    std::string result = status == 0 ? name : typeid(object).name();
     std::free(name);
     return result;
+}
+
+// The canvas's mouse attachment, which holds the current tool.
+SMouseCommandAttachment* MouseOf(SQuilloryPane& pane) {
+    const TArray<LAttachment*>& onPane = pane.GetAttachmentsList();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(onPane.GetCount()); ++i)
+        if (auto* mouse = dynamic_cast<SMouseCommandAttachment*>(onPane[i])) return mouse;
+    return nullptr;
 }
 
 struct Status {
@@ -336,10 +345,7 @@ TEST_F(DocCommandTable, EachInstalledCommandCarriesOutItsOwnAction) {
         EXPECT_EQ(pane.Model()->GetCardFace(), face);
     }
 
-    SMouseCommandAttachment* mouse = nullptr;
-    const TArray<LAttachment*>& onPane = pane.GetAttachmentsList();
-    for (ArrayIndexT i = 1; i <= ArrayIndexT(onPane.GetCount()) && mouse == nullptr; ++i)
-        mouse = dynamic_cast<SMouseCommandAttachment*>(onPane[i]);
+    SMouseCommandAttachment* mouse = MouseOf(pane);
     ASSERT_NE(mouse, nullptr);
     const HORef<SMouseTool> pointer = mouse->GetMouseTool();
     ASSERT_NE(dynamic_cast<SPointerTool*>(static_cast<SMouseTool*>(pointer)), nullptr);
@@ -347,6 +353,30 @@ TEST_F(DocCommandTable, EachInstalledCommandCarriesOutItsOwnAction) {
     EXPECT_EQ(StatusOf(pane, 2301).mark, noMark);
     pane.ProcessCommand(2301);
     EXPECT_EQ(static_cast<SMouseTool*>(mouse->GetMouseTool()), static_cast<SMouseTool*>(pointer));
+}
+
+// Each tool the table makes: its command makes it current, a tool of the row's class, and
+// marks that command alone among the tool commands; every tool is an object of its own.
+TEST_F(DocCommandTable, EachToolCommandMakesItsOwnToolCurrentAndMarksItAlone) {
+    SQuilloryPane& pane = *New()->GetPane();
+    SMouseCommandAttachment* mouse = MouseOf(pane);
+    ASSERT_NE(mouse, nullptr);
+    std::vector<const SDocCommandRow*> tools;
+    for (const SDocCommandRow& row : SDocCommandTable::Rows())
+        if (row.command != 0 && row.tool != nullptr && row.maker != nullptr) tools.push_back(&row);
+    std::set<const SMouseTool*> objects;
+    for (const SDocCommandRow* row : tools) {
+        SCOPED_TRACE(row->command);
+        pane.ProcessCommand(row->command);
+        const SMouseTool* current = mouse->GetMouseTool();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(ClassOf(*current), row->tool);
+        objects.insert(current);
+        for (const SDocCommandRow* other : tools)
+            EXPECT_EQ(StatusOf(pane, other->command).mark, other == row ? 18 : noMark)
+                << other->command;
+    }
+    EXPECT_EQ(objects.size(), tools.size());
 }
 
 // Every row without a class answers through the canvas, which leaves its command disabled. The
