@@ -123,3 +123,16 @@
     end
 }
 'RidL' 10450 { 'colm' 'sml ' 'big ' 'Cncl' 'ok  ' }
+
+# The captions of the layout preview tables: under a layout's name its size in inches (item
+# 17) or centimetres (18), ^w the width and ^h the height (the keys, items 19 and 20), both
+# written with the number format of item 21 (in the symbols of 'NoPt' 200). Items 1 to 16 are
+# not used.
+'STR#' 10055 "Layout captions" {
+    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+    "^w x ^h in",
+    "^w x ^h cm",
+    "^w",
+    "^h",
+    "#0.##"
+}

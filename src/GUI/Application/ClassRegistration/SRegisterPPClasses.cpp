@@ -8,6 +8,7 @@
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/LabelToolbar/SLabelToolbar.h"
 #include "GUI/FileCommands/MergeTable/SMergeTable.h"
+#include "GUI/FileCommands/PreviewTable/SCategoryPreviewTable.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
@@ -128,6 +129,7 @@ void RegisterProgramClasses() {
     TRegistrar<SBevelMenuButton>::Register();
     TRegistrar<SButton>::Register();
     TRegistrar<SCategoryListBox>::Register();
+    TRegistrar<SCategoryPreviewTable>::Register();
     TRegistrar<SColorPalette>::Register();
     TRegistrar<SDocumentWindow>::Register();
     TRegistrar<SEffectsListBox>::Register();

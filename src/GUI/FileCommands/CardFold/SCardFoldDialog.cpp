@@ -41,6 +41,14 @@ SCardFoldDialog::CardType SCardFoldDialog::GetLegalFolds(unsigned char* legal,
     return lowest;
 }
 
+void SCardFoldDialog::KeepToLegalFold(SQuilloryModel& model, SInt16 resID, UInt32 resType) {
+    unsigned char legal[kCardTypeCount] = {};
+    const CardType lowest = GetLegalFolds(legal, &model, resID, resType);
+    const CardType chosen = model.GetCardType();
+    const bool allowed = chosen < kCardTypeCount && legal[chosen] != 0;
+    if (!allowed && lowest != kNoCardType) model.SetCardType(lowest);
+}
+
 const SInt32 SCardFoldDialog::sFolds[8] = {0, 1, 2, 3, 4, 6, 6, 5};
 
 namespace {

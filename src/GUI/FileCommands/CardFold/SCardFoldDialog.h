@@ -37,6 +37,10 @@ public:
     // array throws err_NilPointer.
     static CardType GetLegalFolds(unsigned char* legal, const SQuilloryModel* model, SInt16 resID,
                                   UInt32 resType);
+    // A card type the model's first panel does not allow gives way to the lowest one it
+    // allows; with none allowed the model keeps its card type, the only one it can have.
+    // Throws what GetLegalFolds throws.
+    static void KeepToLegalFold(SQuilloryModel& model, SInt16 resID, UInt32 resType);
 
     static constexpr ResIDT ppob_CardFoldDialog = 11020;
     static constexpr MessageT msg_CardFoldOK = -11020;

@@ -6,6 +6,7 @@
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/GWorldView/SGWorldView.h"
 #include "GUI/FileCommands/MergeTable/SMergeTable.h"
+#include "GUI/FileCommands/PreviewTable/SCategoryPreviewTable.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/SmallCommands/SScrollBar.h"
 #include "GUI/FileCommands/SmallCommands/SUserItemView.h"
@@ -197,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         Registered{"SButton", FourCC("Sbut"), 80, 0, &Is<SButton>},
         Registered{"SCategoryListBox", FourCC("chtb"), 119, 0, &Is<SCategoryListBox>},
         Registered{"SGraphicPreviewTable", FourCC("GrPr"), 120, 0, &Is<SGraphicPreviewTable>},
+        Registered{"SCategoryPreviewTable", FourCC("CaPr"), 125, 0, &Is<SCategoryPreviewTable>},
         Registered{"SMergeTable", FourCC("mmtb"), 121, 0, &Is<SMergeTable>},
         Registered{"SEffectsListBox", FourCC("elst"), 122, 0, &Is<SEffectsListBox>},
         Registered{"SPaletteListBox", FourCC("cplt"), 123, 0, &Is<SPaletteListBox>},

@@ -339,6 +339,13 @@
         long 0 long 0 long 1 long 1
         short 83 short 0 long -10453
 }
+'PPob' 125 {   # a table of small layout thumbnails, three across
+    object 'CaPr' long 'CaPr' short 204 short 184 bool true bool true byte 0 byte 0 byte 0 byte 0
+        long 0 long 0 long 0 long -1
+        long 204 long 184 long 0 long 0 long 1 long 1 short 0
+        long 0 long 0 long 1 long 1
+        short 83 short 0 long 0
+}
 'PPob' 90 {   # a link to an address
     object 'URpb' long 'URpb' short 120 short 20 bool true bool true byte 0 byte 0 byte 0 byte 0
         long 0 long 0 long 0 long -1
