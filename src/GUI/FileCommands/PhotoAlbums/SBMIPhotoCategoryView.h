@@ -1,7 +1,7 @@
 #pragma once
-// The category view of the photo library's collection: one category per album, in the album
-// file's order, each holding the album's pictures as file graphics. It is built from the photo
-// library reader's tables on the first listing and kept for the run.
+// The category view of the photo library's collection: one category per album (sorted by name
+// as every category is), each holding the album's pictures as file graphics. It is built from
+// the photo library reader's tables on the first listing and kept for the run.
 
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCategoryView.h"
 

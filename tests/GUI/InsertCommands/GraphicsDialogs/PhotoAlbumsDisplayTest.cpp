@@ -123,6 +123,10 @@ TEST_F(PhotoAlbumsDialogTest, AlbumsAreListedAndAPlacedPictureBecomesAFavourite)
         EXPECT_FALSE(clicker.timedOut);
     }
     EXPECT_EQ(std::string(site->MiscGraphicName()), "beach.png");
+    EXPECT_TRUE(registry->GetDefaultCollection()->SiteUsesFile(
+        *site,
+        *CollectionFixture::Spec(home / ".config" / "Brindlemark" / "Favorites 1" / "beach.png")))
+        << "the site refers to the copy, not to the photo library";
     const fs::path copy = home / ".config" / "Brindlemark" / "Favorites 1" / "beach.png";
     EXPECT_EQ(ToolboxFileTest::ReadFile(copy), CollectionFixture::kPNG);
     EXPECT_EQ(ToolboxFileTest::ReadFile(libraryFile), library);
