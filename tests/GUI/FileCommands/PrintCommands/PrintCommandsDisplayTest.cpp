@@ -14,6 +14,7 @@
 #include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
 #include "GUI/Printing/SPrintingPane.h"
 #include "GUI/Printing/SPrintout.h"
+#include "GUI/Sites/SVexLib.h"
 #include "GUI/Utility/SDialogHandler.h"
 
 #include "Platform/AppleEvents/AppleEvents.h"
@@ -111,6 +112,19 @@ std::string Bytes(const AEDesc& desc) {
 // A step that notes the dialog came up.
 Step Note() {
     return [](GtkDialog*) { return true; };
+}
+
+// A step that chooses A3 paper in the page setup dialog, as choosing it in GTK's list does.
+Step ChooseA3() {
+    return [](GtkDialog* d) {
+        GtkPageSetup* setup = gtk_page_setup_new();
+        GtkPaperSize* paper = gtk_paper_size_new(GTK_PAPER_NAME_A3);
+        gtk_page_setup_set_paper_size_and_default_margins(setup, paper);
+        gtk_page_setup_unix_dialog_set_page_setup(GTK_PAGE_SETUP_UNIX_DIALOG(d), setup);
+        gtk_paper_size_free(paper);
+        g_object_unref(setup);
+        return true;
+    };
 }
 
 class PrintCommands : public DialogFixture {
@@ -257,6 +271,33 @@ TEST_F(PrintCommands, PageSetupReportsAFailedValidationBeforeAnyDialog) {
     delete doc;
 }
 
+TEST_F(PrintCommands, PageSetupMarksTheDocumentChangedOnlyForAChangedPageFormat) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool dirty;
+    };
+    const Case cases[] = {
+        {"cancelled", {ChooseA3(), PressCancel()}, false},
+        {"confirmed unchanged", {Note(), PressOK()}, false},
+        {"another paper", {ChooseA3(), PressOK()}, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        // The dialog's first confirmation stores the program's items in the project, which
+        // marks it changed; the row starts from the project as stored.
+        CommandedDoc* doc = Make(Sign(1));
+        EXPECT_EQ(Run(*doc, cmd_PageSetup, {PressOK()}).steps, 1u);
+        doc->GetPane()->SetDirty(false);
+        SPrintSpec before(*doc->PrintRec());
+        const Outcome outcome = Run(*doc, cmd_PageSetup, row.steps);
+        EXPECT_EQ(outcome.steps, row.steps.size());
+        EXPECT_EQ(doc->GetPane()->Dirty(), row.dirty);
+        EXPECT_EQ(doc->PrintRec()->Compare(&before), !row.dirty);
+        delete doc;
+    }
+}
+
 TEST_F(PrintCommands, ACancelledMergeRangeShowsNoPrintDialog) {
     CommandedDoc* doc = Make(Sign(1));
     ToolboxFileTest::WriteFile(Work() / "colours.txt", "colour\tn\rred\t1\rgreen\t2\r");
@@ -332,6 +373,54 @@ TEST_F(PrintCommands, PrintConfirmedWithoutChangesLeavesTheDocumentUnchanged) {
     EXPECT_EQ(doc->prints, 2);
     EXPECT_FALSE(doc->dirtyWhilePrinting);
     EXPECT_FALSE(doc->GetPane()->Dirty());
+    delete doc;
+}
+
+TEST_F(PrintCommands, ASignPrintedToAFileIsTheEnginesOwnSheet) {
+    const auto library = std::make_unique<SVexLib>(); // the drawing session pictures draw in
+    CommandedDoc* doc = Make(Sign(3));
+    doc->printForReal = true;
+    // The job goes to the printing stand-in's file job.
+    doc->PrintRec()->SetDestinationFile(Pdf());
+    const Outcome outcome = Run(*doc, cmd_Print, {ToFile(), PressOK()});
+    EXPECT_TRUE(outcome.alerts.empty());
+    ASSERT_TRUE(std::filesystem::exists(Pdf()));
+    const std::vector<PdfPages::Page> printed = PdfPages::Render(Pdf(), 36);
+
+    // The same sheet printed by the sign's engine straight into a file of its own.
+    const std::filesystem::path own = Work() / "own.pdf";
+    SPrintSpec spec(*doc->PrintRec());
+    {
+        HORef<SPrintout> printout = SPrintout::CreatePrintout(SPrintout::PPob_Printout, spec);
+        HORef<SPrintingPane> pane =
+            doc->MakePrintingPane(doc->GetPane()->Model()->GetDocType(), printout, true, 0);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_FALSE(PaneTest::PrintJob(spec, *pane, own).has_value());
+    }
+    const std::vector<PdfPages::Page> expected = PdfPages::Render(own, 36);
+    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_EQ(expected.size(), 1u);
+    const PdfPages::Page &page = printed[0], &sheet = expected[0];
+    // A page of the record's paper, at 36 dots per inch.
+    Rect paper{};
+    doc->PrintRec()->GetPaperRect(paper);
+    EXPECT_NEAR(page.Width(), (paper.right - paper.left) / 2, 1);
+    EXPECT_NEAR(page.Height(), (paper.bottom - paper.top) / 2, 1);
+    ASSERT_EQ(page.Width(), sheet.Width());
+    ASSERT_EQ(page.Height(), sheet.Height());
+    int ink = 0, differing = 0;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x) {
+            ink += PaneTest::Inked(page.Pixel(x, y)) ? 1 : 0;
+            const unsigned a = page.Pixel(x, y), b = sheet.Pixel(x, y);
+            for (int shift : {0, 8, 16})
+                if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 24) {
+                    ++differing;
+                    break;
+                }
+        }
+    EXPECT_GT(ink, 100);
+    EXPECT_LT(differing, page.Width() * page.Height() / 200);
     delete doc;
 }
 
