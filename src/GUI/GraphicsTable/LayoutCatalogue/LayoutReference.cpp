@@ -107,6 +107,10 @@ const SVexResourceModelData* Find(const Entries& entries, const Reference& refer
     for (const HORef<SVexResourceModelData>& entry : entries.list)
         if (*reference.name == entry->Name()) return entry;
     if (reference.file == nullptr || entries.list.empty()) return nullptr;
+    // A layout set's layouts are named after their own entries only.
+    OSType fileType = 0;
+    if (FinderTypeOf(*reference.file, fileType) && LayoutFiles::IsLayoutSetType(fileType))
+        return nullptr;
     unsigned char bare[256];
     const MP2CStr fileName(reference.file->NameWithOutExtension(bare));
     return *reference.name == static_cast<const char*>(fileName) ? entries.list.front() : nullptr;

@@ -40,9 +40,10 @@ struct Entries {
 // cannot be read whole raises the reader's 512.
 Entries Read(const MFileSpec& file, bool loadData);
 
-// The entry the reference names: the first of that name, or, for a name that is the file's
-// own without its extension (the catalogue's name of a file of one layout), the file's first
-// entry. Null when the reference has no name or the file no such entry.
+// The entry the reference names: the first of that name, or, in a file that is not a layout
+// set, for a name that is the file's own without its extension (the catalogue's name of a file
+// of one layout), the file's first entry. Null when the reference has no name or the file no
+// such entry.
 const SVexResourceModelData* Find(const Entries& entries, const Reference& reference);
 
 } // namespace LayoutReference

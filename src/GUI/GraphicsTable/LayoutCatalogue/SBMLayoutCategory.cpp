@@ -32,6 +32,11 @@ SBMLayoutCategory::SBMLayoutCategory(const MFolderIterator& item,
 unsigned char* SBMLayoutCategory::GetDescriptor(unsigned char* descriptor) const {
     descriptor[0] = 0;
     try {
+        // Without its file there is no name to copy.
+        if (mFile == nullptr) {
+            CReportError::ReportError(LayoutFiles::kLogSource, 181);
+            return descriptor;
+        }
         const unsigned char* name = mFile->Name();
         std::size_t length = name[0];
         if (length > kExtensionLength + 1 && name[length - kExtensionLength] == '.' &&

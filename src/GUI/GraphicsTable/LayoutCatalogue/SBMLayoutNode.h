@@ -19,8 +19,9 @@ public:
     // The super nodes' keys, then the full entry name under "layn" and, when the node has a
     // file, the file under "layd".
     void MakeReference(MAERecord& record) const override;
-    // No data: the entry was read without it.
-    Handle GetResource() const override { return nullptr; }
+    // The entry's data read from its file (the entry the node's reference resolves to), as a
+    // new block the caller owns; null, logged, when the file or its entry cannot be read.
+    Handle GetResource() const override;
 
     const HORef<SVexResourceModelData>& GetEntry() const { return mEntry; }
     const HORef<MFileSpec>& GetFile() const { return mFile; }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -246,6 +248,91 @@ TEST_F(LayoutReferenceTest, CalendarLayoutsAreLaidOut) {
     EXPECT_EQ(SiteCount(*unasked), SiteCount(*model));
     SLayoutCollection::SResolveReference(Reference({}, "02 Plain", file), &expanded);
     EXPECT_FALSE(expanded);
+}
+
+// ---- layout sets
+
+// The set's entries as read, with their data and tagged items.
+std::vector<HORef<SVexResourceModelData>> EntriesOf(const MFileSpec& file) {
+    std::vector<HORef<SVexResourceModelData>> entries;
+    SBufferedFile buffered(file, fsRdPerm, 4096);
+    SVexResParser parser(buffered);
+    EXPECT_EQ(parser.Parse(entries, true, true), 0);
+    return entries;
+}
+
+std::string BytesOf(Handle block) {
+    return block == nullptr ? "(none)" : std::string(*block, std::size_t(GetHandleSize(block)));
+}
+
+// Each layout of a set of three, with previews and a thumbnail that name it, resolves to its
+// own model and blocks, never to the set's first; a name that is the set's file's own names
+// none of them. Each layout node yields its own entry's data, a file's one layout the file's
+// first entry's.
+TEST_F(LayoutReferenceTest, EachLayoutOfASetResolvesToItsOwn) {
+    const fs::path trio = CardFolder() / "04Trio";
+    WriteLayouts(trio, sGreetingCard, {"a1 One", "b1 Two", "c1 Three"}, FourCC("LAYS"), AddSites);
+    const MFileSpec file = In(trio.parent_path(), "04Trio");
+    std::vector<HORef<SVexResourceModelData>> entries = EntriesOf(file);
+    const std::vector<std::pair<UInt32, SInt32>> blocks = {
+        {FourCC("PICT"), 128}, {FourCC("PICT"), 64}, {FourCC("THMB"), 96}};
+    for (const HORef<SVexResourceModelData>& entry : entries)
+        for (const auto& [tag, id] : blocks) {
+            const std::string mark = std::string(entry->Name()) + "/" + std::to_string(id);
+            Handle block = NewHandle(Size(mark.size()));
+            std::memcpy(*block, mark.data(), mark.size());
+            entry->SetTaggedData(tag, id, block);
+        }
+    {
+        std::ofstream out(trio, std::ios::binary | std::ios::trunc);
+        ASSERT_EQ(SVexResFormatter(out).Format(entries), 0);
+    }
+
+    mLayouts->LoadSubNodes();
+    SDocTypeCategory* cards = mLayouts->GetDocTypeCategory(&sGreetingCard);
+    ASSERT_NE(cards, nullptr);
+    cards->LoadSubNodes();
+    SCollectionCategory* set = nullptr;
+    for (SCollectionNode* node : *cards->GetSubCategories()) {
+        unsigned char name[256];
+        if (Text(node->GetDescriptor(name)) == "Trio")
+            set = static_cast<SCollectionCategory*>(node);
+    }
+    ASSERT_NE(set, nullptr);
+    set->LoadSubNodes();
+    ASSERT_EQ(set->GetSubResources()->size(), 3u);
+    for (std::size_t index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const auto* layout = static_cast<const SBMLayoutNode*>(set->GetSubResources()->at(index));
+        MAERecord record(nullptr, 0);
+        layout->MakeReference(record);
+        HORef<SQuilloryModel> model = SLayoutCollection::SResolveReference(record, nullptr);
+        EXPECT_EQ(SiteCount(*model), index + 1);
+        for (const auto& [tag, id] : blocks) {
+            HORef<SHGlobal> block = SLayoutCollection::SResolveReference(record, tag, UInt32(id));
+            EXPECT_EQ(BytesOf(block == nullptr ? nullptr : Handle(*block)),
+                      std::string(entries[index]->Name()) + "/" + std::to_string(id));
+        }
+        Handle data = layout->GetResource();
+        EXPECT_EQ(BytesOf(data), BytesOf(*entries[index]->Data()));
+        if (data != nullptr) DisposeHandle(data);
+    }
+    const MAERecord bySetName = Reference({}, "04Trio", trio);
+    EXPECT_EQ(SiteCount(*SLayoutCollection::SResolveReference(bySetName, nullptr)), 0u);
+    EXPECT_EQ(SLayoutCollection::SResolveReference(bySetName, FourCC("PICT"), 128), nullptr);
+
+    // A file's one layout, in a folder, is named after the file and is its first entry.
+    SDocTypeCategory* signs = mLayouts->GetDocTypeCategory(&sSign);
+    signs->LoadSubNodes();
+    auto* holidays = static_cast<SCollectionCategory*>(signs->GetSubCategories()->at(0));
+    holidays->LoadSubNodes();
+    Handle stored =
+        static_cast<SCollectionLayout*>(holidays->GetSubResources()->at(0))->GetResource();
+    EXPECT_EQ(BytesOf(stored),
+              BytesOf(*EntriesOf(In(SignFolder() / "02Holidays",
+                                    std::string("01Cards.") + sSign.GetFileExtension()))[0]
+                           ->Data()));
+    if (stored != nullptr) DisposeHandle(stored);
 }
 
 // ---- stored blocks, and who resolves
