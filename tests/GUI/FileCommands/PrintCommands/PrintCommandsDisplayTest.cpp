@@ -11,6 +11,7 @@
 #include "GUI/FileCommands/PrintCommands/SPrintCommandAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/Printing/LayoutEngines/PrintingEngines.h"
+#include "GUI/Printing/PreviewDialog/SPrintPreviewDialog.h"
 #include "GUI/Printing/PrintingPane/PrintedPageSupport.h"
 #include "GUI/Printing/SPrintingPane.h"
 #include "GUI/Printing/SPrintout.h"
@@ -18,6 +19,7 @@
 #include "GUI/Utility/SDialogHandler.h"
 
 #include "Platform/AppleEvents/AppleEvents.h"
+#include "Platform/CoreFoundation/Bundles/CFBundle.h"
 #include "Platform/Events/NestedLoops.h"
 #include "Platform/Framework/Application/LMenuBar.h"
 #include "Platform/Framework/Application/StDialogHandler.h"
@@ -91,6 +93,26 @@ public:
         handler->ListenToMessage(msg_Cancel, nullptr);
     }
     std::vector<ResIDT> shown;
+
+private:
+    int mTurns = 0;
+};
+
+// Presses Print in the print preview dialog when it comes up, noting it.
+class PrintButton : public LPeriodical {
+public:
+    PrintButton() { StartRepeating(); }
+    void SpendTime(const EventRecord&) override {
+        auto* preview = dynamic_cast<SPrintPreviewDialog*>(LCommander::GetTarget());
+        for (LCommander* c = LCommander::GetTarget(); c != nullptr && preview == nullptr;
+             c = c->GetSuperCommander())
+            preview = dynamic_cast<SPrintPreviewDialog*>(c);
+        if (preview == nullptr || preview->GetDialog() == nullptr || ++mTurns < 5) return;
+        mTurns = 0;
+        ++previews;
+        preview->ListenToMessage(SPrintPreviewDialog::msg_PrintIt, nullptr);
+    }
+    int previews = 0;
 
 private:
     int mTurns = 0;
@@ -422,6 +444,45 @@ TEST_F(PrintCommands, ASignPrintedToAFileIsTheEnginesOwnSheet) {
     EXPECT_GT(ink, 100);
     EXPECT_LT(differing, page.Width() * page.Height() / 200);
     delete doc;
+}
+
+// A print record that does not validate ends Print Preview without a word and without a
+// preview; a valid one shows the document's preview dialog, whose Print button goes through
+// the Print command: its print dialog comes up, and confirmed, the document prints.
+TEST_F(PrintCommands, PrintPreviewShowsTheValidRecordsPreviewWhosePrintButtonRunsPrint) {
+    const auto library = std::make_unique<SVexLib>();
+    SQuilloryDoc::InstallPreviewDialog(&SPrintPreviewDialog::Preview);
+    const std::filesystem::path xml = Work() / "Resources" / "XML";
+    std::filesystem::create_directories(xml);
+    std::filesystem::copy_file(BM_PRINT_PREVIEW_XML, xml / "PrintPreviewDialog.xml");
+    CFBundleSetResourcesFolder(CFBundleGetMainBundle(), (Work() / "Resources").string());
+
+    // Reaches the document's own preview, which the other tests count instead.
+    class PreviewedDoc : public CommandedDoc {
+    public:
+        using CommandedDoc::CommandedDoc;
+        void DoPrintPreview() override {
+            ++previews;
+            SQuilloryDoc::DoPrintPreview();
+        }
+    };
+    for (bool valid : {false, true}) {
+        SCOPED_TRACE(valid ? "valid" : "not valid");
+        auto* doc = new PreviewedDoc(&mApp, Sign(1));
+        doc->PrintRec();
+        PMSetPageFormatValidationFailureForTesting(valid ? kPMNoError : kPMInvalidPageFormat);
+        PrintButton button;
+        const Outcome outcome = Run(*doc, cmd_PrintPreview, {Note(), ToFile(), PressOK()});
+        PMSetPageFormatValidationFailureForTesting(kPMNoError);
+        EXPECT_TRUE(outcome.alerts.empty());
+        EXPECT_EQ(doc->previews, valid ? 1 : 0);
+        EXPECT_EQ(button.previews, valid ? 1 : 0);
+        EXPECT_EQ(outcome.steps, valid ? 3u : 0u);
+        EXPECT_EQ(doc->prints, valid ? 1 : 0);
+        delete doc;
+    }
+    CFBundleSetResourcesFolder(CFBundleGetMainBundle(), "");
+    SQuilloryDoc::InstallPreviewDialog(nullptr);
 }
 
 } // namespace
