@@ -15,7 +15,8 @@
 # BM_BENCH=GUI/Attachments/InputCommands: a handle drag's and an arrow key's step of 40
 # selected sites with their highlights in a window's overlay, and the pointer tool's drag of
 # them to its start (flavors, outlines, image) beside the export of the same sites alone, and a
-# crop drag's step on a turned site beside Cairo drawing the same feedback;
+# crop drag's step on a turned site beside Cairo drawing the same feedback, and a step of the
+# creation tools' rubber band beside Cairo filling its two frames;
 # BM_BENCH=BMCocoa/ChooseProject: a redraw of the project chooser's grid in a window;
 # BM_BENCH=GUI/Panes/WASTEEdit: a keystroke in a text field of 5,000 styled characters, to its
 # redraw, beside Pango laying out and drawing the same runs;

@@ -15,6 +15,7 @@
 #include "CairoOverlay.h"
 #include "CropFeedback.h"
 #include "DragStart.h"
+#include "RubberBand.h"
 #include "SelectedMonth.h"
 
 #include "GUI/Document/CanvasSession.h"
@@ -272,6 +273,8 @@ int main(int argc, char** argv) {
         for (PairedReporter::Pair& pair : RegisterDragStartBenchmarks(*session->Application()))
             pairs.push_back(std::move(pair));
         for (PairedReporter::Pair& pair : RegisterCropBenchmarks(*session->Application()))
+            pairs.push_back(std::move(pair));
+        for (PairedReporter::Pair& pair : RegisterRubberBandBenchmarks(*session->Application()))
             pairs.push_back(std::move(pair));
         status = RunPairedBenchmarks(argc, argv, std::move(pairs));
         const std::string log = home.ErrorLogText();
