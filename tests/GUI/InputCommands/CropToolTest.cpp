@@ -30,6 +30,9 @@ namespace {
 
 constexpr SInt16 kCropStrings = 1241;
 constexpr UInt16 kHalf = 0x8000;
+// Turns in the placements' units.
+constexpr UInt16 k30 = 0x4000 / 3;
+constexpr UInt16 k90 = 0x4000;
 
 // The scripted mouse of a drag: the moves in order, then the release. A step may look at the
 // overlay or fail.
@@ -221,9 +224,6 @@ TEST_P(CropDrags, TheCropIsTakenInTheUprightFrameAndStaysInsideTheSite) {
     EXPECT_FALSE(CanUndo());
 }
 
-constexpr UInt16 k30 = 0x4000 / 3;
-constexpr UInt16 k90 = 0x4000;
-
 INSTANTIATE_TEST_SUITE_P(
     , CropDrags,
     testing::Values(
@@ -268,6 +268,31 @@ TEST_F(CropTool, TheOverlayDimsTheSiteOutsideTheCropWhileTheMouseMoves) {
     // Released: the dimming goes, the handles come back.
     EXPECT_EQ(OverlayAt(cut), 0u);
     EXPECT_GT(DrawnNear(HandleAt(kA, kGrabRotate)), 0);
+}
+
+// On a turned site the dimming turns with it: halfway from the pivot to the corner the drag
+// goes to is kept clear, halfway to the opposite corner is dimmed.
+TEST_F(CropTool, OnATurnedSiteTheDimmingTurnsWithIt) {
+    for (UInt16 angle : {k30, k90}) {
+        SCOPED_TRACE(angle);
+        Turn(kA, angle);
+        Select(kA);
+        const APoint pivot = Pivot(kA);
+        const auto halfway = [&](SInt16 grab) {
+            const APoint corner = HandleAt(kA, grab);
+            return APoint{SInt16((pivot.x + corner.x) / 2), SInt16((pivot.y + corner.y) / 2)};
+        };
+        UInt32 kept = 1, cut = 0;
+        EXPECT_FALSE(
+            Drag(pivot, {Beyond(kA, kGrabTopLeft), Beyond(kA, kGrabTopLeft)}, [&](size_t step) {
+                if (step != 1) return;
+                kept = OverlayAt(halfway(kGrabTopLeft));
+                cut = OverlayAt(halfway(kGrabBottomRight));
+            }));
+        EXPECT_EQ(kept, 0u);
+        EXPECT_NE(cut, 0u);
+        mPane->ProcessCommand(cmd_Undo);
+    }
 }
 
 TEST_F(CropTool, AFailureDuringADragIsLoggedAndLeavesTheOverlayFree) {
