@@ -156,11 +156,24 @@ TEST_F(CropTool, APressWithoutTheSelectionUnderItIsTakenAndDoesNothing) {
     }
 }
 
-TEST_F(CropTool, APressReleasedWhereItStartedCropsNothing) {
-    Select(kA);
-    EXPECT_FALSE(Drag(Pivot(kA), {ToPoint(Pivot(kA)), ToPoint(Pivot(kA))}));
-    EXPECT_TRUE(NoCrop(*Site(kA)));
-    EXPECT_FALSE(CanUndo());
+TEST_F(CropTool, APressReleasedWhereItStartedOrOnAReadOnlyProjectCropsNothing) {
+    struct Case {
+        const char* name;
+        bool readOnly;
+        bool dragged;
+    } cases[] = {
+        {"released where it started", false, false},
+        {"dragged on a read-only project", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model().SetReadOnly(c.readOnly);
+        Select(kA);
+        const Point end = c.dragged ? Beyond(kA, kGrabTopLeft) : ToPoint(Pivot(kA));
+        EXPECT_FALSE(Drag(Pivot(kA), {end, end}));
+        EXPECT_TRUE(NoCrop(*Site(kA)));
+        EXPECT_FALSE(CanUndo());
+    }
 }
 
 TEST_F(CropTool, ADoubleClickRunsRemoveCropAndStartsNoDrag) {
