@@ -164,6 +164,8 @@ void SCropTool::Crop(const SMouseDownEvent& event) {
     mPane->HiliteGrabs();
 
     if (!crop) return;
+    // As fractions of the upright frame the dimming was shown in, which is the frame a turned
+    // site's image is cut from (its cached bounds are a pixel wider on each side, and turned).
     Unrectangle cut;
     SVexStruct::MakeCropRect(cut, limit, crop);
     auto action = std::make_unique<SCropAction>(mStringList, mPane, cut);
