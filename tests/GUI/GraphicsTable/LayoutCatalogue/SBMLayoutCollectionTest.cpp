@@ -66,7 +66,7 @@ TEST_F(LayoutCatalogueTest, CollectionsMakeTheirFoldersAndOneCategoryPerKind) {
 // What a project type's folder lists: the entries of its project files as layouts, sorted by
 // their stored names and shown without their 3-character prefixes; sub folders and layout sets
 // as categories, sorted by their names on disc and shown without a prefix of 2 and a project
-// extension; a file that is no container is logged and skipped.
+// extension; a file that is no container is logged and skipped, in a sub folder too.
 TEST_F(LayoutCatalogueTest, TypeFolderListsLayoutsFoldersAndLayoutSets) {
     SBMLayoutCollection layouts(Application(), SLayoutCollection::kLayouts);
     const fs::path kind = AppFolder() / "Layouts" / KindName(sSign);
@@ -75,6 +75,7 @@ TEST_F(LayoutCatalogueTest, TypeFolderListsLayoutsFoldersAndLayoutSets) {
     WriteLayouts(kind / "03Set", sSign, {"b1 Two", "a1 One"}, FourCC("LAYS"));
     WriteLayouts(kind / "02Holidays" / ("01Cards." + ext), sSign, {"xx"}, sSign.GetFileType());
     WriteFile(kind / "02Holidays" / "readme.txt", "not a layout");
+    WriteFile(kind / "02Holidays" / ("02Broken." + ext), "not a container");
     WriteFile(kind / "broken.dat", "not a container");
     WriteFile(kind / "noextension", "passed over");
 
@@ -97,6 +98,7 @@ TEST_F(LayoutCatalogueTest, TypeFolderListsLayoutsFoldersAndLayoutSets) {
     ASSERT_NE(layout, nullptr);
     EXPECT_STREQ(layout->GetEntry()->Name(), "01Cards");
     EXPECT_TRUE(Logged(394)); // readme.txt
+    EXPECT_TRUE(Logged(447)); // 02Broken
 
     SCollectionCategory* set =
         static_cast<SCollectionCategory*>(category->GetSubCategories()->at(1));
