@@ -27,7 +27,14 @@ bool InsertSite(SQuilloryPane& pane, SInt16 stringList, const HORef<SSite>& site
     auto action = std::make_unique<SInsertSiteAction>(stringList, &pane, site,
                                                       SInsertSiteAction::kInvalidateAddedOrRemoved);
     if (beforeApplying) beforeApplying();
-    if (!action->EditSitesAndUpdate()) return false;
+    // The action put the site in as it was made: when its pass refuses (a read-only project),
+    // the insertion is taken back, so that no site stays without a step to undo it. An action
+    // made done is marked so by its first Redo, which does nothing more.
+    if (!action->EditSitesAndUpdate()) {
+        action->Redo();
+        action->Undo();
+        return false;
+    }
     pane.PostAction(action.release());
     SMouseToolCommandAttachment::ReturnToPointerTool();
     return true;

@@ -30,8 +30,9 @@ Place PlaceOfRect(SQuilloryPane& pane, const MRect& spanned, Point click);
 Place TrackPlace(SQuilloryPane& pane, Point click);
 
 // Puts the site into the current panel as one undoable step named by the string list, and
-// hands the canvas back to the pointer tool. When the insertion changes nothing the action is
-// deleted and the tool stays current; answers whether it went in. Between making the action
+// hands the canvas back to the pointer tool. When the insertion changes nothing (a read-only
+// project) the site is taken out again, the action deleted and the tool stays current; answers
+// whether it went in. Between making the action
 // and applying it, the step given (if any) runs.
 bool InsertSite(SQuilloryPane& pane, SInt16 stringList, const HORef<SSite>& site,
                 const std::function<void()>& beforeApplying = nullptr);

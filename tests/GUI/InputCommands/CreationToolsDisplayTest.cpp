@@ -404,6 +404,17 @@ TEST_F(CreationToolsOnDisplay, TheBackgroundToolsSecondFillMovesClearOfTheFirst)
     EXPECT_EQ(Sites().front()->Pivot().y, first.y);
 }
 
+// A read-only project takes no site from the tools: the insertion is taken back, no step is
+// left to undo, and the tool stays current.
+TEST_F(CreationToolsOnDisplay, AReadOnlyProjectTakesNoSite) {
+    Model().SetReadOnly(true);
+    Choose(cmd_BackgroundTool);
+    Click(Start());
+    EXPECT_TRUE(Sites().empty());
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(Current(), static_cast<SMouseTool*>(mBackground));
+}
+
 // Each tool's command marks its own tool only, and each tool shows its cursor.
 TEST_F(CreationToolsOnDisplay, EachToolsCommandMarksItAndItShowsItsCursor) {
     const std::pair<CommandT, SInt16> cursors[] = {
