@@ -1,8 +1,8 @@
 // The creation tools in a project window on the virtual display, chosen by their commands and
 // driven by presses and drags synthesised as the X server sends them: where a click, a drag and
 // a Shift-drag put the new site of each tool; the text, graphics and shapes dialogs cancelled
-// and confirmed; the background tool's fills moved clear of each other; the tools' cursors and
-// check marks.
+// and confirmed; the background tool's fills moved clear of each other; a read-only project
+// taking no site; the tools' cursors and check marks.
 
 #include "GUI/Document/CanvasDragSupport.h"
 #include "GUI/Document/CanvasTestSupport.h"
