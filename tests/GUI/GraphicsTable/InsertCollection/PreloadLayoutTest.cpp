@@ -123,6 +123,27 @@ protected:
     HORef<SQuilloryModel> mModel{nullptr};
 };
 
+// A site's collection id is its file text up to the first colon read as a decimal number: 0
+// without digits, held at the 32-bit limits beyond them.
+TEST(SiteCollectionIDs, AreTheFileTextsLeadingNumber) {
+    struct Case {
+        const char* file;
+        SInt32 id;
+    };
+    for (const Case& c :
+         {Case{"12:Cats:cat.gif", 12}, Case{"7", 7}, Case{"-5:x", -5}, Case{"Disc:12:cat.gif", 0},
+          Case{"", 0}, Case{"99999999999:a", 2147483647}, Case{"-99999999999", -2147483647 - 1}}) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(SInsertCollectionDialog::ExtractSiteCollectionID(
+                      *SiteOf({kGraphicSite, 3, "cat.gif", c.file})),
+                  c.id);
+    }
+    EXPECT_TRUE(SInsertCollectionDialog::CompareSiteCollectionIDs(
+        SiteOf({kGraphicSite, 3, "a", "9:a"}), SiteOf({kGraphicSite, 3, "b", "10:b"})));
+    EXPECT_FALSE(SInsertCollectionDialog::CompareSiteCollectionIDs(
+        SiteOf({kGraphicSite, 3, "a", "10:a"}), SiteOf({kGraphicSite, 3, "b", "10:b"})));
+}
+
 // A disc's graphic on any face is copied into the program's folder of its collection, and the
 // site finds it there afterwards.
 TEST_F(PreloadLayoutTest, DiscGraphicsAreCopiedIntoTheProgramsCollection) {
