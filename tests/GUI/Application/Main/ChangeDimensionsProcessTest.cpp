@@ -49,13 +49,14 @@ TEST_F(ChangeDimensionsProcess, TheFileMenusItemOpensThePageSizeDialogAndEscapeC
              XWindowAttributes project{};
              XGetWindowAttributes(x, window, &project);
              PointInto(x, project);
-             // File (one step right of the program's menu), up past Quit, Send and Print.
+             // File (one step right of the program's menu), up past Quit, Send, Print Preview and
+             // Print.
              const size_t before = ProgramWindows(x).size();
              Tap(x, XK_F10);
              if (!WaitFor([&] { return ProgramWindows(x).size() > before; }, 10)) return;
              Tap(x, XK_Right);
              Pause(400);
-             for (int up = 0; up < 4; ++up) {
+             for (int up = 0; up < 5; ++up) {
                  Tap(x, XK_Up);
                  Pause(300);
              }
