@@ -190,16 +190,21 @@ protected:
         return doc;
     }
 
-    // Sends the command to the document's canvas with its failures shown by a handler at the
-    // bottom of the chain, the alerts answered and GTK's dialogs driven by the steps.
-    Outcome Run(CommandedDoc& doc, CommandT command, std::vector<Step> steps = {}) {
+    // Sends the command to the document's canvas (or to the document) with its failures shown by a
+    // handler at the bottom of the chain, the alerts answered and GTK's dialogs driven by the
+    // steps.
+    Outcome Run(CommandedDoc& doc, CommandT command, std::vector<Step> steps = {},
+                bool toDocument = false) {
         SDefaultExceptionHandler shown(1030, FourCC("Estr"));
         AlertAnswers alerts;
         StNestedLoopTicker ticker;
         Outcome outcome;
         {
             Steps driver(steps);
-            doc.GetPane()->ProcessCommand(command, nullptr);
+            if (toDocument)
+                doc.ProcessCommand(command, nullptr);
+            else
+                doc.GetPane()->ProcessCommand(command, nullptr);
             outcome.steps = driver.Done();
         }
         outcome.alerts = alerts.Shown();
@@ -280,17 +285,21 @@ TEST_F(PrintCommands, AConfirmedDialogSetsTheResolutionOfTheProjectsQuality) {
 
 TEST_F(PrintCommands, PageSetupReportsAFailedValidationBeforeAnyDialog) {
     new LMenuBar(128);
-    CommandedDoc* doc = Make(Sign(1));
-    doc->PrintRec();
-    PMSetPageFormatValidationFailureForTesting(kPMInvalidPageFormat);
-    const Outcome outcome = Run(*doc, cmd_PageSetup, {Note(), PressCancel()});
-    PMSetPageFormatValidationFailureForTesting(kPMNoError);
+    // Sent to the canvas, and to the document, which lists the command too.
+    for (bool toDocument : {false, true}) {
+        SCOPED_TRACE(toDocument ? "to the document" : "to the canvas");
+        CommandedDoc* doc = Make(Sign(1));
+        doc->PrintRec();
+        PMSetPageFormatValidationFailureForTesting(kPMInvalidPageFormat);
+        const Outcome outcome = Run(*doc, cmd_PageSetup, {Note(), PressCancel()}, toDocument);
+        PMSetPageFormatValidationFailureForTesting(kPMNoError);
+        EXPECT_EQ(outcome.steps, 0u);
+        ASSERT_EQ(outcome.alerts.size(), 1u);
+        EXPECT_EQ(outcome.alerts[0].first, "Page Setup");
+        EXPECT_FALSE(doc->GetPane()->Dirty());
+        delete doc;
+    }
     delete LMenuBar::GetCurrentMenuBar();
-    EXPECT_EQ(outcome.steps, 0u);
-    ASSERT_EQ(outcome.alerts.size(), 1u);
-    EXPECT_EQ(outcome.alerts[0].first, "Page Setup");
-    EXPECT_FALSE(doc->GetPane()->Dirty());
-    delete doc;
 }
 
 TEST_F(PrintCommands, PageSetupMarksTheDocumentChangedOnlyForAChangedPageFormat) {
