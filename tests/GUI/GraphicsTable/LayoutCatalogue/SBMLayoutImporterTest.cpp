@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,6 +177,27 @@ TEST_F(LayoutImporterTest, ExistingFoldersAndUnreadableLayoutsAreLeftOut) {
                   .find("GUI/Graphics Table/SBMLayoutImporter, Line 120"),
               std::string::npos);
     EXPECT_TRUE(Logged(1320));
+}
+
+// A category whose name holds a colon, which the file layer reads as a path (here one up from
+// the target folder), is logged and written nowhere.
+TEST_F(LayoutImporterTest, NamesWithAColonAreNotFollowed) {
+    class Pathlike : public SCollectionCategory {
+    public:
+        Pathlike() : SCollectionCategory(false) {}
+        unsigned char* GetDescriptor(unsigned char* descriptor) const override {
+            std::memcpy(descriptor, "\x07::Taken", 8);
+            return descriptor;
+        }
+        void LoadSubNodes() override { SetLoaded(true); }
+    } category;
+    const MFileSpec out = Folder(Out());
+    mImporter.ImportLayoutCategory(&category, &sSign, out.GetDirID(), out.Volume());
+    EXPECT_FALSE(fs::exists(Work() / "Taken"));
+    EXPECT_EQ(Listing(Out()), std::vector<std::string>{"Brindlemark"});
+    EXPECT_NE(ToolboxFileTest::ReadFile(Home() / "Documents" / "BMErrorLog.txt")
+                  .find("GUI/Graphics Table/SBMLayoutImporter, Line 140"),
+              std::string::npos);
 }
 
 } // namespace
