@@ -222,7 +222,7 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
     FontScripting::Install();
     // A project whose merge data file is missing asks for another one.
     InstallMergeSourceDialogs();
-    // The print preview asks whether the program can print.
+    // The page setup, print and print preview commands ask whether the program can print.
     SPrintPreviewCommandAttachment::InstallPrinterCheck(&ValidPrinter);
     // and shows its sheets in the preview dialog.
     SQuilloryDoc::InstallPreviewDialog(&SPrintPreviewDialog::Preview);
