@@ -18,10 +18,14 @@
 #include "Platform/QuickDraw/QDPorts.h"
 #include "Platform/Resources/ResourceFork.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -111,6 +115,7 @@ protected:
         mPrintout.reset();
         mSheet.reset();
         MacResources::CloseAll();
+        if (!mResourceCopy.empty()) std::filesystem::remove(mResourceCopy);
         WindowsReset();
     }
     // A resource of the tests' own, in a fork of its own in front of the program's.
@@ -123,6 +128,23 @@ protected:
         if (!bytes.empty()) std::memcpy(*h, bytes.data(), bytes.size());
         AddResource(h, type, id, nullptr);
         ASSERT_EQ(ResError(), noErr);
+    }
+    // The program's resources without their 'vELN' 128: a copy of them in place of them.
+    void WithoutShippedKeepFrame() {
+        mResourceCopy = std::filesystem::path(testing::TempDir()) /
+                        ("offscreen-" + std::to_string(getpid()) + ".rsrc");
+        std::filesystem::copy_file(BM_RESOURCE_FILE, mResourceCopy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        CloseResFile(CurResFile());
+        OSErr err = noErr;
+        ASSERT_NE(MacResources::OpenResourceFile(mResourceCopy.string(), fsRdWrPerm, &err), -1)
+            << err;
+        if (Handle shipped =
+                Get1Resource(SOffscreenPane::kKeepFrameType, SOffscreenPane::kKeepFrameID)) {
+            RemoveResource(shipped);
+            ASSERT_EQ(ResError(), noErr);
+            DisposeHandle(shipped);
+        }
     }
     void Draw() {
         ASSERT_TRUE(mPane->FocusDraw());
@@ -140,6 +162,7 @@ protected:
     }
 
     SPrintSpec mSpec;
+    std::filesystem::path mResourceCopy;
     std::unique_ptr<SPreviewPrintout> mPrintout;
     std::optional<RedSheet> mSheet;
     std::optional<LGWorld> mDialog;
@@ -247,6 +270,8 @@ TEST_P(OffscreenBackground, CopiesThePrintedAreaOntoThePicture) {
     if (c.keepFrame) {
         ASSERT_NO_FATAL_FAILURE(
             AddOwnResource(SOffscreenPane::kKeepFrameType, SOffscreenPane::kKeepFrameID, {0}));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(WithoutShippedKeepFrame());
     }
     if (c.clip.right > c.clip.left) {
         RgnHandle clip = NewRgn();
