@@ -13,6 +13,7 @@
 
 #include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
+#include "GUI/ObjectCommands/CustomizeDialog/CustomizeDialogClasses.h"
 #include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 
 #include "Platform/Framework/Controls/LBevelButton.h"
@@ -64,6 +65,7 @@ protected:
         TRegistrar<LMultiPanelView>::Register();
         TRegistrar<SPreviewPane>::Register();
         TRegistrar<SVexMessageEdit>::Register();
+        CustomizeTest::RegisterGalleryAndListClasses();
     }
 
     // The project of the boxes with every command of the test installed.
