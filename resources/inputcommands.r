@@ -29,3 +29,15 @@
 
 # The Redo and Undo texts of the crop tool's crop.
 'STR#' 1241 "Crop" { "Redo Crop", "Undo Crop" }
+
+# The rectangle, triangle and ellipse tools: the Redo and Undo texts of the shape's insertion,
+# the basic-shapes container the shape is taken from, and the shape's name in it.
+'STR#' 2311 "Rectangle Tool" {
+    "Redo Insert Rectangle", "Undo Insert Rectangle", "Basic Shapes.gfx", "Rectangle"
+}
+'STR#' 2312 "Triangle Tool" {
+    "Redo Insert Triangle", "Undo Insert Triangle", "Basic Shapes.gfx", "Triangle"
+}
+'STR#' 2313 "Ellipse Tool" {
+    "Redo Insert Ellipse", "Undo Insert Ellipse", "Basic Shapes.gfx", "Ellipse"
+}

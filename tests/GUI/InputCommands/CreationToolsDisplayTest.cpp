@@ -2,7 +2,8 @@
 // driven by presses and drags synthesised as the X server sends them: where a click, a drag and
 // a Shift-drag put the new site of each tool; the text, graphics and shapes dialogs cancelled
 // and confirmed; the background tool's fills moved clear of each other; a read-only project
-// taking no site; the tools' cursors and check marks.
+// taking no site; the tools' cursors and check marks; the rectangle, triangle and ellipse tools'
+// shapes taken from the basic-shapes container without a dialog, and that container missing.
 
 #include "GUI/Document/CanvasDragSupport.h"
 #include "GUI/Document/CanvasTestSupport.h"
@@ -13,6 +14,7 @@
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/InputCommands/SBackgroundTool.h"
+#include "GUI/InputCommands/SFixedGraphicTool.h"
 #include "GUI/InputCommands/SGraphicTool.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SMouseToolHolder.h"
@@ -44,6 +46,7 @@
 #include "Platform/Framework/Panes/PaneClasses.h"
 #include "Platform/Framework/UControlRegistry.h"
 #include "Platform/Windows/DisplayTestSupport.h"
+#include "Support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -138,7 +141,8 @@ protected:
         TRegistrar<SGraphicPreviewTable>::Register();
         CustomizeTest::RegisterGalleryAndListClasses();
         const fs::path folder = CollectionFixture::Build(Work() / "Collection");
-        CollectionFixture::WriteContainer(folder / "Basic Shapes.gfx", {"Square", "Star"});
+        if (mBasicShapes)
+            CollectionFixture::WriteContainer(folder / "Basic Shapes.gfx", *mBasicShapes);
         mRegistry.emplace(
             new SBMFolderGraphicCollection(true, CollectionFixture::Spec(folder), true));
 
@@ -203,6 +207,9 @@ protected:
     }
     APoint Layout(Point local) { return CanvasTest::ToLayout(Pane(), {local.h, local.v}); }
 
+    // The shapes of the collection's basic-shapes container; none leaves the container out.
+    std::optional<std::vector<std::string>> mBasicShapes =
+        std::vector<std::string>{"Square", "Star"};
     std::optional<SGraphicRegistry> mRegistry;
     // What the canvas's mouse attachment is: the holder of the current tool.
     std::optional<SMouseToolHolder> mMouse;
@@ -435,6 +442,129 @@ TEST_F(CreationToolsOnDisplay, EachToolsCommandMarksItAndItShowsItsCursor) {
         CursHandle expected = GetCursor(cursor);
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(std::memcmp(&QDCurrentCursor(), *expected, sizeof(Cursor)), 0);
+    }
+}
+
+// The rectangle, triangle and ellipse tools over a basic-shapes container that holds their
+// shapes among others, each tool's command made as the document's command table makes it.
+class FixedToolsOnDisplay : public CreationToolsOnDisplay {
+protected:
+    struct Tool {
+        CommandT command;
+        const char* shape;
+        const char* undo;
+    };
+    static constexpr Tool kTools[] = {
+        {2311, "Rectangle", "Undo Insert Rectangle"},
+        {2312, "Triangle", "Undo Insert Triangle"},
+        {2313, "Ellipse", "Undo Insert Ellipse"},
+    };
+
+    FixedToolsOnDisplay() {
+        mBasicShapes = std::vector<std::string>{"Square", "Ellipse", "Rectangle", "Triangle"};
+    }
+    void SetUp() override {
+        CreationToolsOnDisplay::SetUp();
+        for (const Tool& tool : kTools)
+            new SMouseToolCommandAttachment(&Pane(), tool.command, &*mMouse,
+                                            new SFixedGraphicTool(&Pane(), SInt16(tool.command)));
+    }
+};
+
+// A click puts the tool's shape at the point with the canvas's insert size, a drag fills the
+// dragged rectangle; no dialog opens. The shape is a selected basic shape of the container,
+// in the shapes' alignment; the canvas returns to the pointer tool, and one Undo removes it.
+TEST_F(FixedToolsOnDisplay, EachToolInsertsItsShapeWithoutADialog) {
+    const Point start = Start(), end = Offset(start, 60, 30);
+    for (const Tool& tool : kTools) {
+        for (const bool drag : {false, true}) {
+            SCOPED_TRACE(std::string(tool.shape) + (drag ? " dragged" : " clicked"));
+            EndDialog<SGraphicsDialog> graphics(nullptr, msg_Cancel);
+            EndDialog<SBrowseShapesDialog> shapes(nullptr, msg_Cancel);
+            Choose(tool.command);
+            Drag(start,
+                 drag ? std::vector<Point>{Offset(start, 30, 15), end} : std::vector<Point>{});
+            EXPECT_FALSE(graphics.Ran());
+            EXPECT_FALSE(shapes.Ran());
+            ASSERT_EQ(Sites().size(), 1u);
+            const SSite& site = *Sites().front();
+            EXPECT_EQ(std::string(site.MiscGraphicName()), tool.shape);
+            EXPECT_NE(std::string(site.MiscGraphicFile()).find("Basic Shapes.gfx"),
+                      std::string::npos);
+            EXPECT_EQ(site.InternalStatusFlags() & kSiteBasic, kSiteBasic);
+            EXPECT_EQ(site.AlignmentX(), 80);
+            EXPECT_EQ(site.AlignmentY(), 4);
+            EXPECT_TRUE(site.Current());
+            APoint pivot = Layout(start), size = Pane().GetInsertSize();
+            if (drag) {
+                const APoint a = Layout(start), b = Layout(end);
+                pivot = {SInt16((a.x + b.x) / 2), SInt16((a.y + b.y) / 2)};
+                size = {SInt16(b.x - a.x), SInt16(b.y - a.y)};
+            }
+            const Placement given = site.GetPlacement();
+            ExpectNear(given.pivot, pivot, "pivot");
+            ExpectNear({SInt16(given.length), SInt16(given.breadth)}, size, "size");
+            EXPECT_EQ(Current(), static_cast<SMouseTool*>(mPointer));
+            EXPECT_EQ(UndoText(), tool.undo);
+            Undo();
+            EXPECT_TRUE(Sites().empty());
+        }
+    }
+}
+
+// Each fixed tool's command marks its own tool only, and each shows the graphic tool's cursor.
+TEST_F(FixedToolsOnDisplay, EachToolsCommandMarksItAndItShowsTheGraphicCursor) {
+    CursHandle expected = GetCursor(SGraphicTool::curs_GraphicTool);
+    ASSERT_NE(expected, nullptr);
+    for (const Tool& tool : kTools) {
+        SCOPED_TRACE(tool.shape);
+        Choose(tool.command);
+        for (const Tool& other : kTools)
+            EXPECT_EQ(StatusOf(other.command).mark, other.command == tool.command ? kCheckMark : 0)
+                << other.shape;
+        EXPECT_EQ(StatusOf(cmd_GraphicTool).mark, 0);
+        EXPECT_EQ(StatusOf(cmd_PointerTool).mark, 0);
+        InitCursor();
+        EventRecord event{};
+        EXPECT_FALSE(Current()->DoAdjustCursor(event));
+        EXPECT_EQ(std::memcmp(&QDCurrentCursor(), *expected, sizeof(Cursor)), 0);
+    }
+}
+
+// A container without the tool's shape inserts nothing and hands the canvas back to the pointer.
+TEST_F(FixedToolsOnDisplay, AShapeTheContainerLacksInsertsNothing) {
+    mBasicShapes = std::vector<std::string>{"Square"};
+    CollectionFixture::WriteContainer(Work() / "Collection" / "Basic Shapes.gfx", *mBasicShapes);
+    Choose(kTools[0].command);
+    Click(Start());
+    EXPECT_TRUE(Sites().empty());
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(Current(), static_cast<SMouseTool*>(mPointer));
+}
+
+// Without a basic-shapes container the tools log the missing category, insert nothing and hand
+// the canvas back to the pointer tool.
+class FixedToolsWithoutShapes : public FixedToolsOnDisplay {
+protected:
+    FixedToolsWithoutShapes() { mBasicShapes.reset(); }
+};
+
+TEST_F(FixedToolsWithoutShapes, AMissingCategoryIsLoggedAndInsertsNothing) {
+    for (const Tool& tool : kTools) {
+        SCOPED_TRACE(tool.shape);
+        std::string log;
+        {
+            TemporaryHome home("CreationToolsLog");
+            CReportError::InitErrorReporting();
+            Choose(tool.command);
+            Click(Start());
+            CReportError::TerminateErrorReporting();
+            log = home.ErrorLogText();
+        }
+        EXPECT_NE(log.find("GUI/Input Commands/SFixedGraphicTool"), std::string::npos) << log;
+        EXPECT_TRUE(Sites().empty());
+        EXPECT_FALSE(CanUndo());
+        EXPECT_EQ(Current(), static_cast<SMouseTool*>(mPointer));
     }
 }
 

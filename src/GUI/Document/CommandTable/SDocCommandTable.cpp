@@ -24,6 +24,7 @@
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
 #include "GUI/FileCommands/ChangeDimensions/SChangeDimensionsCommandAttachment.h"
 #include "GUI/FileCommands/GradientCommands/SGradientTypeCommand.h"
+#include "GUI/FileCommands/ImportCommand/SImportCommandAttachment.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/LabelCommands/SLabelCommands.h"
 #include "GUI/FileCommands/Mail/SMailCommandAttachment.h"
@@ -39,6 +40,7 @@
 #include "GUI/InputCommands/SBackgroundTool.h"
 #include "GUI/InputCommands/SCropTool.h"
 #include "GUI/InputCommands/SGraphicTool.h"
+#include "GUI/InputCommands/SFixedGraphicTool.h"
 #include "GUI/InputCommands/SMagnifyTool.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
@@ -369,12 +371,12 @@ constexpr Row kRows[] = {
      "SShapeTool"},
     {cmd_BackgroundTool, "SMouseToolCommandAttachment", P, {cmd_Fill},
      ToolCommand<SBackgroundTool>, "SBackgroundTool"},
-    {cmd_RectangleTool, "SMouseToolCommandAttachment", P, {cmd_RectangleTool}, nullptr,
-     "SFixedGraphicTool"},
-    {cmd_TriangleTool, "SMouseToolCommandAttachment", P, {cmd_TriangleTool}, nullptr,
-     "SFixedGraphicTool"},
-    {cmd_EllipseTool, "SMouseToolCommandAttachment", P, {cmd_EllipseTool}, nullptr,
-     "SFixedGraphicTool"},
+    {cmd_RectangleTool, "SMouseToolCommandAttachment", P, {cmd_RectangleTool},
+     ToolCommand<SFixedGraphicTool>, "SFixedGraphicTool"},
+    {cmd_TriangleTool, "SMouseToolCommandAttachment", P, {cmd_TriangleTool},
+     ToolCommand<SFixedGraphicTool>, "SFixedGraphicTool"},
+    {cmd_EllipseTool, "SMouseToolCommandAttachment", P, {cmd_EllipseTool},
+     ToolCommand<SFixedGraphicTool>, "SFixedGraphicTool"},
 
     // Drop and keys.
     {0, "SSitesDropAttachment", D, {}, SitesDrop},
@@ -384,7 +386,7 @@ constexpr Row kRows[] = {
 
     // Command attachments.
     {cmd_Merge, "SMergeCommandAttachment", D, {}, DocumentCommand<SMergeCommandAttachment>},
-    {cmd_Import, "SImportCommandAttachment", D, {}, nullptr},
+    {cmd_Import, "SImportCommandAttachment", D, {}, DocumentCommand<SImportCommandAttachment>},
     {cmd_PageSetup, "SPageSetupCommandAttachment", D, {},
      DocumentCommand<SPageSetupCommandAttachment>},
     {cmd_Print, "SPrintCommandAttachment", D, {}, DocumentCommand<SPrintCommandAttachment>},
