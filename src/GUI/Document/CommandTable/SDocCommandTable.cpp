@@ -24,7 +24,6 @@
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
 #include "GUI/FileCommands/ChangeDimensions/SChangeDimensionsCommandAttachment.h"
 #include "GUI/FileCommands/GradientCommands/SGradientTypeCommand.h"
-#include "GUI/FileCommands/ImportCommand/SImportCommandAttachment.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/LabelCommands/SLabelCommands.h"
 #include "GUI/FileCommands/Mail/SMailCommandAttachment.h"
@@ -40,8 +39,8 @@
 #include "GUI/InputCommands/SBackgroundTool.h"
 #include "GUI/InputCommands/SCropTool.h"
 #include "GUI/InputCommands/SGraphicTool.h"
-#include "GUI/InputCommands/SFixedGraphicTool.h"
 #include "GUI/InputCommands/SMagnifyTool.h"
+#include "GUI/InputCommands/SFixedGraphicTool.h"
 #include "GUI/InputCommands/SMouseToolCommandAttachment.h"
 #include "GUI/InputCommands/SPointerTool.h"
 #include "GUI/InputCommands/SShapeTool.h"
@@ -386,7 +385,7 @@ constexpr Row kRows[] = {
 
     // Command attachments.
     {cmd_Merge, "SMergeCommandAttachment", D, {}, DocumentCommand<SMergeCommandAttachment>},
-    {cmd_Import, "SImportCommandAttachment", D, {}, DocumentCommand<SImportCommandAttachment>},
+    {cmd_Import, "SImportCommandAttachment", D, {}, nullptr},
     {cmd_PageSetup, "SPageSetupCommandAttachment", D, {},
      DocumentCommand<SPageSetupCommandAttachment>},
     {cmd_Print, "SPrintCommandAttachment", D, {}, DocumentCommand<SPrintCommandAttachment>},
