@@ -8,6 +8,7 @@
 #include "GUI/EditCommands/Actions/SPastePictAction.h"
 #include "GUI/EditCommands/Actions/SPasteSitesAction.h"
 #include "GUI/EditCommands/Actions/SPasteTextAction.h"
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/Serialization/SClipboardSiteFormatter.h"
 
 #include "Drawlib/d_grab.h"
@@ -174,8 +175,10 @@ void SSitesDropAttachment::ReceiveDragItem(DragReference drag, DragAttributes, I
     }
 }
 
-bool SSitesDropAttachment::FileTypeIsAcceptable(OSType type, const HORef<MFileSpec>&) {
-    return type == kTextFile;
+bool SSitesDropAttachment::FileTypeIsAcceptable(OSType type, const HORef<MFileSpec>& file) {
+    if (type == kTextFile) return true;
+    const SGraphicCollection* collection = SGraphicRegistry::TheGraphicCollection();
+    return collection != nullptr && collection->CanImportGraphicType(type, file);
 }
 
 APoint SSitesDropAttachment::GetDropPivot(DragReference drag) {

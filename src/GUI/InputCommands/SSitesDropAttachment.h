@@ -52,7 +52,8 @@ public:
     // window, a file, a promised file, a picture, a text.
     void ReceiveDragItem(DragReference drag, DragAttributes attributes, ItemReference item,
                          Rect& itemBounds) override;
-    // Text files; the file is null for a promised file.
+    // Text files, and the files the default graphics collection can import; the file is null
+    // for a promised file.
     virtual bool FileTypeIsAcceptable(OSType type, const HORef<MFileSpec>& file);
     // The drag's mouse in the current panel's layout units.
     virtual APoint GetDropPivot(DragReference drag);

@@ -64,7 +64,14 @@ public:
         files.push_back(file);
         SGraphicCollection::ImportGraphic(site, file, name);
     }
+    // It imports the file types it is given, and notes whether it was handed the file.
+    bool CanImportGraphicType(OSType type, const HORef<MFileSpec>& file) const override {
+        asked.emplace_back(type, file != nullptr);
+        return std::find(importable.begin(), importable.end(), type) != importable.end();
+    }
     std::vector<FSSpec> files;
+    std::vector<OSType> importable;
+    mutable std::vector<std::pair<OSType, bool>> asked;
 };
 
 // One drag of one item, freed with its holder.
@@ -254,6 +261,49 @@ TEST_F(SitesDrop, TakesItemsByTheirFlavorsAndReceivesEachByItsFirstRule) {
                                                           : std::vector<std::string>{c.rule};
             EXPECT_EQ(probe->rules, expected);
         }
+    }
+}
+
+// Picture files, dropped or promised, are taken when the default collection can import their
+// type (asked with the dropped file, and without one for a promise) and go to the file rules;
+// a file of a type it cannot import is refused. Text files are taken without asking it.
+TEST_F(SitesDrop, PictureFilesAreTakenWhenTheCollectionImportsTheirType) {
+    auto* probe = new RuleProbe(mDoc);
+    mCollection->importable = {FourCC("PNGf")};
+    const OSType kOther = FourCC("XYZ ");
+    struct Case {
+        const char* what;
+        FlavorType flavor;
+        OSType type;
+        bool accepted;
+        const char* rule;
+        std::vector<std::pair<OSType, bool>> asked;
+    };
+    const Case cases[] = {
+        {"a PNG file", flavorTypeHFS, FourCC("PNGf"), true, "file", {{FourCC("PNGf"), true}}},
+        {"a promised PNG file",
+         kPromisedFile,
+         FourCC("PNGf"),
+         true,
+         "promise",
+         {{FourCC("PNGf"), false}}},
+        {"a file of another type", flavorTypeHFS, kOther, false, "", {{kOther, true}}},
+        {"a promised file of another type", kPromisedFile, kOther, false, "", {{kOther, false}}},
+        {"a text file", flavorTypeHFS, kText, true, "file", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Drag drag;
+        drag.Add(c.flavor, c.flavor == kPromisedFile ? PromisedFileRecord(c.type)
+                                                     : FileRecord("a.file", c.type, "bytes"));
+        probe->rules.clear();
+        mCollection->asked.clear();
+        EXPECT_EQ(Accepts(drag), c.accepted);
+        EXPECT_EQ(mCollection->asked, c.asked);
+        Rect bounds{};
+        mPane->ReceiveDragItem(drag.drag, 0, drag.item, bounds);
+        EXPECT_EQ(probe->rules,
+                  *c.rule == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.rule});
     }
 }
 
