@@ -1,12 +1,11 @@
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCollection.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/TableFileReplacement.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
 
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
-#include "Platform/Files/Folders.h"
-#include "Platform/Text/IntlResources.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,24 +42,6 @@ bool Below(const FSSpec& folder, const FSSpec& table) {
         walk = parent;
     }
     return false;
-}
-
-// A new text file of the bytes. A file that cannot be written whole is deleted and the
-// failure thrown, so that no table cut short takes the place of a good one.
-void WriteWhole(const FSSpec& file, const std::string& bytes) {
-    LException::ThrowIfOSErr(FSpCreate(&file, 0, kTextFileType, smSystemScript));
-    SInt16 refNum = 0;
-    OSErr err = FSpOpenDF(&file, fsWrPerm, &refNum);
-    if (err == noErr) {
-        SInt32 count = SInt32(bytes.size());
-        err = FSWrite(refNum, &count, bytes.data());
-        const OSErr closed = FSClose(refNum);
-        if (err == noErr) err = closed;
-    }
-    if (err != noErr) {
-        FSpDelete(&file);
-        LException::Throw(err);
-    }
 }
 
 } // namespace
@@ -116,12 +97,6 @@ void SBMGraphicCollection::FormatCollectionTable(const FSSpec& table) const {
         if (spec.Exists()) LException::ThrowIfOSErr(FSpDelete(&spec));
         return;
     }
-    SInt16 volume = 0;
-    SInt32 folder = 0;
-    LException::ThrowIfOSErr(
-        FindFolder(table.vRefNum, kTemporaryFolderType, kCreateFolder, &volume, &folder));
-    MFileSpec temporary(table.name, folder, volume);
-    if (temporary.Exists()) LException::ThrowIfOSErr(FSpDelete(&temporary));
     const HORef<MFileSpec> base(new MFileSpec(nullptr, table.parID, table.vRefNum));
     std::string text;
     for (const auto& [id, entry] : mTable) {
@@ -134,9 +109,5 @@ void SBMGraphicCollection::FormatCollectionTable(const FSSpec& table) const {
         }
         if (inside) text += std::to_string(id) + '=' + static_cast<const char*>(key.text) + '\n';
     }
-    WriteWhole(temporary, text);
-    if (spec.Exists())
-        spec.Exchange(temporary);
-    else
-        temporary.Move(table.parID);
+    ReplaceTableFile(table, 0, kTextFileType, text);
 }

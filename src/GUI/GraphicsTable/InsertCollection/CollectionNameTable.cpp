@@ -2,10 +2,11 @@
 
 #include "GUI/GraphicsTable/InsertCollection/SInsertCollectionDialog.h"
 
+#include "GUI/GraphicsTable/GraphicCatalogue/TableFileReplacement.h"
+
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
-#include "Platform/Files/Folders.h"
 #include "Platform/Text/IntlResources.h"
 
 #include <cstring>
@@ -22,24 +23,6 @@ HARef<char> SharedText(const std::string& text) {
     char* copy = new char[text.size() + 1];
     std::memcpy(copy, text.c_str(), text.size() + 1);
     return HARef<char>(copy);
-}
-
-// A new table file of the bytes; one that cannot be written whole is deleted and the failure
-// thrown, so that no table cut short takes the place of a good one.
-void WriteWhole(const FSSpec& file, const std::string& bytes) {
-    LException::ThrowIfOSErr(FSpCreate(&file, kCreator, kTableType, smSystemScript));
-    SInt16 refNum = 0;
-    OSErr err = FSpOpenDF(&file, fsWrPerm, &refNum);
-    if (err == noErr) {
-        SInt32 count = SInt32(bytes.size());
-        err = FSWrite(refNum, &count, bytes.data());
-        const OSErr closed = FSClose(refNum);
-        if (err == noErr) err = closed;
-    }
-    if (err != noErr) {
-        FSpDelete(&file);
-        LException::Throw(err);
-    }
 }
 
 } // namespace
@@ -73,12 +56,6 @@ void SInsertCollectionDialog::FormatCollectionNameTable(const CollectionNames& n
         if (spec.Exists()) LException::ThrowIfOSErr(FSpDelete(&spec));
         return;
     }
-    SInt16 volume = 0;
-    SInt32 folder = 0;
-    LException::ThrowIfOSErr(
-        FindFolder(file.vRefNum, kTemporaryFolderType, kCreateFolder, &volume, &folder));
-    MFileSpec temporary(file.name, folder, volume);
-    if (temporary.Exists()) LException::ThrowIfOSErr(FSpDelete(&temporary));
     std::string text;
     for (const auto& [id, name] : names) {
         // A name ends at a line break, which would begin another entry.
@@ -86,9 +63,5 @@ void SInsertCollectionDialog::FormatCollectionNameTable(const CollectionNames& n
         const std::string line = chars == nullptr ? std::string() : std::string(chars);
         text += std::to_string(id) + '=' + line.substr(0, line.find('\n')) + '\n';
     }
-    WriteWhole(temporary, text);
-    if (spec.Exists())
-        spec.Exchange(temporary);
-    else
-        temporary.Move(file.parID);
+    ReplaceTableFile(file, kCreator, kTableType, text);
 }
