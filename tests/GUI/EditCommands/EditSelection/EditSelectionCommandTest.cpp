@@ -105,24 +105,12 @@ protected:
     void SetUp() override {
         ArrangeFixture::SetUp();
         PaneClasses::RegisterClasses();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LDialogBox>::Register();
-        TRegistrar<LView>::Register();
-        TRegistrar<LCaption>::Register();
-        TRegistrar<LStdButton>::Register();
-        TRegistrar<LStdCheckBox>::Register();
-        TRegistrar<LStdRadioButton>::Register();
-        TRegistrar<LRadioGroup>::Register();
-        TRegistrar<LBevelButton>::Register();
-        TRegistrar<LMultiPanelView>::Register();
-        TRegistrar<SPreviewPane>::Register();
-        TRegistrar<SVexMessageEdit>::Register();
+        CustomizeTest::RegisterMessageDialogClasses();
         TRegistrar<SStdButton>::Register();
         TRegistrar<SCategoryListBox>::Register();
         TRegistrar<SPrintout>::Register();
         TRegistrar<SSnapperDialog>::Register();
         TRegistrar<SGraphicPreviewTable>::Register();
-        CustomizeTest::RegisterGalleryAndListClasses();
         const fs::path folder = CollectionFixture::Build(Work() / "Collection");
         CollectionFixture::WriteContainer(folder / "Borders.gfx", {"Wavy", "Dotted"});
         CollectionFixture::WriteContainer(folder / "Backgrounds.gfx", {"Plain", "Linen"});

@@ -53,19 +53,7 @@ class InsertGraphicCommands : public ArrangeFixture {
 protected:
     void SetUp() override {
         ArrangeFixture::SetUp();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LDialogBox>::Register();
-        TRegistrar<LView>::Register();
-        TRegistrar<LCaption>::Register();
-        TRegistrar<LStdButton>::Register();
-        TRegistrar<LStdCheckBox>::Register();
-        TRegistrar<LStdRadioButton>::Register();
-        TRegistrar<LRadioGroup>::Register();
-        TRegistrar<LBevelButton>::Register();
-        TRegistrar<LMultiPanelView>::Register();
-        TRegistrar<SPreviewPane>::Register();
-        TRegistrar<SVexMessageEdit>::Register();
-        CustomizeTest::RegisterGalleryAndListClasses();
+        CustomizeTest::RegisterMessageDialogClasses();
     }
 
     // The project of the boxes with every command of the test installed.

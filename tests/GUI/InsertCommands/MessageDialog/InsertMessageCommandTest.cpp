@@ -71,19 +71,7 @@ class InsertMessageCommand : public ArrangeFixture {
 protected:
     void SetUp() override {
         ArrangeFixture::SetUp();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LDialogBox>::Register();
-        TRegistrar<LView>::Register();
-        TRegistrar<LCaption>::Register();
-        TRegistrar<LStdButton>::Register();
-        TRegistrar<LStdCheckBox>::Register();
-        TRegistrar<LStdRadioButton>::Register();
-        TRegistrar<LRadioGroup>::Register();
-        TRegistrar<LBevelButton>::Register();
-        TRegistrar<LMultiPanelView>::Register();
-        TRegistrar<SPreviewPane>::Register();
-        TRegistrar<SVexMessageEdit>::Register();
-        CustomizeTest::RegisterGalleryAndListClasses();
+        CustomizeTest::RegisterMessageDialogClasses();
         Project({});
         new SMessageCommandAttachment(&Pane(), cmd_Message);
     }

@@ -74,19 +74,7 @@ protected:
     void SetUp() override {
         ArrangeFixture::SetUp();
         PaneClasses::RegisterClasses();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LDialogBox>::Register();
-        TRegistrar<LView>::Register();
-        TRegistrar<LCaption>::Register();
-        TRegistrar<LStdButton>::Register();
-        TRegistrar<LStdCheckBox>::Register();
-        TRegistrar<LStdRadioButton>::Register();
-        TRegistrar<LRadioGroup>::Register();
-        TRegistrar<LBevelButton>::Register();
-        TRegistrar<LMultiPanelView>::Register();
-        TRegistrar<SPreviewPane>::Register();
-        TRegistrar<SVexMessageEdit>::Register();
-        CustomizeTest::RegisterGalleryAndListClasses();
+        CustomizeTest::RegisterMessageDialogClasses();
         Project({});
         new SCustomizeEffectCommandAttachment(&Pane(), cmd_Customize);
     }
