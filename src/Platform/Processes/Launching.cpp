@@ -160,6 +160,55 @@ OSErr LaunchApplication(LaunchPBPtr launchParams) {
     return noErr;
 }
 
+bool HasDefaultApplicationForName(const std::string& name) {
+    if (name.empty()) return false;
+    StringPtrG type(g_content_type_guess(name.c_str(), nullptr, 0, nullptr));
+    if (type == nullptr) return false;
+    return AppInfoPtr(g_app_info_get_default_for_type(type.get(), FALSE)) != nullptr;
+}
+
+namespace {
+
+// The installed application of the desktop entry id; null when there is none.
+AppInfoPtr DesktopEntryApplication(const std::string& desktopID) {
+    AppInfoPtr found;
+    GList* all = g_app_info_get_all();
+    for (GList* item = all; item != nullptr; item = item->next) {
+        auto* application = static_cast<GAppInfo*>(item->data);
+        const char* id = g_app_info_get_id(application);
+        if (found == nullptr && id != nullptr && desktopID == id)
+            found.reset(G_APP_INFO(g_object_ref(application)));
+    }
+    g_list_free_full(all, g_object_unref);
+    return found;
+}
+
+} // namespace
+
+bool IsDesktopEntryInstalled(const std::string& desktopID) {
+    return !desktopID.empty() && DesktopEntryApplication(desktopID) != nullptr;
+}
+
+OSErr OpenFilesWithDesktopEntry(const std::string& desktopID,
+                                const std::vector<std::string>& paths) {
+    AppInfoPtr application = desktopID.empty() ? AppInfoPtr() : DesktopEntryApplication(desktopID);
+    if (application == nullptr) return kLSApplicationNotFoundErr;
+    std::vector<FilePtr> files;
+    for (const std::string& path : paths) {
+        struct stat info;
+        if (path.empty() || stat(path.c_str(), &info) != 0) return fnfErr;
+        files.emplace_back(g_file_new_for_path(path.c_str()));
+    }
+    GList* list = nullptr;
+    for (const FilePtr& file : files)
+        list = g_list_append(list, file.get());
+    GError* raw = nullptr;
+    g_app_info_launch(application.get(), list, nullptr, &raw);
+    ErrorPtr error(raw);
+    g_list_free(list);
+    return ResultOf(error.get());
+}
+
 OSErr OpenWithDefaultApplication(const std::string& path) {
     struct stat info;
     if (path.empty() || stat(path.c_str(), &info) != 0) return fnfErr;

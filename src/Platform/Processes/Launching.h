@@ -94,6 +94,18 @@ enum : UInt16 {
 // when the file cannot be found, LaunchProgram's when it cannot be run.
 OSErr LaunchApplication(LaunchPBPtr launchParams);
 
+// Whether the desktop has a default application for files of the name's content type, as
+// guessed from the name alone (the file need not exist).
+bool HasDefaultApplicationForName(const std::string& name);
+
+// Whether the desktop has an application of the desktop entry id ("org.example.App.desktop").
+bool IsDesktopEntryInstalled(const std::string& desktopID);
+// Opens the files, in one launch, with the application of the desktop entry id, waiting for
+// nothing. kLSApplicationNotFoundErr when no such application is installed, fnfErr when a
+// file is missing (nothing is launched then).
+OSErr OpenFilesWithDesktopEntry(const std::string& desktopID,
+                                const std::vector<std::string>& paths);
+
 // Opens the file with the desktop's default application for its kind. fnfErr when the file
 // is missing, kLSApplicationNotFoundErr when no application takes it.
 OSErr OpenWithDefaultApplication(const std::string& path);

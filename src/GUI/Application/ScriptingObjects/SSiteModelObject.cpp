@@ -1,5 +1,6 @@
 #include "GUI/Application/ScriptingObjects/SSiteModelObject.h"
 
+#include "GUI/Application/AppleEvents/SAppleEventHandler.h"
 #include "GUI/Application/ScriptingObjects/SPanelModelObject.h"
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/FileCommands/MemoryShims/MemoryShims.h"
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <type_traits>
 
@@ -132,6 +134,33 @@ LModelObject* SSiteModelObject::GetModelProperty(DescType property) const {
     if (property == kFont && sFontProperty != nullptr)
         return sFontProperty(const_cast<SSiteModelObject&>(*this));
     return LModelObject::GetModelProperty(property);
+}
+
+namespace {
+
+std::map<SInt32, SSiteModelObject::EventHandlerMaker>& EventHandlerMakers() {
+    static std::map<SInt32, SSiteModelObject::EventHandlerMaker> makers;
+    return makers;
+}
+
+} // namespace
+
+void SSiteModelObject::InstallEventHandler(SInt32 eventNumber, EventHandlerMaker maker) {
+    if (maker == nullptr)
+        EventHandlerMakers().erase(eventNumber);
+    else
+        EventHandlerMakers()[eventNumber] = maker;
+}
+
+void SSiteModelObject::HandleAppleEvent(const AppleEvent& event, AppleEvent& reply,
+                                        AEDesc& outResult, SInt32 eventNumber) {
+    const auto maker = EventHandlerMakers().find(eventNumber);
+    if (maker == EventHandlerMakers().end()) {
+        LModelObject::HandleAppleEvent(event, reply, outResult, eventNumber);
+        return;
+    }
+    const std::unique_ptr<SAppleEventHandler> handler(maker->second(*this));
+    handler->HandleAppleEvent(event, reply, outResult, eventNumber);
 }
 
 SSiteModelObject::SSiteModelObject(SPanelModelObject* panel, const HORef<SSite>& site,

@@ -22,6 +22,7 @@
 #include "Toolbox/Includes/HORef.h"
 #include "Toolbox/MAEDescOperators.h"
 
+class SAppleEventHandler;
 class SPanel;
 class SPanelModelObject;
 class SQuilloryDoc;
@@ -53,6 +54,15 @@ public:
     // Makes the object of a site object's 'font' property (lazy); null removes the maker.
     using PropertyMaker = LModelObject* (*)(SSiteModelObject& site);
     static void InstallFontProperty(PropertyMaker maker);
+
+    // An event sent to a site object under a number with an installed maker goes to a new
+    // handler of that maker, dropped once it has handled the event (the handlers live in the
+    // layers above); other numbers are the framework's.
+    void HandleAppleEvent(const AppleEvent& event, AppleEvent& reply, AEDesc& outResult,
+                          SInt32 eventNumber) override;
+    using EventHandlerMaker = SAppleEventHandler* (*)(SSiteModelObject& site);
+    // Installs the maker for the number; null removes it.
+    static void InstallEventHandler(SInt32 eventNumber, EventHandlerMaker maker);
 
     const HORef<SSite>& GetSite() const { return mSite; }
     // The super model as a panel object, or null.

@@ -32,6 +32,7 @@
 #include "GUI/FileCommands/PrintCommands/SPrintCommandAttachment.h"
 #include "GUI/FileCommands/PrintCommands/SPrintPreviewCommandAttachment.h"
 #include "GUI/FileCommands/PublishHTML/SPublishHTMLAttachment.h"
+#include "GUI/FileCommands/TouchUp/STouchUpCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SFontCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SFontWidthCommandAttachment.h"
 #include "GUI/FontCommands/Commands/SPointSizeCommandAttachment.h"
@@ -281,6 +282,11 @@ template <class Attachment> void DocumentCommand(const Row& row, Context& contex
     new Attachment(&context.document, row.command);
 }
 
+// A command of the document with the row's first argument; it adds itself to the document.
+template <class Attachment> void DocumentCommandWithArgument(const Row& row, Context& context) {
+    new Attachment(&context.document, row.command, row.arguments[0]);
+}
+
 // A command of the document's window that adds itself to the window.
 template <class Attachment> void WindowCommand(const Row& row, Context& context) {
     new Attachment(&context.window, row.command);
@@ -423,7 +429,8 @@ constexpr Row kRows[] = {
     {cmd_PasteInto, "SPasteIntoCommandAttachment", P, {}, PaneCommand<SPasteIntoCommandAttachment>},
     {cmd_EditSelection, "SEditSelectionCommandAttachment", P, {},
      PaneCommand<SEditSelectionCommandAttachment>},
-    {cmd_LaunchPhotoEditor, "STouchUpCommandAttachment", D, {kPhotoEditorCreator}, nullptr},
+    {cmd_LaunchPhotoEditor, "STouchUpCommandAttachment", D, {kPhotoEditorCreator},
+     DocumentCommandWithArgument<STouchUpCommandAttachment>},
     {cmd_Duplicate, "SDuplicateCommandAttachment", P, {},
      PaneCommand<SDuplicateCommandAttachment>},
     {cmd_ChangeCalendarDate, "SChangeCalendarDateCommandAttachment", P, {},

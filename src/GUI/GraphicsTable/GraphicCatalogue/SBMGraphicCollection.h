@@ -139,6 +139,10 @@ public:
     // Erases the first entry holding the image. True for null; false, and logged, when
     // something else still holds it; false without an entry.
     bool EraseCGGraphicEntry(CGImageRef image) const;
+    // Drops what the caches hold of the site's graphic, its data block and its image (the
+    // site's own copy of that image too), so that the next drawing loads its file anew. False
+    // when neither cache held it.
+    bool ForgetSiteGraphic(Site* site) const;
     // Empties the image cache, logging each image something else still holds. True.
     bool ClearCGGraphicCache() const;
     // Empties the thumbnail list. True.

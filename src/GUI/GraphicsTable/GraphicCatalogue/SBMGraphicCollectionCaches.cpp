@@ -262,6 +262,27 @@ bool SBMGraphicCollection::EraseCGGraphicEntry(Site* site) const {
     return true;
 }
 
+bool SBMGraphicCollection::ForgetSiteGraphic(Site* site) const {
+    if (site == nullptr || NameOf(*site).empty() || !IsRefType(site->miscGraphicRefType))
+        return false;
+    bool forgot = false;
+    try {
+        forgot = mDataCache.erase(MakeLookupKey(*site)) != 0;
+    } catch (...) {
+        // A site whose key cannot be made has no data block cached.
+    }
+    const GraphicResourceKey key(site->miscGraphicRefType, std::string(FileTextOf(*site)).c_str(),
+                                 std::string(NameOf(*site)).c_str());
+    const auto found = mImageCache.find(key);
+    if (found == mImageCache.end()) return forgot;
+    if (site->cgImage.Get() == found->second.Get()) {
+        site->cgImage.SetIsCached(false);
+        site->cgImage.Reset(nullptr, false);
+    }
+    mImageCache.erase(found);
+    return true;
+}
+
 bool SBMGraphicCollection::EraseCGGraphicEntry(CGImageRef image) const {
     if (image == nullptr) return true;
     for (auto entry = mImageCache.begin(); entry != mImageCache.end(); ++entry) {

@@ -164,6 +164,7 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {1227, "SSelectCalendarCommandAttachment"},
     {1231, "SPasteIntoCommandAttachment"},
     {1233, "SEditSelectionCommandAttachment"},
+    {1133, "STouchUpCommandAttachment"},
     {1232, "SDuplicateCommandAttachment"},
     {1235, "SChangeCalendarDateCommandAttachment"},
     {1250, "SResetLabelCommandAttachment"},
