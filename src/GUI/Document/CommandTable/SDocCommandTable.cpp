@@ -24,6 +24,7 @@
 #include "GUI/EditCommands/Selection/SSelectCommandAttachment.h"
 #include "GUI/FileCommands/ChangeDimensions/SChangeDimensionsCommandAttachment.h"
 #include "GUI/FileCommands/GradientCommands/SGradientTypeCommand.h"
+#include "GUI/FileCommands/ImportCommand/SImportCommandAttachment.h"
 #include "GUI/FileCommands/InsertPlaylist/SInsertPlaylistAttachment.h"
 #include "GUI/FileCommands/LabelCommands/SLabelCommands.h"
 #include "GUI/FileCommands/Mail/SMailCommandAttachment.h"
@@ -391,7 +392,7 @@ constexpr Row kRows[] = {
 
     // Command attachments.
     {cmd_Merge, "SMergeCommandAttachment", D, {}, DocumentCommand<SMergeCommandAttachment>},
-    {cmd_Import, "SImportCommandAttachment", D, {}, nullptr},
+    {cmd_Import, "SImportCommandAttachment", D, {}, DocumentCommand<SImportCommandAttachment>},
     {cmd_PageSetup, "SPageSetupCommandAttachment", D, {},
      DocumentCommand<SPageSetupCommandAttachment>},
     {cmd_Print, "SPrintCommandAttachment", D, {}, DocumentCommand<SPrintCommandAttachment>},

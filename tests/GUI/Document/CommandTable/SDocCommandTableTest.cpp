@@ -145,6 +145,7 @@ const std::pair<CommandT, const char*> kCommands[] = {
     {2312, "SMouseToolCommandAttachment"},
     {2313, "SMouseToolCommandAttachment"},
     {1151, "SMergeCommandAttachment"},
+    {1131, "SImportCommandAttachment"},
     {8, "SPageSetupCommandAttachment"},
     {9, "SPrintCommandAttachment"},
     {1234, "SChangeDimensionsCommandAttachment"},
