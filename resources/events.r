@@ -10,6 +10,7 @@
     $"424D 726B 6772 6368 0000 2B7D"   # 'BMrk' 'grch' 11133: graphic files changed (a list of files)
     $"484C 424D 696D 7074 0000 2B7B"   # 'HLBM' 'impt' 11131: import a picture file into a project
     $"4856 424D 6578 6567 0000 2B7C"   # 'HVBM' 'exeg' 11132: hand a site's picture to the image editor
+    $"4856 424D 696D 7074 0000 2B7B"   # 'HVBM' 'impt' 11131: the same, as the Import command and dropped files send it
     $"6D69 7363 636F 7079 0000 0BBB"   # 'misc' 'copy' 3003: copy the selection of a project
     $"6D69 7363 6375 7420 0000 0BBD"   # 'misc' 'cut ' 3005: cut the selection of a project
     $"6D69 7363 7061 7374 0000 0BC4"   # 'misc' 'past' 3012: paste into a project

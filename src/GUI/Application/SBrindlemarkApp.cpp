@@ -7,6 +7,7 @@
 #include "GUI/EditCommands/Clipboard/ClipboardEvents.h"
 #include "GUI/EditCommands/SPreferencesCommandAttachment.h"
 #include "GUI/EditCommands/SPreferencesEventHandler.h"
+#include "GUI/FileCommands/ImportCommand/ImportEvent.h"
 
 #include "GUI/Application/AppleEvents/SAppearanceListener.h"
 #include "GUI/Application/AppleEvents/SDisplayManagerListener.h"
@@ -212,8 +213,11 @@ SBrindlemarkApp::SBrindlemarkApp(const MFileSpec& appFile, const MFileSpec& pref
                                                  [](bool on) { sNewOnStartup = on; });
     // Every project document installs the program's commands on its canvas.
     SQuilloryDoc::InstallCommandTable(&SDocCommandTable::Install);
-    // and registers the clipboard's event handlers.
-    SQuilloryDoc::InstallDocumentEvents(&ClipboardEvents::Add);
+    // and registers the clipboard's and the import's event handlers.
+    SQuilloryDoc::InstallDocumentEvents([](SQuilloryDoc& doc, SAppleEventDispatcher& events) {
+        ClipboardEvents::Add(doc, events);
+        ImportEvent::Add(doc, events);
+    });
     // Scripts reach the documents' panels, their sites and selection as objects.
     SPanelModelObject::InstallInDocuments();
     // Each project type prints through its print layout engine.
