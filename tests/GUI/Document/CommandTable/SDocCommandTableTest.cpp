@@ -385,18 +385,16 @@ TEST_F(DocCommandTable, EachToolCommandMakesItsOwnToolCurrentAndMarksItAlone) {
 }
 
 // Every row without a class answers through the canvas, which leaves its command disabled. The
-// framework's document keeps Print enabled of its own (and prints nothing).
+// framework's document keeps Print enabled of its own (and prints nothing). Every row of the
+// table now has its class, so this holds a row added later without one to that.
 TEST_F(DocCommandTable, TheCommandsOfRowsWithoutAClassAreDisabled) {
     SQuilloryDoc* doc = New();
-    int skipped = 0;
     for (const SDocCommandRow& row : SDocCommandTable::Rows()) {
         if (row.maker != nullptr || row.command == 0 || row.command == cmd_Print) continue;
-        ++skipped;
         EXPECT_FALSE(StatusOf(*doc->GetPane(), row.command).enabled) << row.command;
         EXPECT_EQ(doc->GetPane()->GetDispatcher()->FindCommandAttachment(row.command), nullptr)
             << row.command;
     }
-    EXPECT_GT(skipped, 0);
 }
 
 // The thumbnail viewer's command is the window's only while error reporting is on, and then
