@@ -1,8 +1,8 @@
 // The import event on a project document, headless: the site it places (at the event's point
 // and size, or the canvas's insertion point and size without them), aligned left and top,
-// selected and undone in one step; the event the program sends itself reaching the document
-// through the application's event table; the events that fail and insert nothing; and the
-// Import command's status.
+// selected and undone in one step; the event the program sends itself, and the one a dropped
+// picture file sends, reaching the document through the application's event table; the events
+// that fail and insert nothing; and the Import command's status.
 
 #include "GUI/FileCommands/ImportCommand/ImportEvent.h"
 #include "GUI/FileCommands/ImportCommand/SImportCommandAttachment.h"
@@ -11,9 +11,11 @@
 #include "GUI/Document/DocumentTestSupport.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/GraphicsTable/TestGraphicCollection.h"
+#include "GUI/InputCommands/SSitesDropAttachment.h"
 
 #include "Platform/AppleEvents/AppleEvents.h"
 #include "Platform/Core/LException.h"
+#include "Platform/Drag/Drag.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Framework/Application/LDocApplication.h"
 #include "Platform/Framework/LModelDirector.h"
@@ -157,6 +159,34 @@ TEST_F(ImportEventFixture, TheSentEventPlacesTheSiteAndUndoRemovesIt) {
     EXPECT_EQ(site->AlignmentY(), 0x01);
     EXPECT_TRUE(site->Selected());
 
+    ASSERT_TRUE(Pane().ProcessCommand(cmd_Undo));
+    EXPECT_EQ(Sites().size(), before);
+}
+
+// A picture file dropped on the canvas goes through the import event to the document's handler:
+// the site stands at the drop point with the insertion size, and one Undo takes it away.
+TEST_F(ImportEventFixture, ADroppedPictureFileIsPlacedAtTheDropPoint) {
+    const FSSpec file = MakeFile("Dropped.png", FourCC("PNGf"));
+    auto* drop = new SSitesDropAttachment(mDoc);
+    const OSType creator = MFileSpec::sDefaultCreator;
+    MFileSpec::sDefaultCreator = GetCurrentProcessSignature();
+    Point mouse{40, -60};
+    Pane().LocalToPortPoint(mouse);
+    Pane().PortToGlobalPoint(mouse);
+    DragRef drag = DragNew();
+    DragSetMouse(drag, mouse);
+    const APoint pivot = drop->GetDropPivot(drag);
+    const size_t before = Sites().size();
+    drop->CreateGraphicSite(drag, file);
+    DragDispose(drag);
+    MFileSpec::sDefaultCreator = creator;
+
+    ASSERT_EQ(mProbe->names.size(), 1u);
+    EXPECT_EQ(NameOf(mProbe->files[0]), "Dropped.png");
+    ASSERT_EQ(Sites().size(), before + 1);
+    EXPECT_EQ(Last()->GetPlacement().pivot.x, pivot.x);
+    EXPECT_EQ(Last()->GetPlacement().pivot.y, pivot.y);
+    EXPECT_EQ(Last()->GetPlacement().length, UInt16(Pane().GetInsertSize().x));
     ASSERT_TRUE(Pane().ProcessCommand(cmd_Undo));
     EXPECT_EQ(Sites().size(), before);
 }
