@@ -3,10 +3,13 @@
 #include "Platform/Core/MacErrors.h"
 #include "Platform/Files/Files.h"
 #include "Platform/Navigation/DocumentTypes.h"
+#include "Platform/Navigation/HandedOverFiles.h"
 #include "Platform/Processes/Launching.h"
 #include "Platform/Processes/Processes.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace {
 
@@ -87,7 +90,33 @@ OSErr OpenHere(const std::vector<FSSpec>& files) {
     return err;
 }
 
+std::map<OSType, std::string>& DesktopEntries() {
+    static std::map<OSType, std::string> entries;
+    return entries;
+}
+
+// The desktop entry that takes the event's files: the one named for the signature it is
+// addressed to, when installed; empty for the files' default applications.
+std::string DesktopEntryFor(const AppleEvent* event) {
+    OSType signature = 0;
+    DescType type = 0;
+    Size size = 0;
+    if (AEGetAttributePtr(event, keyAddressAttr, typeApplSignature, &type, &signature,
+                          sizeof signature, &size) != noErr)
+        return {};
+    const auto found = DesktopEntries().find(signature);
+    if (found == DesktopEntries().end() || !IsDesktopEntryInstalled(found->second)) return {};
+    return found->second;
+}
+
 } // namespace
+
+void LaunchServices::HandOverToDesktopEntry(OSType signature, const std::string& desktopID) {
+    if (desktopID.empty())
+        DesktopEntries().erase(signature);
+    else
+        DesktopEntries()[signature] = desktopID;
+}
 
 bool LaunchServices::IsOwnDocument(const FSSpec& file) {
     FInfo info = {};
@@ -128,6 +157,13 @@ OSErr LaunchServices::HandOverOpenDocuments(const AppleEvent* event,
             const std::string path = PathOf(file);
             notOpened.push_back(path.empty() ? NameOf(file) : path);
         }
-    OpenFilesWithDefaultApplications(others, notOpened);
+    const std::string entry = DesktopEntryFor(event);
+    if (entry.empty())
+        OpenFilesWithDefaultApplications(others, notOpened);
+    else if (!others.empty() && OpenFilesWithDesktopEntry(entry, others) != noErr)
+        notOpened.insert(notOpened.end(), others.begin(), others.end());
+    for (const std::string& path : others)
+        if (std::find(notOpened.begin(), notOpened.end(), path) == notOpened.end())
+            WatchHandedOverFile(path);
     return noErr;
 }

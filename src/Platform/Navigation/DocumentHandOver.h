@@ -19,6 +19,10 @@ namespace LaunchServices {
 // any other event (no application here takes it), else noErr.
 OSErr HandOverOpenDocuments(const AppleEvent* event, std::vector<std::string>& notOpened);
 
+// Open-documents events addressed to the signature go to the application of the desktop entry
+// id while it is installed, instead of each file's default application; an empty id drops it.
+void HandOverToDesktopEntry(OSType signature, const std::string& desktopID);
+
 // Whether this program opens the file itself.
 bool IsOwnDocument(const FSSpec& file);
 

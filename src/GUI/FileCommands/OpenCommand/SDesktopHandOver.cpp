@@ -2,11 +2,13 @@
 
 #include "GUI/Application/ReportError/CReportError.h"
 #include "Platform/Navigation/DocumentHandOver.h"
+#include "Platform/Navigation/HandedOverFiles.h"
 
 #include <vector>
 
 void SDesktopHandOver::Install() {
     AEInstallRemoteDelivery(Deliver);
+    LaunchServices::AnnounceHandedOverChanges(kChangedClass, kChangedID);
 }
 
 OSErr SDesktopHandOver::Deliver(const AppleEvent* event) {

@@ -10,6 +10,7 @@
 
 #include "Platform/Core/LException.h"
 #include "Platform/Framework/StAEDescriptor.h"
+#include "Platform/Navigation/DocumentHandOver.h"
 #include "Platform/Processes/Processes.h"
 #include "Toolbox/MAEAddressDesc.h"
 #include "Toolbox/MAppleEvent.h"
@@ -20,6 +21,9 @@ STouchUpCommandAttachment::STouchUpCommandAttachment(SQuilloryDoc* doc, long com
     : SCommandAttachment(doc->GetPane(), CommandT(command)), mDoc(doc),
       mSignature(OSType(signature)), mEditorFound(TouchUpEditor::EditorFound()) {
     STouchUpEventHandler::Install();
+    // The delivery of the editor's open-documents events learns the named editor.
+    if (const std::string entry = TouchUpEditor::DesktopEntryID(); !entry.empty())
+        LaunchServices::HandOverToDesktopEntry(mSignature, entry);
     if (SGraphicRegistry* registry = SGraphicRegistry::TheGraphicRegistry())
         registry->AddListener(this);
 }
