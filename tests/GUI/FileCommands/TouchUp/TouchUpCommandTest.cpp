@@ -1,8 +1,9 @@
 // Launch Photo Editor on a project document, headless: its status for each kind of selected
-// site, the touch-up event a site's scripting object handles (the collection's open-documents
-// event recorded instead of delivered), and the sites redrawn from their file once it changed.
-// The desktop's folders are the test's own, set before GIO is first used and kept for the
-// process; its default application for PNG pictures is a test entry that is never run.
+// site (built a second time with a desktop that has no application for pictures), the touch-up
+// event a site's scripting object handles (the collection's open-documents event recorded instead
+// of delivered), and the sites redrawn from their file once it changed. The desktop's folders are
+// the test's own, set before GIO is first used and kept for the process; its default application
+// for PNG pictures is a test entry that is never run.
 
 #include "GUI/FileCommands/TouchUp/STouchUpCommandAttachment.h"
 #include "GUI/FileCommands/TouchUp/STouchUpEventHandler.h"
@@ -46,22 +47,30 @@ public:
         mRoot = fs::canonical(pattern);
         fs::create_directories(mRoot / "data" / "applications");
         fs::create_directories(mRoot / "config");
+#ifndef BM_TOUCHUP_WITHOUT_EDITOR
         std::ofstream(mRoot / "data" / "applications" / "bm-editor.desktop")
             << "[Desktop Entry]\nType=Application\nName=Editor\nExec=/bin/false %F\n"
                "MimeType=image/png;\n";
         std::ofstream(mRoot / "config" / "mimeapps.list")
             << "[Default Applications]\nimage/png=bm-editor.desktop\n";
+#endif
         Point();
     }
     ~Desktop() {
         std::error_code ignored;
         fs::remove_all(mRoot, ignored);
     }
+    // Without an editor the system's applications are out of sight too.
     void Point() const {
+#ifdef BM_TOUCHUP_WITHOUT_EDITOR
+        setenv("XDG_DATA_DIRS", (mRoot / "data").c_str(), 1);
+#endif
         setenv("XDG_DATA_HOME", (mRoot / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (mRoot / "config").c_str(), 1);
     }
-    fs::path Store() const { return mRoot / "config" / "Brindlemark"; }
+    fs::path Store() const {
+        return mRoot / "config" / "Brindlemark";
+    }
 
 private:
     fs::path mRoot;
@@ -170,6 +179,19 @@ protected:
     OSErr mError = noErr;
 };
 
+#ifdef BM_TOUCHUP_WITHOUT_EDITOR
+
+// No application of the desktop takes a listed type: the command stays disabled even for a
+// picture it could otherwise touch up.
+TEST_F(TouchUpCommand, StaysDisabledWithoutAnEditor) {
+    EXPECT_FALSE(TouchUpEditor::EditorFound());
+    EXPECT_FALSE(mCommand->WasEditorFound());
+    Select(Add(kGraphicSite, "cat.png"));
+    EXPECT_FALSE(Enabled());
+}
+
+#else
+
 TEST_F(TouchUpCommand, FindsTheDesktopsEditorForTheListedTypes) {
     EXPECT_TRUE(TouchUpEditor::EditorFound());
     EXPECT_TRUE(mCommand->WasEditorFound());
@@ -251,5 +273,7 @@ TEST_F(TouchUpCommand, AChangedFileDropsItsSitesCachedPicture) {
     mCommand->ListenToMessage(msg_GraphicFileModified + 1, &file);
     EXPECT_NE(cat->GetSite().cgImage.Get(), nullptr) << "other messages and no file: ignored";
 }
+
+#endif
 
 } // namespace
