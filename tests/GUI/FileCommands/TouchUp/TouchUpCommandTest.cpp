@@ -19,6 +19,7 @@
 #include "Platform/Framework/Application/LDocApplication.h"
 #include "Platform/Framework/LModelDirector.h"
 #include "Platform/Framework/StAEDescriptor.h"
+#include "Platform/Framework/UAppleEventsMgr.h"
 #include "Support/CaseNames.h"
 #include "Support/PNGBytes.h"
 #include "Toolbox/MAEAddressDesc.h"
@@ -97,6 +98,7 @@ protected:
         LModelObject::SetDefaultModel(&mProgram);
         mDirector = std::make_unique<LModelDirector>(&mProgram);
         SPanelModelObject::InstallInDocuments();
+        UAppleEventsMgr::AddEventTable(128);
         fs::create_directories(Work() / "app" / "Graphics");
         WriteFile(Work() / "app" / "Brindlemark", "program");
         for (const char* name : {"cat.png", "dog.png"})
@@ -237,6 +239,20 @@ TEST_F(TouchUpCommand, TheEventHandsTheEditorTheFavoriteCopy) {
     ASSERT_TRUE(mDoc->GetPane()->ProcessCommand(cmd_Undo));
     const HORef<SSite> restored = mDoc->GetPane()->Model()->Panel()->GetSiteList().back();
     EXPECT_TRUE(mCollection->SiteUsesFile(*restored, In(Work() / "app" / "Graphics", "cat.png")));
+}
+
+// The command goes through the program's own event, as the event table routes it to the
+// selected site's object: the editor gets the copy, and the step is undoable.
+TEST_F(TouchUpCommand, TheCommandSendsTheEventForTheSelectedSite) {
+    const HORef<SSite> site = Add(kGraphicSite, "cat.png");
+    Select(site);
+    ASSERT_TRUE(mDoc->GetPane()->ProcessCommand(cmd_LaunchPhotoEditor));
+    ASSERT_EQ(sDelivered.size(), 1u);
+    EXPECT_TRUE(mCollection->SiteUsesFile(*mDoc->GetPane()->Model()->Panel()->GetSiteList().back(),
+                                          In(sDesktop.Store() / "Favorites 1", "cat.png")));
+    ASSERT_TRUE(mDoc->GetPane()->ProcessCommand(cmd_Undo));
+    EXPECT_TRUE(mCollection->SiteUsesFile(*mDoc->GetPane()->Model()->Panel()->GetSiteList().back(),
+                                          In(Work() / "app" / "Graphics", "cat.png")));
 }
 
 // A text site, or a picture of a type not listed, fails the event and sends nothing.
