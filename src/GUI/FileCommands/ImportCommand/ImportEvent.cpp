@@ -4,6 +4,7 @@
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/FileCommands/ImportCommand/SImportEventHandler.h"
 
+#include "Platform/Files/Files.h"
 #include "Platform/Framework/StAEDescriptor.h"
 #include "Platform/Processes/Processes.h"
 #include "Toolbox/MAEAddressDesc.h"
@@ -11,6 +12,11 @@
 #include "Toolbox/MPSN.h"
 
 namespace ImportEvent {
+
+bool IsContainer(const FSSpec& file) {
+    FInfo info{};
+    return FSpGetFInfo(&file, &info) == noErr && info.fdType == kContainerType;
+}
 
 void Add(SQuilloryDoc& document, SAppleEventDispatcher& dispatcher) {
     dispatcher.RegisterHandler(ae_Import, new SImportEventHandler(&document, kStrings));

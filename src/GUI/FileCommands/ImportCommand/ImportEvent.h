@@ -31,6 +31,8 @@ constexpr AEKeyword keySize = FourCC("size");
 // The Finder type of a graphics container file, whose graphic is chosen by name.
 constexpr OSType kContainerType = FourCC("GRFX");
 
+// Whether the file is a graphics container file.
+bool IsContainer(const FSSpec& file);
 // Registers the document's import handler under ae_Import.
 void Add(SQuilloryDoc& document, SAppleEventDispatcher& dispatcher);
 // Sends the event for the document to the program itself without a reply; name is a

@@ -3,6 +3,7 @@
 #include "GUI/Document/SQuilloryDoc.h"
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/FileCommands/ImportCommand/ImportEvent.h"
+#include "GUI/FileCommands/ImportCommand/SImportGFXDialog.h"
 #include "GUI/FileCommands/ImportCommand/SNavImportDialog.h"
 #include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Utility/SNavigationEventHandler.h"
@@ -54,6 +55,11 @@ void SImportCommandAttachment::ExecuteCommand(SInt32) {
     if (AEGetNthPtr(&reply.selection, 1, typeFSS, &keyword, &type, &file, sizeof file, &got) !=
         noErr)
         return;
-    const unsigned char noName[1] = {0};
-    ImportEvent::Send(*mDocument, file, noName, Point{pivot.y, pivot.x}, Point{size.y, size.x});
+    Str255 name = {0};
+    if (ImportEvent::IsContainer(file)) {
+        SImportGFXDialog dialog(&pane, preview, pane.Model()->GetProfile(), file);
+        if (!dialog.Run()) return;
+        dialog.GetGraphicName(name);
+    }
+    ImportEvent::Send(*mDocument, file, name, Point{pivot.y, pivot.x}, Point{size.y, size.x});
 }

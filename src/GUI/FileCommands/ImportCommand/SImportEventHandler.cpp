@@ -4,7 +4,9 @@
 #include "GUI/Document/SQuilloryPane.h"
 #include "GUI/EditCommands/Actions/SInsertSiteAction.h"
 #include "GUI/FileCommands/ImportCommand/ImportEvent.h"
+#include "GUI/FileCommands/ImportCommand/SImportGFXDialog.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
+#include "GUI/Sites/SQuilloryModel.h"
 #include "GUI/Sites/SSite.h"
 
 #include "Platform/AppleEvents/AppleEvents.h"
@@ -43,11 +45,6 @@ std::string NameParam(const AEDesc& event) {
     return std::string(name, size_t(size < Size(sizeof name) ? size : Size(sizeof name)));
 }
 
-bool IsContainer(const FSSpec& file) {
-    FInfo info{};
-    return FSpGetFInfo(&file, &info) == noErr && info.fdType == ImportEvent::kContainerType;
-}
-
 } // namespace
 
 SImportEventHandler::SImportEventHandler(SQuilloryDoc* document, SInt16 resID)
@@ -60,17 +57,26 @@ void SImportEventHandler::HandleAppleEvent(const AEDesc& event, AEDesc&, AEDesc&
     Size size = 0;
     LException::ThrowIfOSErr(
         AEGetParamPtr(&event, ImportEvent::keyFile, typeFSS, &type, &file, sizeof file, &size));
-    const std::string name = NameParam(event);
+    std::string name = NameParam(event);
     const Point pivot = PointParam(event, ImportEvent::keyPivot, pane.GetInsertPivot());
     const Point extent = PointParam(event, ImportEvent::keySize, pane.GetInsertSize());
 
-    if (name.empty() && IsContainer(file))
-        LException::Throw(errAEEventNotHandled, "a graphics container file names no graphic");
     SGraphicCollection* collection = SGraphicRegistry::TheGraphicCollection();
     if (collection == nullptr) LException::Throw(errAEEventNotHandled, "no graphics collection");
+    const auto newSite = [&] {
+        return HORef<SSite>(new SSite(kGraphicSite, 0, APoint{pivot.h, pivot.v}, UInt16(extent.h),
+                                      UInt16(extent.v), 1, nullptr));
+    };
+    if (name.empty() && ImportEvent::IsContainer(file)) {
+        // A container named without a graphic: the user picks one, even when a script sent it.
+        SImportGFXDialog dialog(&pane, newSite(), pane.Model()->GetProfile(), file);
+        if (!dialog.Run()) LException::Throw(userCanceledErr, "the graphic was not chosen");
+        Str255 chosen;
+        dialog.GetGraphicName(chosen);
+        name.assign(reinterpret_cast<const char*>(chosen + 1), chosen[0]);
+    }
 
-    HORef<SSite> site = new SSite(kGraphicSite, 0, APoint{pivot.h, pivot.v}, UInt16(extent.h),
-                                  UInt16(extent.v), 1, nullptr);
+    HORef<SSite> site = newSite();
     collection->ImportGraphic(*site, file, name.c_str());
     site->SetAlignmentX(kAlignLeft);
     site->SetAlignmentY(kAlignTop);

@@ -229,11 +229,10 @@ TEST_F(ImportEventFixture, PointAndSizeComeFromTheEventOrTheCanvas) {
     }
 }
 
-// Events that fail insert nothing: without a file, with a file of the wrong type, a container
-// without a graphic's name, and a picture the collection cannot load.
+// Events that fail insert nothing: without a file, with a file of the wrong type, and a picture
+// the collection cannot load.
 TEST_F(ImportEventFixture, AFailedEventInsertsNothing) {
     const FSSpec picture = MakeFile("Picture.png", FourCC("PNGf"));
-    const FSSpec container = MakeFile("Shapes", ImportEvent::kContainerType);
     struct Case {
         const char* name;
         const FSSpec* file;
@@ -242,7 +241,6 @@ TEST_F(ImportEventFixture, AFailedEventInsertsNothing) {
     };
     const Case cases[] = {
         {"no file", nullptr, noErr, errAEDescNotFound},
-        {"a container without a name", &container, noErr, errAEEventNotHandled},
         {"a picture that cannot be loaded", &picture, -39, -39},
     };
     const size_t before = Sites().size();
