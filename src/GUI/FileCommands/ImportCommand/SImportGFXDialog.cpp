@@ -63,11 +63,15 @@ SImportGFXDialog::SImportGFXDialog(LCommander* super, const HORef<SSite>& site,
 }
 
 SImportGFXDialog::~SImportGFXDialog() {
-    RestoreGraphicState();
+    ReleaseGraphic();
 }
 
-void SImportGFXDialog::RestoreGraphicState() {
-    if (mGraphic != nullptr) HSetState(mGraphic, mGraphicState);
+void SImportGFXDialog::ReleaseGraphic() {
+    if (mGraphic == nullptr) return;
+    // The loaded data is the dialog's: given its state back, it goes.
+    HSetState(mGraphic, mGraphicState);
+    DisposeHandle(mGraphic);
+    mGraphic = nullptr;
 }
 
 void SImportGFXDialog::GetGraphicName(Str255 outName) const {
@@ -87,9 +91,8 @@ void SImportGFXDialog::OnGraphicChanged() {
         EnablePaneByID(kImportID, false);
         return;
     }
-    RestoreGraphicState();
+    ReleaseGraphic();
     const std::string name = mList->GetCellData(cell);
-    mGraphic = nullptr;
     if (SGraphicCollection* collection = SGraphicRegistry::TheGraphicCollection())
         mGraphic = collection->LoadImportGraphic(*mSite, mFile, name.c_str());
     if (mGraphic != nullptr) mGraphicState = HGetState(mGraphic);

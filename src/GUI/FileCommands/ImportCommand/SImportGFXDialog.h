@@ -27,7 +27,7 @@ public:
     // file must outlive the dialog.
     SImportGFXDialog(LCommander* super, const HORef<SSite>& site,
                      const HORef<MCMProfileRef>& profile, const FSSpec& file);
-    // Gives the last loaded graphic its handle state back.
+    // Gives the last loaded graphic its handle state back and disposes of it.
     ~SImportGFXDialog() override;
 
     // False for a container without graphics; true without a dialog for one graphic; otherwise
@@ -42,7 +42,8 @@ public:
     UInt32 GetGraphicCount() const { return mCount; }
 
 private:
-    void RestoreGraphicState();
+    // Gives the loaded graphic its state back and disposes of it.
+    void ReleaseGraphic();
 
     const FSSpec& mFile;
     HORef<SSite> mSite;

@@ -1,10 +1,55 @@
 #include "GUI/FileCommands/ImportCommand/SNavImportDialog.h"
 
+#include "GUI/Attachments/Previews/SSitePreviewAttachment.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 
+#include "Drawlib/v_entry.h"
 #include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Files/Files.h"
+#include "Platform/Framework/Panes/LGrafPortView.h"
+#include "Platform/Framework/Panes/LPane.h"
+#include "Platform/Framework/Panes/StColorPenState.h"
+#include "Platform/Framework/StClipRgnState.h"
+#include "Platform/Framework/StGrafPortSaver.h"
+#include "Platform/Memory/MacMemory.h"
+#include "Toolbox/MAEDesc.h"
 #include "Toolbox/MFileSpec.h"
+
+namespace {
+
+constexpr PaneIDT kPreviewPaneID = FourCC("prev");
+constexpr SInt16 kScreenResolution = 72;
+// The preview's drawing flags besides the mask.
+constexpr UInt16 kPreviewFlags = 0x0400;
+
+// The drawing library's preview mode switched on for the length of a block.
+class StPreviewMode {
+public:
+    StPreviewMode() : mWas(VextypeGetPreview()) { VextypeSetPreview(1); }
+    ~StPreviewMode() { VextypeSetPreview(mWas); }
+    StPreviewMode(const StPreviewMode&) = delete;
+    StPreviewMode& operator=(const StPreviewMode&) = delete;
+
+private:
+    UInt8 mWas;
+};
+
+// The item as the specification of a named file (not a folder).
+bool NamedFile(const AEDesc& item, FSSpec& file) {
+    MAEDesc spec;
+    if (AECoerceDesc(&item, typeFSS, spec) != noErr) return false;
+    FSSpec read{};
+    if (AEGetDescDataSize(spec) != Size(sizeof read) ||
+        AEGetDescData(spec, &read, sizeof read) != noErr)
+        return false;
+    if (read.name[0] == 0 || read.name[0] >= sizeof read.name) return false;
+    const MFileSpec candidate(read);
+    if (!candidate.Exists() || candidate.IsFolder()) return false;
+    file = read;
+    return true;
+}
+
+} // namespace
 
 SNavImportDialog::SNavImportDialog(const HORef<SSite>& site, const HORef<MCMProfileRef>& profile,
                                    MNavigationEventHandler* handler)
@@ -27,4 +72,56 @@ Boolean SNavImportDialog::OnObjectFilter(AEDesc* item, NavFileOrFolderInfo* info
         AEGetDescData(item, &file, sizeof file) != noErr)
         return false;
     return CanImport(file);
+}
+
+Boolean SNavImportDialog::OnPreview(NavCBRec* params) {
+    if (params == nullptr || params->context == nullptr || !IsPreviewShowing(params->context))
+        return false;
+    MAEDesc selection;
+    GetSelection(params->context, selection);
+    SInt32 count = 0;
+    if (AECountItems(selection, &count) != noErr || count < 1) return false;
+    AEKeyword keyword = 0;
+    MAEDesc first;
+    if (AEGetNthDesc(selection, 1, typeWildCard, &keyword, first) != noErr) return false;
+    FSSpec file{};
+    if (!NamedFile(first, file) || !CanImport(file)) return false;
+
+    GrafPtr port = nullptr;
+    GetPort(&port);
+    const StGrafPortSaver savedPort(port);
+    const StColorPenState savedPen;
+    const StClipRgnState savedClip;
+    StColorPenState::Normalize();
+    // Read by the attachment at each draw: they outlive the view that owns it.
+    UInt16 mask = SSitePreviewAttachment::sUseMask | kPreviewFlags;
+    Handle graphic = nullptr;
+    const Rect& frame = params->previewRect;
+    LGrafPortView view(port);
+    auto* pane = new LPane(SPaneInfo{kPreviewPaneID,
+                                     SInt16(frame.right - frame.left),
+                                     SInt16(frame.bottom - frame.top),
+                                     true,
+                                     true,
+                                     {},
+                                     frame.left,
+                                     frame.top,
+                                     0,
+                                     0});
+    pane->PutInside(&view);
+    const StPreviewMode preview;
+    if (SGraphicCollection* collection = SGraphicRegistry::TheGraphicCollection()) {
+        try {
+            graphic = collection->LoadImportGraphic(*mSite, file, nullptr);
+        } catch (...) {
+            // A picture that cannot be loaded previews as an empty site.
+            graphic = nullptr;
+        }
+    }
+    new SSitePreviewAttachment(pane, mSite, mProfile, nullptr, true, mask, 0, graphic,
+                               kScreenResolution);
+    pane->Draw(nullptr);
+    // The loaded data is the preview's alone.
+    if (graphic != nullptr) DisposeHandle(graphic);
+    return true;
 }

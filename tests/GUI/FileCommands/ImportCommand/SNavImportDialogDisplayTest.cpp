@@ -1,0 +1,147 @@
+// The import command's choose-file dialog on a virtual display, against the program's default
+// collection: a selected picture is previewed in the chooser's preview area, a picture that
+// cannot be loaded gives an empty (white) preview, and a file the collection cannot import is
+// left to the chooser.
+
+#include "GUI/FileCommands/ImportCommand/SNavImportDialog.h"
+
+#include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
+#include "GUI/GraphicsTable/SGraphicRegistry.h"
+
+#include "Platform/Files/ApplicationResources.h"
+#include "Platform/Navigation/Navigation.h"
+#include "Platform/QuickDraw/QDOffscreen.h"
+#include "Platform/Windows/DisplayTestSupport.h"
+#include "Toolbox/FileTestSupport.h"
+#include "Toolbox/MAEList.h"
+#include "Toolbox/MNavReplyRecord.h"
+#include "Toolbox/MNavigationEventHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The current port's pixels, without their alpha.
+std::vector<UInt32> PortPixels() {
+    CGrafPtr port = nullptr;
+    GDHandle device = nullptr;
+    GetGWorld(&port, &device);
+    Rect bounds = {};
+    GetPortBounds(port, &bounds);
+    PixMapHandle pm = GetPortPixMap(port);
+    std::vector<UInt32> pixels;
+    for (int v = 0; v < bounds.bottom - bounds.top; ++v) {
+        const auto* row = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pm)) +
+                          std::size_t(v) * std::size_t(GetPixRowBytes(pm));
+        for (int h = 0; h < bounds.right - bounds.left; ++h)
+            pixels.push_back(reinterpret_cast<const UInt32*>(row)[h] & 0xFFFFFF);
+    }
+    return pixels;
+}
+
+// The dialog with its answers to the chooser's previews noted, and the pixels of the last it
+// drew.
+class NotingDialog : public SNavImportDialog {
+public:
+    using SNavImportDialog::SNavImportDialog;
+    Boolean OnPreview(NavCBRec* params) override {
+        const Boolean drew = SNavImportDialog::OnPreview(params);
+        answers.push_back(drew != 0);
+        if (drew) pixels = PortPixels();
+        return drew;
+    }
+    std::vector<bool> answers;
+    std::vector<UInt32> pixels;
+};
+
+// Selects the item until the dialog has answered a preview of it, then cancels.
+class Previewing : public MNavigationEventHandler {
+public:
+    explicit Previewing(const FSSpec& item) : mItem(item) {}
+    void Watch(const NotingDialog* dialog) { mDialog = dialog; }
+
+    void OnEvent(NavCBRec* params) override {
+        NavDialogRef context = params->context;
+        if (++mEvents > 400) {
+            ADD_FAILURE() << "the dialog is still up";
+            NavCustomControl(context, kNavCtlCancel, nullptr);
+            return;
+        }
+        if (mEnded) return;
+        if (mDialog != nullptr && !mDialog->answers.empty()) {
+            mEnded = NavCustomControl(context, kNavCtlCancel, nullptr) == noErr;
+        } else if (mEvents % 10 == 1) {
+            MAEList wanted(nullptr, 0, false);
+            wanted.PutPtr(typeFSS, &mItem, sizeof mItem, 0);
+            NavCustomControl(context, kNavCtlSetSelection, static_cast<AEDescList*>(wanted));
+        }
+    }
+
+private:
+    FSSpec mItem;
+    const NotingDialog* mDialog = nullptr;
+    bool mEnded = false;
+    int mEvents = 0;
+};
+
+class ImportPreviewTest : public ToolboxFileTest::FileTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
+        FileTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenApplicationResources());
+        fs::create_directories(Work() / "app");
+        ToolboxFileTest::WriteFile(Work() / "app" / "Brindlemark", "program");
+        mRegistry = std::make_unique<SGraphicRegistry>(
+            new SBMDefaultGraphicCollection(In(Work() / "app", "Brindlemark")));
+    }
+    void TearDown() override {
+        mRegistry.reset();
+        FileTest::TearDown();
+    }
+
+    std::unique_ptr<SGraphicRegistry> mRegistry;
+};
+
+TEST_F(ImportPreviewTest, PreviewsPicturesTheCollectionCanImport) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool drawn;
+        bool empty; // the preview all white
+    };
+    const Case cases[] = {
+        {"Picture.png", CollectionFixture::kPNG, true, false},
+        {"Damaged.png", "\x89PNG not a picture", true, true},
+        {"Notes.txt", "notes", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolboxFileTest::WriteFile(Work() / c.name, c.bytes);
+        const FSSpec file = In(Work(), c.name);
+        HORef<SSite> site = new SSite(kGraphicSite, 0, APoint{0, 0}, 100, 100, 1, nullptr);
+        Previewing user(file);
+        NotingDialog dialog(site, nullptr, &user);
+        user.Watch(&dialog);
+        MNavReplyRecord reply;
+        NavDialogOptions options;
+        ASSERT_EQ(NavGetDefaultDialogOptions(&options), noErr);
+        dialog.DoChooseFile(reply, &options, nullptr, nullptr);
+        ASSERT_FALSE(dialog.answers.empty());
+        EXPECT_EQ(dialog.answers.back(), c.drawn);
+        if (!c.empty) continue;
+        ASSERT_FALSE(dialog.pixels.empty());
+        EXPECT_TRUE(std::all_of(dialog.pixels.begin(), dialog.pixels.end(),
+                                [](UInt32 pixel) { return pixel == 0xFFFFFF; }));
+    }
+}
+
+} // namespace
