@@ -6,6 +6,7 @@
 #include "GUI/FileCommands/ImportCommand/SImportGFXDialog.h"
 
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/GraphicsTable/TestGraphicCollection.h"
 #include "GUI/Panes/TextColumn/STextColumn.h"
@@ -141,6 +142,26 @@ TEST_F(ImportGFXDialogTest, OneGraphicOrNoneShowsNoDialog) {
         EXPECT_EQ(Text(name), c.name);
         EXPECT_EQ(mProbe->loaded.size(), c.graphics.size());
     }
+}
+
+// With the program's own collection each choice is loaded into the site by its name from the
+// container, and the data loaded for the previews goes with the dialog.
+TEST_F(ImportGFXDialogTest, TheCollectionLoadsEachChoiceIntoTheSite) {
+    const FSSpec& file = Container({"rose", "Tulip", "crocus"});
+    fs::create_directories(mHome->Root() / "app");
+    ToolboxFileTest::WriteFile(mHome->Root() / "app" / "Brindlemark", "program");
+    const MFileSpec program = *CollectionFixture::Spec(mHome->Root() / "app" / "Brindlemark");
+    mRegistry.reset();
+    mRegistry.emplace(new SBMDefaultGraphicCollection(program));
+    HORef<SSite> site = Site();
+    SImportGFXDialog dialog(&mApp, site, nullptr, file);
+    EXPECT_STREQ(site->MiscGraphicName(), "rose");
+    DialogSteps::Driver driver({DialogSteps::Key(GDK_KEY_Up), [&](LWindow& window) {
+                                    EXPECT_STREQ(site->MiscGraphicName(), "crocus");
+                                    DialogSteps::Click(SImportGFXDialog::kImportID)(window);
+                                }});
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_FALSE(driver.timedOut);
 }
 
 } // namespace
