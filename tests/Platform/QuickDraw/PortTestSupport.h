@@ -5,7 +5,9 @@
 #include "Platform/QuickDraw/QDDrawing.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +86,22 @@ inline bool operator==(const Point& a, const Point& b) {
 
 inline UInt32 PixelOf(const RGBColor& c) {
     return (UInt32(c.red >> 8) << 16) | (UInt32(c.green >> 8) << 8) | (c.blue >> 8);
+}
+
+// The pixels of the current port's rectangle, as 0xRRGGBB rows from the top.
+inline std::vector<UInt32> PortPixels() {
+    CGrafPtr port = nullptr;
+    GDHandle device = nullptr;
+    GetGWorld(&port, &device);
+    Rect bounds = {};
+    GetPortBounds(port, &bounds);
+    PixMapHandle pm = GetPortPixMap(port);
+    std::vector<UInt32> pixels;
+    for (int v = 0; v < bounds.bottom - bounds.top; ++v) {
+        const auto* row = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pm)) +
+                          std::size_t(v) * std::size_t(GetPixRowBytes(pm));
+        for (int h = 0; h < bounds.right - bounds.left; ++h)
+            pixels.push_back(reinterpret_cast<const UInt32*>(row)[h] & 0xFFFFFF);
+    }
+    return pixels;
 }

@@ -11,6 +11,7 @@
 
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Navigation/Navigation.h"
+#include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/Windows/DisplayTestSupport.h"
 #include "Toolbox/FileTestSupport.h"
@@ -28,24 +29,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The current port's pixels, without their alpha.
-std::vector<UInt32> PortPixels() {
-    CGrafPtr port = nullptr;
-    GDHandle device = nullptr;
-    GetGWorld(&port, &device);
-    Rect bounds = {};
-    GetPortBounds(port, &bounds);
-    PixMapHandle pm = GetPortPixMap(port);
-    std::vector<UInt32> pixels;
-    for (int v = 0; v < bounds.bottom - bounds.top; ++v) {
-        const auto* row = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pm)) +
-                          std::size_t(v) * std::size_t(GetPixRowBytes(pm));
-        for (int h = 0; h < bounds.right - bounds.left; ++h)
-            pixels.push_back(reinterpret_cast<const UInt32*>(row)[h] & 0xFFFFFF);
-    }
-    return pixels;
-}
 
 // The dialog with its answers to the chooser's previews noted, and the pixels of the last it
 // drew.

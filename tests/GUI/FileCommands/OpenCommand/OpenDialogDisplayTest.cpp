@@ -22,6 +22,7 @@
 #include "Platform/AppleEvents/AppleEvents.h"
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Processes/Processes.h"
+#include "Platform/QuickDraw/PortTestSupport.h"
 #include "Toolbox/FileTestSupport.h"
 #include "Toolbox/MAEList.h"
 #include "Toolbox/MNavigationEventHandler.h"
@@ -120,24 +121,6 @@ TEST_F(OpenDialogTest, ACancelOpensNothing) {
     User user({Project("Card")}, false);
     EXPECT_FALSE(SOpenCommandAttachment::DoOpenDialog(nullptr, user));
     EXPECT_TRUE(sOpened.empty());
-}
-
-// The pixels of the current port's rectangle, as 0xRRGGBB rows from the top.
-std::vector<UInt32> PortPixels() {
-    CGrafPtr port = nullptr;
-    GDHandle device = nullptr;
-    GetGWorld(&port, &device);
-    Rect bounds = {};
-    GetPortBounds(port, &bounds);
-    PixMapHandle pm = GetPortPixMap(port);
-    std::vector<UInt32> pixels;
-    for (int v = 0; v < bounds.bottom - bounds.top; ++v) {
-        const auto* row = reinterpret_cast<const UInt8*>(GetPixBaseAddr(pm)) +
-                          std::size_t(v) * std::size_t(GetPixRowBytes(pm));
-        for (int h = 0; h < bounds.right - bounds.left; ++h)
-            pixels.push_back(reinterpret_cast<const UInt32*>(row)[h] & 0xFFFFFF);
-    }
-    return pixels;
 }
 
 // The open dialog with its answers to the chooser's previews noted, and the port's pixels
