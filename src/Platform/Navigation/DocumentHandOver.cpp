@@ -7,7 +7,6 @@
 #include "Platform/Processes/Launching.h"
 #include "Platform/Processes/Processes.h"
 
-#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -157,13 +156,14 @@ OSErr LaunchServices::HandOverOpenDocuments(const AppleEvent* event,
             const std::string path = PathOf(file);
             notOpened.push_back(path.empty() ? NameOf(file) : path);
         }
+    // Each file is watched before the application that gets it starts, so that a save made
+    // at once is not missed.
+    for (const std::string& path : others)
+        WatchHandedOverFile(path);
     const std::string entry = DesktopEntryFor(event);
     if (entry.empty())
         OpenFilesWithDefaultApplications(others, notOpened);
     else if (!others.empty() && OpenFilesWithDesktopEntry(entry, others) != noErr)
         notOpened.insert(notOpened.end(), others.begin(), others.end());
-    for (const std::string& path : others)
-        if (std::find(notOpened.begin(), notOpened.end(), path) == notOpened.end())
-            WatchHandedOverFile(path);
     return noErr;
 }

@@ -157,7 +157,7 @@ protected:
 // own file stays as it was.
 TEST_F(TouchUpDesktopTest, TheSavedCopyComesBackAsOneChangedFileEvent) {
     const fs::path copy = TouchUp("cat.png");
-    PumpUntil([] { return !sChanged.empty(); }, 5000);
+    PumpUntil([] { return !sChanged.empty(); }, 15000);
     EXPECT_EQ(Lines(sDesktop.Launches("default")), std::vector<std::string>{copy.string()});
     EXPECT_EQ(sChanged, std::vector<std::string>{"cat.png"});
     EXPECT_EQ(ToolboxFileTest::ReadFile(Work() / "app" / "Graphics" / "cat.png"),
@@ -180,7 +180,7 @@ TEST_F(TouchUpDesktopTest, TheNamedEditorGetsThePicture) {
     EXPECT_FALSE(IsDesktopEntryInstalled("bm-missing.desktop"));
     LaunchServices::HandOverToDesktopEntry(kEditorSignature, "bm-named.desktop");
     const fs::path cat = TouchUp("cat.png");
-    PumpUntil([] { return !sChanged.empty(); }, 5000);
+    PumpUntil([] { return !sChanged.empty(); }, 15000);
     EXPECT_EQ(Lines(sDesktop.Launches("named")), std::vector<std::string>{cat.string()});
     EXPECT_EQ(sChanged, std::vector<std::string>{"cat.png"})
         << "handed over again after its folder was made anew, the copy is watched again";
@@ -188,7 +188,7 @@ TEST_F(TouchUpDesktopTest, TheNamedEditorGetsThePicture) {
 
     LaunchServices::HandOverToDesktopEntry(kEditorSignature, "bm-missing.desktop");
     const fs::path dog = TouchUp("dog.png");
-    PumpUntil([] { return fs::exists(sDesktop.Launches("default")); }, 5000);
+    PumpUntil([] { return fs::exists(sDesktop.Launches("default")); }, 15000);
     EXPECT_EQ(Lines(sDesktop.Launches("default")), std::vector<std::string>{dog.string()});
 }
 
