@@ -7,6 +7,7 @@
 #include "GUI/FileCommands/CardFold/SCardFoldDialog.h"
 #include "GUI/FileCommands/ChangeDimensions/SChangeDimensionsDialog.h"
 
+#include "GUI/FileCommands/JPEGDialog/AlertAnswers.h"
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
 #include "GUI/Utility/ApplicationDialogDisplayTest.h"
 
@@ -33,32 +34,6 @@ namespace {
 
 using namespace DialogSteps;
 using D = SChangeDimensionsDialog;
-
-std::string Text(const unsigned char* p) {
-    return std::string(reinterpret_cast<const char*>(p + 1), p[0]);
-}
-
-// Answers each alert with its default button and notes its parameter texts.
-struct Alerts {
-    static inline std::vector<std::pair<std::string, std::string>> shown;
-    static inline DialogRef handled = nullptr;
-    static std::string Param(char which) {
-        Str255 out;
-        const unsigned char text[] = {2, '^', UInt8(which)};
-        SubstituteParamText(text, out);
-        return Text(out);
-    }
-    static void Idle() {
-        DialogRef alert = Dialogs::RunningAlert();
-        if (alert == nullptr || alert == handled) return;
-        handled = alert;
-        shown.emplace_back(Param('0'), Param('1'));
-        EventRecord e{};
-        e.what = keyDown;
-        e.message = (EventMessage(0x24) << 8) | 0x0D;
-        EventsInject(e);
-    }
-};
 
 // A label sheet: labels of 1 by 0.5 inches, margins of a quarter inch, 2 by 4 labels.
 LabelSpecFormat Sheet() {

@@ -8,6 +8,7 @@
 #include "GUI/FileCommands/JPEGDialog/SJPEGOptions.h"
 #include "GUI/FileCommands/JPEGDialog/SJPEGOptionsDialog.h"
 
+#include "GUI/FileCommands/JPEGDialog/AlertAnswers.h"
 #include "GUI/FileCommands/JPEGDialog/DialogSteps.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
@@ -52,32 +53,6 @@
 namespace {
 
 using namespace DialogSteps;
-
-std::string Text(const unsigned char* p) {
-    return std::string(reinterpret_cast<const char*>(p + 1), p[0]);
-}
-
-// Answers each alert with its default button and notes its parameter texts.
-struct Alerts {
-    static inline std::vector<std::pair<std::string, std::string>> shown;
-    static inline DialogRef handled = nullptr;
-    static std::string Param(char which) {
-        Str255 out;
-        const unsigned char text[] = {2, '^', UInt8(which)};
-        SubstituteParamText(text, out);
-        return Text(out);
-    }
-    static void Idle() {
-        DialogRef alert = Dialogs::RunningAlert();
-        if (alert == nullptr || alert == handled) return;
-        handled = alert;
-        shown.emplace_back(Param('0'), Param('1'));
-        EventRecord e{};
-        e.what = keyDown;
-        e.message = (EventMessage(0x24) << 8) | 0x0D;
-        EventsInject(e);
-    }
-};
 
 // The document the dialogs are for: a commander and the object its save event names.
 class TestDocument : public LCommander, public LModelObject {
