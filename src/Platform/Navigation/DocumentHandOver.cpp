@@ -103,9 +103,7 @@ std::string DesktopEntryFor(const AppleEvent* event) {
     if (AEGetAttributePtr(event, keyAddressAttr, typeApplSignature, &type, &signature,
                           sizeof signature, &size) != noErr)
         return {};
-    const auto found = DesktopEntries().find(signature);
-    if (found == DesktopEntries().end() || !IsDesktopEntryInstalled(found->second)) return {};
-    return found->second;
+    return LaunchServices::DesktopEntryOf(signature);
 }
 
 } // namespace
@@ -115,6 +113,12 @@ void LaunchServices::HandOverToDesktopEntry(OSType signature, const std::string&
         DesktopEntries().erase(signature);
     else
         DesktopEntries()[signature] = desktopID;
+}
+
+std::string LaunchServices::DesktopEntryOf(OSType signature) {
+    const auto found = DesktopEntries().find(signature);
+    if (found == DesktopEntries().end() || !IsDesktopEntryInstalled(found->second)) return {};
+    return found->second;
 }
 
 bool LaunchServices::IsOwnDocument(const FSSpec& file) {

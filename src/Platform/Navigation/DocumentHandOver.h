@@ -22,6 +22,9 @@ OSErr HandOverOpenDocuments(const AppleEvent* event, std::vector<std::string>& n
 // Open-documents events addressed to the signature go to the application of the desktop entry
 // id while it is installed, instead of each file's default application; an empty id drops it.
 void HandOverToDesktopEntry(OSType signature, const std::string& desktopID);
+// The installed desktop entry that takes the signature's open-documents events; empty when
+// none was named or it is not installed.
+std::string DesktopEntryOf(OSType signature);
 
 // Whether this program opens the file itself.
 bool IsOwnDocument(const FSSpec& file);

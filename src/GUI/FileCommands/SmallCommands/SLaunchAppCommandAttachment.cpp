@@ -1,12 +1,10 @@
 #include "GUI/FileCommands/SmallCommands/SLaunchAppCommandAttachment.h"
 
+#include "Platform/Framework/UProcess.h"
 #include "Platform/Memory/MacMemory.h"
-#include "Platform/Processes/Launching.h"
-#include "Platform/Processes/Processes.h"
 #include "Platform/Resources/MacResources.h"
 #include "Toolbox/MDesktopDB.h"
 #include "Toolbox/MFileSpec.h"
-#include "Toolbox/MLaunch.h"
 #include "Toolbox/MVolumeIterator.h"
 
 #include <cstring>
@@ -54,12 +52,6 @@ void SLaunchAppCommandAttachment::FindCommandStatus(SCommandStatus& status) {
 }
 
 void SLaunchAppCommandAttachment::ExecuteCommand(SInt32) {
-    if (mSignature == GetCurrentProcessSignature()) return; // already running, in front
-    FSSpec application = {};
-    if (!FindApplication(mSignature, application)) return;
-    try {
-        MLaunch launched(application, nullptr, kLaunchFlags, 0);
-    } catch (...) {
-        // Nothing could start it: the command leaves it.
-    }
+    // One that can be neither found nor started is left alone.
+    UProcess::Launch(mSignature, kApplicationType, kLaunchFlags);
 }

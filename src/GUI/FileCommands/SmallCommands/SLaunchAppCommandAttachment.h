@@ -12,6 +12,7 @@ class SLaunchAppCommandAttachment : public SAppCommandAttachment {
 public:
     static constexpr ResType kSignatureType = FourCC("PhEd");
     static constexpr UInt16 kLaunchFlags = 0x4800; // continue, no file flags
+    static constexpr OSType kApplicationType = FourCC("APPL");
 
     SLaunchAppCommandAttachment(CommandT command, LCommander* commander, OSType signature);
 

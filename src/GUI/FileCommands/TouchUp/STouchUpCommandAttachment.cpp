@@ -10,11 +10,30 @@
 
 #include "Platform/Core/LException.h"
 #include "Platform/Framework/StAEDescriptor.h"
+#include "Platform/Framework/UProcess.h"
 #include "Platform/Navigation/DocumentHandOver.h"
 #include "Platform/Processes/Processes.h"
 #include "Toolbox/MAEAddressDesc.h"
 #include "Toolbox/MAppleEvent.h"
+#include "Toolbox/MFileSpec.h"
 #include "Toolbox/MPSN.h"
+
+namespace {
+
+constexpr OSType kApplicationType = FourCC("APPL");
+constexpr UInt16 kLaunchFlags = 0x4800; // continue, no file flags
+
+// The picture file the default collection draws the site from; none when it has none.
+HORef<MFileSpec> PictureFile(const SSite& site) {
+    const auto* collection =
+        dynamic_cast<const SBMGraphicCollection*>(SGraphicRegistry::TheGraphicCollection());
+    if (collection == nullptr) return nullptr;
+    SBMGraphicCollection::GraphicResourceKey key;
+    collection->MakeSiteKey(key, site);
+    return collection->FindFileRef(key);
+}
+
+} // namespace
 
 STouchUpCommandAttachment::STouchUpCommandAttachment(SQuilloryDoc* doc, long command,
                                                      unsigned long signature)
@@ -46,9 +65,11 @@ void STouchUpCommandAttachment::ExecuteCommand(SInt32) {
     panelModel->GetSiteModelFromSite(site, siteToken);
     const LModelObject* siteModel = LModelObject::GetModelFromToken(siteToken);
     if (siteModel == nullptr) return;
-    // The editor starts when the collection's open-documents event reaches it: a launch here
-    // would have no file to give it.
-    if (!mEditorFound) return;
+    // The editor is wanted for the site's picture; one that can be neither found nor started
+    // leaves the site alone.
+    const HORef<MFileSpec> picture = PictureFile(*site);
+    const MFileSpec* pictureFile = picture;
+    if (UProcess::Launch(mSignature, kApplicationType, kLaunchFlags, pictureFile) != noErr) return;
 
     const MAEAddressDesc self{MPSN(kCurrentProcess)};
     MAppleEvent event(STouchUpEventHandler::kEventClass, STouchUpEventHandler::kEventID, self,

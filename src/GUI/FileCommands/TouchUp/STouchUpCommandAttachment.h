@@ -24,7 +24,8 @@ public:
     // or symbol site that the default collection can touch up.
     void FindCommandStatus(SCommandStatus& status) override;
     // Sends the event for the selected site, without waiting for a reply, once the editor is
-    // there for it; nothing without a selected site, its scripting object or an editor.
+    // launched or found for its picture; nothing without a selected site, its scripting object
+    // or an editor.
     void ExecuteCommand(SInt32 param) override;
     // msg_GraphicFileModified with the file: every graphic or symbol site of the current panel
     // that uses the file loses what the collection cached of its picture and is redrawn.
