@@ -8,12 +8,16 @@
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
+#include "GUI/MacVantrel/MacBitmap.h"
+#include "GUI/MacVantrel/PictureImporters.h"
+#include "GUI/Sites/SVexLib.h"
 
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Navigation/Navigation.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/Windows/DisplayTestSupport.h"
+#include "Support/PNGBytes.h"
 #include "Toolbox/FileTestSupport.h"
 #include "Toolbox/MAEList.h"
 #include "Toolbox/MNavReplyRecord.h"
@@ -85,13 +89,19 @@ protected:
         ToolboxFileTest::WriteFile(Work() / "app" / "Brindlemark", "program");
         mRegistry = std::make_unique<SGraphicRegistry>(
             new SBMDefaultGraphicCollection(In(Work() / "app", "Brindlemark")));
+        mLibrary = std::make_unique<SVexLib>();
+        // The bitmaps' drawing and importers, as the program installs them at start.
+        MacBitmap::InstallBitmapDrawing();
+        InstallPictureImporters();
     }
     void TearDown() override {
+        mLibrary.reset();
         mRegistry.reset();
         FileTest::TearDown();
     }
 
     std::unique_ptr<SGraphicRegistry> mRegistry;
+    std::unique_ptr<SVexLib> mLibrary; // the drawing library's session, as the program has
 };
 
 TEST_F(ImportPreviewTest, PreviewsPicturesTheCollectionCanImport) {
@@ -99,10 +109,10 @@ TEST_F(ImportPreviewTest, PreviewsPicturesTheCollectionCanImport) {
         const char* name;
         std::string bytes;
         bool drawn;
-        bool empty; // the preview all white
+        bool empty; // the preview of the site without its picture, else showing its red
     };
     const Case cases[] = {
-        {"Picture.png", CollectionFixture::kPNG, true, false},
+        {"Picture.png", TestPNG::Solid(40, 30, {255, 0, 0}), true, false},
         {"Damaged.png", "\x89PNG not a picture", true, true},
         {"Notes.txt", "notes", false, false},
     };
@@ -120,10 +130,14 @@ TEST_F(ImportPreviewTest, PreviewsPicturesTheCollectionCanImport) {
         dialog.DoChooseFile(reply, &options, nullptr, nullptr);
         ASSERT_FALSE(dialog.answers.empty());
         EXPECT_EQ(dialog.answers.back(), c.drawn);
-        if (!c.empty) continue;
+        if (!c.drawn) continue;
         ASSERT_FALSE(dialog.pixels.empty());
-        EXPECT_TRUE(std::all_of(dialog.pixels.begin(), dialog.pixels.end(),
-                                [](UInt32 pixel) { return pixel == 0xFFFFFF; }));
+        const auto red = std::count_if(dialog.pixels.begin(), dialog.pixels.end(),
+                                       [](UInt32 pixel) { return (pixel & 0xFFFFFF) == 0xFF0000; });
+        if (c.empty)
+            EXPECT_EQ(red, 0);
+        else
+            EXPECT_GT(red, 100);
     }
 }
 
