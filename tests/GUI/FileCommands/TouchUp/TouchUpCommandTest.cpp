@@ -20,10 +20,14 @@
 #include "Platform/Framework/LModelDirector.h"
 #include "Platform/Framework/StAEDescriptor.h"
 #include "Platform/Framework/UAppleEventsMgr.h"
+#include "Platform/QuickDraw/QDRegions.h"
+#include "Platform/Windows/Windows.h"
 #include "Support/CaseNames.h"
 #include "Support/PNGBytes.h"
 #include "Toolbox/MAEAddressDesc.h"
 #include "Toolbox/MAERecord.h"
+#include "Toolbox/MNewRegion.h"
+#include "Toolbox/MRect.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -120,8 +124,8 @@ protected:
 
     // A site of the kind showing the file of the program's graphics folder, added to the
     // current panel.
-    HORef<SSite> Add(UInt16 kind, const char* file) {
-        HORef<SSite> site = new SSite(kind, 0, APoint{10, 10}, 100, 100, 1, nullptr);
+    HORef<SSite> Add(UInt16 kind, const char* file, APoint at = {10, 10}) {
+        HORef<SSite> site = new SSite(kind, 0, at, 100, 100, 1, nullptr);
         if (kind != kTextSite) {
             site->SetMiscGraphicRefType(GraphicReferenceType(1));
             site->SetMiscGraphicFile((std::string(":") + file).c_str());
@@ -265,11 +269,25 @@ TEST_F(TouchUpCommand, TheEventFailsForASiteThatCannotBeTouchedUp) {
     EXPECT_TRUE(sDelivered.empty());
 }
 
-// A changed file drops the cached picture of the sites that use it, so that they are drawn
-// from the file anew; a site using another file keeps its picture.
+// A changed file drops the cached picture of the sites that use it and marks them to be drawn
+// again, from the file anew; a site using another file keeps its picture and is not redrawn.
 TEST_F(TouchUpCommand, AChangedFileDropsItsSitesCachedPicture) {
-    const HORef<SSite> cat = Add(kGraphicSite, "cat.png");
-    const HORef<SSite> dog = Add(kGraphicSite, "dog.png");
+    // Side by side in the middle of the visible area.
+    const APoint middle = mDoc->GetPane()->GetInsertPivot();
+    const HORef<SSite> cat = Add(kGraphicSite, "cat.png", {SInt16(middle.x - 80), middle.y});
+    const HORef<SSite> dog = Add(kGraphicSite, "dog.png", {SInt16(middle.x + 80), middle.y});
+    mDoc->GetPane()->ZoomToFit();
+    LWindow& window = *mDoc->GetWindow();
+    window.Show();
+    window.UpdatePort();
+    const auto invalidated = [&](const HORef<SSite>& site) {
+        MNewRegion pending(NewRgn());
+        GetWindowUpdateRegion(window.GetMacWindow(), pending);
+        Point centre = MRect(site->Bounds()).MidPoint();
+        mDoc->GetPane()->LocalToPortPoint(centre);
+        return PtInRgn(centre, pending) != 0;
+    };
+    ASSERT_FALSE(invalidated(cat));
     ASSERT_NE(mCollection->FindCGGraphic(&cat->GetSite()).Get(), nullptr);
     ASSERT_NE(mCollection->FindCGGraphic(&dog->GetSite()).Get(), nullptr);
     const CGImageRef before = cat->GetSite().cgImage.Get();
@@ -278,6 +296,8 @@ TEST_F(TouchUpCommand, AChangedFileDropsItsSitesCachedPicture) {
     mRegistry->BroadcastMessage(msg_GraphicFileModified, &file);
     EXPECT_EQ(cat->GetSite().cgImage.Get(), nullptr);
     EXPECT_NE(dog->GetSite().cgImage.Get(), nullptr);
+    EXPECT_TRUE(invalidated(cat));
+    EXPECT_FALSE(invalidated(dog));
 
     WriteFile(Work() / "app" / "Graphics" / "cat.png", TestPNG::Solid(5, 3, {255, 0, 0}));
     const CGImageAutoRef after = mCollection->FindCGGraphic(&cat->GetSite());
