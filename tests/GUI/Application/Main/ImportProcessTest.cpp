@@ -1,11 +1,12 @@
 // File > Import… in the built program, a process of its own under the virtual display: over a
-// sign, the item chosen from the keyboard opens the picture chooser, a PNG file of the home
-// folder typed there is imported as a new graphic site, and the project saved by Save's key
-// holds it.
+// sign, the item chosen from the keyboard opens the picture chooser, which lists a PNG file of
+// the home folder and previews it once it is under the cursor; chosen, it is imported as a new
+// graphic site, and the project saved by Save's key holds it.
 
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
 #include "Support/PNGBytes.h"
+#include "WindowShots.h"
 
 #include <chrono>
 #include <optional>
@@ -52,6 +53,27 @@ void Type(Display* x, const std::string& text) {
     }
 }
 
+// How many pixels of the chooser's window are near the colour; -1 without the window.
+int PixelsLike(Display* x, guchar r, guchar g, guchar b) {
+    XWindowAttributes found{};
+    const Window window = FindProgramWindowIf(
+        x, found, [](const std::string& title) { return title == "Import Picture"; });
+    if (window == 0) return -1;
+    GdkPixbuf* shot = WindowShots::Shot(x, window);
+    if (shot == nullptr) return -1;
+    const int width = gdk_pixbuf_get_width(shot), height = gdk_pixbuf_get_height(shot);
+    const int stride = gdk_pixbuf_get_rowstride(shot);
+    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+    int like = 0;
+    for (int y = 0; y < height; ++y)
+        for (int h = 0; h < width; ++h) {
+            const guchar* p = pixels + y * stride + h * 3;
+            like += std::abs(p[0] - r) < 24 && std::abs(p[1] - g) < 24 && std::abs(p[2] - b) < 24;
+        }
+    g_object_unref(shot);
+    return like;
+}
+
 size_t GraphicSites(SQuilloryModel& model) {
     size_t count = 0;
     for (const HORef<SSite>& site : *model.Panel())
@@ -71,10 +93,11 @@ protected:
 
 TEST_F(ImportProcess, APictureChosenFromTheFileMenuBecomesAGraphicSiteThatIsSaved) {
     const MFileSpec file = SaveSign("Sign.psn", 1);
-    const size_t before = GraphicSites(*Read(file));
+    const size_t sites = GraphicSites(*Read(file));
     const fs::path picture = Home() / "dot.png";
     ToolboxFileTest::WriteFile(picture, TestPNG::Solid(40, 30, {200, 30, 30}));
-    bool chosen = false, imported = false;
+    bool chosen = false, imported = false, previewed = false;
+    int before = -1;
     const Outcome outcome = mProgram->Run(
         {.quit = true, .arguments = {PathOf(file)}, .onWindow = [&](Display* x, Window window) {
              XWindowAttributes project{};
@@ -97,16 +120,25 @@ TEST_F(ImportProcess, APictureChosenFromTheFileMenuBecomesAGraphicSiteThatIsSave
              Pause(500);
              Tap(x, XK_l, true);
              Pause(500);
-             Type(x, "~/dot.png");
+             // To the home folder, where the list shows the picture; the arrow key moves
+             // the cursor from the folder to it, and the chooser previews it.
+             Type(x, "~/");
              Pause(300);
+             Tap(x, XK_Return);
+             Pause(1000);
+             before = PixelsLike(x, 200, 30, 30);
+             Tap(x, XK_Down);
+             previewed = WaitFor([&] { return PixelsLike(x, 200, 30, 30) > 1000; }, 10);
              Tap(x, XK_Return);
              if (!ChooserShown(x, false)) return;
              PointInto(x, project);
              Pause(500);
              Tap(x, XK_s, true);
-             imported = WaitFor([&] { return GraphicSites(*Read(file)) == before + 1; }, 20);
+             imported = WaitFor([&] { return GraphicSites(*Read(file)) == sites + 1; }, 20);
          }});
     EXPECT_TRUE(chosen) << outcome.errors;
+    EXPECT_EQ(before, 0) << "no preview before the picture is under the cursor";
+    EXPECT_TRUE(previewed) << outcome.errors;
     EXPECT_TRUE(imported) << outcome.errors;
     ASSERT_TRUE(outcome.exited) << outcome.errors;
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
