@@ -6,6 +6,7 @@
 
 #include "PointerToolTestSupport.h"
 
+#include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/GraphicsTable/TestGraphicCollection.h"
 #include "GUI/InputCommands/SSitesDropAttachment.h"
@@ -234,6 +235,33 @@ TEST_F(SitesDropOnDisplay, APictureFileOfAnotherProgramIsRefusedOverTheWindow) {
     EXPECT_TRUE(source.failed);
     EXPECT_EQ(Panel().GetSiteList().size(), sites);
     EXPECT_EQ(mCollection->imports, 0);
+}
+
+// With the program's default collection the image becomes a graphic site at the drop point with
+// the insertion size, and one Undo takes it away.
+TEST_F(SitesDropOnDisplay, AnImageOfAnotherProgramBecomesAGraphicSite) {
+    std::filesystem::create_directories(Work() / "app");
+    TestFiles::WriteFile(Work() / "app" / "Brindlemark", "program");
+    mRegistry.reset();
+    mRegistry = std::make_unique<SGraphicRegistry>(
+        new SBMDefaultGraphicCollection(In(Work() / "app", "Brindlemark")));
+    Source source;
+    source.target = "image/png";
+    ASSERT_TRUE(ScrapPictures::PictureToPNG(StripesPicture(), &source.bytes));
+    SiteList& sites = Panel().GetSiteList();
+    const size_t before = sites.size();
+    const APoint size = mPane->GetInsertSize();
+    DragOnto(source, Local({200, 300}));
+    EXPECT_FALSE(source.failed);
+    ASSERT_EQ(sites.size(), before + 1);
+    const SSite& site = *sites.back();
+    EXPECT_EQ(site.SiteType(), kGraphicSite);
+    EXPECT_NEAR(site.Pivot().x, 200, 10);
+    EXPECT_NEAR(site.Pivot().y, 300, 10);
+    EXPECT_EQ(site.GetPlacement().length, UInt16(size.x));
+    EXPECT_EQ(site.GetPlacement().breadth, UInt16(size.y));
+    EXPECT_TRUE(mPane->ProcessCommand(cmd_Undo));
+    EXPECT_EQ(Panel().GetSiteList().size(), before) << "the panel as it was";
 }
 
 } // namespace
