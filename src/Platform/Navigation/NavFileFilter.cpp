@@ -19,9 +19,7 @@ gboolean Accepts(const GtkFileFilterInfo* file, gpointer data) {
     info.visible = true;
     FSSpec spec;
     FSCatalogInfo catalog = {};
-    const bool specified =
-        FSGetCatalogInfo(&ref, kFSCatInfoDataSizes, &catalog, nullptr, &spec, nullptr) == noErr;
-    if (specified) {
+    if (FSGetCatalogInfo(&ref, kFSCatInfoDataSizes, &catalog, nullptr, &spec, nullptr) == noErr) {
         info.fileAndFolder.fileInfo.dataSize =
             UInt32(std::min<UInt64>(catalog.dataLogicalSize, 0xFFFFFFFF));
         FSpGetFInfo(&spec, &info.fileAndFolder.fileInfo.finderInfo);
@@ -31,12 +29,8 @@ gboolean Accepts(const GtkFileFilterInfo* file, gpointer data) {
         std::find(dialog->types.begin(), dialog->types.end(), type) == dialog->types.end())
         return false;
     if (dialog->filterProc == nullptr) return true;
-    // The program's filters take files as file specifications, as the old chooser gave them; a
-    // file that has none (a name too long for one) comes as a file-system reference.
     AEDesc item = {typeNull, nullptr};
-    const OSErr made = specified ? AECreateDesc(typeFSS, &spec, sizeof spec, &item)
-                                 : AECreateDesc(typeFSRef, &ref, sizeof ref, &item);
-    if (made != noErr) return false;
+    if (AECreateDesc(typeFSRef, &ref, sizeof ref, &item) != noErr) return false;
     const Boolean shown =
         dialog->filterProc(&item, &info, dialog->callBackUD, kNavFilteringBrowserList);
     AEDisposeDesc(&item);

@@ -351,10 +351,9 @@ Boolean RecordingFilter(AEDesc* item, void* info, void* data, NavFilterModes) {
     auto* seen = static_cast<FilterSeen*>(data);
     ++seen->calls;
     seen->type = item->descriptorType;
-    FSSpec spec;
     FSRef ref;
     UInt8 path[1024];
-    if (AEGetDescData(item, &spec, sizeof spec) == noErr && FSpMakeFSRef(&spec, &ref) == noErr &&
+    if (AEGetDescData(item, &ref, sizeof ref) == noErr &&
         FSRefMakePath(&ref, path, sizeof path) == noErr)
         seen->path = reinterpret_cast<const char*>(path);
     seen->isFolder = static_cast<NavFileOrFolderInfo*>(info)->isFolder;
@@ -390,7 +389,7 @@ TEST_P(NavFilterTest, ListsWhatTheTypesAndTheProgramsFilterAccept) {
     EXPECT_EQ(bool(gtk_file_filter_filter(filter, &info)), c.shown);
     EXPECT_EQ(seen.calls, c.callbackAsked ? 1 : 0);
     if (c.callbackAsked) {
-        EXPECT_EQ(seen.type, typeFSS);
+        EXPECT_EQ(seen.type, typeFSRef);
         EXPECT_EQ(seen.path, path);
         EXPECT_FALSE(seen.isFolder);
     }

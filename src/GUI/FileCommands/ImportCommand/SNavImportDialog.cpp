@@ -49,6 +49,15 @@ bool NamedFile(const AEDesc& item, FSSpec& file) {
     return true;
 }
 
+// The file specification of a file-system reference item.
+bool SpecificationOf(const AEDesc& item, FSSpec& file) {
+    FSRef ref;
+    if (AEGetDescDataSize(&item) != Size(sizeof ref) ||
+        AEGetDescData(&item, &ref, sizeof ref) != noErr)
+        return false;
+    return FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, &file, nullptr) == noErr;
+}
+
 } // namespace
 
 SNavImportDialog::SNavImportDialog(const HORef<SSite>& site, const HORef<MCMProfileRef>& profile,
@@ -65,9 +74,11 @@ bool SNavImportDialog::CanImport(const FSSpec& file) {
 
 Boolean SNavImportDialog::OnObjectFilter(AEDesc* item, NavFileOrFolderInfo* info, NavFilterModes) {
     if (item == nullptr) return true;
-    if (item->descriptorType == typeFSRef) return false;
-    if (item->descriptorType != typeFSS || (info != nullptr && info->isFolder)) return true;
     FSSpec file{};
+    // The chooser hands every file as a file-system reference: one that has a file
+    // specification is judged as that file, one that has none stays hidden.
+    if (item->descriptorType == typeFSRef) return SpecificationOf(*item, file) && CanImport(file);
+    if (item->descriptorType != typeFSS || (info != nullptr && info->isFolder)) return true;
     if (AEGetDescDataSize(item) != Size(sizeof file) ||
         AEGetDescData(item, &file, sizeof file) != noErr)
         return false;

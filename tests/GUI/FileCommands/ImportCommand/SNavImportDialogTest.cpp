@@ -87,8 +87,17 @@ TEST_F(ImportChooser, ShowsFoldersPicturesAndContainersOnly) {
         EXPECT_EQ(Shows(MakeFile(c.name, c.type), c.folder), c.shown);
     }
     const FSSpec picture = MakeFile("Picture.png");
+    // As the chooser hands them: references, judged as the files they refer to.
+    for (const Case& c : cases) {
+        if (c.folder) continue;
+        SCOPED_TRACE(std::string(c.name) + " by reference");
+        FSRef ref;
+        const FSSpec file = In(Work(), c.name);
+        ASSERT_EQ(FSpMakeFSRef(&file, &ref), noErr);
+        EXPECT_EQ(Shows(typeFSRef, &ref, sizeof ref, false), c.shown);
+    }
     const char reference[80] = {};
-    EXPECT_FALSE(Shows(typeFSRef, reference, sizeof reference, false)) << "a file reference";
+    EXPECT_FALSE(Shows(typeFSRef, reference, sizeof reference, false)) << "a reference to no file";
     EXPECT_TRUE(Shows(typeChar, "text", 4, false)) << "an item of another kind";
 
     mRegistry.reset();
