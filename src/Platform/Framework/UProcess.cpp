@@ -13,9 +13,21 @@ namespace {
 
 constexpr OSType kApplicationType = FourCC("APPL");
 
-// The first application of the signature in a mounted volume's desktop database whose file
-// is there.
-bool FindInDesktopDatabases(OSType signature, FSSpec& application) {
+// Whether the desktop has an application for the document's content type, guessed from its
+// name, else from the extension of its file type.
+bool DesktopTakes(const FSSpec& document) {
+    if (HasDefaultApplicationForName(
+            std::string(reinterpret_cast<const char*>(document.name + 1), document.name[0])))
+        return true;
+    FInfo info = {};
+    if (FSpGetFInfo(&document, &info) != noErr) return false;
+    const std::string extension = ExtensionTypes::Get().ExtensionOf(info.fdType);
+    return !extension.empty() && HasDefaultApplicationForName("document." + extension);
+}
+
+} // namespace
+
+bool UProcess::FindApplication(OSType signature, FSSpec& application) {
     Str255 volumeName = {0};
     for (SInt16 index = 1;; ++index) {
         HParamBlockRec volume = {};
@@ -39,20 +51,6 @@ bool FindInDesktopDatabases(OSType signature, FSSpec& application) {
     }
 }
 
-// Whether the desktop has an application for the document's content type, guessed from its
-// name, else from the extension of its file type.
-bool DesktopTakes(const FSSpec& document) {
-    if (HasDefaultApplicationForName(
-            std::string(reinterpret_cast<const char*>(document.name + 1), document.name[0])))
-        return true;
-    FInfo info = {};
-    if (FSpGetFInfo(&document, &info) != noErr) return false;
-    const std::string extension = ExtensionTypes::Get().ExtensionOf(info.fdType);
-    return !extension.empty() && HasDefaultApplicationForName("document." + extension);
-}
-
-} // namespace
-
 OSErr UProcess::Launch(OSType signature, OSType fileType, UInt16 launchControlFlags,
                        const FSSpec* document, AppParameters* parameters) {
     if (fileType != kApplicationType) return paramErr;
@@ -60,7 +58,7 @@ OSErr UProcess::Launch(OSType signature, OSType fileType, UInt16 launchControlFl
     if (!LaunchServices::DesktopEntryOf(signature).empty()) return noErr;
     if (document != nullptr && document->name[0] != 0 && DesktopTakes(*document)) return noErr;
     FSSpec application = {};
-    if (!FindInDesktopDatabases(signature, application)) return fnfErr;
+    if (!FindApplication(signature, application)) return fnfErr;
     LaunchParamBlockRec block = {};
     block.launchBlockID = extendedBlock;
     block.launchEPBLength = extendedBlockLen;

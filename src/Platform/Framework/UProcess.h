@@ -10,6 +10,10 @@
 
 namespace UProcess {
 
+// The first application of the signature in a mounted volume's desktop database whose file is
+// there.
+bool FindApplication(OSType signature, FSSpec& application);
+
 // Launches the application of the signature, or finds it running. This program's own
 // signature is noErr at once (it is running and in front). A signature whose open-documents
 // events go to an installed desktop entry, or, with a document, one for which the desktop has

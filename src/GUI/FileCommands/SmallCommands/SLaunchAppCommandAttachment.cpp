@@ -3,9 +3,6 @@
 #include "Platform/Framework/UProcess.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Platform/Resources/MacResources.h"
-#include "Toolbox/MDesktopDB.h"
-#include "Toolbox/MFileSpec.h"
-#include "Toolbox/MVolumeIterator.h"
 
 #include <cstring>
 
@@ -31,20 +28,7 @@ SLaunchAppCommandAttachment::SLaunchAppCommandAttachment(CommandT command, LComm
 }
 
 bool SLaunchAppCommandAttachment::FindApplication(OSType signature, FSSpec& application) {
-    for (MVolumeIterator volume, end; ++volume != end;) {
-        try {
-            MDesktopDB database(volume.GetVRefNum());
-            FSSpec found = {};
-            found.vRefNum = volume.GetVRefNum();
-            if (database.GetAPPL(found, signature, 1) < 0) continue;
-            if (!MFileSpec(found).Exists()) continue;
-            application = found;
-            return true;
-        } catch (...) {
-            // A volume without a database has no applications to offer.
-        }
-    }
-    return false;
+    return UProcess::FindApplication(signature, application);
 }
 
 void SLaunchAppCommandAttachment::FindCommandStatus(SCommandStatus& status) {
