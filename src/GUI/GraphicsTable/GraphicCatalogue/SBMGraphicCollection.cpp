@@ -1,5 +1,5 @@
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMGraphicCollection.h"
-#include "GUI/GraphicsTable/GraphicCatalogue/TableFileReplacement.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/TableFiles.h"
 
 #include "GUI/Application/ReportError/CReportError.h"
 
@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -65,19 +63,10 @@ unsigned char* SBMGraphicCollection::GetDescriptor(unsigned char* descriptor) co
 void SBMGraphicCollection::ParseCollectionTable(const FSSpec& table) {
     const MFileSpec spec(table);
     if (!spec.Exists()) return;
-    const std::unique_ptr<char[]> path(spec.MakePath());
-    if (path == nullptr) return;
-    std::ifstream in(path.get(), std::ios::binary);
-    while (in.good()) {
-        SInt32 id = 0;
-        char separator = 0;
-        std::string name;
-        in >> id >> separator;
-        std::getline(in, name);
-        if (in.fail()) break;
+    ReadTableFile(spec, [&](SInt32 id, const std::string& name) {
         if (!StaysInside(name)) {
             CReportError::ReportError(kLogSource, kOutsideLine);
-            continue;
+            return;
         }
         unsigned char folderName[kLongestName + 1];
         folderName[0] = UInt8(std::min(name.size(), kLongestName));
@@ -85,10 +74,10 @@ void SBMGraphicCollection::ParseCollectionTable(const FSSpec& table) {
         HORef<MFileSpec> folder(new MFileSpec(folderName, spec.Directory(), spec.Volume()));
         if (!Below(*folder, spec)) {
             CReportError::ReportError(kLogSource, kOutsideLine);
-            continue;
+            return;
         }
         mTable.insert_or_assign(id, folder);
-    }
+    });
 }
 
 void SBMGraphicCollection::FormatCollectionTable(const FSSpec& table) const {

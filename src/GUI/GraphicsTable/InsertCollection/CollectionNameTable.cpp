@@ -2,7 +2,7 @@
 
 #include "GUI/GraphicsTable/InsertCollection/SInsertCollectionDialog.h"
 
-#include "GUI/GraphicsTable/GraphicCatalogue/TableFileReplacement.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/TableFiles.h"
 
 #include "Platform/Core/LException.h"
 #include "Platform/Core/MacErrors.h"
@@ -10,8 +10,6 @@
 #include "Platform/Text/IntlResources.h"
 
 #include <cstring>
-#include <fstream>
-#include <memory>
 #include <string>
 
 namespace {
@@ -35,18 +33,9 @@ void SInsertCollectionDialog::ParseCollectionNameTable(CollectionNames& names, c
         return;
     }
     LException::ThrowIfOSErr(located);
-    const std::unique_ptr<char[]> path(MFileSpec(found).MakePath());
-    if (path == nullptr) return;
-    std::ifstream in(path.get(), std::ios::binary);
-    while (in.good()) {
-        SInt32 id = 0;
-        char separator = 0;
-        std::string name;
-        in >> id >> separator;
-        std::getline(in, name);
-        if (in.fail()) break;
+    ReadTableFile(found, [&names](SInt32 id, const std::string& name) {
         names.insert_or_assign(id, SharedText(name));
-    }
+    });
 }
 
 void SInsertCollectionDialog::FormatCollectionNameTable(const CollectionNames& names,

@@ -1,10 +1,13 @@
-#include "GUI/GraphicsTable/GraphicCatalogue/TableFileReplacement.h"
+#include "GUI/GraphicsTable/GraphicCatalogue/TableFiles.h"
 
 #include "Toolbox/MFileSpec.h"
 
 #include "Platform/Core/LException.h"
 #include "Platform/Files/Folders.h"
 #include "Platform/Text/IntlResources.h"
+
+#include <fstream>
+#include <memory>
 
 namespace {
 
@@ -26,6 +29,22 @@ void WriteWhole(const FSSpec& file, OSType creator, OSType type, const std::stri
 }
 
 } // namespace
+
+void ReadTableFile(const FSSpec& file,
+                   const std::function<void(SInt32 id, const std::string& text)>& entry) {
+    const std::unique_ptr<char[]> path(MFileSpec(file).MakePath());
+    if (path == nullptr) return;
+    std::ifstream in(path.get(), std::ios::binary);
+    while (in.good()) {
+        SInt32 id = 0;
+        char separator = 0;
+        std::string text;
+        in >> id >> separator;
+        std::getline(in, text);
+        if (in.fail()) break;
+        entry(id, text);
+    }
+}
 
 void ReplaceTableFile(const FSSpec& file, OSType creator, OSType type, const std::string& text) {
     MFileSpec spec(file);
