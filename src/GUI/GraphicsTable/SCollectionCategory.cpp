@@ -67,3 +67,14 @@ SCollectionCategory::NodeList::const_iterator
 SCollectionCategory::GetNamedSubResource(const unsigned char* name) const {
     return Named(mSubResources, name);
 }
+
+bool SCollectionCategory::ListsHold(SCollectionNode* const* position) const {
+    const NodeList* categories = GetSubCategories();
+    if (categories == nullptr) return false;
+    if (position >= categories->data() && position < categories->data() + categories->size())
+        return true;
+    for (SCollectionNode* node : *categories)
+        if (const auto* sub = dynamic_cast<const SCollectionCategory*>(node))
+            if (sub->ListsHold(position)) return true;
+    return false;
+}

@@ -50,6 +50,10 @@ public:
     // Null while not loaded.
     const NodeList* GetSubCategories() const { return mLoaded ? &mSubCategories : nullptr; }
     const NodeList* GetSubResources() const { return mLoaded ? &mSubResources : nullptr; }
+    // Whether the position stands on an entry of the sub-categories of this category or of a
+    // loaded category below it. A position kept from an earlier listing may point into a list
+    // that is gone, so it is compared by address, never followed.
+    bool ListsHold(SCollectionNode* const* position) const;
 
 protected:
     void SetLoaded(bool loaded) { mLoaded = loaded; }

@@ -41,18 +41,6 @@ Sites GatherSites(SQuilloryModel& model) {
     return sites;
 }
 
-// Whether the position points into the sub-category lists of the category or of a loaded
-// category below it; compared by address, never followed.
-bool LiesInLoadedLists(const SCollectionCategory& category, SCollectionNode* const* at) {
-    const SCollectionCategory::NodeList* categories = category.GetSubCategories();
-    if (categories == nullptr) return false;
-    if (at >= categories->data() && at < categories->data() + categories->size()) return true;
-    for (SCollectionNode* node : *categories)
-        if (const auto* sub = dynamic_cast<const SCollectionCategory*>(node))
-            if (LiesInLoadedLists(*sub, at)) return true;
-    return false;
-}
-
 // The site's graphic name as a length-byte name.
 void GraphicName(const SSite& site, unsigned char* name) {
     name[0] = UInt8(::strnlen(site.MiscGraphicName(), 255));
@@ -67,7 +55,7 @@ void CopyIntoDefault(SSite& site, SGraphicCollection& collection) {
     if (view == nullptr) return;
     const SGraphicCollectionView::CategoryNames hint;
     const auto position = view->GetSiteCategory(site, hint);
-    if (!LiesInLoadedLists(*view, std::to_address(position))) return;
+    if (!view->ListsHold(std::to_address(position))) return;
     auto* category = dynamic_cast<SCollectionCategory*>(*position);
     if (category == nullptr) return;
     const SCollectionNodeLock lock(category);

@@ -92,27 +92,10 @@ void SBrowseCategoriesDialog::OnDialogMessage(MessageT message) {
         SBrowseGraphicsDialog::OnDialogMessage(message);
 }
 
-namespace {
-
-// Whether the position stands on an entry of the sub-categories of the category or of a
-// loaded category below it. A position kept from an earlier listing may point into a list that
-// is gone, so it is compared by address, never followed.
-bool LiesInLoadedLists(const SCollectionCategory& category, SCollectionNode* const* at) {
-    const SCollectionCategory::NodeList* categories = category.GetSubCategories();
-    if (categories == nullptr) return false;
-    if (at >= categories->data() && at < categories->data() + categories->size()) return true;
-    for (SCollectionNode* node : *categories)
-        if (const auto* sub = dynamic_cast<const SCollectionCategory*>(node))
-            if (LiesInLoadedLists(*sub, at)) return true;
-    return false;
-}
-
-} // namespace
-
 bool SBrowseCategoriesDialog::IsCategoryPosition(
     SCollectionCategory::NodeList::const_iterator position) const {
     if (mCategoryView == nullptr || mGraphicsList == nullptr) return false;
-    return LiesInLoadedLists(*mCategoryView, std::to_address(position));
+    return mCategoryView->ListsHold(std::to_address(position));
 }
 
 Boolean SBrowseCategoriesDialog::SelectCategoryGraphic(
