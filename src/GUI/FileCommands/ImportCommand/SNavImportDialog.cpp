@@ -1,16 +1,11 @@
 #include "GUI/FileCommands/ImportCommand/SNavImportDialog.h"
 
+#include "GUI/Attachments/Previews/PortPreviewPane.h"
 #include "GUI/Attachments/Previews/SSitePreviewAttachment.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 
-#include "Drawlib/v_entry.h"
 #include "Platform/AppleEvents/AEDataModel.h"
 #include "Platform/Files/Files.h"
-#include "Platform/Framework/Panes/LGrafPortView.h"
-#include "Platform/Framework/Panes/LPane.h"
-#include "Platform/Framework/Panes/StColorPenState.h"
-#include "Platform/Framework/StClipRgnState.h"
-#include "Platform/Framework/StGrafPortSaver.h"
 #include "Platform/Memory/MacMemory.h"
 #include "Toolbox/MAEDesc.h"
 #include "Toolbox/MFileSpec.h"
@@ -21,18 +16,6 @@ constexpr PaneIDT kPreviewPaneID = FourCC("prev");
 constexpr SInt16 kScreenResolution = 72;
 // The preview's drawing flags besides the mask.
 constexpr UInt16 kPreviewFlags = 0x0400;
-
-// The drawing library's preview mode switched on for the length of a block.
-class StPreviewMode {
-public:
-    StPreviewMode() : mWas(VextypeGetPreview()) { VextypeSetPreview(1); }
-    ~StPreviewMode() { VextypeSetPreview(mWas); }
-    StPreviewMode(const StPreviewMode&) = delete;
-    StPreviewMode& operator=(const StPreviewMode&) = delete;
-
-private:
-    UInt8 mWas;
-};
 
 // The item as the specification of a named file (not a folder).
 bool NamedFile(const AEDesc& item, FSSpec& file) {
@@ -100,27 +83,12 @@ Boolean SNavImportDialog::OnPreview(NavCBRec* params) {
 
     GrafPtr port = nullptr;
     GetPort(&port);
-    const StGrafPortSaver savedPort(port);
-    const StColorPenState savedPen;
-    const StClipRgnState savedClip;
-    StColorPenState::Normalize();
     // Read by the attachment at each draw: they outlive the view that owns it.
     UInt16 mask = SSitePreviewAttachment::sUseMask | kPreviewFlags;
     Handle graphic = nullptr;
-    const Rect& frame = params->previewRect;
-    LGrafPortView view(port);
-    auto* pane = new LPane(SPaneInfo{kPreviewPaneID,
-                                     SInt16(frame.right - frame.left),
-                                     SInt16(frame.bottom - frame.top),
-                                     true,
-                                     true,
-                                     {},
-                                     frame.left,
-                                     frame.top,
-                                     0,
-                                     0});
-    pane->PutInside(&view);
-    const StPreviewMode preview;
+    const StPortPreviewPane preview(port, params->previewRect, kPreviewPaneID);
+    LPane* pane = &preview.Pane();
+    const StPreviewMode previewMode;
     if (SGraphicCollection* collection = SGraphicRegistry::TheGraphicCollection()) {
         try {
             graphic = collection->LoadImportGraphic(*mSite, file, nullptr);

@@ -1,14 +1,10 @@
 #include "GUI/FileCommands/OpenCommand/SNavChooseFileDialog.h"
 
+#include "GUI/Attachments/Previews/PortPreviewPane.h"
 #include "GUI/Attachments/Previews/SPanelPreviewAttachment.h"
 #include "GUI/FileCommands/FileRegistry/SFileRegistry.h"
 #include "GUI/FontCommands/SFontRegistry.h"
 #include "GUI/Sites/SQuilloryModel.h"
-#include "Platform/Framework/Panes/LGrafPortView.h"
-#include "Platform/Framework/Panes/LPane.h"
-#include "Platform/Framework/Panes/StColorPenState.h"
-#include "Platform/Framework/StClipRgnState.h"
-#include "Platform/Framework/StGrafPortSaver.h"
 #include "Platform/Resources/MacResources.h"
 #include "Toolbox/MAEDesc.h"
 #include "Toolbox/MAEList.h"
@@ -87,23 +83,9 @@ SNavChooseFileDialog::ReadPreviewProject(const FSSpec& file,
 }
 
 void SNavChooseFileDialog::DrawPreview(const FSSpec& file, GrafPtr port, const Rect& frame) {
-    const StGrafPortSaver savedPort(port);
-    const StColorPenState savedPen;
-    const StClipRgnState savedClip;
-    StColorPenState::Normalize();
     std::unique_ptr<SQuilloryModel> project; // outlives the view and the pane that draw it
-    LGrafPortView view(port);
-    auto* pane = new LPane(SPaneInfo{kPreviewPaneID,
-                                     SInt16(frame.right - frame.left),
-                                     SInt16(frame.bottom - frame.top),
-                                     true,
-                                     true,
-                                     {},
-                                     frame.left,
-                                     frame.top,
-                                     0,
-                                     0});
-    pane->PutInside(&view);
+    const StPortPreviewPane preview(port, frame, kPreviewPaneID);
+    LPane* pane = &preview.Pane();
     project = ReadPreviewProject(file, [pane](SQuilloryModel& model) {
         HORef<SPanel> panel = model.Panel();
         UInt16 mask = SPanelPreviewAttachment::sUseMask | 0x0400;

@@ -1,6 +1,7 @@
 #include "GUI/InsertCommands/GraphicsDialogs/SBrowseGraphicsDialog.h"
 
 #include "GUI/Attachments/Mouse/SDoubleClickAttachment.h"
+#include "GUI/Attachments/Previews/PortPreviewPane.h"
 #include "GUI/Attachments/Previews/SSitePreviewAttachment.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
 #include "GUI/Panes/CategoryListBox/SCategoryListBox.h"
@@ -10,7 +11,6 @@
 #include "GUI/Printing/StPrintResolution.h"
 #include "GUI/Sites/SSite.h"
 
-#include "Drawlib/v_entry.h"
 #include "Platform/Cursors/Cursors.h"
 #include "Platform/Framework/FrameworkMessages.h"
 #include "Platform/Framework/Panes/LPlaceHolder.h"
@@ -32,18 +32,6 @@ namespace {
 
 constexpr SInt16 kScreenResolution = 72;
 constexpr UInt8 kGraphicPlacement = 1;
-
-// The drawing library's preview mode switched on for the length of a block.
-class StPreviewMode {
-public:
-    StPreviewMode() : mWas(VextypeGetPreview()) { VextypeSetPreview(1); }
-    ~StPreviewMode() { VextypeSetPreview(mWas); }
-    StPreviewMode(const StPreviewMode&) = delete;
-    StPreviewMode& operator=(const StPreviewMode&) = delete;
-
-private:
-    UInt8 mWas;
-};
 
 } // namespace
 
