@@ -1,6 +1,9 @@
 #include "GUI/FileCommands/PrintCommands/PrintCommandSteps.h"
 
 #include "GUI/Printing/SPrintRegistry.h"
+#include "GUI/Printing/SPrintSpec.h"
+
+#include "Platform/Framework/Printing/StPrintSession.h"
 
 #include "Platform/Dialogs/Dialogs.h"
 
@@ -19,6 +22,12 @@ bool PrinterUsable() {
     if (sPrinterCheck == nullptr || sPrinterCheck()) return true;
     CautionAlert(ALRT_NoPrinter, nullptr);
     return false;
+}
+
+short ValidateInSession(SPrintSpec& record) {
+    StPrintSession session(record);
+    unsigned char changed = 0;
+    return record.Validate(changed);
 }
 
 void SetQualityResolution(SPrintSpec* spec, bool draft) {

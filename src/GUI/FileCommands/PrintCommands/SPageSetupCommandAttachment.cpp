@@ -10,7 +10,6 @@
 #include "Toolbox/MCurResFile.h"
 
 #include "Platform/Core/LException.h"
-#include "Platform/Framework/Printing/StPrintSession.h"
 
 SPageSetupCommandAttachment::SPageSetupCommandAttachment(SQuilloryDoc* doc, CommandT command)
     : SCommandAttachment(doc->GetPane(), command), mDoc(doc) {
@@ -31,12 +30,7 @@ void SPageSetupCommandAttachment::ExecuteCommand(SInt32) {
     MCurResFile resFile;
     if (!PrintCommandSteps::PrinterUsable()) return;
     HORef<SPrintSpec> record = mDoc->PrintRec();
-    SInt16 result = 0;
-    {
-        StPrintSession session(*record);
-        unsigned char changed = 0;
-        result = record->Validate(changed);
-    }
+    const SInt16 result = PrintCommandSteps::ValidateInSession(*record);
     if (result != 0) LException::Throw(ExceptionCode(result));
 
     SQuilloryPane* pane = GetPane();

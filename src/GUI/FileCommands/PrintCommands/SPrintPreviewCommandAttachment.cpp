@@ -4,7 +4,6 @@
 
 #include "Toolbox/MCurResFile.h"
 
-#include "Platform/Framework/Printing/StPrintSession.h"
 #include "Platform/Resources/MacResources.h"
 
 SPrintPreviewCommandAttachment::SPrintPreviewCommandAttachment(SQuilloryDoc* doc, CommandT command)
@@ -20,12 +19,7 @@ void SPrintPreviewCommandAttachment::ExecuteCommandNumber(CommandT, void*) {
     MCurResFile resFile;
     if (!PrintCommandSteps::PrinterUsable()) return;
     HORef<SPrintSpec> record = mDoc->PrintRec();
-    SInt16 result = 0;
-    {
-        StPrintSession session(*record);
-        unsigned char changed = 0;
-        result = record->Validate(changed);
-    }
+    const SInt16 result = PrintCommandSteps::ValidateInSession(*record);
     // A record that does not validate shows no preview, and nothing is said.
     if (result != 0) return;
     UseResFile(resFile);
