@@ -10,16 +10,15 @@
 #include "Platform/Icons/DesktopDatabase.h"
 #include "Platform/Navigation/DocumentHandOver.h"
 #include "Platform/Processes/Processes.h"
+#include "Support/TestDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -33,36 +32,20 @@ constexpr OSType kNowhere = FourCC("None");
 
 // A desktop whose only application, "bm-viewer.desktop", is the default for PNG pictures and
 // leaves a file behind if it ever runs; the system's database of content types is kept.
-class Desktop {
+class Desktop : public TestDesktop::Folders {
 public:
-    Desktop() {
-        std::string pattern = (fs::temp_directory_path() / "bm-uprocess-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        mRoot = fs::canonical(pattern);
-        fs::create_directories(mRoot / "home");
-        fs::create_directories(mRoot / "data" / "applications");
-        fs::create_directories(mRoot / "config");
+    Desktop() : Folders("bm-uprocess") {
+        fs::create_directories(Root() / "home");
         // The system's content types without its applications.
         std::error_code noMimeDatabase;
-        fs::create_directory_symlink("/usr/share/mime", mRoot / "data" / "mime", noMimeDatabase);
-        std::ofstream(mRoot / "data" / "applications" / "bm-viewer.desktop")
-            << "[Desktop Entry]\nType=Application\nName=Viewer\nExec=/usr/bin/touch "
-            << (mRoot / "viewer-ran").string() << "\nMimeType=image/png;\n";
-        std::ofstream(mRoot / "config" / "mimeapps.list")
-            << "[Default Applications]\nimage/png=bm-viewer.desktop\n";
-        setenv("HOME", (mRoot / "home").c_str(), 1);
-        setenv("XDG_DATA_DIRS", (mRoot / "data").c_str(), 1);
-        setenv("XDG_DATA_HOME", (mRoot / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (mRoot / "config").c_str(), 1);
+        fs::create_directory_symlink("/usr/share/mime", Data() / "mime", noMimeDatabase);
+        AddApplication("bm-viewer.desktop", "Viewer",
+                       "/usr/bin/touch " + (Root() / "viewer-ran").string(), "image/png;");
+        SetDefaults({{"image/png", "bm-viewer.desktop"}});
+        setenv("HOME", (Root() / "home").c_str(), 1);
+        setenv("XDG_DATA_DIRS", Data().c_str(), 1);
+        Point();
     }
-    ~Desktop() {
-        std::error_code ignored;
-        fs::remove_all(mRoot, ignored);
-    }
-    const fs::path& Root() const { return mRoot; }
-
-private:
-    fs::path mRoot;
 };
 
 const Desktop sDesktop;

@@ -7,6 +7,7 @@
 #include "GUI/Document/DocumentTestSupport.h"
 #include "ProgramProcess.h"
 #include "Support/PNGBytes.h"
+#include "Support/TestDesktop.h"
 #include "WindowShots.h"
 
 #include <chrono>
@@ -197,14 +198,11 @@ TEST_F(ImportProcess, APictureTouchedUpInTheEditorIsRedrawnOnceSaved) {
                                        "cp \"$BM_GREEN\" \"$1.new\"\n"
                                        "mv \"$1.new\" \"$1\"\n");
     fs::permissions(editor, fs::perms::owner_all);
-    const fs::path data = mRoot / "desktop-data", config = mRoot / "desktop-config";
-    fs::create_directories(data / "applications");
-    fs::create_directories(config);
-    ToolboxFileTest::WriteFile(data / "applications" / "bm-test-editor.desktop",
-                               "[Desktop Entry]\nType=Application\nName=Test Editor\nExec=" +
-                                   editor.string() + " %f\nMimeType=image/png;\n");
-    ToolboxFileTest::WriteFile(config / "mimeapps.list",
-                               "[Default Applications]\nimage/png=bm-test-editor.desktop\n");
+    // The program's own desktop, given to it through its environment.
+    const TestDesktop::Folders desktop("bm-import-editor");
+    desktop.AddApplication("bm-test-editor.desktop", "Test Editor", editor.string() + " %f",
+                           "image/png;");
+    desktop.SetDefaults({{"image/png", "bm-test-editor.desktop"}});
 
     Imported import;
     int red = -1, greenAfter = -1;
@@ -212,8 +210,8 @@ TEST_F(ImportProcess, APictureTouchedUpInTheEditorIsRedrawnOnceSaved) {
     const Outcome outcome = mProgram->Run(
         {.quit = true,
          .arguments = {PathOf(file)},
-         .environment = {{"XDG_DATA_HOME", data.string()},
-                         {"XDG_CONFIG_HOME", config.string()},
+         .environment = {{"XDG_DATA_HOME", desktop.Data().string()},
+                         {"XDG_CONFIG_HOME", desktop.Config().string()},
                          {"BM_GOT", got.string()},
                          {"BM_GREEN", green.string()}},
          .onWindow = [&](Display* x, Window window) {

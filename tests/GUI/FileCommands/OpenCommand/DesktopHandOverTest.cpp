@@ -16,6 +16,7 @@
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Processes/Processes.h"
 #include "Support/CaseNames.h"
+#include "Support/TestDesktop.h"
 #include "Toolbox/FileTestSupport.h"
 #include "Toolbox/MAEAddressDesc.h"
 #include "Toolbox/MAEList.h"
@@ -42,14 +43,9 @@ constexpr OSType kSignature = FourCC("BMrk");
 
 // The desktop folder of this process, made before GIO is first used and kept until the
 // process ends: GIO reads its folders once.
-class Desktop {
+class Desktop : public TestDesktop::Folders {
 public:
-    Desktop() {
-        std::string pattern = (fs::temp_directory_path() / "bm-desktop-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        mRoot = fs::canonical(pattern);
-        fs::create_directories(mRoot / "data" / "applications");
-        fs::create_directories(mRoot / "config");
+    Desktop() : Folders("bm-desktop") {
         std::ofstream(Recorder()) << "#!/bin/sh\n"
                                      "# Waits up to 5 s while the gate is closed, then writes its\n"
                                      "# arguments, tab-separated, as one line.\n"
@@ -61,26 +57,15 @@ public:
                                      "printf '%s\\n' \"$*\" >> '"
                                   << Launches().string() << "'\n";
         fs::permissions(Recorder(), fs::perms::owner_all);
-        std::ofstream(mRoot / "data" / "applications" / "bm-recorder.desktop")
-            << "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" << Recorder().string()
-            << " %F\nMimeType=text/plain;\n";
-        std::ofstream(mRoot / "config" / "mimeapps.list")
-            << "[Default Applications]\ntext/plain=bm-recorder.desktop\n";
+        AddApplication("bm-recorder.desktop", "Recorder", Recorder().string() + " %F",
+                       "text/plain;");
+        SetDefaults({{"text/plain", "bm-recorder.desktop"}});
         Point();
     }
-    ~Desktop() {
-        std::error_code ignored;
-        fs::remove_all(mRoot, ignored);
-    }
 
-    // Points the XDG folders at the desktop (a temporary home unsets them).
-    void Point() const {
-        setenv("XDG_DATA_HOME", (mRoot / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (mRoot / "config").c_str(), 1);
-    }
-    fs::path Recorder() const { return mRoot / "recorder"; }
-    fs::path Gate() const { return mRoot / "closed"; }
-    fs::path Launches() const { return mRoot / "launches"; }
+    fs::path Recorder() const { return Root() / "recorder"; }
+    fs::path Gate() const { return Root() / "closed"; }
+    fs::path Launches() const { return Root() / "launches"; }
 
     // The arguments of each launch written whole so far.
     std::vector<std::vector<std::string>> Read() const {
@@ -109,9 +94,6 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return Read();
     }
-
-private:
-    fs::path mRoot;
 };
 
 const Desktop sDesktop;

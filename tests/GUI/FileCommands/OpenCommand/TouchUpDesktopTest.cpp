@@ -13,6 +13,7 @@
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Navigation/DocumentHandOver.h"
 #include "Platform/Processes/Launching.h"
+#include "Support/TestDesktop.h"
 #include "Toolbox/FileTestSupport.h"
 #include "Toolbox/MAEAddressDesc.h"
 
@@ -33,37 +34,19 @@ using ToolboxFileTest::WriteFile;
 
 constexpr OSType kEditorSignature = FourCC("8BIM");
 
-class Desktop {
+class Desktop : public TestDesktop::Folders {
 public:
-    Desktop() {
-        std::string pattern = (fs::temp_directory_path() / "bm-touchupdesk-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        mRoot = fs::canonical(pattern);
-        fs::create_directories(mRoot / "data" / "applications");
-        fs::create_directories(mRoot / "config");
-        for (const char* name : {"default", "named"})
-            std::ofstream(mRoot / "data" / "applications" /
-                          (std::string("bm-") + name + ".desktop"))
-                << "[Desktop Entry]\nType=Application\nName=" << name
-                << "\nExec=" << BM_TOUCHUP_TEST_EDITOR << " " << Launches(name).string()
-                << " %F\nMimeType=image/png;\n";
-        std::ofstream(mRoot / "config" / "mimeapps.list")
-            << "[Default Applications]\nimage/png=bm-default.desktop\n";
+    Desktop() : Folders("bm-touchupdesk") {
+        for (const std::string name : {"default", "named"})
+            AddApplication("bm-" + name + ".desktop", name,
+                           std::string(BM_TOUCHUP_TEST_EDITOR) + " " + Launches(name).string() +
+                               " %F",
+                           "image/png;");
+        SetDefaults({{"image/png", "bm-default.desktop"}});
         Point();
     }
-    ~Desktop() {
-        std::error_code ignored;
-        fs::remove_all(mRoot, ignored);
-    }
-    void Point() const {
-        setenv("XDG_DATA_HOME", (mRoot / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (mRoot / "config").c_str(), 1);
-    }
-    fs::path Launches(const std::string& editor) const { return mRoot / (editor + ".launches"); }
-    fs::path Store() const { return mRoot / "config" / "Brindlemark"; }
-
-private:
-    fs::path mRoot;
+    fs::path Launches(const std::string& editor) const { return Root() / (editor + ".launches"); }
+    fs::path Store() const { return Config() / "Brindlemark"; }
 };
 
 const Desktop sDesktop;

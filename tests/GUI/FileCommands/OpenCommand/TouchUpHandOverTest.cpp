@@ -10,51 +10,35 @@
 
 #include "Platform/AppleEvents/AppleEvents.h"
 #include "Platform/Files/ApplicationResources.h"
+#include "Support/TestDesktop.h"
 #include "Toolbox/FileTestSupport.h"
 #include "Toolbox/MAEAddressDesc.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using ToolboxFileTest::WriteFile;
 
-class Desktop {
+// The desktop's configuration folder holds the preferences folder while it is pointed at.
+class Desktop : public TestDesktop::Folders {
 public:
-    Desktop() {
-        std::string pattern = (fs::temp_directory_path() / "bm-touchup-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        mRoot = fs::canonical(pattern);
-        fs::create_directories(mRoot / "data" / "applications");
-        fs::create_directories(mRoot / "config");
-        std::ofstream(mRoot / "data" / "applications" / "bm-editor.desktop")
-            << "[Desktop Entry]\nType=Application\nName=Editor\nExec=" << BM_TOUCHUP_EDITOR << " "
-            << Launches().string() << " %F\nMimeType=image/png;\n";
-        std::ofstream(mRoot / "config" / "mimeapps.list")
-            << "[Default Applications]\nimage/png=bm-editor.desktop\n";
+    Desktop() : Folders("bm-touchup") {
+        AddApplication("bm-editor.desktop", "Editor",
+                       std::string(BM_TOUCHUP_EDITOR) + " " + Launches().string() + " %F",
+                       "image/png;");
+        SetDefaults({{"image/png", "bm-editor.desktop"}});
         Point();
     }
-    ~Desktop() {
-        std::error_code ignored;
-        fs::remove_all(mRoot, ignored);
-    }
-    // Points the XDG folders at the desktop (a temporary home unsets them); the preferences
-    // folder lies in its configuration folder then.
-    void Point() const {
-        setenv("XDG_DATA_HOME", (mRoot / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (mRoot / "config").c_str(), 1);
-    }
-    fs::path Launches() const { return mRoot / "launches"; }
-    fs::path Store() const { return mRoot / "config" / "Brindlemark"; }
+    fs::path Launches() const { return Root() / "launches"; }
+    fs::path Store() const { return Config() / "Brindlemark"; }
     // The launches written once one is, or after 10 s; then 300 ms more, so that a second shows.
     std::vector<std::string> Await() const {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -67,9 +51,6 @@ public:
             lines.push_back(line);
         return lines;
     }
-
-private:
-    fs::path mRoot;
 };
 
 const Desktop sDesktop;

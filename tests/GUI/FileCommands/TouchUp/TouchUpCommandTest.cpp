@@ -24,6 +24,7 @@
 #include "Platform/Windows/Windows.h"
 #include "Support/CaseNames.h"
 #include "Support/PNGBytes.h"
+#include "Support/TestDesktop.h"
 #include "Toolbox/MAEAddressDesc.h"
 #include "Toolbox/MAERecord.h"
 #include "Toolbox/MNewRegion.h"
@@ -44,41 +45,25 @@ using ToolboxFileTest::WriteFile;
 
 constexpr CommandT cmd_LaunchPhotoEditor = 1133;
 
-class Desktop {
+class Desktop : public TestDesktop::Folders {
 public:
-    Desktop() {
-        std::string pattern = (fs::temp_directory_path() / "bm-touchupcmd-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        mRoot = fs::canonical(pattern);
-        fs::create_directories(mRoot / "data" / "applications");
-        fs::create_directories(mRoot / "config");
+    Desktop() : Folders("bm-touchupcmd") {
 #ifndef BM_TOUCHUP_WITHOUT_EDITOR
-        std::ofstream(mRoot / "data" / "applications" / "bm-editor.desktop")
-            << "[Desktop Entry]\nType=Application\nName=Editor\nExec=/bin/false %F\n"
-               "MimeType=image/png;\n";
-        std::ofstream(mRoot / "config" / "mimeapps.list")
-            << "[Default Applications]\nimage/png=bm-editor.desktop\n";
+        AddApplication("bm-editor.desktop", "Editor", "/bin/false %F", "image/png;");
+        SetDefaults({{ "image/png", "bm-editor.desktop" }});
 #endif
         Point();
-    }
-    ~Desktop() {
-        std::error_code ignored;
-        fs::remove_all(mRoot, ignored);
     }
     // Without an editor the system's applications are out of sight too.
     void Point() const {
 #ifdef BM_TOUCHUP_WITHOUT_EDITOR
-        setenv("XDG_DATA_DIRS", (mRoot / "data").c_str(), 1);
+        setenv("XDG_DATA_DIRS", Data().c_str(), 1);
 #endif
-        setenv("XDG_DATA_HOME", (mRoot / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (mRoot / "config").c_str(), 1);
+        Folders::Point();
     }
     fs::path Store() const {
-        return mRoot / "config" / "Brindlemark";
+        return Config() / "Brindlemark";
     }
-
-private:
-    fs::path mRoot;
 };
 
 const Desktop sDesktop;
