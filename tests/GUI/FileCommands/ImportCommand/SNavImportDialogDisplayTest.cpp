@@ -14,14 +14,12 @@
 
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Navigation/Navigation.h"
-#include "Platform/QuickDraw/PortTestSupport.h"
 #include "Platform/QuickDraw/QDOffscreen.h"
 #include "Platform/Windows/DisplayTestSupport.h"
 #include "Support/PNGBytes.h"
+#include "Toolbox/ChooserPreviews.h"
 #include "Toolbox/FileTestSupport.h"
-#include "Toolbox/MAEList.h"
 #include "Toolbox/MNavReplyRecord.h"
-#include "Toolbox/MNavigationEventHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -34,50 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The dialog with its answers to the chooser's previews noted, and the pixels of the last it
-// drew.
-class NotingDialog : public SNavImportDialog {
-public:
-    using SNavImportDialog::SNavImportDialog;
-    Boolean OnPreview(NavCBRec* params) override {
-        const Boolean drew = SNavImportDialog::OnPreview(params);
-        answers.push_back(drew != 0);
-        if (drew) pixels = PortPixels();
-        return drew;
-    }
-    std::vector<bool> answers;
-    std::vector<UInt32> pixels;
-};
-
-// Selects the item until the dialog has answered a preview of it, then cancels.
-class Previewing : public MNavigationEventHandler {
-public:
-    explicit Previewing(const FSSpec& item) : mItem(item) {}
-    void Watch(const NotingDialog* dialog) { mDialog = dialog; }
-
-    void OnEvent(NavCBRec* params) override {
-        NavDialogRef context = params->context;
-        if (++mEvents > 400) {
-            ADD_FAILURE() << "the dialog is still up";
-            NavCustomControl(context, kNavCtlCancel, nullptr);
-            return;
-        }
-        if (mEnded) return;
-        if (mDialog != nullptr && !mDialog->answers.empty()) {
-            mEnded = NavCustomControl(context, kNavCtlCancel, nullptr) == noErr;
-        } else if (mEvents % 10 == 1) {
-            MAEList wanted(nullptr, 0, false);
-            wanted.PutPtr(typeFSS, &mItem, sizeof mItem, 0);
-            NavCustomControl(context, kNavCtlSetSelection, static_cast<AEDescList*>(wanted));
-        }
-    }
-
-private:
-    FSSpec mItem;
-    const NotingDialog* mDialog = nullptr;
-    bool mEnded = false;
-    int mEvents = 0;
-};
+using NotingDialog = ChooserPreviews::Noting<SNavImportDialog>;
+using ChooserPreviews::Previewing;
 
 class ImportPreviewTest : public ToolboxFileTest::FileTest {
 protected:
@@ -123,7 +79,7 @@ TEST_F(ImportPreviewTest, PreviewsPicturesTheCollectionCanImport) {
         HORef<SSite> site = new SSite(kGraphicSite, 0, APoint{0, 0}, 100, 100, 1, nullptr);
         Previewing user(file);
         NotingDialog dialog(site, nullptr, &user);
-        user.Watch(&dialog);
+        user.Watch(dialog.answers);
         MNavReplyRecord reply;
         NavDialogOptions options;
         ASSERT_EQ(NavGetDefaultDialogOptions(&options), noErr);

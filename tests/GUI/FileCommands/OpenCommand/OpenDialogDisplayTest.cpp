@@ -23,6 +23,7 @@
 #include "Platform/Files/ApplicationResources.h"
 #include "Platform/Processes/Processes.h"
 #include "Platform/QuickDraw/PortTestSupport.h"
+#include "Toolbox/ChooserPreviews.h"
 #include "Toolbox/FileTestSupport.h"
 #include "Toolbox/MAEList.h"
 #include "Toolbox/MNavigationEventHandler.h"
@@ -123,55 +124,9 @@ TEST_F(OpenDialogTest, ACancelOpensNothing) {
     EXPECT_TRUE(sOpened.empty());
 }
 
-// The open dialog with its answers to the chooser's previews noted, and the port's pixels
-// after each preview it drew.
-class NotingDialog : public SNavChooseFileDialog {
-public:
-    using SNavChooseFileDialog::SNavChooseFileDialog;
-    Boolean OnPreview(NavCBRec* params) override {
-        const Boolean drew = SNavChooseFileDialog::OnPreview(params);
-        answers.push_back(drew != 0);
-        frames.push_back(params->previewRect);
-        if (drew) pixels = PortPixels();
-        return drew;
-    }
-    std::vector<bool> answers;
-    std::vector<Rect> frames;
-    std::vector<UInt32> pixels;
-};
-
-// Selects the item until the dialog has answered a preview of it, notes whether the preview
-// area showed then, and cancels.
-class Previewing : public MNavigationEventHandler {
-public:
-    explicit Previewing(const FSSpec& item) : mItem(item) {}
-    void Watch(const NotingDialog* dialog) { mDialog = dialog; }
-
-    void OnEvent(NavCBRec* params) override {
-        NavDialogRef context = params->context;
-        if (++mEvents > 400) {
-            ADD_FAILURE() << "the dialog is still up";
-            NavCustomControl(context, kNavCtlCancel, nullptr);
-            return;
-        }
-        if (mEnded) return;
-        if (mDialog != nullptr && !mDialog->answers.empty()) {
-            showing = MNavigation::IsPreviewShowing(context);
-            mEnded = NavCustomControl(context, kNavCtlCancel, nullptr) == noErr;
-        } else if (mEvents % 10 == 1) {
-            MAEList wanted(nullptr, 0, false);
-            wanted.PutPtr(typeFSS, &mItem, sizeof mItem, 0);
-            NavCustomControl(context, kNavCtlSetSelection, static_cast<AEDescList*>(wanted));
-        }
-    }
-    bool showing = false;
-
-private:
-    FSSpec mItem;
-    const NotingDialog* mDialog = nullptr;
-    bool mEnded = false;
-    int mEvents = 0;
-};
+// The open dialog with its answers to the chooser's previews noted.
+using NotingDialog = ChooserPreviews::Noting<SNavChooseFileDialog>;
+using ChooserPreviews::Previewing;
 
 class OpenPreviewTest : public OpenDialogTest {
 protected:
@@ -205,7 +160,7 @@ TEST_F(OpenPreviewTest, AProjectFileShowsItsFirstPanel) {
 
     Previewing user(file);
     NotingDialog dialog(&user);
-    user.Watch(&dialog);
+    user.Watch(dialog.answers);
     ASSERT_NO_FATAL_FAILURE(Run(dialog));
     ASSERT_FALSE(dialog.answers.empty());
     EXPECT_TRUE(dialog.answers.back());
@@ -275,7 +230,7 @@ TEST_P(NotPreviewedItem, LeavesThePreviewToTheChooser) {
     }
     Previewing user(item);
     NotingDialog dialog(&user);
-    user.Watch(&dialog);
+    user.Watch(dialog.answers);
     ASSERT_NO_FATAL_FAILURE(Run(dialog));
     ASSERT_FALSE(dialog.answers.empty());
     EXPECT_FALSE(dialog.answers.back());
