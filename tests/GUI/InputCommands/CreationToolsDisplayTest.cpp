@@ -9,7 +9,7 @@
 #include "GUI/Document/CanvasTestSupport.h"
 #include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
-#include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
@@ -29,22 +29,12 @@
 #include "GUI/ObjectCommands/CustomizeDialog/CustomizeDialogClasses.h"
 #include "GUI/Panes/Buttons/SStdButton.h"
 #include "GUI/Panes/CategoryListBox/SCategoryListBox.h"
-#include "GUI/Panes/ResourceGallery/SPreviewPane.h"
 #include "GUI/Printing/SPrintout.h"
 
 #include "Platform/Cursors/Cursors.h"
 #include "Platform/Events/Events.h"
-#include "Platform/Framework/Controls/LBevelButton.h"
-#include "Platform/Framework/Controls/LRadioGroup.h"
-#include "Platform/Framework/Controls/LStdButton.h"
-#include "Platform/Framework/Controls/LStdCheckBox.h"
-#include "Platform/Framework/Controls/LStdRadioButton.h"
-#include "Platform/Framework/Panes/LCaption.h"
-#include "Platform/Framework/Panes/LDialogBox.h"
-#include "Platform/Framework/Panes/LMultiPanelView.h"
 #include "Platform/Framework/Panes/LWindow.h"
 #include "Platform/Framework/Panes/PaneClasses.h"
-#include "Platform/Framework/UControlRegistry.h"
 #include "Platform/Windows/DisplayTestSupport.h"
 #include "Support/TemporaryHome.h"
 
@@ -76,21 +66,8 @@ constexpr UInt16 kCheckMark = 18;
 // Layout units a pixel of the fitted canvas may round to.
 constexpr int kUnitsOfAPixel = 3;
 
-std::string NameOf(const SCollectionNode* node) {
-    unsigned char name[256];
-    node->GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
-
-SCollectionCategory::NodeList::const_iterator Position(SCollectionCategory* category,
-                                                       const std::string& name) {
-    category->LoadSubNodes();
-    for (const auto* list : {category->GetSubCategories(), category->GetSubResources()})
-        for (auto at = list->begin(); at != list->end(); ++at)
-            if (NameOf(*at) == name) return at;
-    ADD_FAILURE() << "no " << name << " in " << NameOf(category);
-    return category->GetSubResources()->end();
-}
+using CatalogueNodes::NameOf;
+using CatalogueNodes::Position;
 
 // The graphics dialog's thumbnail of the rose chosen.
 void ChooseRose(SGraphicsDialog& dialog) {
@@ -122,24 +99,12 @@ protected:
         ASSERT_TRUE(DisplayTestSupport::OpenDisplay()) << "needs a display";
         ArrangeFixture::SetUp();
         PaneClasses::RegisterClasses();
-        UControlRegistry::RegisterClasses();
-        TRegistrar<LDialogBox>::Register();
-        TRegistrar<LView>::Register();
-        TRegistrar<LCaption>::Register();
-        TRegistrar<LStdButton>::Register();
-        TRegistrar<LStdCheckBox>::Register();
-        TRegistrar<LStdRadioButton>::Register();
-        TRegistrar<LRadioGroup>::Register();
-        TRegistrar<LBevelButton>::Register();
-        TRegistrar<LMultiPanelView>::Register();
-        TRegistrar<SPreviewPane>::Register();
-        TRegistrar<SVexMessageEdit>::Register();
+        CustomizeTest::RegisterMessageDialogClasses();
         TRegistrar<SStdButton>::Register();
         TRegistrar<SCategoryListBox>::Register();
         TRegistrar<SPrintout>::Register();
         TRegistrar<SSnapperDialog>::Register();
         TRegistrar<SGraphicPreviewTable>::Register();
-        CustomizeTest::RegisterGalleryAndListClasses();
         const fs::path folder = CollectionFixture::Build(Work() / "Collection");
         if (mBasicShapes)
             CollectionFixture::WriteContainer(folder / "Basic Shapes.gfx", *mBasicShapes);

@@ -8,6 +8,7 @@
 #include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/VexMessageEdit/SVexMessageEdit.h"
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
@@ -78,22 +79,8 @@ private:
     bool mDone = false;
 };
 
-std::string NameOf(const SCollectionNode* node) {
-    if (node == nullptr) return "";
-    unsigned char name[256];
-    node->GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
-
-SCollectionCategory::NodeList::const_iterator Position(SCollectionCategory* category,
-                                                       const std::string& name) {
-    category->LoadSubNodes();
-    for (const auto* list : {category->GetSubCategories(), category->GetSubResources()})
-        for (auto at = list->begin(); at != list->end(); ++at)
-            if (NameOf(*at) == name) return at;
-    ADD_FAILURE() << "no " << name << " in " << NameOf(category);
-    return category->GetSubResources()->end();
-}
+using CatalogueNodes::NameOf;
+using CatalogueNodes::Position;
 
 std::string MessageOf(const SSite& site) {
     Handle message = site.MiscMessage();

@@ -8,6 +8,7 @@
 #include "GUI/FileCommands/PhotoAlbums/SBMIPhotoGraphicCollection.h"
 #include "GUI/FileCommands/PhotoAlbums/VolumeName.h"
 #include "GUI/FileCommands/PhotoLibrary/SIPhotoParser.h"
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMDefaultGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
@@ -57,11 +58,7 @@ std::string Library(const std::vector<Album>& albums,
         Dict({{"List of Albums", Array(albumDicts)}, {"Master Image List", Dict(images)}}));
 }
 
-std::string NameOf(const SCollectionNode* node) {
-    unsigned char name[256];
-    node->GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
+using CatalogueNodes::NameOf;
 
 // Each album category as its name and its graphics, "name: a, b", sorted.
 std::vector<std::string> Albums(SCollectionCategory& view) {

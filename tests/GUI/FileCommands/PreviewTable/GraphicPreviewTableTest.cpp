@@ -3,6 +3,7 @@
 // the category shown, and the keys that move the selection.
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicThumbnailProperty.h"
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "GUI/GraphicsTable/STextProperty.h"
 
 #include "Platform/Events/Events.h"
@@ -57,12 +58,7 @@ private:
     std::vector<std::string> mNames;
 };
 
-std::string NameOf(const SCollectionNode* node) {
-    if (node == nullptr) return "";
-    unsigned char name[256];
-    node->GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
+using CatalogueNodes::NameOf;
 
 void Put(std::vector<UInt8>& bytes, SInt64 value, int width) {
     for (int shift = (width - 1) * 8; shift >= 0; shift -= 8)

@@ -3,6 +3,7 @@
 // categories of border, background and basic-shape sites.
 #include "CollectionFixture.h"
 
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderCategoryView.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMVexResGraphicCategory.h"
@@ -25,11 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using NodeList = SCollectionCategory::NodeList;
 
-std::string NameOf(const SCollectionNode& node) {
-    unsigned char name[256];
-    node.GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
+using CatalogueNodes::NameOf;
 
 std::vector<std::string> Names(const NodeList* nodes) {
     std::vector<std::string> names;

@@ -3,6 +3,7 @@
 // desktop's view.
 #include "CollectionFixture.h"
 
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMDesktopCategoryView.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMDesktopGraphicCollection.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFileCollectionGraphic.h"
@@ -28,11 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using ToolboxFileTest::WriteFile;
 
-std::string NameOf(const SCollectionNode& node) {
-    unsigned char name[256];
-    node.GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
+using CatalogueNodes::NameOf;
 
 std::vector<std::string> Names(const SCollectionCategory::NodeList* nodes) {
     std::vector<std::string> names;

@@ -12,6 +12,7 @@
 #include "GUI/Document/ReportedFailures.h"
 #include "GUI/EditCommands/Arrange/ArrangeTestSupport.h"
 #include "GUI/FileCommands/PreviewTable/SGraphicPreviewTable.h"
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
@@ -46,23 +47,8 @@ constexpr CommandT cmd_BasicShapes = 3108;
 // The internal flags that give a site its role.
 constexpr UInt16 kRoles = kSiteBasic | kSiteBorder | kSiteBackground;
 
-std::string NameOf(const SCollectionNode* node) {
-    if (node == nullptr) return "";
-    unsigned char name[256];
-    node->GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
-
-// The named sub node of a category.
-SCollectionCategory::NodeList::const_iterator Position(SCollectionCategory* category,
-                                                       const std::string& name) {
-    category->LoadSubNodes();
-    for (const auto* list : {category->GetSubCategories(), category->GetSubResources()})
-        for (auto at = list->begin(); at != list->end(); ++at)
-            if (NameOf(*at) == name) return at;
-    ADD_FAILURE() << "no " << name << " in " << NameOf(category);
-    return category->GetSubResources()->end();
-}
+using CatalogueNodes::NameOf;
+using CatalogueNodes::Position;
 
 // The working site a graphics dialog was given.
 struct WorkingSite : SBrowseGraphicsDialog {

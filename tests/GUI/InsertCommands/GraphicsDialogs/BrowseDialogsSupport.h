@@ -6,6 +6,7 @@
 // application's resources with the tests' own layouts, the ways to select a node of the
 // catalogue in a dialog's list, and a clicker of the dialog's window while its loop runs.
 
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SGraphicRegistry.h"
@@ -54,27 +55,11 @@ public:
     std::vector<std::string> importedNames;
 };
 
-inline std::string NameOf(const SCollectionNode* node) {
-    if (node == nullptr) return "";
-    unsigned char name[256];
-    node->GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
+using CatalogueNodes::NameOf;
+using CatalogueNodes::Position;
 
 inline std::string Text(const unsigned char* text) {
     return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
-}
-
-// The position of the named sub node among a category's sub-categories or sub-resources,
-// loaded first.
-inline SCollectionCategory::NodeList::const_iterator Position(SCollectionCategory* category,
-                                                              const std::string& name) {
-    category->LoadSubNodes();
-    for (const auto* list : {category->GetSubCategories(), category->GetSubResources()})
-        for (auto at = list->begin(); at != list->end(); ++at)
-            if (NameOf(*at) == name) return at;
-    ADD_FAILURE() << "no " << name << " in " << NameOf(category);
-    return category->GetSubResources()->end();
 }
 
 // Selects the node of the path below the list's category and has the dialog follow it.

@@ -4,6 +4,7 @@
 // categories only ('Cats') and the list that shows graphics too ('Ress'), and the same window
 // over the catalogue of a collection folder made by the test.
 
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/CollectionFixture.h"
 #include "GUI/GraphicsTable/GraphicCatalogue/SBMFolderGraphicCollection.h"
 #include "GUI/GraphicsTable/SCollectionCategory.h"
@@ -103,12 +104,7 @@ inline Spec Catalogue() {
                 Gfx("a.png"), Gfx("b.png")});
 }
 
-inline std::string NameOf(const SCollectionNode* node) {
-    if (node == nullptr) return "";
-    unsigned char name[256];
-    node->GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
+using CatalogueNodes::NameOf;
 
 // The sub node of that name, loading the category first.
 inline SCollectionNode* Child(SCollectionNode* parent, const std::string& name) {

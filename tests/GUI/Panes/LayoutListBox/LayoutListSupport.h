@@ -5,6 +5,7 @@
 #include "GUI/Panes/LayoutListBox/SLayoutListBox.h"
 
 #include "GUI/Attachments/Mouse/STypeAheadAttachment.h"
+#include "GUI/GraphicsTable/CatalogueNodes.h"
 #include "Platform/Events/Events.h"
 #include "Platform/Events/EventsInjection.h"
 #include "Platform/Framework/LCommander.h"
@@ -60,12 +61,7 @@ private:
     SInt16 mLayouts = -1;
 };
 
-inline std::string NameOf(const SCollectionNode* node) {
-    if (node == nullptr) return "";
-    unsigned char name[256];
-    node->GetDescriptor(name);
-    return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
-}
+using CatalogueNodes::NameOf;
 
 // The rows' names, in order.
 inline std::vector<std::string> Rows(const SLayoutListBox& list) {
