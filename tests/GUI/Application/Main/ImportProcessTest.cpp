@@ -36,25 +36,6 @@ bool ChooserShown(Display* x, bool shown) {
         20);
 }
 
-// Types a path into the focused widget, with Shift for capitals and the shifted marks.
-void Type(Display* x, const std::string& text) {
-    const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
-    for (char c : text) {
-        KeySym key = XStringToKeysym(std::string(1, c).c_str());
-        bool shifted = c >= 'A' && c <= 'Z';
-        if (c == '.') key = XK_period;
-        if (c == '/') key = XK_slash;
-        if (c == '-') key = XK_minus;
-        if (c == '_') key = XK_minus, shifted = true;
-        if (c == '~') key = XK_asciitilde, shifted = true;
-        if (shifted) XTestFakeKeyEvent(x, shift, True, CurrentTime);
-        Tap(x, key);
-        if (shifted) XTestFakeKeyEvent(x, shift, False, CurrentTime);
-        XSync(x, False);
-        Pause(15);
-    }
-}
-
 // How many pixels of the window are near the colour; -1 without a picture of it.
 int PixelsLike(Display* x, Window window, guchar r, guchar g, guchar b) {
     if (window == 0) return -1;

@@ -49,14 +49,6 @@ void TapWithAlt(Display* x, KeySym key) {
     Pause(300);
 }
 
-// Types a file name of lowercase letters, digits and dots into the focused widget.
-void Type(Display* x, const std::string& text) {
-    for (char c : text) {
-        Tap(x, c == '.' ? KeySym(XK_period) : XStringToKeysym(std::string(1, c).c_str()));
-        Pause(20);
-    }
-}
-
 bool Shown(Display* x, const std::string& title, bool shown) {
     return WaitFor(
         [&] {

@@ -11,8 +11,6 @@
 #include "ProgramProcess.h"
 #include "WindowShots.h"
 
-#include <X11/XKBlib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -53,28 +51,6 @@ void Click(Display* x, Window window, int h, int v) {
     XTestFakeButtonEvent(x, 1, True, CurrentTime);
     XTestFakeButtonEvent(x, 1, False, CurrentTime);
     XSync(x, False);
-}
-
-// The text typed key by key, Shift held for capitals and the characters above others.
-void Type(Display* x, const std::string& text) {
-    const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
-    for (const char c : text) {
-        const char name[2] = {c, 0};
-        KeySym key = c == ' ' ? XK_space : XStringToKeysym(name);
-        if (key == NoSymbol) {
-            static const std::string punctuation = "/.-_";
-            static const KeySym keys[] = {XK_slash, XK_period, XK_minus, XK_underscore};
-            key = keys[punctuation.find(c)];
-        }
-        const KeyCode code = XKeysymToKeycode(x, key);
-        const bool shifted = std::isupper(static_cast<unsigned char>(c)) || c == '_' ||
-                             XkbKeycodeToKeysym(x, code, 0, 0) != key;
-        if (shifted) XTestFakeKeyEvent(x, shift, True, CurrentTime);
-        XTestFakeKeyEvent(x, code, True, CurrentTime);
-        XTestFakeKeyEvent(x, code, False, CurrentTime);
-        if (shifted) XTestFakeKeyEvent(x, shift, False, CurrentTime);
-        XSync(x, False);
-    }
 }
 
 // A shown window of the program that passes the test, once one shows; 0 when none does within
@@ -388,7 +364,8 @@ TEST_F(NewAndEditProcess, NewFromTheWelcomeScreenAndTheChooserMakesTheBlankCardC
              EXPECT_EQ(TitleOf(x, dialog), "Save");
              MoveTo(x, dialog, 300, 26);
              ASSERT_TRUE(WaitSettled(x, dialog));
-             Type(x, (Work() / "Blank card").string());
+             // Typed at once: the location field's completion would step in between slow keys.
+             Type(x, (Work() / "Blank card").string(), 0);
              ASSERT_TRUE(WaitSettled(x, dialog));
              Tap(x, XK_Return);
              written = WaitFor([&] { return TitleOf(x, project) == saved.filename().string(); });
@@ -488,7 +465,8 @@ TEST_F(NewAndEditProcess, AProjectOpenedIsEditedByItsHandlesUndoneRedoneAndSaved
              ASSERT_TRUE(WaitSettled(x, dialog));
              Chord(x, XK_l);
              ASSERT_TRUE(WaitSettled(x, dialog));
-             Type(x, PathOf(file));
+             // Typed at once: the location field's completion would step in between slow keys.
+             Type(x, PathOf(file), 0);
              ASSERT_TRUE(WaitSettled(x, dialog));
              Tap(x, XK_Return);
              const Window project = WaitForTitle(x, "Edit.psn");

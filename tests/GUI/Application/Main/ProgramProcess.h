@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -161,6 +162,46 @@ inline void Tap(Display* x, KeySym key, bool withControl = false) {
     XTestFakeKeyEvent(x, XKeysymToKeycode(x, key), False, CurrentTime);
     if (withControl) XTestFakeKeyEvent(x, control, False, CurrentTime);
     XSync(x, False);
+}
+
+// Types the text key by key into the focused widget: letters, digits, spaces and the marks of
+// paths, Shift held for capitals and for the marks above others, with a pause after each key.
+inline void Type(Display* x, const std::string& text, int pauseMilliseconds = 20) {
+    const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
+    for (const char c : text) {
+        KeySym key = NoSymbol;
+        switch (c) {
+        case ' ':
+            key = XK_space;
+            break;
+        case '/':
+            key = XK_slash;
+            break;
+        case '.':
+            key = XK_period;
+            break;
+        case '-':
+            key = XK_minus;
+            break;
+        case '_':
+            key = XK_underscore;
+            break;
+        case '~':
+            key = XK_asciitilde;
+            break;
+        default:
+            key = XStringToKeysym(std::string(1, c).c_str());
+            break;
+        }
+        const KeyCode code = XKeysymToKeycode(x, key);
+        const bool shifted = XkbKeycodeToKeysym(x, code, 0, 0) != key;
+        if (shifted) XTestFakeKeyEvent(x, shift, True, CurrentTime);
+        XTestFakeKeyEvent(x, code, True, CurrentTime);
+        XTestFakeKeyEvent(x, code, False, CurrentTime);
+        if (shifted) XTestFakeKeyEvent(x, shift, False, CurrentTime);
+        XSync(x, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
+    }
 }
 
 // Where a window lies on the screen.

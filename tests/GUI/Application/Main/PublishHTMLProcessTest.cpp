@@ -41,41 +41,6 @@ void TapWith(Display* x, KeySym modifier, KeySym key) {
     Pause(300);
 }
 
-// Types the text key by key (letters, digits and the punctuation of paths).
-void Type(Display* x, const std::string& text) {
-    const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
-    for (const char c : text) {
-        KeySym key = XStringToKeysym(std::string(1, c).c_str());
-        bool shifted = false;
-        switch (c) {
-        case '/':
-            key = XK_slash;
-            break;
-        case '-':
-            key = XK_minus;
-            break;
-        case '_':
-            key = XK_underscore;
-            shifted = true;
-            break;
-        case '.':
-            key = XK_period;
-            break;
-        case ' ':
-            key = XK_space;
-            break;
-        default:
-            shifted = c >= 'A' && c <= 'Z';
-            break;
-        }
-        if (shifted) XTestFakeKeyEvent(x, shift, True, CurrentTime);
-        Tap(x, key);
-        if (shifted) XTestFakeKeyEvent(x, shift, False, CurrentTime);
-        XSync(x, False);
-        Pause(20);
-    }
-}
-
 Window WaitForTitle(Display* x, const std::string& title, int seconds = 20) {
     XWindowAttributes shown{};
     Window found = 0;
